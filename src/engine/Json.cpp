@@ -1,0 +1,556 @@
+#include "engine/Json.h"
+
+#include "engine/Log.h"
+
+#include <boost/json/basic_parser_impl.hpp>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <new>
+
+namespace zolt::engine {
+
+namespace {
+
+// Objects up to this many members are searched by a linear scan; above it they keep a hash index.
+constexpr std::size_t kIndexThreshold = 8;
+
+std::size_t HashKey(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The JSON number grammar: -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
+bool IsJsonNumber(std::string_view s) {
+    std::size_t i = 0, n = s.size();
+    if (i < n && s[i] == '-') ++i;
+    if (i >= n) return false;
+    if (s[i] == '0') {
+        ++i;
+    } else if (IsDigit(s[i])) {
+        while (i < n && IsDigit(s[i])) ++i;
+    } else {
+        return false;
+    }
+    if (i < n && s[i] == '.') {
+        ++i;
+        if (i >= n || !IsDigit(s[i])) return false;
+        while (i < n && IsDigit(s[i])) ++i;
+    }
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+        if (i >= n || !IsDigit(s[i])) return false;
+        while (i < n && IsDigit(s[i])) ++i;
+    }
+    return i == n;
+}
+
+std::size_t EscapedSize(std::string_view s) {
+    std::size_t size = s.size();
+    for (char c : s) {
+        switch (c) {
+            case '"':
+            case '\\':
+            case '\b':
+            case '\t':
+            case '\n':
+            case '\f':
+            case '\r':
+                ++size;
+                break;
+            default:
+                break;
+        }
+    }
+    return size;
+}
+
+char* WriteEscaped(char* out, std::string_view s) {
+    *out++ = '"';
+    for (char c : s) {
+        char e = 0;
+        switch (c) {
+            case '"':
+                e = '"';
+                break;
+            case '\\':
+                e = '\\';
+                break;
+            case '\b':
+                e = 'b';
+                break;
+            case '\t':
+                e = 't';
+                break;
+            case '\n':
+                e = 'n';
+                break;
+            case '\f':
+                e = 'f';
+                break;
+            case '\r':
+                e = 'r';
+                break;
+            default:
+                break;
+        }
+        if (e) {
+            *out++ = '\\';
+            *out++ = e;
+        } else {
+            *out++ = c;
+        }
+    }
+    *out++ = '"';
+    return out;
+}
+
+const std::string kEmpty;
+const std::string kNull = "null";
+const std::string kTrue = "true";
+const std::string kFalse = "false";
+
+}  // namespace
+
+struct Json::Box {
+    std::vector<Json> elements;       // arrays
+    std::vector<JsonMember> members;  // objects, in order
+    // Open addressing over `members`: position + 1, 0 for a free slot; a power of two in size,
+    // at most half full. Empty while the object is small.
+    std::vector<std::uint32_t> index;
+
+    std::size_t FindPosition(std::string_view key) const {
+        if (index.empty()) {
+            for (std::size_t i = 0; i < members.size(); ++i)
+                if (members[i].key == key) return i;
+            return npos;
+        }
+        const std::size_t mask = index.size() - 1;
+        for (std::size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t at = index[slot];
+            if (at == 0) return npos;
+            if (members[at - 1].key == key) return at - 1;
+        }
+    }
+
+    void IndexInsert(std::size_t position) {
+        const std::size_t mask = index.size() - 1;
+        std::size_t slot = HashKey(members[position].key) & mask;
+        while (index[slot] != 0) slot = (slot + 1) & mask;
+        index[slot] = static_cast<std::uint32_t>(position + 1);
+    }
+
+    void Reindex() {
+        index.clear();
+        if (members.size() <= kIndexThreshold) return;
+        index.assign(std::bit_ceil(members.size() * 2), 0);
+        for (std::size_t i = 0; i < members.size(); ++i) IndexInsert(i);
+    }
+
+    // Called after a member was appended at the end.
+    void Appended() {
+        if (members.size() <= kIndexThreshold) return;
+        if (index.empty() || members.size() * 2 > index.size())
+            Reindex();
+        else
+            IndexInsert(members.size() - 1);
+    }
+
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+};
+
+Json::Json() noexcept : text_("null") {}
+Json::Json(JsonKind kind, std::string text) noexcept : kind_(kind), text_(std::move(text)) {}
+Json::Json(Json&& other) noexcept
+    : kind_(other.kind_), text_(std::move(other.text_)), box_(std::move(other.box_)) {
+    other.kind_ = JsonKind::Null;
+    other.text_ = kNull;
+}
+Json& Json::operator=(Json&& other) noexcept {
+    if (this != &other) {
+        kind_ = other.kind_;
+        text_ = std::move(other.text_);
+        box_ = std::move(other.box_);
+        other.kind_ = JsonKind::Null;
+        other.text_ = kNull;
+    }
+    return *this;
+}
+Json::~Json() = default;
+
+Json Json::Clone() const {
+    Json copy(kind_, text_);
+    if (box_) {
+        copy.box_ = std::make_unique<Box>();
+        copy.box_->elements.reserve(box_->elements.size());
+        for (const auto& e : box_->elements) copy.box_->elements.push_back(e.Clone());
+        copy.box_->members.reserve(box_->members.size());
+        for (const auto& m : box_->members)
+            copy.box_->members.push_back(JsonMember{m.key, m.value.Clone()});
+        copy.box_->index = box_->index;
+    }
+    return copy;
+}
+
+Json Json::Bool(bool value) {
+    return value ? Json(JsonKind::True, kTrue) : Json(JsonKind::False, kFalse);
+}
+
+Json Json::String(std::string text) {
+    return Json(JsonKind::String, std::move(text));
+}
+
+Json Json::FromInteger(std::int64_t value) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return Json(JsonKind::Number, std::string(buf, r.ptr));
+}
+
+Json Json::FromUnsigned(std::uint64_t value) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return Json(JsonKind::Number, std::string(buf, r.ptr));
+}
+
+Json Json::Number(double value) {
+    if (!std::isfinite(value)) return Json();
+    char buf[400];  // the longest fixed form of a double is 309 integer digits and a sign
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return Json(JsonKind::Number, std::string(buf, r.ptr));
+}
+
+Json Json::Number(float value) {
+    if (!std::isfinite(value)) return Json();
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return Json(JsonKind::Number, std::string(buf, r.ptr));
+}
+
+Json Json::NumberText(std::string_view text) {
+    if (!IsJsonNumber(text)) {
+        Log::Warning("Not a JSON number: \"{}\"", text.substr(0, 64));
+        return Json();
+    }
+    return Json(JsonKind::Number, std::string(text));
+}
+
+Json Json::Object() {
+    Json j(JsonKind::Object, std::string());
+    j.box_ = std::make_unique<Box>();
+    return j;
+}
+
+Json Json::Array() {
+    Json j(JsonKind::Array, std::string());
+    j.box_ = std::make_unique<Box>();
+    return j;
+}
+
+void Json::MakeContainer(JsonKind kind) {
+    if (kind_ == kind) return;
+    kind_ = kind;
+    text_.clear();
+    box_ = std::make_unique<Box>();
+}
+
+Json& Json::Set(std::string key, Json value) {
+    MakeContainer(JsonKind::Object);
+    auto& b = *box_;
+    const std::size_t at = b.FindPosition(key);
+    if (at != Box::npos) {
+        b.members[at].value = std::move(value);
+        return b.members[at].value;
+    }
+    b.members.push_back(JsonMember{std::move(key), std::move(value)});
+    b.Appended();
+    return b.members.back().value;
+}
+
+bool Json::Remove(std::string_view key) {
+    if (kind_ != JsonKind::Object) return false;
+    auto& b = *box_;
+    const std::size_t at = b.FindPosition(key);
+    if (at == Box::npos) return false;
+    b.members.erase(b.members.begin() + static_cast<std::ptrdiff_t>(at));
+    b.Reindex();
+    return true;
+}
+
+Json& Json::Push(Json value) {
+    MakeContainer(JsonKind::Array);
+    box_->elements.push_back(std::move(value));
+    return box_->elements.back();
+}
+
+void Json::Reserve(std::size_t count) {
+    if (kind_ == JsonKind::Array) box_->elements.reserve(count);
+    if (kind_ == JsonKind::Object) box_->members.reserve(count);
+}
+
+std::size_t Json::Size() const {
+    if (kind_ == JsonKind::Array) return box_->elements.size();
+    if (kind_ == JsonKind::Object) return box_->members.size();
+    return 0;
+}
+
+const Json* Json::Find(std::string_view key) const {
+    if (kind_ != JsonKind::Object) return nullptr;
+    const std::size_t at = box_->FindPosition(key);
+    return at == Box::npos ? nullptr : &box_->members[at].value;
+}
+
+Json* Json::Find(std::string_view key) {
+    return const_cast<Json*>(static_cast<const Json*>(this)->Find(key));
+}
+
+const Json* Json::At(std::size_t index) const {
+    if (kind_ != JsonKind::Array || index >= box_->elements.size()) return nullptr;
+    return &box_->elements[index];
+}
+
+Json* Json::At(std::size_t index) {
+    return const_cast<Json*>(static_cast<const Json*>(this)->At(index));
+}
+
+std::span<const JsonMember> Json::Members() const {
+    if (kind_ != JsonKind::Object) return {};
+    return box_->members;
+}
+
+std::span<const Json> Json::Elements() const {
+    if (kind_ != JsonKind::Array) return {};
+    return box_->elements;
+}
+
+std::span<Json> Json::Elements() {
+    if (kind_ != JsonKind::Array) return {};
+    return box_->elements;
+}
+
+bool operator==(const Json& a, const Json& b) {
+    if (a.kind_ != b.kind_ || a.text_ != b.text_) return false;
+    if (a.kind_ == JsonKind::Array) {
+        const auto &x = a.box_->elements, &y = b.box_->elements;
+        if (x.size() != y.size()) return false;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (!(x[i] == y[i])) return false;
+    } else if (a.kind_ == JsonKind::Object) {
+        const auto &x = a.box_->members, &y = b.box_->members;
+        if (x.size() != y.size()) return false;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (x[i].key != y[i].key || !(x[i].value == y[i].value)) return false;
+    }
+    return true;
+}
+
+// --- writer
+
+std::size_t Json::WrittenSize() const {
+    switch (kind_) {
+        case JsonKind::String:
+            return EscapedSize(text_) + 2;
+        case JsonKind::Array: {
+            const auto& e = box_->elements;
+            std::size_t size = 3;  // "[" and " ]"
+            for (std::size_t i = 0; i < e.size(); ++i) size += (i ? 2 : 0) + e[i].WrittenSize();
+            return size;
+        }
+        case JsonKind::Object: {
+            const auto& m = box_->members;
+            std::size_t size = 2;  // "{" and "}"
+            for (std::size_t i = 0; i < m.size(); ++i)
+                size += (i ? 2 : 0) + EscapedSize(m[i].key) + 3 + m[i].value.WrittenSize();
+            return size;
+        }
+        default:
+            return text_.size();
+    }
+}
+
+char* Json::WriteInto(char* out) const {
+    switch (kind_) {
+        case JsonKind::String:
+            return WriteEscaped(out, text_);
+        case JsonKind::Array: {
+            *out++ = '[';
+            bool first = true;
+            for (const auto& e : box_->elements) {
+                if (!first) {
+                    *out++ = ',';
+                    *out++ = ' ';
+                }
+                first = false;
+                out = e.WriteInto(out);
+            }
+            *out++ = ' ';
+            *out++ = ']';
+            return out;
+        }
+        case JsonKind::Object: {
+            *out++ = '{';
+            bool first = true;
+            for (const auto& m : box_->members) {
+                if (!first) {
+                    *out++ = ',';
+                    *out++ = ' ';
+                }
+                first = false;
+                out = WriteEscaped(out, m.key);
+                *out++ = ':';
+                out = m.value.WriteInto(out);
+            }
+            *out++ = '}';
+            return out;
+        }
+        default:
+            std::memcpy(out, text_.data(), text_.size());
+            return out + text_.size();
+    }
+}
+
+void Json::WriteTo(std::string& out) const {
+    const std::size_t start = out.size();
+    out.resize(start + WrittenSize());
+    WriteInto(out.data() + start);
+}
+
+std::string Json::Write() const {
+    std::string out;
+    WriteTo(out);
+    return out;
+}
+
+// --- parser
+
+// Builds nodes from the SAX events of Boost.JSON's parser. Open containers wait on a stack; the
+// keys of open objects wait on a second stack until their value is complete.
+class JsonBuilder {
+public:
+    static constexpr std::size_t max_object_size = static_cast<std::size_t>(-1);
+    static constexpr std::size_t max_array_size = static_cast<std::size_t>(-1);
+    static constexpr std::size_t max_key_size = static_cast<std::size_t>(-1);
+    static constexpr std::size_t max_string_size = static_cast<std::size_t>(-1);
+
+    Json root;
+
+    bool on_document_begin(boost::json::error_code&) { return true; }
+    bool on_document_end(boost::json::error_code&) { return true; }
+
+    bool on_object_begin(boost::json::error_code&) {
+        open_.push_back(Json::Object());
+        return true;
+    }
+    bool on_object_end(std::size_t, boost::json::error_code&) { return Close(); }
+    bool on_array_begin(boost::json::error_code&) {
+        open_.push_back(Json::Array());
+        return true;
+    }
+    bool on_array_end(std::size_t, boost::json::error_code&) { return Close(); }
+
+    bool on_key_part(boost::json::string_view s, std::size_t, boost::json::error_code&) {
+        part_.append(s.data(), s.size());
+        return true;
+    }
+    bool on_key(boost::json::string_view s, std::size_t, boost::json::error_code&) {
+        keys_.push_back(Take(s));
+        return true;
+    }
+    bool on_string_part(boost::json::string_view s, std::size_t, boost::json::error_code&) {
+        part_.append(s.data(), s.size());
+        return true;
+    }
+    bool on_string(boost::json::string_view s, std::size_t, boost::json::error_code&) {
+        return Add(Json(JsonKind::String, Take(s)));
+    }
+    bool on_number_part(boost::json::string_view s, boost::json::error_code&) {
+        part_.append(s.data(), s.size());
+        return true;
+    }
+    bool on_int64(std::int64_t, boost::json::string_view s, boost::json::error_code&) {
+        return Add(Json(JsonKind::Number, Take(s)));
+    }
+    bool on_uint64(std::uint64_t, boost::json::string_view s, boost::json::error_code&) {
+        return Add(Json(JsonKind::Number, Take(s)));
+    }
+    bool on_double(double, boost::json::string_view s, boost::json::error_code&) {
+        return Add(Json(JsonKind::Number, Take(s)));
+    }
+    bool on_bool(bool b, boost::json::error_code&) { return Add(Json::Bool(b)); }
+    bool on_null(boost::json::error_code&) { return Add(Json()); }
+    bool on_comment_part(boost::json::string_view, boost::json::error_code&) { return true; }
+    bool on_comment(boost::json::string_view, boost::json::error_code&) { return true; }
+
+private:
+    std::string Take(boost::json::string_view last) {
+        if (part_.empty()) return std::string(last.data(), last.size());
+        part_.append(last.data(), last.size());
+        std::string text = std::move(part_);
+        part_.clear();
+        return text;
+    }
+
+    bool Add(Json value) {
+        if (open_.empty()) {
+            root = std::move(value);
+            return true;
+        }
+        Json& top = open_.back();
+        if (top.IsObject()) {
+            top.Set(std::move(keys_.back()), std::move(value));
+            keys_.pop_back();
+        } else {
+            top.Push(std::move(value));
+        }
+        return true;
+    }
+
+    bool Close() {
+        Json done = std::move(open_.back());
+        open_.pop_back();
+        return Add(std::move(done));
+    }
+
+    std::vector<Json> open_;
+    std::vector<std::string> keys_;
+    std::string part_;
+};
+
+JsonResult Json::TryParse(std::string_view text) {
+    JsonResult result;
+    try {
+        boost::json::parse_options options;
+        options.max_depth = kMaxDepth;
+        boost::json::basic_parser<JsonBuilder> parser(options);
+        boost::json::error_code ec;
+        const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
+        if (ec) {
+            result.error = fmt::format("{} at byte {}", ec.message(), used);
+        } else if (used != text.size() || !parser.done()) {
+            result.error = fmt::format("extra data at byte {}", used);
+        } else {
+            result.value = std::move(parser.handler().root);
+        }
+    } catch (const std::bad_alloc&) {
+        result.error = "out of memory";
+    } catch (const std::exception& e) {
+        result.error = e.what();
+    }
+    if (result.error.empty()) return result;
+    result.value = Json();
+    return result;
+}
+
+JsonResult Json::Parse(std::string_view text) {
+    JsonResult result = TryParse(text);
+    if (!result.ok()) Log::Warning("Malformed JSON ({} bytes): {}", text.size(), result.error);
+    return result;
+}
+
+}  // namespace zolt::engine
