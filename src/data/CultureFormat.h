@@ -1,0 +1,39 @@
+// Culture-aware number and date texts on ICU, for `Utils`. The culture is the device's current
+// one (`engine::Device::CultureName()`, a language tag such as "en-US"; the empty name is the
+// invariant culture), always with Latin digits. A tag ICU does not know is taken as "en-US".
+//
+// Threads: formatters and time zones are built once per thread and culture (or zone) and kept
+// there, so every call is safe from any thread and a call in a warm thread builds nothing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/DateTime.h"
+
+namespace zolt {
+
+class CultureFormat {
+public:
+    // Group separators and exactly `decimals` decimals; midpoints away from zero.
+    static std::string Grouped(std::int64_t value);
+    static std::string Grouped(std::uint64_t value);
+    static std::string Grouped(double value, int decimals);
+    // No group separators, at most `maxDecimals` decimals, trailing zeros dropped ("0.##").
+    static std::string UpTo(double value, int maxDecimals);
+
+    // "d MMMM - HH:mm" of the instant as wall time in the time zone `zone` (an IANA name; empty
+    // or "UTC" for universal time).
+    static std::string DayMonthTime(DateTime instant, std::string_view zone);
+    // The UTC offset of the zone at a wall time of that zone (given as if it were universal), to
+    // turn local wall times into instants.
+    static TimeSpan OffsetAtLocal(DateTime wall, std::string_view zone);
+    // A date text in one of the current culture's own date-and-time or date forms (short,
+    // medium, long), read in the time zone `zone` unless it names its own; the whole text must
+    // match.
+    static std::optional<DateTime> ParseCultureDate(std::string_view text, std::string_view zone);
+};
+
+}  // namespace zolt

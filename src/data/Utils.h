@@ -1,0 +1,144 @@
+// The formatting and time rules every window shares: numbers with group separators and
+// magnitude suffixes, countdown and coarse duration texts, the server-corrected now, the server's
+// date form, date texts, digests, text checks and colour conversions.
+//
+// Culture: texts that carry numbers or month names follow the device's current culture
+// (`engine::Device::CultureName()`, "en-US" by default) through ICU, always with Latin digits, so
+// the output never depends on the host's locale; the server's date form is read with the
+// invariant rules. Local times use the device's time zone (`UtilsHooks::LocalTimeZone`).
+//
+// Threads: no state of its own (ICU formatters are cached per thread), so the number, duration,
+// date, digest and clock operations run on any thread. `FormatTimeFriendly` reads the
+// localization package and is main-thread only.
+//
+// Failures are results, never exceptions: an outside value out of range saturates (durations,
+// Unix seconds), a text that does not parse gives an empty optional or the documented fallback.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/Color.h"
+#include "data/DateTime.h"
+
+namespace zolt::engine {
+class Json;
+}
+
+namespace zolt {
+
+// Query parameters in their order; a repeated name appears once per value.
+using QueryParameters = std::vector<std::pair<std::string, std::string>>;
+
+class Utils {
+public:
+    // --- Numbers
+    // Group separators, no decimals ("n0").
+    template <std::signed_integral T>
+    static std::string FormatNumber(T value) {
+        return FormatSigned(static_cast<std::int64_t>(value));
+    }
+    template <std::unsigned_integral T>
+    requires(!std::same_as<T, bool>) static std::string FormatNumber(T value) {
+        return FormatUnsigned(static_cast<std::uint64_t>(value));
+    }
+    // Group separators and exactly `decimals` decimals, midpoints away from zero ("n<decimals>").
+    // More than 99 decimals are written as 99.
+    static std::string FormatNumberDecimal(float value, unsigned decimals);
+    // "9,999", "12.34k", "150k", "1.25M", "2.5B"; below 10 000 (negatives too) the whole number
+    // with group separators. An unsigned amount above the signed range is taken as the largest
+    // signed one.
+    template <std::signed_integral T>
+    static std::string FormatNumberKilo(T value) {
+        return FormatKilo(static_cast<std::int64_t>(value));
+    }
+    template <std::unsigned_integral T>
+    requires(!std::same_as<T, bool>) static std::string FormatNumberKilo(T value) {
+        return FormatKilo(SaturateToSigned(static_cast<std::uint64_t>(value)));
+    }
+    // The magnitude without a suffix: thousands from 1 000, millions from 1 000 000, rounded.
+    static std::string FormatNumberIndicator(std::int64_t value);
+
+    // --- Durations in seconds. Whole seconds are counted in the signed 32-bit range: a longer
+    // duration saturates, one that is not a number counts as 0, a negative one as 0.
+    // "mm:ss", "hh:mm:ss" from an hour, "ddd hh:mm:ss" from a day (at least two digits each).
+    static std::string FormatTime(float seconds);
+    // The count of the next whole unit and the unit's term: "5 Minutes", "2 Hours", "1 Minute".
+    static std::string FormatTimeFriendly(float seconds);
+    // The same count with "D", "H" or "M": "5M", "8H".
+    static std::string FormatTimeShortFriendly(float seconds);
+    // The count alone.
+    static std::string FormatTimeIndicator(float seconds);
+
+    // --- Clock
+    // The server-corrected now: the device's universal time plus the network clock offset.
+    static DateTime ServerNow();
+    // Whole seconds from the server-corrected now to `ExpireAt`; 0 once it has passed; at most
+    // 4 294 967 295.
+    static std::uint32_t GetTimeLeft(DateTime ExpireAt);
+    // `finishTime` (Unix seconds) minus the whole Unix seconds of the server-corrected now;
+    // negative once passed; saturates to the signed 32-bit range.
+    static std::int32_t GetRemainingTime(std::int32_t finishTime);
+    // The Unix epoch plus `seconds` (saturated to the years 1 to 9999).
+    static DateTime FromUnixTime(std::int64_t seconds);
+    // A server date "yyyy-MM-ddTHH:mm:ss.fffZ" (exactly that form, universal time). Empty for an
+    // absent value or any other text.
+    static std::optional<DateTime> GetDateValue(const engine::Json* value);
+    static std::optional<DateTime> GetDateValue(std::string_view text);
+
+    // --- Date texts, all "d MMMM - HH:mm" in the current culture
+    // A date text (ISO 8601 forms, or the culture's own date and time forms) shown in local time:
+    // a text that names universal time or an offset is converted; one that names no zone is
+    // taken as local already. A text that does not parse shows the local now.
+    static std::string FormatTimeToLocalFromString(std::string_view text);
+    // The same date, converted to universal time (a text without a zone is taken as local).
+    static std::string FormatTimeToUniversalFromString(std::string_view text);
+    // Unix seconds shown as universal wall time, and in local time.
+    static std::string FormatTimestamp(double unixSeconds);
+    static std::string FormatTimestampToLocal(double unixSeconds);
+
+    // --- Identity and digests
+    // MD5 of the address lower-cased (invariant, so "I" stays "i" in every culture), UTF-8, as 32
+    // lower-case hex digits: the key of the public avatar service.
+    static std::string HashEmailForGravatar(std::string_view email);
+    // MD5 of the file's bytes as 32 lower-case hex digits; empty when it cannot be read.
+    static std::optional<std::string> GetMD5File(const std::filesystem::path& file);
+
+    // --- Texts
+    // Whether the text contains an e-mail address anywhere (not anchored).
+    static bool IsEmailValid(std::string_view text);
+    // Only ASCII letters, digits, underscore and blank (the empty text is true).
+    static bool IsAlphaNumberic(std::string_view text);
+    // The first character upper-cased in the current culture; the empty text stays empty.
+    static std::string UppercaseFirst(std::string_view text);
+    // "tradeMarchSpeed" becomes "trade march speed", or "Trade march speed".
+    static std::string FormatCamelCaseStrings(std::string_view text, bool firstLetterUpperCase);
+    // Whether any character lies in the Arabic blocks that chat labels right-align.
+    static bool HasArabicGlyphs(std::string_view text);
+    // The query parameters of a link, undecoded.
+    static QueryParameters GetQueryParameters(std::string_view link);
+
+    // --- Colours
+    // Six upper-case hex digits of red, green and blue; alpha ignored.
+    static std::string ColorToHex(Color32 color);
+    // The first six characters as red, green, blue hex pairs, alpha 1; characters beyond are
+    // ignored. Empty when the text is shorter or has another character among the first six.
+    static std::optional<Color> HexToColor(std::string_view hex);
+
+private:
+    static std::string FormatSigned(std::int64_t value);
+    static std::string FormatUnsigned(std::uint64_t value);
+    static std::string FormatKilo(std::int64_t value);
+    static constexpr std::int64_t SaturateToSigned(std::uint64_t value) {
+        return value > static_cast<std::uint64_t>(INT64_MAX) ? INT64_MAX
+                                                             : static_cast<std::int64_t>(value);
+    }
+};
+
+}  // namespace zolt

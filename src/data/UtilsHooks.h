@@ -1,0 +1,53 @@
+// What `Utils` and `Constants` read from outside the data subsystem, in slots that the engine and
+// the later subsystems fill when the game starts:
+//   - the network clock offset (`Game.TimeOffset`), which the model root owns once it exists and
+//     the hub sets from `NTPTime` when the game scene starts;
+//   - the quitting flag (`GameManager.isShuttingDown`), which the hub sets when the application
+//     quits;
+//   - the device's universal clock (the system clock until the engine clock is wired in);
+//   - the device's local time zone (the host's zone unless a setting names one);
+//   - the scene layer lookup by name and the platform's browser.
+// Every slot is safe to read from any thread (countdowns are computed on the socket thread too);
+// the function slots are meant to be set once at start-up (or by a test) and are read under a
+// mutex, so setting them later is safe but not free.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "data/DateTime.h"
+
+namespace zolt {
+
+class UtilsHooks {
+public:
+    // Game.TimeOffset: add it to the device's universal time to get the server's time.
+    static TimeSpan TimeOffset();
+    static void SetTimeOffset(TimeSpan offset);
+
+    // GameManager.isShuttingDown.
+    static bool IsShuttingDown();
+    static void SetShuttingDown(bool shuttingDown);
+
+    // The device's universal time now. An empty source puts back the system clock.
+    static DateTime UtcNow();
+    static void SetUtcNowSource(std::function<DateTime()> source);
+
+    // The device's local time zone as an IANA name ("Europe/Rome"); empty puts back the host's.
+    static std::string LocalTimeZone();
+    static void SetLocalTimeZone(std::string name);
+
+    // The index of the scene layer of that name, -1 when there is none (no lookup set: -1).
+    static int LayerIndex(std::string_view name);
+    static void SetLayerLookup(std::function<int(std::string_view)> lookup);
+
+    // Opens a link in the platform's browser; the headless default writes it to the log.
+    static void OpenUrl(std::string_view link);
+    static void SetUrlOpener(std::function<void(std::string_view)> opener);
+
+    // Every slot back to its default (zero offset, not quitting, host clock and zone, no layers).
+    static void Reset();
+};
+
+}  // namespace zolt
