@@ -1,0 +1,94 @@
+// The network clock offset: how far the device's universal clock is from real time, asked of a
+// public time server with our own SNTP client (RFC 4330) over UDP on Boost.Asio.
+//
+// The pool of servers, the port and the receive time-out are settings (`NTPSettings`: built-in
+// defaults, then `ntp.ini` in the streaming data folder). One server of the pool is drawn at
+// random when `NTPTime` is first used and kept for the whole process (`selectedPool`).
+//
+// Every query is one attempt: resolve the host (first address), send one request, wait at most
+// the time-out for one reply, check it as a client must (mode server, stratum 1 to 15, leap
+// indicator not alarm, our originate time echoed, a transmit time), and compute the offset. Any
+// failure gives a zero offset and exactly one error line "[Exception]: ...", so the game runs on
+// the device's clock and a stray datagram cannot move every countdown.
+//
+// Threads: `GetOffset` and `GetTime` block their caller for the whole exchange (the time-out plus
+// the name lookup, which the time-out does not bound) and must not run on the main thread;
+// `NTPQuery` runs the exchange on its own thread and hands the result over. Settings are behind a
+// mutex.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/DateTime.h"
+
+namespace zolt {
+
+struct NTPSettings {
+    // Numbered hosts of one zone of the public NTP pool.
+    std::vector<std::string> servers = {"0.europe.pool.ntp.org", "1.europe.pool.ntp.org",
+                                        "2.europe.pool.ntp.org", "3.europe.pool.ntp.org"};
+    std::uint16_t port = 123;
+    std::chrono::milliseconds timeout{5000};  // the receive wait
+
+    // The settings file read on first use.
+    static std::filesystem::path DefaultFile();
+    // Defaults, then the "name = value" lines of `file` ("servers" separated by commas or
+    // blanks, "port", "timeout-ms"; '#' and ';' start comments). A missing file is no error;
+    // an unreadable file, an unknown name or a value that does not fit is logged and skipped.
+    static NTPSettings FromFile(const std::filesystem::path& file);
+};
+
+class NTPTime {
+public:
+    // The correction offset (add it to the device's universal time to get real time); zero when
+    // the query fails. Blocks the calling thread.
+    static TimeSpan GetOffset();
+    // The device's universal now plus a freshly queried offset. Blocks the calling thread.
+    static DateTime GetTime();
+
+    static std::vector<std::string> ntpServers();
+    // The pool entry every query of this process asks.
+    static std::string selectedPool();
+
+    // Replaces the settings (read from the settings file otherwise) and draws the server again.
+    static void Configure(NTPSettings settings);
+    static NTPSettings Settings();
+
+private:
+    friend class NTPQuery;
+    struct Exchange;
+    static TimeSpan Query(Exchange* exchange);
+};
+
+// One offset query on a thread of its own, so the main thread never waits for the network.
+// `onResult` is called once with the offset (zero on failure) on the query's thread; it is not
+// called when the query is dropped before it ends. `Done` and `Offset` may be read from any
+// thread. Dropping the query stops its receive wait at once and waits only for a name lookup in
+// progress.
+class NTPQuery {
+public:
+    explicit NTPQuery(std::function<void(TimeSpan)> onResult = {});
+    ~NTPQuery();
+    NTPQuery(const NTPQuery&) = delete;
+    NTPQuery& operator=(const NTPQuery&) = delete;
+
+    bool Done() const { return done_.load(std::memory_order_acquire); }
+    // Zero until done, and when the query failed.
+    TimeSpan Offset() const { return TimeSpan(offset_.load(std::memory_order_acquire)); }
+
+private:
+    std::unique_ptr<NTPTime::Exchange> exchange_;
+    std::atomic<bool> done_{false};
+    std::atomic<std::int64_t> offset_{0};
+    std::thread thread_;
+};
+
+}  // namespace zolt

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+#include "data/NTPTime.h"
+#include "data/Utils.h"
+#include "data/UtilsHooks.h"
+#include "data/support/SntpTestServer.h"
+#include "engine/Log.h"
+
+using namespace std::chrono_literals;
+using zolt::DateTime;
+using zolt::NTPQuery;
+using zolt::NTPSettings;
+using zolt::NTPTime;
+using zolt::TimeSpan;
+using zolt::UtilsHooks;
+using zolt::engine::LogCapture;
+using zolt::engine::LogLevel;
+using zolt::test::SntpTestServer;
+using Behaviour = SntpTestServer::Behaviour;
+
+namespace {
+
+class NTPTimeTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        UtilsHooks::Reset();
+        NTPTime::Configure(NTPSettings{});
+    }
+
+    // Asks only the loopback server on `port`.
+    static void UseServer(std::uint16_t port, std::chrono::milliseconds timeout = 5000ms,
+                          std::string host = "127.0.0.1") {
+        NTPSettings settings;
+        settings.servers = {std::move(host)};
+        settings.port = port;
+        settings.timeout = timeout;
+        NTPTime::Configure(settings);
+    }
+
+    // The device clock stands still, so the offset is exactly the server's lead.
+    void FixDeviceClock() {
+        UtilsHooks::SetUtcNowSource([this] { return deviceNow; });
+    }
+
+    std::size_t Errors() const {
+        std::size_t count = 0;
+        for (const auto& line : log.Lines())
+            if (line.level == LogLevel::Error) ++count;
+        return count;
+    }
+
+    const DateTime deviceNow = zolt::Utils::GetDateValue("2019-03-05T14:07:09.123Z").value();
+    LogCapture log;
+};
+
+// A loopback UDP port on which nothing listens.
+std::uint16_t ClosedPort() {
+    SntpTestServer probe(Behaviour::Silent, {}, [] { return DateTime{}; });
+    return probe.Port();
+}
+
+}  // namespace
+
+TEST_F(NTPTimeTest, CorrectReplyGivesTheServersLeadExactly) {
+    FixDeviceClock();
+    const TimeSpan lead = 1234s + zolt::Ticks(5'678'901);
+    SntpTestServer server(Behaviour::Correct, lead, [this] { return deviceNow; });
+    UseServer(server.Port());
+
+    EXPECT_EQ(NTPTime::GetOffset(), lead);
+    EXPECT_EQ(NTPTime::GetTime(), deviceNow + lead);
+    EXPECT_EQ(server.Requests(), 2);
+    EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(NTPTimeTest, CorrectReplyOnTheRealClockIsWithinAMillisecond) {
+    auto realNow = [] {
+        return std::chrono::time_point_cast<zolt::Ticks>(std::chrono::system_clock::now());
+    };
+    for (TimeSpan lead : {TimeSpan(42s + 250ms), TimeSpan(-3600s), TimeSpan(0s)}) {
+        SntpTestServer server(Behaviour::Correct, lead, realNow);
+        UseServer(server.Port());
+        TimeSpan offset = NTPTime::GetOffset();
+        EXPECT_LE(std::chrono::abs(offset - lead), 1ms) << lead.count();
+    }
+    EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(NTPTimeTest, UntrustedRepliesGiveNoOffsetAndOneError) {
+    FixDeviceClock();
+    struct Case {
+        Behaviour behaviour;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Behaviour::WrongOriginate, "does not answer our request"},
+        {Behaviour::ClientMode, "not in server mode"},
+        {Behaviour::Unsynchronized, "not synchronized"},
+        {Behaviour::KissOfDeath, "stratum"},
+        {Behaviour::ZeroTransmit, "no transmit time"},
+        {Behaviour::Short, "shorter than 48 bytes"},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        SntpTestServer server(c.behaviour, 600s, [this] { return deviceNow; });
+        UseServer(server.Port());
+        EXPECT_EQ(NTPTime::GetOffset(), TimeSpan::zero()) << c.reason;
+        EXPECT_EQ(Errors(), 1u) << c.reason;
+        EXPECT_EQ(log.Count("[Exception]: "), 1u) << c.reason;
+        EXPECT_EQ(log.Count(c.reason), 1u) << c.reason;
+    }
+}
+
+TEST_F(NTPTimeTest, SilentServerGivesNoOffsetAfterTheTimeOut) {
+    EXPECT_EQ(NTPSettings{}.timeout, 5000ms);  // the shipped wait; the test waits less
+    SntpTestServer server(Behaviour::Silent, {}, [] { return DateTime{}; });
+    UseServer(server.Port(), 150ms);
+
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(NTPTime::GetOffset(), TimeSpan::zero());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 150ms);
+    EXPECT_EQ(server.Requests(), 1);  // one attempt, no retry
+    EXPECT_EQ(Errors(), 1u);
+    EXPECT_TRUE(log.Contains("[Exception]: no reply from the time server 127.0.0.1"));
+    EXPECT_TRUE(log.Contains("within 150 ms"));
+}
+
+TEST_F(NTPTimeTest, UnreachableServersGiveNoOffsetAndOneError) {
+    struct Case {
+        std::string host;
+        std::uint16_t port;
+        const char* error;
+    };
+    const Case cases[] = {
+        // A label longer than 63 characters cannot be asked of any name server.
+        {std::string(70, 'a') + ".invalid", 123, "[Exception]: cannot resolve the time server"},
+        {"127.0.0.1", ClosedPort(), "[Exception]: time server 127.0.0.1"},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        UseServer(c.port, 5000ms, c.host);
+        EXPECT_EQ(NTPTime::GetOffset(), TimeSpan::zero()) << c.host;
+        EXPECT_EQ(Errors(), 1u) << c.host;
+        EXPECT_TRUE(log.Contains(c.error)) << c.host;
+    }
+}
+
+TEST_F(NTPTimeTest, QueryRunsOffTheCallingThreadAndHandsTheOffsetOver) {
+    FixDeviceClock();
+    SntpTestServer server(Behaviour::Correct, 90s, [this] { return deviceNow; });
+    UseServer(server.Port());
+
+    std::mutex m;
+    std::condition_variable cv;
+    std::optional<TimeSpan> result;
+    std::thread::id caller;
+    NTPQuery query([&](TimeSpan offset) {
+        std::lock_guard lock(m);
+        result = offset;
+        caller = std::this_thread::get_id();
+        cv.notify_all();
+    });
+    std::unique_lock lock(m);
+    ASSERT_TRUE(cv.wait_for(lock, 10s, [&] { return result.has_value(); }));
+    EXPECT_EQ(*result, 90s);
+    EXPECT_NE(caller, std::this_thread::get_id());
+    EXPECT_TRUE(query.Done());
+    EXPECT_EQ(query.Offset(), 90s);
+}
+
+TEST_F(NTPTimeTest, DroppedQueryStopsWaitingAtOnceAndReportsNothing) {
+    SntpTestServer server(Behaviour::Silent, {}, [] { return DateTime{}; });
+    UseServer(server.Port(), 5000ms);
+    std::atomic<bool> called{false};
+    auto start = std::chrono::steady_clock::now();
+    {
+        NTPQuery query([&](TimeSpan) { called = true; });
+        EXPECT_FALSE(query.Done());
+        EXPECT_EQ(query.Offset(), TimeSpan::zero());
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(Errors(), 0u);
+}
