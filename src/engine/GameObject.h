@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Transform.h"
 
 #include <cstddef>
 #include <memory>
@@ -32,6 +33,8 @@ public:
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
@@ -98,7 +101,7 @@ private:
     friend void detail::FindComponentsInChildren(const GameObject&, detail::ComponentCast, Inactive,
                                                  std::vector<void*>&);
 
-    explicit GameObject(std::string name) : name_(std::move(name)) {}
+    explicit GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
     void Attach(std::unique_ptr<Component> component);
     void RemoveComponent(Component* component);
@@ -112,6 +115,7 @@ private:
     bool IsDescendantOf(const GameObject* other) const;
 
     std::string name_;
+    Transform transform_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
