@@ -33,7 +33,9 @@ Vector3 Unrotate(Vector3 v, Vector3 euler) {
     return Rotate(Rotate(Rotate(v, {0, -euler.y, 0}), {-euler.x, 0, 0}), {0, 0, -euler.z});
 }
 
-float SafeInverse(float s) { return s == 0 ? 0 : 1 / s; }
+float SafeInverse(float s) {
+    return s == 0 ? 0 : 1 / s;
+}
 
 }  // namespace
 
