@@ -1,0 +1,110 @@
+// `App`: the frame loop and the owner of the engine's per-run state (clock, inbox, thread pool,
+// routines, invokes, scenes and every object in them). Exactly one App exists at a time and is
+// reachable as `App::Current()`; the thread that makes it is the main thread. One frame:
+//   1. the clock advances (engine time, deltas, frame count);
+//   2. the inbox is drained (work posted from other threads, in posting order);
+//   3. the scene load step (see SceneManager);
+//   4. Start of components enabled since the last frame, then Update of the live ones;
+//   5. routines whose NextFrame / Seconds / SecondsRealtime / Until wait is over;
+//   6. due invokes;
+//   7. LateUpdate;
+//   8. routines waiting for EndOfFrame, then objects queued by Destroy.
+// Tests use a manual clock: `Step()` advances it by the frame delta (1/30 s unless set) and runs
+// one frame, `RunFor(s)` runs as many frames as cover s seconds, at once. The client runs a real
+// clock and `RunFor` paces frames in real time. Destroying the App stops the pool (work not yet
+// started is dropped), destroys every object (with its OnDisable / OnDestroy unless the teardown
+// is silent), and drops what is left in the inbox; posts after that are refused with a log line.
+#pragma once
+
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Inbox.h"
+#include "engine/InvokeScheduler.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneManager.h"
+#include "engine/ThreadPool.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace zolt::engine {
+
+enum class ClockMode { Manual, Real };
+// What destroying the App does to the objects still alive: destroy them as Destroy would (their
+// OnDisable and OnDestroy run: the client's quit), or free them without running any step (tests,
+// whose locals that components point at are gone by then).
+enum class Teardown { RunSteps, Silent };
+
+class App {
+public:
+    explicit App(ClockMode mode = ClockMode::Manual, int poolThreads = 2);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The running App; aborts with a log line when there is none (a programming error).
+    static App& Current();
+    static App* TryCurrent();
+    // Any thread. False (logged, work dropped) when no App runs.
+    static bool PostToMain(std::function<void()> work);
+    static bool PostToPool(std::function<void()> work);
+
+    Clock& clock() { return *clock_; }
+    const Clock& clock() const { return *clock_; }
+    // Null with a real clock.
+    ManualClock* manualClock() { return manual_; }
+    bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
+
+    // One frame; with a manual clock, advanced by the frame delta first. Main thread, never from
+    // inside a frame (logged and ignored).
+    void Step();
+    void Step(int frames);
+    // Frames covering `seconds` (manual: at once; real: paced in real time). Ends early on Quit.
+    void RunFor(double seconds);
+    void SetFrameDelta(double seconds);
+    double frameDelta() const { return frameDelta_; }
+    void SetTeardown(Teardown teardown) { teardown_ = teardown; }
+    // Ends RunFor; the application's quit.
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    Inbox& inbox() { return inbox_; }
+    ThreadPool& pool() { return *pool_; }
+    RoutineScheduler& routines() { return *routines_; }
+    InvokeScheduler& invokes() { return *invokes_; }
+    SceneSystem& scenes() { return *scenes_; }
+
+    // For the object tree.
+    void RegisterComponent(Component* component);
+    void QueueDestroy(Object* object);
+    bool activationDeferred() const { return scenes_->building(); }
+    // The first component in creation order on an object active in the hierarchy that `cast`
+    // accepts.
+    void* FindObjectOfType(detail::ComponentCast cast) const;
+
+private:
+    void Frame();
+    void RunComponents(Component::Step step);
+    void ProcessDestroys();
+
+    std::unique_ptr<Clock> clock_;
+    ManualClock* manual_ = nullptr;
+    std::thread::id mainThread_;
+    double frameDelta_ = 1.0 / 30.0;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+    Teardown teardown_ = Teardown::RunSteps;
+
+    Inbox inbox_;
+    std::unique_ptr<ThreadPool> pool_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<InvokeScheduler> invokes_;
+    std::unique_ptr<SceneSystem> scenes_;
+    std::vector<Ref<Component>> components_;  // creation order: the order of every step
+    std::vector<Ref<Object>> destroyQueue_;
+};
+
+}  // namespace zolt::engine

@@ -1,0 +1,172 @@
+#include "engine/Component.h"
+
+#include "engine/App.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+#include <exception>
+
+namespace zolt::engine {
+
+namespace {
+const char* StepName(int step) {
+    static const char* const names[] = {"Awake",      "OnEnable",  "Start",    "Update",
+                                        "LateUpdate", "OnDisable", "OnDestroy"};
+    return names[step];
+}
+}  // namespace
+
+Component::~Component() {
+    // A component freed without its teardown (its object went at shutdown, or was made below an
+    // object already being destroyed) must still leave no routine or invoke behind.
+    if (destroying_) return;
+    if (App* app = App::TryCurrent()) {
+        app->routines().StopAll(this);
+        app->invokes().Cancel(this);
+    }
+}
+
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Reconcile();
+}
+
+void Component::Call(Step step) {
+    Ref<Component> self(this);
+    try {
+        switch (step) {
+            case Step::Awake:
+                Awake();
+                break;
+            case Step::OnEnable:
+                OnEnable();
+                break;
+            case Step::Start:
+                Start();
+                break;
+            case Step::Update:
+                Update();
+                break;
+            case Step::LateUpdate:
+                LateUpdate();
+                break;
+            case Step::OnDisable:
+                OnDisable();
+                break;
+            case Step::OnDestroy:
+                OnDestroy();
+                break;
+        }
+    } catch (const std::exception& e) {
+        Log::Error("[Exception] in {} of '{}': {}", StepName(static_cast<int>(step)),
+                   self ? name() : std::string("a destroyed object"), e.what());
+    } catch (...) {
+        Log::Error("[Exception] in {} of '{}': unknown error", StepName(static_cast<int>(step)),
+                   self ? name() : std::string("a destroyed object"));
+    }
+}
+
+void Component::Reconcile() {
+    Ref<Component> self(this);
+    const bool deferred = App::Current().activationDeferred();
+    if (!awake_ && !destroying_ && !deferred && gameObject_->activeInHierarchy_) {
+        awake_ = true;
+        Call(Step::Awake);
+        if (!self) return;
+    }
+    const bool want = awake_ && enabled_ && !destroying_ && gameObject_->activeInHierarchy_;
+    // The flag flips before the call, so a step that changes the state again nests cleanly.
+    if (want && !onEnabled_ && !deferred) {
+        onEnabled_ = true;
+        Call(Step::OnEnable);
+    } else if (!want && onEnabled_) {
+        onEnabled_ = false;
+        Call(Step::OnDisable);
+    }
+    if (!self) return;
+    if (destroying_ || !gameObject_->activeInHierarchy_) App::Current().routines().StopAll(this);
+}
+
+void Component::BeginDestroy() {
+    destroying_ = true;
+    Reconcile();
+}
+
+void Component::FinishDestroy() {
+    Ref<Component> self(this);
+    if (awake_) Call(Step::OnDestroy);
+    if (!self) return;
+    App::Current().routines().StopAll(this);
+    App::Current().invokes().Cancel(this);
+}
+
+void Component::DestroyNow() {
+    if (destroying_) return;
+    Ref<Component> self(this);
+    BeginDestroy();
+    if (!self) return;
+    FinishDestroy();
+    if (!self) return;
+    gameObject_->RemoveComponent(this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!routine) return {};
+    if (destroying_ || !gameObject_->activeInHierarchy_) {
+        Log::Error("A routine couldn't be started because the game object '{}' is inactive",
+                   name());
+        return {};
+    }
+    return App::Current().routines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    App::Current().routines().Stop(this, handle);
+}
+
+void Component::StopAllRoutines() {
+    App::Current().routines().StopAll(this);
+}
+
+bool Component::IsRoutineRunning(RoutineHandle handle) const {
+    return App::Current().routines().IsRunning(handle);
+}
+
+void Component::Invoke(std::string name, std::function<void()> call, double delay) {
+    if (destroying_) return;
+    App::Current().invokes().Add(this, std::move(name), std::move(call), delay, 0);
+}
+
+void Component::InvokeRepeating(std::string name, std::function<void()> call, double delay,
+                                double interval) {
+    if (destroying_) return;
+    if (!(interval > 0)) {
+        Log::Error("InvokeRepeating '{}' of '{}': the repeat interval must be above 0", name,
+                   this->name());
+        return;
+    }
+    App::Current().invokes().Add(this, std::move(name), std::move(call), delay, interval);
+}
+
+void Component::CancelInvoke() {
+    App::Current().invokes().Cancel(this);
+}
+
+void Component::CancelInvoke(std::string_view name) {
+    App::Current().invokes().Cancel(this, name);
+}
+
+bool Component::IsInvoking() const {
+    return App::Current().invokes().IsInvoking(this);
+}
+
+bool Component::IsInvoking(std::string_view name) const {
+    return App::Current().invokes().IsInvoking(this, name);
+}
+
+}  // namespace zolt::engine

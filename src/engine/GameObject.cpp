@@ -1,0 +1,255 @@
+#include "engine/GameObject.h"
+
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+namespace zolt::engine {
+
+GameObject& GameObject::Create(std::string name, GameObject* parent) {
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+    GameObject& object = *owned;
+    if (parent) {
+        object.parent_ = parent;
+        parent->children_.push_back(std::move(owned));
+    } else {
+        Scene& scene = App::Current().scenes().SceneForNewObjects();
+        object.scene_ = &scene;
+        scene.roots_.push_back(std::move(owned));
+    }
+    // No components yet, so no steps to run.
+    object.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+    return object;
+}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (destroying_) {
+        Log::Warning("SetActive on '{}' ignored: the object is being destroyed", name_);
+        return;
+    }
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    UpdateActiveState();
+}
+
+void GameObject::SetParent(GameObject* parent) {
+    if (parent == parent_) return;
+    if (destroying_ || (parent && parent->destroying_)) {
+        Log::Error("SetParent of '{}' refused: an object is being destroyed", name_);
+        return;
+    }
+    if (parent && (parent == this || parent->IsDescendantOf(this))) {
+        Log::Error("SetParent of '{}' refused: '{}' is below it", name_, parent->name_);
+        return;
+    }
+    Scene& ownScene = scene();
+    std::unique_ptr<GameObject> owned = Detach();
+    if (!owned) return;
+    if (parent) {
+        parent_ = parent;
+        parent->children_.push_back(std::move(owned));
+    } else {
+        scene_ = &ownScene;
+        ownScene.roots_.push_back(std::move(owned));
+    }
+    UpdateActiveState();
+}
+
+GameObject& GameObject::root() {
+    GameObject* at = this;
+    while (at->parent_) at = at->parent_;
+    return *at;
+}
+
+Scene& GameObject::scene() const {
+    const GameObject* at = this;
+    while (at->parent_) at = at->parent_;
+    return *at->scene_;
+}
+
+GameObject* GameObject::GetChild(std::size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+std::size_t GameObject::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return i;
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(std::size_t index) {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    const std::size_t from = GetSiblingIndex();
+    const std::size_t to = std::min(index, list.size() - 1);
+    if (from == to) return;
+    auto owned = std::move(list[from]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    const GameObject* at = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view step = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const GameObject* next = nullptr;
+        for (const auto& child : at->children_)
+            if (child->name_ == step) {
+                next = child.get();
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+    }
+    return const_cast<GameObject*>(at);
+}
+
+GameObject* GameObject::FindDescendant(std::string_view name) const {
+    for (const auto& child : children_) {
+        if (child->name_ == name) return child.get();
+        if (GameObject* found = child->FindDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* added = component.get();
+    added->gameObject_ = this;
+    components_.push_back(std::move(component));
+    App::Current().RegisterComponent(added);
+    if (destroying_) {
+        added->destroying_ = true;  // never awakes; freed with the object
+        return;
+    }
+    added->Reconcile();
+}
+
+void GameObject::RemoveComponent(Component* component) {
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [component](const auto& c) { return c.get() == component; });
+    if (it == components_.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    components_.erase(it);
+}
+
+void GameObject::UpdateActiveState() {
+    const bool desired =
+        activeSelf_ && !destroying_ && (parent_ ? parent_->activeInHierarchy_ : true);
+    if (desired == activeInHierarchy_) return;
+    activeInHierarchy_ = desired;
+    Ref<GameObject> self(this);
+    ReconcileComponents();
+    if (!self) return;
+    // Each child recomputes from the current state, so steps that change it again stay consistent.
+    std::vector<Ref<GameObject>> kids(children_.size());
+    for (std::size_t i = 0; i < children_.size(); ++i) kids[i] = children_[i].get();
+    for (auto& kid : kids) {
+        if (!self) return;
+        if (kid && kid->parent_ == this) kid->UpdateActiveState();
+    }
+}
+
+void GameObject::ReconcileComponents() {
+    if (App::Current().activationDeferred()) return;
+    Ref<GameObject> self(this);
+    std::vector<Ref<Component>> comps(components_.size());
+    for (std::size_t i = 0; i < components_.size(); ++i) comps[i] = components_[i].get();
+    for (auto& c : comps) {
+        if (!self) return;
+        if (c) c->Reconcile();
+    }
+}
+
+void GameObject::CollectTree(std::vector<Ref<GameObject>>& out) {
+    destroying_ = true;
+    out.emplace_back(this);
+    for (auto& child : children_)
+        if (!child->destroying_)
+            child->CollectTree(out);  // one being destroyed already goes its own way
+}
+
+void GameObject::DestroyNow() {
+    if (destroying_) return;
+    Ref<GameObject> self(this);
+    std::vector<Ref<GameObject>> tree;
+    CollectTree(tree);
+    std::vector<Ref<Component>> began;
+    for (auto& object : tree) {
+        if (!object) continue;
+        object->activeInHierarchy_ = false;
+        std::vector<Ref<Component>> comps(object->components_.size());
+        for (std::size_t i = 0; i < object->components_.size(); ++i)
+            comps[i] = object->components_[i].get();
+        for (auto& c : comps) {
+            if (!c || c->destroying_) continue;
+            c->BeginDestroy();
+            began.push_back(c);
+        }
+    }
+    for (auto& c : began)
+        if (c) c->FinishDestroy();
+    if (!self) return;
+    std::unique_ptr<GameObject> owned = Detach();  // frees the tree at the end of this scope
+}
+
+std::unique_ptr<GameObject> GameObject::Detach() {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto it =
+        std::find_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == this; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    list.erase(it);
+    parent_ = nullptr;
+    scene_ = nullptr;
+    return owned;
+}
+
+bool GameObject::IsDescendantOf(const GameObject* other) const {
+    for (const GameObject* at = parent_; at; at = at->parent_)
+        if (at == other) return true;
+    return false;
+}
+
+std::vector<GameObject*> Scene::rootObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots_.size());
+    for (const auto& r : roots_) out.push_back(r.get());
+    return out;
+}
+
+namespace detail {
+
+void* FindComponent(const GameObject& on, ComponentCast cast) {
+    for (const auto& c : on.components_)
+        if (!c->destroying_)
+            if (void* found = cast(c.get())) return found;
+    return nullptr;
+}
+
+void* FindComponentInChildren(const GameObject& on, ComponentCast cast, Inactive inactive) {
+    if (inactive == Inactive::Exclude && !on.activeInHierarchy_) return nullptr;
+    if (void* found = FindComponent(on, cast)) return found;
+    for (const auto& child : on.children_)
+        if (void* found = FindComponentInChildren(*child, cast, inactive)) return found;
+    return nullptr;
+}
+
+void FindComponentsInChildren(const GameObject& on, ComponentCast cast, Inactive inactive,
+                              std::vector<void*>& out) {
+    if (inactive == Inactive::Exclude && !on.activeInHierarchy_) return;
+    for (const auto& c : on.components_)
+        if (!c->destroying_)
+            if (void* found = cast(c.get())) out.push_back(found);
+    for (const auto& child : on.children_) FindComponentsInChildren(*child, cast, inactive, out);
+}
+
+}  // namespace detail
+
+}  // namespace zolt::engine

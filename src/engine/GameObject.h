@@ -1,0 +1,129 @@
+// `GameObject`: a node of the scene tree with a name, a tag, an active flag, ordered children and
+// components. Main thread only. A root object belongs to its scene, every other object to its
+// parent; an object owns its components and children, and destroying it destroys them all.
+// Active in hierarchy = active itself and every ancestor active; components follow it (see
+// Component.h). Lookups walk the tree (linear in what they visit); nothing is indexed.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace zolt::engine {
+
+class Scene;
+class SceneSystem;
+
+class GameObject final : public Object {
+public:
+    // A new active object: a child of `parent`, or else a root of the scene being built (during a
+    // scene load) or of the active scene.
+    static GameObject& Create(std::string name, GameObject* parent = nullptr);
+    GameObject& AddChild(std::string name) { return Create(std::move(name), this); }
+
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Refused (logged) while the object is being destroyed.
+    void SetActive(bool active);
+
+    GameObject* parent() const { return parent_; }
+    // Moves the object to the end of `parent`'s children, or makes it a root of its scene (null).
+    // Refused (logged) when it would make a cycle or either object is being destroyed.
+    void SetParent(GameObject* parent);
+    GameObject& root();
+    std::size_t childCount() const { return children_.size(); }
+    GameObject* GetChild(std::size_t index) const;
+    std::size_t GetSiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);  // clamped to the last place
+    // The scene the object's root belongs to.
+    Scene& scene() const;
+
+    // A descendant by path of child names ("A/B/C", each step a direct child, inactive included).
+    GameObject* Find(std::string_view path) const;
+    // The first descendant with that name, depth first in child order, inactive included.
+    GameObject* FindDescendant(std::string_view name) const;
+
+    // Adds a component; it awakes at once when the object is active in the hierarchy (not during a
+    // scene build). Null when its own Awake destroyed it (a duplicate singleton does that).
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "a component derives from Component");
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        Ref<T> added(owned.get());
+        Attach(std::move(owned));
+        return added.get();
+    }
+
+    template <typename T>
+    T* GetComponent() const {
+        return static_cast<T*>(detail::FindComponent(*this, &detail::CastTo<T>));
+    }
+    // This object first, then descendants depth first; by default only active objects.
+    template <typename T>
+    T* GetComponentInChildren(Inactive inactive = Inactive::Exclude) const {
+        return static_cast<T*>(
+            detail::FindComponentInChildren(*this, &detail::CastTo<T>, inactive));
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Exclude) const {
+        std::vector<void*> found;
+        detail::FindComponentsInChildren(*this, &detail::CastTo<T>, inactive, found);
+        std::vector<T*> out;
+        out.reserve(found.size());
+        for (void* p : found) out.push_back(static_cast<T*>(p));
+        return out;
+    }
+
+private:
+    friend class Component;
+    friend class SceneSystem;
+    friend class Scene;
+    friend void* detail::FindComponent(const GameObject&, detail::ComponentCast);
+    friend void* detail::FindComponentInChildren(const GameObject&, detail::ComponentCast,
+                                                 Inactive);
+    friend void detail::FindComponentsInChildren(const GameObject&, detail::ComponentCast, Inactive,
+                                                 std::vector<void*>&);
+
+    explicit GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+
+    void Attach(std::unique_ptr<Component> component);
+    void RemoveComponent(Component* component);
+    // Recomputes active-in-hierarchy here and below, running the components' steps.
+    void UpdateActiveState();
+    void ReconcileComponents();
+    void DestroyNow() override;
+    // Takes this object out of its parent or scene, handing back its ownership.
+    std::unique_ptr<GameObject> Detach();
+    void CollectTree(std::vector<Ref<GameObject>>& out);
+    bool IsDescendantOf(const GameObject* other) const;
+
+    std::string name_;
+    Transform transform_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroying_ = false;
+    GameObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;  // set on roots only
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace zolt::engine

@@ -1,0 +1,79 @@
+#include "engine/Transform.h"
+
+#include "engine/GameObject.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace zolt::engine {
+
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+// Rotation by Euler angles in the engine's order: z, then x, then y.
+Vector3 Rotate(Vector3 v, Vector3 euler) {
+    if (euler.z != 0) {
+        float c = std::cos(euler.z * kDegToRad), s = std::sin(euler.z * kDegToRad);
+        v = {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+    }
+    if (euler.x != 0) {
+        float c = std::cos(euler.x * kDegToRad), s = std::sin(euler.x * kDegToRad);
+        v = {v.x, v.y * c - v.z * s, v.y * s + v.z * c};
+    }
+    if (euler.y != 0) {
+        float c = std::cos(euler.y * kDegToRad), s = std::sin(euler.y * kDegToRad);
+        v = {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
+    }
+    return v;
+}
+
+Vector3 Unrotate(Vector3 v, Vector3 euler) {
+    return Rotate(Rotate(Rotate(v, {0, -euler.y, 0}), {-euler.x, 0, 0}), {0, 0, -euler.z});
+}
+
+float SafeInverse(float s) {
+    return s == 0 ? 0 : 1 / s;
+}
+
+}  // namespace
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 v = Rotate(local.Scale(localScale_), localEulerAngles_) + localPosition_;
+    for (const Transform* t = parent(); t; t = t->parent())
+        v = Rotate(v.Scale(t->localScale_), t->localEulerAngles_) + t->localPosition_;
+    return v;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    const Transform* p = parent();
+    if (!p) {
+        localPosition_ = world;
+        return;
+    }
+    // Undo each ancestor from the root down: position, rotation, scale.
+    std::vector<const Transform*> chain;
+    for (const Transform* t = p; t; t = t->parent()) chain.push_back(t);
+    Vector3 v = world;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Transform* t = *it;
+        v = Unrotate(v - t->localPosition_, t->localEulerAngles_);
+        v = {v.x * SafeInverse(t->localScale_.x), v.y * SafeInverse(t->localScale_.y),
+             v.z * SafeInverse(t->localScale_.z)};
+    }
+    localPosition_ = v;
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale_;
+    for (const Transform* t = parent(); t; t = t->parent()) s = s.Scale(t->localScale_);
+    return s;
+}
+
+}  // namespace zolt::engine

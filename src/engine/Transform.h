@@ -1,0 +1,41 @@
+// The placement of a game object: local position, rotation (Euler angles in degrees, applied
+// z, then x, then y, as the UI needs: mostly a flip about the vertical axis) and scale, relative
+// to the parent. World values are computed on demand by walking the parents (the UI trees are
+// shallow; nothing is cached, so a parent change never leaves a stale value). Main thread only.
+#pragma once
+
+#include "engine/Math.h"
+
+namespace zolt::engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Vector3 localEulerAngles() const { return localEulerAngles_; }
+    void SetLocalEulerAngles(Vector3 e) { localEulerAngles_ = e; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+    // Parent's world transform applied to a local point.
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 position() const { return TransformPoint({}); }
+    // Sets the world position by moving the local one through the parent's inverse.
+    void SetPosition(Vector3 world);
+    // Product of the scales from the root down (rotation ignored: UI scales are axis aligned).
+    Vector3 lossyScale() const;
+
+    Transform* parent() const;
+
+private:
+    GameObject& owner_;
+    Vector3 localPosition_{};
+    Vector3 localEulerAngles_{};
+    Vector3 localScale_ = Vector3::One();
+};
+
+}  // namespace zolt::engine

@@ -1,0 +1,257 @@
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace zolt::engine;
+using zolt::test::EngineTest;
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+// Records "<object>.<step>" for every step it gets; a hook may act inside a step.
+class Probe : public Component {
+public:
+    explicit Probe(Events* events) : events_(events) {}
+    std::function<void(Probe&)> onAwake, onUpdate;
+
+protected:
+    void Awake() override {
+        Add("Awake");
+        if (onAwake) onAwake(*this);
+    }
+    void OnEnable() override { Add("OnEnable"); }
+    void Start() override { Add("Start"); }
+    void Update() override {
+        Add("Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override { Add("LateUpdate"); }
+    void OnDisable() override { Add("OnDisable"); }
+    void OnDestroy() override { Add("OnDestroy"); }
+
+private:
+    void Add(const char* step) { events_->push_back(name() + "." + step); }
+    Events* events_;
+};
+
+class Other final : public Component {};
+
+Events Take(Events& e) {
+    return std::exchange(e, {});
+}
+
+}  // namespace
+
+TEST_F(EngineTest, ComponentStepsFollowTheLifecycleOrder) {
+    Events e;
+    auto& object = MakeObject("A");
+    Ref<Probe> probe(object.AddComponent<Probe>(&e));
+    EXPECT_EQ(Take(e), (Events{"A.Awake", "A.OnEnable"}));
+    Step();
+    EXPECT_EQ(Take(e), (Events{"A.Start", "A.Update", "A.LateUpdate"}));
+    Step();
+    EXPECT_EQ(Take(e), (Events{"A.Update", "A.LateUpdate"}));
+
+    probe->SetEnabled(false);
+    EXPECT_EQ(Take(e), (Events{"A.OnDisable"}));
+    Step();
+    EXPECT_TRUE(Take(e).empty());
+    probe->SetEnabled(true);
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_EQ(Take(e), (Events{"A.OnEnable", "A.OnDisable", "A.OnEnable"}));
+
+    Ref<GameObject> ref(object);
+    Object::Destroy(&object);
+    EXPECT_TRUE(ref) << "Destroy waits for the end of the frame";
+    Step();
+    EXPECT_EQ(Take(e), (Events{"A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(probe);
+}
+
+TEST_F(EngineTest, AwakeWaitsForTheFirstActivationAndStartForTheFirstEnabledFrame) {
+    Events e;
+    auto& parent = MakeObject("P");
+    parent.SetActive(false);
+    auto& child = parent.AddChild("C");
+    child.AddComponent<Probe>(&e);
+    auto* parentProbe = parent.AddComponent<Probe>(&e);
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    Step();
+    EXPECT_TRUE(Take(e).empty()) << "nothing runs on an inactive object";
+
+    parentProbe->SetEnabled(false);  // awakes on activation, but is not enabled
+    parent.SetActive(true);
+    EXPECT_EQ(Take(e), (Events{"P.Awake", "C.Awake", "C.OnEnable"}));
+    Step();
+    EXPECT_EQ(Take(e), (Events{"C.Start", "C.Update", "C.LateUpdate"}));
+    parentProbe->SetEnabled(true);
+    EXPECT_EQ(Take(e), (Events{"P.OnEnable"}));
+    Step();
+    EXPECT_EQ(Take(e), (Events{"P.Start", "C.Update", "P.Update", "C.LateUpdate", "P.LateUpdate"}));
+}
+
+TEST_F(EngineTest, DestroyingATreeDisablesEverythingBeforeAnyOnDestroyAndSkipsTheNeverAwake) {
+    Events e;
+    auto& root = MakeObject("R");
+    root.AddComponent<Probe>(&e);
+    auto& kid = root.AddChild("K");
+    kid.AddComponent<Probe>(&e);
+    auto& sleeper = root.AddChild("S");
+    sleeper.SetActive(false);
+    sleeper.AddComponent<Probe>(&e);  // never awake: gets no OnDestroy
+    Take(e);
+    Ref<GameObject> k(kid);
+    Object::DestroyImmediate(&root);
+    EXPECT_EQ(Take(e), (Events{"R.OnDisable", "K.OnDisable", "R.OnDestroy", "K.OnDestroy"}));
+    EXPECT_FALSE(k);
+}
+
+TEST_F(EngineTest, ADestroyedObjectIsUsableUntilTheEndOfTheFrameAndGoneAfter) {
+    Events e;
+    auto& victim = MakeObject("Victim");
+    Ref<Other> other(victim.AddComponent<Other>());
+    auto& killer = MakeObject("Killer");
+    bool seenDuringFrame = false;
+    auto* probe = killer.AddComponent<Probe>(&e);
+    Ref<GameObject> target(victim);
+    probe->onUpdate = [&](Probe&) {
+        if (!target) return;
+        Object::Destroy(target.get());
+        Object::Destroy(target.get());  // twice is once
+        seenDuringFrame = static_cast<bool>(target) && target->GetComponent<Other>() != nullptr;
+    };
+    Step();
+    EXPECT_TRUE(seenDuringFrame);
+    EXPECT_FALSE(target);
+    EXPECT_FALSE(other);
+    EXPECT_EQ(SceneManager::GetActiveScene().rootObjects().size(), 1u);
+
+    // Destroying a component removes only it.
+    auto* again = killer.AddComponent<Other>();
+    Object::Destroy(again);
+    Step();
+    EXPECT_EQ(killer.GetComponent<Other>(), nullptr);
+    EXPECT_NE(killer.GetComponent<Probe>(), nullptr);
+}
+
+TEST_F(EngineTest, AComponentThatDestroysItsObjectInAwakeComesBackNull) {
+    Events e;
+    auto& object = MakeObject("Dup");
+    Ref<GameObject> ref(object);
+    struct SelfDestroying : Probe {
+        explicit SelfDestroying(Events* e) : Probe(e) {
+            onAwake = [](Probe& p) { Object::DestroyImmediate(&p.gameObject()); };
+        }
+    };
+    EXPECT_EQ(object.AddComponent<SelfDestroying>(&e), nullptr);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Take(e), (Events{"Dup.Awake", "Dup.OnDestroy"}));
+    Step();
+    EXPECT_TRUE(Take(e).empty());
+}
+
+TEST_F(EngineTest, LookupsWalkTheTreeAsDocumented) {
+    Events e;
+    auto& ui = MakeObject("UI");
+    auto& panel = ui.AddChild("Panel");
+    auto& hidden = panel.AddChild("Hidden");
+    auto& label = hidden.AddChild("Label");
+    auto& button = panel.AddChild("Button");
+    hidden.SetActive(false);
+    auto* hiddenProbe = label.AddComponent<Probe>(&e);
+    auto* shownProbe = button.AddComponent<Probe>(&e);
+
+    EXPECT_EQ(ui.Find("Panel/Hidden/Label"), &label);
+    EXPECT_EQ(ui.Find("Panel/Missing"), nullptr);
+    EXPECT_EQ(ui.Find("Label"), nullptr) << "a path names direct children";
+    EXPECT_EQ(ui.Find(""), nullptr);
+    EXPECT_EQ(ui.FindDescendant("Label"), &label) << "inactive objects are found by name";
+    EXPECT_EQ(ui.FindDescendant("UI"), nullptr) << "the object itself is not a descendant";
+
+    EXPECT_EQ(ui.GetComponentInChildren<Probe>(), shownProbe);
+    EXPECT_EQ(ui.GetComponentInChildren<Probe>(Inactive::Include), hiddenProbe);
+    EXPECT_EQ(ui.GetComponentsInChildren<Probe>().size(), 1u);
+    EXPECT_EQ(ui.GetComponentsInChildren<Probe>(Inactive::Include),
+              (std::vector<Probe*>{hiddenProbe, shownProbe}));
+    EXPECT_EQ(label.GetComponent<Other>(), nullptr);
+    EXPECT_EQ(hiddenProbe->GetComponent<Probe>(), hiddenProbe);
+
+    EXPECT_EQ(Component::FindObjectOfType<Probe>(), shownProbe) << "active objects only";
+    button.SetActive(false);
+    EXPECT_EQ(Component::FindObjectOfType<Probe>(), nullptr);
+    hidden.SetActive(true);
+    EXPECT_EQ(Component::FindObjectOfType<Probe>(), hiddenProbe);
+}
+
+TEST_F(EngineTest, ReparentingKeepsOrderAndRefusesCycles) {
+    LogCapture log;
+    auto& a = MakeObject("A");
+    auto& b = a.AddChild("B");
+    auto& c = b.AddChild("C");
+    a.SetParent(&c);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_TRUE(log.Contains("refused"));
+
+    auto& d = a.AddChild("D");
+    c.SetParent(&a);
+    EXPECT_EQ(a.childCount(), 3u);
+    EXPECT_EQ(a.GetChild(2), &c);
+    c.SetSiblingIndex(0);
+    EXPECT_EQ(a.GetChild(0), &c);
+    EXPECT_EQ(a.GetChild(1), &b);
+    EXPECT_EQ(d.GetSiblingIndex(), 2u);
+    EXPECT_EQ(a.GetChild(3), nullptr);
+
+    // A hidden parent hides what moves under it; moving out shows it again.
+    Events e;
+    auto& hider = MakeObject("Hider");
+    hider.SetActive(false);
+    d.AddComponent<Probe>(&e);
+    d.SetParent(&hider);
+    EXPECT_FALSE(d.activeInHierarchy());
+    d.SetParent(nullptr);
+    EXPECT_TRUE(d.activeInHierarchy());
+    EXPECT_EQ(&d.root(), &d);
+    EXPECT_EQ(Take(e), (Events{"D.Awake", "D.OnEnable", "D.OnDisable", "D.OnEnable"}));
+}
+
+TEST_F(EngineTest, AnExceptionInAStepIsLoggedAndTheFrameGoesOn) {
+    LogCapture log;
+    Events e;
+    auto* bad = MakeObject("Bad").AddComponent<Probe>(&e);
+    MakeObject("Good").AddComponent<Probe>(&e);
+    bad->onUpdate = [](Probe&) { throw std::runtime_error("update failed"); };
+    Take(e);
+    Step();
+    EXPECT_TRUE(log.Contains("[Exception] in Update of 'Bad': update failed"));
+    EXPECT_EQ(Take(e), (Events{"Bad.Start", "Good.Start", "Bad.Update", "Good.Update",
+                               "Bad.LateUpdate", "Good.LateUpdate"}));
+}
+
+TEST_F(EngineTest, AComponentAddedDuringUpdateStartsInTheNextFrame) {
+    Events e;
+    auto& object = MakeObject("A");
+    auto* probe = object.AddComponent<Probe>(&e);
+    probe->onUpdate = [&e](Probe& p) {
+        p.onUpdate = nullptr;
+        p.gameObject().AddChild("New").AddComponent<Probe>(&e);
+    };
+    Step();
+    EXPECT_EQ(Take(e), (Events{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "New.Awake",
+                               "New.OnEnable", "A.LateUpdate"}));
+    Step();
+    EXPECT_EQ(Take(e),
+              (Events{"New.Start", "A.Update", "New.Update", "A.LateUpdate", "New.LateUpdate"}));
+}
