@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "data/Vector3.h"
+#include "engine/Math.h"
 
 namespace zolt {
 
@@ -19,9 +19,9 @@ public:
     static void ResetLayerCache();
 
     // Where the map parks objects out of sight.
-    static constexpr Vector3 OFFSCREEN_POSITION{0, -10000, 0};
+    static constexpr engine::Vector3 OFFSCREEN_POSITION{0, -10000, 0};
     // Euler angles in degrees that the map gives its tiles as local rotation.
-    static constexpr Vector3 TILE_ROTATION{0, 45, 0};
+    static constexpr engine::Vector3 TILE_ROTATION{0, 45, 0};
 
     static constexpr std::string_view TAG_KINGDOM_TILE = "KingdomTile";
     static constexpr std::string_view TAG_KINGDOM_MARCH = "KingdomMarch";

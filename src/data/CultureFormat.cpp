@@ -105,9 +105,8 @@ std::string Format(const num::LocalizedNumberFormatter& f, double value) {
 
 std::string FormatText(const num::LocalizedNumberFormatter& f, std::string_view digits) {
     UErrorCode status = U_ZERO_ERROR;
-    num::FormattedNumber out = f.formatDecimal(icu::StringPiece(digits.data(),
-                                                                 static_cast<int32_t>(digits.size())),
-                                               status);
+    num::FormattedNumber out = f.formatDecimal(
+        icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), status);
     if (U_FAILURE(status)) return std::string(digits);
     icu::UnicodeString text = out.toString(status);
     return U_FAILURE(status) ? std::string(digits) : Utf8(text);
@@ -118,9 +117,9 @@ const icu::TimeZone& Zone(std::string_view name) {
     std::string_view id = name.empty() ? std::string_view("Etc/UTC") : name;
     auto it = zones.find(id);
     if (it == zones.end()) {
-        std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(
-            icu::UnicodeString::fromUTF8(icu::StringPiece(id.data(),
-                                                          static_cast<int32_t>(id.size())))));
+        std::unique_ptr<icu::TimeZone> zone(
+            icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(
+                icu::StringPiece(id.data(), static_cast<int32_t>(id.size())))));
         if (!zone) zone.reset(icu::TimeZone::getGMT()->clone());  // out of memory only
         it = zones.emplace(std::string(id), std::move(zone)).first;
     }
@@ -157,13 +156,14 @@ std::string CultureFormat::UpTo(double value, int maxDecimals) {
     CultureCache& c = Culture();
     auto it = c.upTo.find(maxDecimals);
     if (it == c.upTo.end()) {
-        it = c.upTo
-                 .emplace(maxDecimals, num::NumberFormatter::with()
-                                           .grouping(UNUM_GROUPING_OFF)
-                                           .precision(num::Precision::minMaxFraction(0, maxDecimals))
-                                           .roundingMode(UNUM_ROUND_HALFUP)
-                                           .locale(c.locale))
-                 .first;
+        it =
+            c.upTo
+                .emplace(maxDecimals, num::NumberFormatter::with()
+                                          .grouping(UNUM_GROUPING_OFF)
+                                          .precision(num::Precision::minMaxFraction(0, maxDecimals))
+                                          .roundingMode(UNUM_ROUND_HALFUP)
+                                          .locale(c.locale))
+                .first;
     }
     return Format(it->second, value);
 }
@@ -211,15 +211,16 @@ std::optional<DateTime> CultureFormat::ParseCultureDate(std::string_view text,
             {F::kLong, F::kNone},
         }};
         for (auto [date, time] : kForms) {
-            std::unique_ptr<F> f(time == F::kNone ? F::createDateInstance(date, c.locale)
-                                                  : F::createDateTimeInstance(date, time, c.locale));
+            std::unique_ptr<F> f(time == F::kNone
+                                     ? F::createDateInstance(date, c.locale)
+                                     : F::createDateTimeInstance(date, time, c.locale));
             if (!f) continue;
             f->setLenient(false);
             c.parsers.push_back(std::move(f));
         }
     }
-    icu::UnicodeString input =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString input = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     input.trim();
     if (input.isEmpty()) return std::nullopt;
     for (auto& f : c.parsers) {

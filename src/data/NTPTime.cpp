@@ -10,10 +10,10 @@
 #include <mutex>
 #include <optional>
 #include <random>
-#include <sstream>
 
 #include "data/SntpMessage.h"
-#include "data/UtilsHooks.h"
+#include "data/Utils.h"
+#include "engine/App.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 
@@ -64,8 +64,10 @@ std::vector<std::string> ParseServers(std::string_view value, bool& ok) {
         if (end == std::string_view::npos) end = value.size();
         std::string_view host = value.substr(i, end - i);
         if (!host.empty()) {
-            if (!IsHostName(host) || servers.size() == kMaxServers) ok = false;
-            else servers.emplace_back(host);
+            if (!IsHostName(host) || servers.size() == kMaxServers)
+                ok = false;
+            else
+                servers.emplace_back(host);
         }
         i = end + 1;
     }
@@ -137,8 +139,8 @@ NTPSettings NTPSettings::FromFile(const std::filesystem::path& file) {
         if (text.empty() || text[0] == '#' || text[0] == ';') continue;
         auto eq = text.find('=');
         std::string_view name = eq == std::string_view::npos ? text : Trim(text.substr(0, eq));
-        std::string_view value = eq == std::string_view::npos ? std::string_view{}
-                                                              : Trim(text.substr(eq + 1));
+        std::string_view value =
+            eq == std::string_view::npos ? std::string_view{} : Trim(text.substr(eq + 1));
         bool ok = eq != std::string_view::npos;
         if (ok && name == "servers") {
             auto servers = ParseServers(value, ok);
@@ -187,15 +189,15 @@ TimeSpan NTPTime::Query(Exchange* exchange) {
                                 ec ? ec.message() : std::string("no address")));
     if (exchange->Cancelled()) return TimeSpan::zero();
     udp::endpoint server = results.begin()->endpoint();
-    std::string where = fmt::format("{} ({}:{})", target.host, server.address().to_string(),
-                                    server.port());
+    std::string where =
+        fmt::format("{} ({}:{})", target.host, server.address().to_string(), server.port());
 
     udp::socket socket(exchange->io);
     socket.open(server.protocol(), ec);
     if (!ec) socket.connect(server, ec);
     if (ec) return fail(fmt::format("time server {}: {}", where, ec.message()));
 
-    DateTime t1 = UtilsHooks::UtcNow();
+    DateTime t1 = Utils::UtcNow();
     NtpTimestamp sent = SntpMessage::ToNtp(t1);
     SntpMessage::Bytes request = SntpMessage::Request(sent);
     socket.send(asio::buffer(request), 0, ec);
@@ -210,7 +212,7 @@ TimeSpan NTPTime::Query(Exchange* exchange) {
     asio::steady_timer timer(exchange->io);
     timer.expires_after(target.timeout);
     socket.async_receive(asio::buffer(reply), [&](const error_code& e, std::size_t n) {
-        t4 = UtilsHooks::UtcNow();
+        t4 = Utils::UtcNow();
         answered = true;
         received = e;
         got = n;
@@ -233,11 +235,18 @@ TimeSpan NTPTime::Query(Exchange* exchange) {
     SntpMessage::Reply answer;
     SntpMessage::Fault fault = SntpMessage::Read(std::span(reply.data(), got), sent, answer);
     if (fault != SntpMessage::Fault::None)
-        return fail(fmt::format("time server {} reply refused: {}", where,
-                                SntpMessage::Describe(fault)));
+        return fail(
+            fmt::format("time server {} reply refused: {}", where, SntpMessage::Describe(fault)));
     return SntpMessage::Offset(t1, SntpMessage::FromNtp(answer.receive),
                                SntpMessage::FromNtp(answer.transmit), t4);
 }
+
+struct NTPQuery::Shared {
+    NTPTime::Exchange exchange;
+    std::atomic<bool> done{false};
+    std::atomic<std::int64_t> offset{0};
+    std::atomic<bool> dropped{false};
+};
 
 TimeSpan NTPTime::GetOffset() {
     Exchange exchange;
@@ -246,7 +255,7 @@ TimeSpan NTPTime::GetOffset() {
 
 DateTime NTPTime::GetTime() {
     TimeSpan offset = GetOffset();
-    return UtilsHooks::UtcNow() + offset;
+    return Utils::UtcNow() + offset;
 }
 
 std::vector<std::string> NTPTime::ntpServers() {
@@ -270,20 +279,34 @@ NTPSettings NTPTime::Settings() {
     return s.settings;
 }
 
-NTPQuery::NTPQuery(std::function<void(TimeSpan)> onResult)
-    : exchange_(std::make_unique<NTPTime::Exchange>()) {
-    thread_ = std::thread([this, onResult = std::move(onResult)] {
-        TimeSpan offset = NTPTime::Query(exchange_.get());
-        if (exchange_->Cancelled()) return;
-        offset_.store(offset.count(), std::memory_order_release);
-        done_.store(true, std::memory_order_release);
-        if (onResult) onResult(offset);
+NTPQuery::NTPQuery(std::function<void(TimeSpan)> onResult) : shared_(std::make_shared<Shared>()) {
+    thread_ = std::thread([shared = shared_, onResult = std::move(onResult)]() mutable {
+        TimeSpan offset = NTPTime::Query(&shared->exchange);
+        if (shared->exchange.Cancelled()) return;
+        // The offset becomes visible on the main thread, in the frame's inbox drain; a query
+        // dropped before that hands nothing over.
+        auto handOver = [shared, offset, onResult = std::move(onResult)] {
+            if (shared->dropped) return;
+            shared->offset.store(offset.count(), std::memory_order_release);
+            shared->done.store(true, std::memory_order_release);
+            if (onResult) onResult(offset);
+        };
+        if (!engine::App::PostToMain(handOver)) handOver();  // no frame loop: hand over here
     });
 }
 
 NTPQuery::~NTPQuery() {
-    exchange_->Cancel();
+    shared_->dropped = true;
+    shared_->exchange.Cancel();
     if (thread_.joinable()) thread_.join();
+}
+
+bool NTPQuery::Done() const {
+    return shared_->done.load(std::memory_order_acquire);
+}
+
+TimeSpan NTPQuery::Offset() const {
+    return TimeSpan(shared_->offset.load(std::memory_order_acquire));
 }
 
 }  // namespace zolt

@@ -13,11 +13,11 @@
 //
 // Threads: `GetOffset` and `GetTime` block their caller for the whole exchange (the time-out plus
 // the name lookup, which the time-out does not bound) and must not run on the main thread;
-// `NTPQuery` runs the exchange on its own thread and hands the result over. Settings are behind a
-// mutex.
+// `NTPQuery` runs the exchange on its own thread and hands the result to the main thread. Times
+// are read from the engine clock (`Utils::UtcNow`), so a manual clock makes the offset exact.
+// Settings are behind a mutex.
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -68,11 +68,14 @@ private:
     static TimeSpan Query(Exchange* exchange);
 };
 
-// One offset query on a thread of its own, so the main thread never waits for the network.
-// `onResult` is called once with the offset (zero on failure) on the query's thread; it is not
-// called when the query is dropped before it ends. `Done` and `Offset` may be read from any
-// thread. Dropping the query stops its receive wait at once and waits only for a name lookup in
-// progress.
+// One offset query on a thread of its own, so the main thread never waits for the network. The
+// result is handed to the main thread through the engine's inbox: in that frame's drain the
+// offset is stored, `Done` turns true and `onResult` is called with it (zero on failure). A routine
+// waits for it with `co_await Until([&] { return query.Done(); })`. With no App running the
+// hand-over happens on the query's thread instead. Dropping the query stops its receive wait at
+// once (it waits only for a name lookup in progress) and hands nothing over, not even when the
+// result is already in the inbox. Main thread, apart from `Done` and `Offset`, which any thread
+// may read.
 class NTPQuery {
 public:
     explicit NTPQuery(std::function<void(TimeSpan)> onResult = {});
@@ -80,14 +83,13 @@ public:
     NTPQuery(const NTPQuery&) = delete;
     NTPQuery& operator=(const NTPQuery&) = delete;
 
-    bool Done() const { return done_.load(std::memory_order_acquire); }
+    bool Done() const;
     // Zero until done, and when the query failed.
-    TimeSpan Offset() const { return TimeSpan(offset_.load(std::memory_order_acquire)); }
+    TimeSpan Offset() const;
 
 private:
-    std::unique_ptr<NTPTime::Exchange> exchange_;
-    std::atomic<bool> done_{false};
-    std::atomic<std::int64_t> offset_{0};
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
     std::thread thread_;
 };
 

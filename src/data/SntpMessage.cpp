@@ -55,13 +55,20 @@ SntpMessage::Fault SntpMessage::Read(std::span<const std::uint8_t> datagram, Ntp
 
 std::string_view SntpMessage::Describe(Fault fault) {
     switch (fault) {
-        case Fault::None: return "none";
-        case Fault::TooShort: return "the reply is shorter than 48 bytes";
-        case Fault::NotServerMode: return "the reply is not in server mode";
-        case Fault::LeapAlarm: return "the server's clock is not synchronized";
-        case Fault::BadStratum: return "the server's stratum is outside 1 to 15";
-        case Fault::OriginateMismatch: return "the reply does not answer our request";
-        case Fault::NoTransmitTime: return "the reply has no transmit time";
+        case Fault::None:
+            return "none";
+        case Fault::TooShort:
+            return "the reply is shorter than 48 bytes";
+        case Fault::NotServerMode:
+            return "the reply is not in server mode";
+        case Fault::LeapAlarm:
+            return "the server's clock is not synchronized";
+        case Fault::BadStratum:
+            return "the server's stratum is outside 1 to 15";
+        case Fault::OriginateMismatch:
+            return "the reply does not answer our request";
+        case Fault::NoTransmitTime:
+            return "the reply has no transmit time";
     }
     return "unknown";
 }
@@ -76,10 +83,11 @@ NtpTimestamp SntpMessage::ToNtp(DateTime time) {
     }
     auto seconds = static_cast<std::uint32_t>(
         static_cast<std::uint64_t>(unixSeconds + kUnixFrom1900) & 0xFFFF'FFFFu);
-    auto fraction = static_cast<std::uint32_t>(
-        (static_cast<std::uint64_t>(sub) << 32) / static_cast<std::uint64_t>(kTicksPerSecond));
+    auto fraction = static_cast<std::uint32_t>((static_cast<std::uint64_t>(sub) << 32) /
+                                               static_cast<std::uint64_t>(kTicksPerSecond));
     // Round up so that reading the timestamp back gives the same tick.
-    if ((static_cast<std::uint64_t>(sub) << 32) % static_cast<std::uint64_t>(kTicksPerSecond)) ++fraction;
+    if ((static_cast<std::uint64_t>(sub) << 32) % static_cast<std::uint64_t>(kTicksPerSecond))
+        ++fraction;
     return {seconds, fraction};
 }
 

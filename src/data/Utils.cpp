@@ -90,7 +90,9 @@ std::string Utils::FormatKilo(std::int64_t n) {
 }
 
 std::string Utils::FormatNumberIndicator(std::int64_t n) {
-    auto whole = [](double q) { return fmt::format("{}", static_cast<std::int64_t>(std::nearbyint(q))); };
+    auto whole = [](double q) {
+        return fmt::format("{}", static_cast<std::int64_t>(std::nearbyint(q)));
+    };
     if (n >= 1'000'000) return whole(static_cast<double>(n) / 1e6);
     if (n >= 1'000) return whole(static_cast<double>(n) / 1e3);
     return CultureFormat::Grouped(n);
@@ -111,10 +113,18 @@ std::string Utils::FormatTimeFriendly(float seconds) {
     Coarse c = CoarseDuration(seconds);
     const char* term = "Minutes";
     switch (c.unit) {
-        case CoarseUnit::Minute: term = "Minute"; break;
-        case CoarseUnit::Minutes: term = "Minutes"; break;
-        case CoarseUnit::Hours: term = "Hours"; break;
-        case CoarseUnit::Days: term = "Days"; break;
+        case CoarseUnit::Minute:
+            term = "Minute";
+            break;
+        case CoarseUnit::Minutes:
+            term = "Minutes";
+            break;
+        case CoarseUnit::Hours:
+            term = "Hours";
+            break;
+        case CoarseUnit::Days:
+            term = "Days";
+            break;
     }
     std::string word = engine::LocalizationManager::Instance().GetTranslation(
         term, /*fixForRTL=*/false, 0, /*ignoreRTLnumbers=*/true, /*applyParameters=*/false);

@@ -9,7 +9,7 @@
 //
 // Threads: no state of its own (ICU formatters are cached per thread), so the number, duration,
 // date, digest and clock operations run on any thread. `FormatTimeFriendly` reads the
-// localization package and is main-thread only.
+// localization package and, like the hierarchy operations, is main-thread only.
 //
 // Failures are results, never exceptions: an outside value out of range saturates (durations,
 // Unix seconds), a text that does not parse gives an empty optional or the documented fallback.
@@ -24,12 +24,14 @@
 #include <utility>
 #include <vector>
 
-#include "data/Color.h"
+#include "data/Color32.h"
 #include "data/DateTime.h"
+#include "engine/Math.h"
 
 namespace zolt::engine {
+class GameObject;
 class Json;
-}
+}  // namespace zolt::engine
 
 namespace zolt {
 
@@ -77,6 +79,8 @@ public:
     static std::string FormatTimeIndicator(float seconds);
 
     // --- Clock
+    // The device's universal time from the engine clock (the system clock while no App runs).
+    static DateTime UtcNow();
     // The server-corrected now: the device's universal time plus the network clock offset.
     static DateTime ServerNow();
     // Whole seconds from the server-corrected now to `ExpireAt`; 0 once it has passed; at most
@@ -129,7 +133,24 @@ public:
     static std::string ColorToHex(Color32 color);
     // The first six characters as red, green, blue hex pairs, alpha 1; characters beyond are
     // ignored. Empty when the text is shorter or has another character among the first six.
-    static std::optional<Color> HexToColor(std::string_view hex);
+    static std::optional<engine::Color> HexToColor(std::string_view hex);
+
+    // --- Object hierarchy, main thread only
+    // The first object named exactly `name` among `parent` itself and all its descendants,
+    // inactive ones included, depth first with the parent first; null when none matches.
+    static engine::GameObject* GetTransform(std::string_view name, engine::GameObject* parent);
+    // The direct children whose own active flag is set.
+    static int CountActiveChild(const engine::GameObject& node);
+    // Hides every child, detaches it at once and destroys it at the end of the frame, first
+    // child first. Does nothing while the application quits (`GameManager.isShuttingDown`).
+    static void ClearChildren(engine::GameObject* node);
+    // Orders rows named by decimal integers: -1, 0 or 1 as the numbers compare, ascending, and
+    // its exact reverse. A name that is not an integer sorts after every number, by its text; a
+    // null object after everything.
+    static int SortById(const engine::GameObject* a, const engine::GameObject* b);
+    static int SortByIdReversed(const engine::GameObject* a, const engine::GameObject* b);
+    // Opens the link in the platform's browser.
+    static void OpenUrl(std::string_view link);
 
 private:
     static std::string FormatSigned(std::int64_t value);

@@ -18,7 +18,6 @@ std::atomic<bool> g_shuttingDown{false};
 
 struct Slots {
     std::mutex m;
-    std::function<DateTime()> now;
     std::string zone;
     std::function<int(std::string_view)> layers;
     std::function<void(std::string_view)> opener;
@@ -58,21 +57,6 @@ bool UtilsHooks::IsShuttingDown() {
 
 void UtilsHooks::SetShuttingDown(bool shuttingDown) {
     g_shuttingDown.store(shuttingDown, std::memory_order_release);
-}
-
-DateTime UtilsHooks::UtcNow() {
-    std::function<DateTime()> source;
-    {
-        std::lock_guard lock(TheSlots().m);
-        source = TheSlots().now;
-    }
-    if (source) return source();
-    return std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now());
-}
-
-void UtilsHooks::SetUtcNowSource(std::function<DateTime()> source) {
-    std::lock_guard lock(TheSlots().m);
-    TheSlots().now = std::move(source);
 }
 
 std::string UtilsHooks::LocalTimeZone() {
@@ -123,7 +107,6 @@ void UtilsHooks::Reset() {
     SetTimeOffset(TimeSpan::zero());
     SetShuttingDown(false);
     std::lock_guard lock(TheSlots().m);
-    TheSlots().now = nullptr;
     TheSlots().zone.clear();
     TheSlots().layers = nullptr;
     TheSlots().opener = nullptr;

@@ -4,7 +4,6 @@
 //     the hub sets from `NTPTime` when the game scene starts;
 //   - the quitting flag (`GameManager.isShuttingDown`), which the hub sets when the application
 //     quits;
-//   - the device's universal clock (the system clock until the engine clock is wired in);
 //   - the device's local time zone (the host's zone unless a setting names one);
 //   - the scene layer lookup by name and the platform's browser.
 // Every slot is safe to read from any thread (countdowns are computed on the socket thread too);
@@ -30,10 +29,6 @@ public:
     static bool IsShuttingDown();
     static void SetShuttingDown(bool shuttingDown);
 
-    // The device's universal time now. An empty source puts back the system clock.
-    static DateTime UtcNow();
-    static void SetUtcNowSource(std::function<DateTime()> source);
-
     // The device's local time zone as an IANA name ("Europe/Rome"); empty puts back the host's.
     static std::string LocalTimeZone();
     static void SetLocalTimeZone(std::string name);
@@ -46,7 +41,7 @@ public:
     static void OpenUrl(std::string_view link);
     static void SetUrlOpener(std::function<void(std::string_view)> opener);
 
-    // Every slot back to its default (zero offset, not quitting, host clock and zone, no layers).
+    // Every slot back to its default (zero offset, not quitting, the host's zone, no layers).
     static void Reset();
 };
 

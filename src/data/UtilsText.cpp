@@ -101,7 +101,8 @@ std::optional<std::string> Utils::GetMD5File(const std::filesystem::path& file) 
     while (in) {
         in.read(buffer.data(), buffer.size());
         std::streamsize got = in.gcount();
-        if (got > 0 && EVP_DigestUpdate(ctx.get(), buffer.data(), static_cast<std::size_t>(got)) != 1)
+        if (got > 0 &&
+            EVP_DigestUpdate(ctx.get(), buffer.data(), static_cast<std::size_t>(got)) != 1)
             return std::nullopt;
     }
     if (in.bad()) return std::nullopt;
@@ -135,7 +136,8 @@ std::string Utils::UppercaseFirst(std::string_view text) {
     if (first == U'i') {
         // Turkish and Azerbaijani put the dot on the capital.
         std::string culture = engine::Device::CultureName();
-        std::string_view language = std::string_view(culture).substr(0, culture.find_first_of("-_"));
+        std::string_view language =
+            std::string_view(culture).substr(0, culture.find_first_of("-_"));
         if (language == "tr" || language == "az") upper = 0x130;
     }
     std::string out;
@@ -194,7 +196,7 @@ std::string Utils::ColorToHex(Color32 color) {
     return fmt::format("{:02X}{:02X}{:02X}", color.r, color.g, color.b);
 }
 
-std::optional<Color> Utils::HexToColor(std::string_view hex) {
+std::optional<engine::Color> Utils::HexToColor(std::string_view hex) {
     if (hex.size() < 6) return std::nullopt;
     std::array<float, 3> channels{};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -203,7 +205,7 @@ std::optional<Color> Utils::HexToColor(std::string_view hex) {
         if (high < 0 || low < 0) return std::nullopt;
         channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
     }
-    return Color{channels[0], channels[1], channels[2], 1.0f};
+    return engine::Color{channels[0], channels[1], channels[2], 1.0f};
 }
 
 }  // namespace zolt

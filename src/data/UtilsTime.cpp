@@ -6,6 +6,7 @@
 #include "data/CultureFormat.h"
 #include "data/Utils.h"
 #include "data/UtilsHooks.h"
+#include "engine/App.h"
 #include "engine/Json.h"
 
 namespace zolt {
@@ -73,13 +74,13 @@ std::optional<DateTime> Compose(int year, int month, int day, int hour, int minu
                                      std::chrono::month(static_cast<unsigned>(month)),
                                      std::chrono::day(static_cast<unsigned>(day))};
     if (!date.ok()) return std::nullopt;
-    return DateTime(std::chrono::sys_days(date)) + hours(hour) + minutes(minute) +
-           seconds(second) + fraction;
+    return DateTime(std::chrono::sys_days(date)) + hours(hour) + minutes(minute) + seconds(second) +
+           fraction;
 }
 
 struct IsoDate {
-    DateTime wall;                  // the written wall time, as if universal
-    std::optional<TimeSpan> offset; // when the text names universal time or an offset
+    DateTime wall;                   // the written wall time, as if universal
+    std::optional<TimeSpan> offset;  // when the text names universal time or an offset
 };
 
 // The ISO 8601 forms a date text is read in before the culture's own: "yyyy-MM-dd", optionally
@@ -152,7 +153,7 @@ DateTime InstantOf(std::string_view text, const std::string& zone) {
         return iso->wall - CultureFormat::OffsetAtLocal(iso->wall, zone);
     }
     if (auto parsed = CultureFormat::ParseCultureDate(text, zone)) return *parsed;
-    return UtilsHooks::UtcNow();
+    return Utils::UtcNow();
 }
 
 DateTime FromSecondsSaturated(double unixSeconds) {
@@ -164,8 +165,14 @@ DateTime FromSecondsSaturated(double unixSeconds) {
 
 }  // namespace
 
+DateTime Utils::UtcNow() {
+    using std::chrono::floor;
+    if (engine::App* app = engine::App::TryCurrent()) return floor<Ticks>(app->clock().UtcNow());
+    return floor<Ticks>(std::chrono::system_clock::now());
+}
+
 DateTime Utils::ServerNow() {
-    return UtilsHooks::UtcNow() + UtilsHooks::TimeOffset();
+    return Utils::UtcNow() + UtilsHooks::TimeOffset();
 }
 
 std::uint32_t Utils::GetTimeLeft(DateTime ExpireAt) {

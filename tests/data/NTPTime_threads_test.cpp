@@ -9,6 +9,7 @@
 #include "data/UtilsHooks.h"
 #include "data/support/SntpTestServer.h"
 #include "engine/Log.h"
+#include "support/EngineFixture.h"
 
 using namespace std::chrono_literals;
 using zolt::DateTime;
@@ -24,7 +25,7 @@ using Behaviour = SntpTestServer::Behaviour;
 
 namespace {
 
-class NTPTimeTest : public ::testing::Test {
+class NTPTimeTest : public zolt::test::EngineTest {
 protected:
     void TearDown() override {
         UtilsHooks::Reset();
@@ -41,9 +42,27 @@ protected:
         NTPTime::Configure(settings);
     }
 
-    // The device clock stands still, so the offset is exactly the server's lead.
-    void FixDeviceClock() {
-        UtilsHooks::SetUtcNowSource([this] { return deviceNow; });
+    // The device clock (the engine's manual clock) stands still between frames, so the offset
+    // is exactly the server's lead.
+    void SetUp() override {
+        clock.SetUtcNow(
+            std::chrono::time_point_cast<std::chrono::system_clock::duration>(deviceNow));
+    }
+
+    // Runs frames until the query has handed its result over (the query's thread is real).
+    void StepUntilDone(const NTPQuery& query) {
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!query.Done() && std::chrono::steady_clock::now() < deadline) {
+            if (app.inbox().Pending() == 0) std::this_thread::sleep_for(1ms);
+            Step();
+        }
+    }
+
+    // Waits (for real) until the query's result waits in the inbox, without running a frame.
+    void WaitForHandOver() {
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (app.inbox().Pending() == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
     }
 
     std::size_t Errors() const {
@@ -66,7 +85,6 @@ std::uint16_t ClosedPort() {
 }  // namespace
 
 TEST_F(NTPTimeTest, CorrectReplyGivesTheServersLeadExactly) {
-    FixDeviceClock();
     const TimeSpan lead = 1234s + zolt::Ticks(5'678'901);
     SntpTestServer server(Behaviour::Correct, lead, [this] { return deviceNow; });
     UseServer(server.Port());
@@ -77,21 +95,26 @@ TEST_F(NTPTimeTest, CorrectReplyGivesTheServersLeadExactly) {
     EXPECT_EQ(Errors(), 0u);
 }
 
-TEST_F(NTPTimeTest, CorrectReplyOnTheRealClockIsWithinAMillisecond) {
+TEST(NTPTimeRealClock, CorrectReplyIsWithinAMillisecond) {
+    // No App: the device clock is the system's, running while the datagrams travel.
     auto realNow = [] {
         return std::chrono::time_point_cast<zolt::Ticks>(std::chrono::system_clock::now());
     };
+    LogCapture log;
     for (TimeSpan lead : {TimeSpan(42s + 250ms), TimeSpan(-3600s), TimeSpan(0s)}) {
         SntpTestServer server(Behaviour::Correct, lead, realNow);
-        UseServer(server.Port());
+        NTPSettings settings;
+        settings.servers = {"127.0.0.1"};
+        settings.port = server.Port();
+        NTPTime::Configure(settings);
         TimeSpan offset = NTPTime::GetOffset();
         EXPECT_LE(std::chrono::abs(offset - lead), 1ms) << lead.count();
     }
-    EXPECT_EQ(Errors(), 0u);
+    EXPECT_FALSE(log.Contains("[Exception]"));
+    NTPTime::Configure(NTPSettings{});
 }
 
 TEST_F(NTPTimeTest, UntrustedRepliesGiveNoOffsetAndOneError) {
-    FixDeviceClock();
     struct Case {
         Behaviour behaviour;
         const char* reason;
@@ -149,40 +172,55 @@ TEST_F(NTPTimeTest, UnreachableServersGiveNoOffsetAndOneError) {
     }
 }
 
-TEST_F(NTPTimeTest, QueryRunsOffTheCallingThreadAndHandsTheOffsetOver) {
-    FixDeviceClock();
+TEST_F(NTPTimeTest, QueryHandsTheOffsetToTheMainThreadInAFrame) {
     SntpTestServer server(Behaviour::Correct, 90s, [this] { return deviceNow; });
     UseServer(server.Port());
 
-    std::mutex m;
-    std::condition_variable cv;
-    std::optional<TimeSpan> result;
-    std::thread::id caller;
-    NTPQuery query([&](TimeSpan offset) {
-        std::lock_guard lock(m);
-        result = offset;
-        caller = std::this_thread::get_id();
-        cv.notify_all();
-    });
-    std::unique_lock lock(m);
-    ASSERT_TRUE(cv.wait_for(lock, 10s, [&] { return result.has_value(); }));
-    EXPECT_EQ(*result, 90s);
-    EXPECT_NE(caller, std::this_thread::get_id());
+    std::vector<std::pair<TimeSpan, bool>> results;  // offset, on the main thread
+    NTPQuery query([&](TimeSpan offset) { results.emplace_back(offset, app.IsMainThread()); });
+    WaitForHandOver();
+    EXPECT_FALSE(query.Done());  // the result waits in the inbox until the next frame
+    EXPECT_TRUE(results.empty());
+    Step();
     EXPECT_TRUE(query.Done());
     EXPECT_EQ(query.Offset(), 90s);
+    EXPECT_EQ(results, (std::vector<std::pair<TimeSpan, bool>>{{90s, true}}));
+}
+
+TEST_F(NTPTimeTest, FailedQueryHandsOverAZeroOffset) {
+    UseServer(ClosedPort());
+    std::vector<TimeSpan> results;
+    NTPQuery query([&](TimeSpan offset) { results.push_back(offset); });
+    StepUntilDone(query);
+    EXPECT_TRUE(query.Done());
+    EXPECT_EQ(results, std::vector<TimeSpan>{TimeSpan::zero()});
+    EXPECT_EQ(Errors(), 1u);
+}
+
+TEST_F(NTPTimeTest, DroppedQueryHandsNothingOverEvenFromTheInbox) {
+    SntpTestServer server(Behaviour::Correct, 90s, [this] { return deviceNow; });
+    UseServer(server.Port());
+    int called = 0;
+    {
+        NTPQuery query([&](TimeSpan) { ++called; });
+        WaitForHandOver();
+    }
+    Step();
+    EXPECT_EQ(called, 0);
 }
 
 TEST_F(NTPTimeTest, DroppedQueryStopsWaitingAtOnceAndReportsNothing) {
     SntpTestServer server(Behaviour::Silent, {}, [] { return DateTime{}; });
     UseServer(server.Port(), 5000ms);
-    std::atomic<bool> called{false};
+    int called = 0;
     auto start = std::chrono::steady_clock::now();
     {
-        NTPQuery query([&](TimeSpan) { called = true; });
+        NTPQuery query([&](TimeSpan) { ++called; });
         EXPECT_FALSE(query.Done());
         EXPECT_EQ(query.Offset(), TimeSpan::zero());
     }
+    Step();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
-    EXPECT_FALSE(called);
+    EXPECT_EQ(called, 0);
     EXPECT_EQ(Errors(), 0u);
 }

@@ -108,9 +108,8 @@ TEST(SntpMessage, RepliesAClientMustNotTrust) {
         {"stratum 16", [](auto& b) { b[1] = 16; }, 48, Fault::BadStratum},
         {"stratum 15", [](auto& b) { b[1] = 15; }, 48, Fault::None},
         {"other originate", [](auto& b) { b[31] ^= 1; }, 48, Fault::OriginateMismatch},
-        {"no transmit time",
-         [](auto& b) { std::fill(b.begin() + 40, b.end(), std::uint8_t{0}); }, 48,
-         Fault::NoTransmitTime},
+        {"no transmit time", [](auto& b) { std::fill(b.begin() + 40, b.end(), std::uint8_t{0}); },
+         48, Fault::NoTransmitTime},
     };
     for (const auto& c : cases) {
         auto bytes = GoodReply(sent);

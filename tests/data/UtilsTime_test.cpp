@@ -6,6 +6,7 @@
 #include "data/UtilsHooks.h"
 #include "engine/Device.h"
 #include "engine/Json.h"
+#include "support/EngineFixture.h"
 
 using namespace std::chrono_literals;
 using zolt::DateTime;
@@ -24,8 +25,8 @@ DateTime At(std::string_view serverDate) {
     return value.value_or(DateTime{});
 }
 
-// A fixed device clock, time zone and culture for each test.
-class UtilsTimeTest : public ::testing::Test {
+// A fixed device clock (the engine's manual clock), time zone and culture for each test.
+class UtilsTimeTest : public zolt::test::EngineTest {
 protected:
     void SetUp() override {
         SetNow(At("2019-03-05T14:07:09.900Z"));
@@ -38,7 +39,7 @@ protected:
     }
     void SetNow(DateTime now) {
         now_ = now;
-        UtilsHooks::SetUtcNowSource([this] { return now_; });
+        clock.SetUtcNow(std::chrono::time_point_cast<std::chrono::system_clock::duration>(now));
     }
     static void SetCulture(std::string name) {
         DeviceSettings settings;
@@ -51,8 +52,12 @@ protected:
 
 }  // namespace
 
-TEST_F(UtilsTimeTest, ServerNowAddsTheNetworkOffset) {
+TEST_F(UtilsTimeTest, ServerNowAddsTheNetworkOffsetToTheEngineClock) {
+    EXPECT_EQ(Utils::UtcNow(), now_);
     EXPECT_EQ(Utils::ServerNow(), now_);
+    clock.Advance(24 * 3600.0);
+    EXPECT_EQ(Utils::UtcNow(), now_ + 24h);
+    now_ += 24h;
     UtilsHooks::SetTimeOffset(-90s);
     EXPECT_EQ(Utils::ServerNow(), now_ - 90s);
 }
@@ -69,7 +74,7 @@ TEST_F(UtilsTimeTest, TimeLeftCountsWholeSecondsToTheExpiry) {
         {900ms, 0s, 0},
         {1500ms, 0s, 1},
         {24h, 0s, 86400},
-        {100s, 60s, 40},   // the server is a minute ahead of the device
+        {100s, 60s, 40},  // the server is a minute ahead of the device
         {100s, -60s, 160},
         {100s, 200s, 0},
         {24h * 365 * 200, 0s, 4294967295u},  // saturates
@@ -89,10 +94,7 @@ TEST_F(UtilsTimeTest, RemainingTimeAgainstUnixSeconds) {
         std::int32_t remaining;
     };
     const Case cases[] = {
-        {now + 10, 0s, 10},
-        {now, 0s, 0},
-        {now - 30, 0s, -30},
-        {now + 10, 5s, 5},
+        {now + 10, 0s, 10},         {now, 0s, 0}, {now - 30, 0s, -30}, {now + 10, 5s, 5},
         {INT32_MIN, 0s, INT32_MIN},  // saturates instead of wrapping
     };
     for (const auto& c : cases) {
@@ -116,7 +118,7 @@ TEST_F(UtilsTimeTest, ServerDatesInTheExactFormOnly) {
     EXPECT_TRUE(Utils::GetDateValue("2020-02-29T23:59:59.999Z"));  // a leap day
 
     for (const char* bad : {
-             "2019-03-05T14:07:09Z",       // no fraction
+             "2019-03-05T14:07:09Z",  // no fraction
              "2019-03-05T14:07:09.123+00:00",
              "2019-03-05T14:07:09.12Z",
              "2019-03-05T14:07:09.1234Z",

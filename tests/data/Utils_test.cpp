@@ -11,10 +11,10 @@
 #include "engine/Md5.h"
 #include "engine/support/TempFolder.h"
 
-using zolt::Color;
 using zolt::Color32;
 using zolt::QueryParameters;
 using zolt::Utils;
+using zolt::engine::Color;
 using zolt::engine::Device;
 using zolt::engine::DeviceSettings;
 using zolt::engine::LocalizationManager;
@@ -92,8 +92,8 @@ TEST(UtilsNumbers, KiloOfAnUnsignedAmountAboveTheSignedRangeSaturates) {
 TEST(UtilsNumbers, IndicatorDropsTheSuffix) {
     ScopedCulture culture("en-US");
     const IntCase cases[] = {
-        {999, "999"},     {1'000, "1"},       {1'500, "2"},  {2'500, "2"},  {999'999, "1000"},
-        {1'000'000, "1"}, {12'500'000, "12"}, {-4'000, "-4,000"},
+        {999, "999"},      {1'000, "1"},     {1'500, "2"},       {2'500, "2"},
+        {999'999, "1000"}, {1'000'000, "1"}, {12'500'000, "12"}, {-4'000, "-4,000"},
     };
     for (const auto& c : cases) EXPECT_EQ(Utils::FormatNumberIndicator(c.value), c.text) << c.value;
 }
@@ -113,7 +113,7 @@ TEST(UtilsNumbers, GroupedNumbersFollowTheDeviceCulture) {
         {"es-ES", 9'999, 9999.25f, "9.999", "9.999,25", "9.999"},  // grouped from four digits
         {"fr-FR", 1'234'567, 0.5f, "1\u202f234\u202f567", "0,50", "1,23M"},
         {"ar-SA", 1'234'567, 2.25f, "1,234,567", "2.25", "1.23M"},  // Latin digits
-        {"", 1'234'567, 1.5f, "1,234,567", "1.50", "1.23M"},         // invariant
+        {"", 1'234'567, 1.5f, "1,234,567", "1.50", "1.23M"},        // invariant
         {"not a culture", 1'234, 1.5f, "1,234", "1.50", "1,234"},
     };
     for (const auto& c : cases) {
@@ -140,10 +140,10 @@ TEST(UtilsNumbers, DecimalsRoundMidpointsAwayFromZero) {
         const char* text;
     };
     const Case cases[] = {
-        {0.125f, 2, "0.13"},   {-0.125f, 2, "-0.13"},  {2.5f, 0, "3"},
-        {1.005f, 2, "1.00"},   // the float lies below 1.005
-        {12.75f, 1, "12.8"},   {1234567.0f, 1, "1,234,567.0"},
-        {0.1f, 0, "0"},        {3.0f, 3, "3.000"},
+        {0.125f, 2, "0.13"}, {-0.125f, 2, "-0.13"},
+        {2.5f, 0, "3"},      {1.005f, 2, "1.00"},  // the float lies below 1.005
+        {12.75f, 1, "12.8"}, {1234567.0f, 1, "1,234,567.0"},
+        {0.1f, 0, "0"},      {3.0f, 3, "3.000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Utils::FormatNumberDecimal(c.value, c.decimals), c.text) << c.value;
@@ -157,7 +157,7 @@ TEST(UtilsDurations, CountdownForms) {
     };
     const Case cases[] = {
         {0.0f, "00:00"},
-        {0.5f, "00:00"},   // half to even
+        {0.5f, "00:00"},  // half to even
         {1.5f, "00:02"},
         {59.5f, "01:00"},
         {3599.4f, "59:59"},
@@ -182,18 +182,12 @@ TEST(UtilsDurations, CoarseCountsUpToTheNextWholeUnit) {
         const char* count;
     };
     const Case cases[] = {
-        {0.0f, "1 Minute", "1M", "1"},
-        {30.0f, "1 Minute", "1M", "1"},
-        {59.0f, "1 Minute", "1M", "1"},
-        {60.0f, "1 Minutes", "1M", "1"},
-        {61.0f, "2 Minutes", "2M", "2"},
-        {300.0f, "5 Minutes", "5M", "5"},
-        {3600.0f, "60 Minutes", "60M", "60"},
-        {3601.0f, "2 Hours", "2H", "2"},
-        {28800.0f, "8 Hours", "8H", "8"},
-        {86400.0f, "24 Hours", "24H", "24"},
-        {86401.0f, "2 Days", "2D", "2"},
-        {172800.0f, "2 Days", "2D", "2"},
+        {0.0f, "1 Minute", "1M", "1"},        {30.0f, "1 Minute", "1M", "1"},
+        {59.0f, "1 Minute", "1M", "1"},       {60.0f, "1 Minutes", "1M", "1"},
+        {61.0f, "2 Minutes", "2M", "2"},      {300.0f, "5 Minutes", "5M", "5"},
+        {3600.0f, "60 Minutes", "60M", "60"}, {3601.0f, "2 Hours", "2H", "2"},
+        {28800.0f, "8 Hours", "8H", "8"},     {86400.0f, "24 Hours", "24H", "24"},
+        {86401.0f, "2 Days", "2D", "2"},      {172800.0f, "2 Days", "2D", "2"},
         {-10.0f, "1 Minute", "1M", "1"},
     };
     for (const auto& c : cases) {
@@ -232,11 +226,11 @@ TEST(UtilsTexts, Checks) {
         {"a@b.c", false, false, false},
         {"no at sign.com", false, false, false},
         {"\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7", false, false, true},  // U+0645...
-        {"x\xef\xb1\x80", false, false, false},                             // U+FC40 only
-        {"x\xef\xb0\xbf", false, false, true},                              // U+FC3F
-        {"\xef\xbb\xbc", false, false, true},                               // U+FEFC
-        {"\xc3\xa9t\xc3\xa9", false, false, false},                         // é is not ASCII
-        {"\xff\xfe", false, false, false},                                  // ill-formed
+        {"x\xef\xb1\x80", false, false, false},                            // U+FC40 only
+        {"x\xef\xb0\xbf", false, false, true},                             // U+FC3F
+        {"\xef\xbb\xbc", false, false, true},                              // U+FEFC
+        {"\xc3\xa9t\xc3\xa9", false, false, false},                        // é is not ASCII
+        {"\xff\xfe", false, false, false},                                 // ill-formed
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Utils::IsEmailValid(c.text), c.email) << c.text;
@@ -258,7 +252,11 @@ TEST(UtilsTexts, UppercaseFirstFollowsTheCulture) {
         {"en-US", "istanbul", "Istanbul"},
         {"tr-TR", "istanbul", "\xc4\xb0stanbul"},  // İstanbul
         {"en-US", "1st", "1st"},
-        {"en-US", "\xff" "abc", "\xff" "abc"},
+        {"en-US",
+         "\xff"
+         "abc",
+         "\xff"
+         "abc"},
     };
     for (const auto& c : cases) {
         ScopedCulture culture(c.culture);
@@ -301,7 +299,8 @@ TEST(UtilsTexts, QueryParameters) {
         {"", {}},
         {"x?a&&b", {{"a", ""}, {"", ""}, {"b", ""}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Utils::GetQueryParameters(c.link), c.parameters) << c.link;
+    for (const auto& c : cases)
+        EXPECT_EQ(Utils::GetQueryParameters(c.link), c.parameters) << c.link;
 }
 
 TEST(UtilsColours, HexRoundTrip) {

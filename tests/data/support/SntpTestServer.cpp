@@ -29,8 +29,7 @@ void Put(std::array<std::uint8_t, SntpMessage::kSize>& b, std::size_t at, NtpTim
 
 }  // namespace
 
-SntpTestServer::SntpTestServer(Behaviour behaviour, TimeSpan ahead,
-                               std::function<DateTime()> clock)
+SntpTestServer::SntpTestServer(Behaviour behaviour, TimeSpan ahead, std::function<DateTime()> clock)
     : io_(std::make_unique<Io>()) {
     port_ = io_->socket.local_endpoint().port();
     auto receive = std::make_shared<std::function<void()>>();
