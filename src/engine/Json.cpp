@@ -156,22 +156,53 @@ struct Json::Box {
 
     // Called after a member was appended at the end.
     void Appended() {
-        if (members.size() <= kIndexThreshold) return;
-        if (index.empty() || members.size() * 2 > index.size())
+        if (index.empty()) {
+            if (members.size() > kIndexThreshold) Reindex();
+        } else if (members.size() * 2 > index.size()) {
             Reindex();
-        else
+        } else {
             IndexInsert(members.size() - 1);
+        }
+    }
+
+    // Takes the members from `from` on (a repeated key replaces the earlier value in its place),
+    // allocating the member list and the index once, at their final size.
+    void Adopt(std::vector<JsonMember>& stack, std::size_t from) {
+        const std::size_t n = stack.size() - from;
+        members.reserve(n);
+        if (n > kIndexThreshold) index.assign(std::bit_ceil(n * 2), 0);
+        for (std::size_t i = from; i < stack.size(); ++i) {
+            JsonMember& m = stack[i];
+            const std::size_t at = FindPosition(m.key);
+            if (at != npos) {
+                members[at].value = std::move(m.value);
+                continue;
+            }
+            members.push_back(std::move(m));
+            if (!index.empty()) IndexInsert(members.size() - 1);
+        }
+        stack.resize(from);
     }
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 };
 
-Json::Json() noexcept : text_("null") {}
+Json::Json() noexcept = default;
+
+const std::string& Json::Literal(JsonKind kind) {
+    switch (kind) {
+        case JsonKind::True:
+            return kTrue;
+        case JsonKind::False:
+            return kFalse;
+        default:
+            return kNull;
+    }
+}
 Json::Json(JsonKind kind, std::string text) noexcept : kind_(kind), text_(std::move(text)) {}
 Json::Json(Json&& other) noexcept
     : kind_(other.kind_), text_(std::move(other.text_)), box_(std::move(other.box_)) {
     other.kind_ = JsonKind::Null;
-    other.text_ = kNull;
 }
 Json& Json::operator=(Json&& other) noexcept {
     if (this != &other) {
@@ -179,7 +210,6 @@ Json& Json::operator=(Json&& other) noexcept {
         text_ = std::move(other.text_);
         box_ = std::move(other.box_);
         other.kind_ = JsonKind::Null;
-        other.text_ = kNull;
     }
     return *this;
 }
@@ -200,7 +230,7 @@ Json Json::Clone() const {
 }
 
 Json Json::Bool(bool value) {
-    return value ? Json(JsonKind::True, kTrue) : Json(JsonKind::False, kFalse);
+    return value ? Json(JsonKind::True, std::string()) : Json(JsonKind::False, std::string());
 }
 
 Json Json::String(std::string text) {
@@ -223,6 +253,7 @@ Json Json::Number(double value) {
     if (!std::isfinite(value)) return Json();
     char buf[400];  // the longest fixed form of a double is 309 integer digits and a sign
     auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    if (r.ec != std::errc()) return Json();
     return Json(JsonKind::Number, std::string(buf, r.ptr));
 }
 
@@ -230,6 +261,7 @@ Json Json::Number(float value) {
     if (!std::isfinite(value)) return Json();
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    if (r.ec != std::errc()) return Json();
     return Json(JsonKind::Number, std::string(buf, r.ptr));
 }
 
@@ -335,7 +367,7 @@ std::span<Json> Json::Elements() {
 }
 
 bool operator==(const Json& a, const Json& b) {
-    if (a.kind_ != b.kind_ || a.text_ != b.text_) return false;
+    if (a.kind_ != b.kind_ || a.Text() != b.Text()) return false;
     if (a.kind_ == JsonKind::Array) {
         const auto &x = a.box_->elements, &y = b.box_->elements;
         if (x.size() != y.size()) return false;
@@ -370,7 +402,7 @@ std::size_t Json::WrittenSize() const {
             return size;
         }
         default:
-            return text_.size();
+            return Text().size();
     }
 }
 
@@ -409,9 +441,11 @@ char* Json::WriteInto(char* out) const {
             *out++ = '}';
             return out;
         }
-        default:
-            std::memcpy(out, text_.data(), text_.size());
-            return out + text_.size();
+        default: {
+            const std::string& text = Text();
+            std::memcpy(out, text.data(), text.size());
+            return out + text.size();
+        }
     }
 }
 
@@ -429,8 +463,33 @@ std::string Json::Write() const {
 
 // --- parser
 
-// Builds nodes from the SAX events of Boost.JSON's parser. Open containers wait on a stack; the
-// keys of open objects wait on a second stack until their value is complete.
+// Builds nodes from the SAX events of Boost.JSON's parser. The members and elements of open
+// containers wait on two value stacks; a container is made when it closes, at its exact size,
+// so each costs one allocation for its box and one for its list. The stacks are kept per thread
+// and reused, so a parse allocates little beyond the nodes themselves.
+struct JsonScratch {
+    std::vector<JsonMember> members;
+    std::vector<Json> elements;
+    struct Frame {
+        bool object;
+        std::size_t from;  // where its entries start on their stack
+    };
+    std::vector<Frame> frames;
+    std::string part;
+
+    void Reset() {
+        // Very large documents would otherwise keep their stack memory for the thread's life.
+        constexpr std::size_t kKeep = 4096;
+        if (members.capacity() > kKeep) std::vector<JsonMember>().swap(members);
+        if (elements.capacity() > kKeep) std::vector<Json>().swap(elements);
+        if (part.capacity() > 64 * kKeep) std::string().swap(part);
+        members.clear();
+        elements.clear();
+        frames.clear();
+        part.clear();
+    }
+};
+
 class JsonBuilder {
 public:
     static constexpr std::size_t max_object_size = static_cast<std::size_t>(-1);
@@ -438,39 +497,59 @@ public:
     static constexpr std::size_t max_key_size = static_cast<std::size_t>(-1);
     static constexpr std::size_t max_string_size = static_cast<std::size_t>(-1);
 
+    explicit JsonBuilder(JsonScratch& scratch) : s_(scratch) {}
+
     Json root;
 
     bool on_document_begin(boost::json::error_code&) { return true; }
     bool on_document_end(boost::json::error_code&) { return true; }
 
     bool on_object_begin(boost::json::error_code&) {
-        open_.push_back(Json::Object());
+        s_.frames.push_back({true, s_.members.size()});
         return true;
     }
-    bool on_object_end(std::size_t, boost::json::error_code&) { return Close(); }
+    bool on_object_end(std::size_t, boost::json::error_code&) {
+        const auto frame = s_.frames.back();
+        s_.frames.pop_back();
+        Json object(JsonKind::Object, std::string());
+        object.box_ = std::make_unique<Json::Box>();
+        object.box_->Adopt(s_.members, frame.from);
+        return Add(std::move(object));
+    }
     bool on_array_begin(boost::json::error_code&) {
-        open_.push_back(Json::Array());
+        s_.frames.push_back({false, s_.elements.size()});
         return true;
     }
-    bool on_array_end(std::size_t, boost::json::error_code&) { return Close(); }
+    bool on_array_end(std::size_t, boost::json::error_code&) {
+        const auto frame = s_.frames.back();
+        s_.frames.pop_back();
+        Json array(JsonKind::Array, std::string());
+        array.box_ = std::make_unique<Json::Box>();
+        auto& to = array.box_->elements;
+        to.reserve(s_.elements.size() - frame.from);
+        for (std::size_t i = frame.from; i < s_.elements.size(); ++i)
+            to.push_back(std::move(s_.elements[i]));
+        s_.elements.resize(frame.from);
+        return Add(std::move(array));
+    }
 
     bool on_key_part(boost::json::string_view s, std::size_t, boost::json::error_code&) {
-        part_.append(s.data(), s.size());
+        s_.part.append(s.data(), s.size());
         return true;
     }
     bool on_key(boost::json::string_view s, std::size_t, boost::json::error_code&) {
-        keys_.push_back(Take(s));
+        s_.members.push_back(JsonMember{Take(s), Json()});
         return true;
     }
     bool on_string_part(boost::json::string_view s, std::size_t, boost::json::error_code&) {
-        part_.append(s.data(), s.size());
+        s_.part.append(s.data(), s.size());
         return true;
     }
     bool on_string(boost::json::string_view s, std::size_t, boost::json::error_code&) {
         return Add(Json(JsonKind::String, Take(s)));
     }
     bool on_number_part(boost::json::string_view s, boost::json::error_code&) {
-        part_.append(s.data(), s.size());
+        s_.part.append(s.data(), s.size());
         return true;
     }
     bool on_int64(std::int64_t, boost::json::string_view s, boost::json::error_code&) {
@@ -489,37 +568,26 @@ public:
 
 private:
     std::string Take(boost::json::string_view last) {
-        if (part_.empty()) return std::string(last.data(), last.size());
-        part_.append(last.data(), last.size());
-        std::string text = std::move(part_);
-        part_.clear();
+        if (s_.part.empty()) return std::string(last.data(), last.size());
+        std::string text = s_.part;
+        text.append(last.data(), last.size());
+        s_.part.clear();
         return text;
     }
 
+    // A finished value goes to its container: the pending member of an open object (its key
+    // came first), the elements of an open array, or the root.
     bool Add(Json value) {
-        if (open_.empty()) {
+        if (s_.frames.empty())
             root = std::move(value);
-            return true;
-        }
-        Json& top = open_.back();
-        if (top.IsObject()) {
-            top.Set(std::move(keys_.back()), std::move(value));
-            keys_.pop_back();
-        } else {
-            top.Push(std::move(value));
-        }
+        else if (s_.frames.back().object)
+            s_.members.back().value = std::move(value);
+        else
+            s_.elements.push_back(std::move(value));
         return true;
     }
 
-    bool Close() {
-        Json done = std::move(open_.back());
-        open_.pop_back();
-        return Add(std::move(done));
-    }
-
-    std::vector<Json> open_;
-    std::vector<std::string> keys_;
-    std::string part_;
+    JsonScratch& s_;
 };
 
 JsonResult Json::TryParse(std::string_view text) {
@@ -527,7 +595,9 @@ JsonResult Json::TryParse(std::string_view text) {
     try {
         boost::json::parse_options options;
         options.max_depth = kMaxDepth;
-        boost::json::basic_parser<JsonBuilder> parser(options);
+        thread_local JsonScratch scratch;
+        scratch.Reset();
+        boost::json::basic_parser<JsonBuilder> parser(options, scratch);
         boost::json::error_code ec;
         const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
         if (ec) {
@@ -537,6 +607,7 @@ JsonResult Json::TryParse(std::string_view text) {
         } else {
             result.value = std::move(parser.handler().root);
         }
+        scratch.Reset();
     } catch (const std::bad_alloc&) {
         result.error = "out of memory";
     } catch (const std::exception& e) {

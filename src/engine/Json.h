@@ -15,7 +15,9 @@
 // threads may read one node at once; writes need the usual exclusive access.
 //
 // Cost: `Find` on an object is a short linear scan up to 8 members and a hashed lookup above
-// that; the index is kept up to date as members are added, so reads never build it.
+// that; the index is kept up to date as members are added, so reads never build it. Parsing
+// makes each object or array once, at its final size (two allocations), plus one per string or
+// number text longer than 15 bytes; its working stacks are reused per thread.
 #pragma once
 
 #include <concepts>
@@ -93,7 +95,7 @@ public:
 
     // A scalar's text: a number's digits as received, a string's characters, "true", "false",
     // "null". The empty text for an object or an array.
-    const std::string& Text() const { return text_; }
+    const std::string& Text() const { return kind_ >= JsonKind::Number ? text_ : Literal(kind_); }
 
     // Members of an object or elements of an array; 0 for a scalar.
     std::size_t Size() const;
@@ -136,13 +138,14 @@ private:
     struct Box;
     friend class JsonBuilder;
 
+    static const std::string& Literal(JsonKind kind);
     static Json FromInteger(std::int64_t value);
     static Json FromUnsigned(std::uint64_t value);
     Json(JsonKind kind, std::string text) noexcept;
     void MakeContainer(JsonKind kind);
 
     JsonKind kind_ = JsonKind::Null;
-    std::string text_;
+    std::string text_;          // numbers and strings; true, false and null need none
     std::unique_ptr<Box> box_;  // arrays and objects only
 };
 

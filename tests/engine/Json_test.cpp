@@ -87,6 +87,15 @@ TEST(Json, ObjectsKeepMemberOrderAndFindByKeyAtAnySize) {
     Json parsed = MustParse(text);
     EXPECT_EQ(parsed.Find("k299")->Text(), "299");
     EXPECT_EQ(parsed.Members().back().key, "k299");
+
+    // Repeated keys in a parsed object above the index threshold, then members added to it.
+    Json dup = MustParse(R"({"a":1,"b":2,"a":3,"c":4,"b":5,"d":6,"a":7,"e":8,"c":9,"f":10})");
+    ASSERT_EQ(dup.Size(), 6u);
+    EXPECT_EQ(dup.Write(), R"({"a":7, "b":5, "c":9, "d":6, "e":8, "f":10})");
+    for (const char* k : {"g", "h", "i", "j", "k", "l", "m"}) dup.Set(k, Json::String(k));
+    for (const char* k : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m"})
+        ASSERT_NE(dup.Find(k), nullptr) << k;
+    EXPECT_EQ(dup.Find("m")->Text(), "m");
 }
 
 TEST(Json, MalformedTextGivesAnErrorAndOneLogLine) {

@@ -1,0 +1,88 @@
+#include "session/HandShakeService.h"
+
+#include "engine/Log.h"
+#include "session/ConvertJson.h"
+#include "session/PackageProtocol.h"
+#include "session/RecordField.h"
+
+#include <mutex>
+
+namespace zolt {
+
+namespace {
+
+using engine::Json;
+
+struct TypeSetting {
+    std::mutex lock;
+    std::string type{HandShakeService::DefaultType};
+};
+
+TypeSetting& Setting() {
+    static TypeSetting s;
+    return s;
+}
+
+Json TakeObject(Json* from) {
+    if (from && from->IsObject()) return std::move(*from);
+    return Json::Object();
+}
+
+}  // namespace
+
+std::string HandShakeService::Type() {
+    auto& s = Setting();
+    std::lock_guard lock(s.lock);
+    return s.type;
+}
+
+void HandShakeService::SetType(std::string type) {
+    auto& s = Setting();
+    std::lock_guard lock(s.lock);
+    s.type = std::move(type);
+}
+
+Json HandShakeService::BuildRequest() {
+    Json request = Json::Object();
+    Json& sys = request.Set("sys", Json::Object());
+    sys.Set("version", Json::String(std::string(Version)));
+    sys.Set("type", Json::String(Type()));
+    request.Set("user", Json::Object());
+    return request;
+}
+
+std::vector<std::uint8_t> HandShakeService::EncodeRequest() {
+    const Json request = BuildRequest();
+    std::vector<std::uint8_t> package(PackageProtocol::HEADER_LENGTH + request.WrittenSize());
+    PackageProtocol::writeHeader(package.data(), PackageType::PKG_HANDSHAKE,
+                                 package.size() - PackageProtocol::HEADER_LENGTH);
+    request.WriteInto(reinterpret_cast<char*>(package.data() + PackageProtocol::HEADER_LENGTH));
+    return package;
+}
+
+bool HandShakeService::Validate(const Json& reply) {
+    const Json* code = reply.Find("code");
+    const Json* sys = reply.Find("sys");
+    if (!code || !sys || !sys->IsObject()) return false;
+    auto value = ConvertJson::ToInt32(*code);
+    return value.ok() && value.value == 200;
+}
+
+std::optional<HandshakeReply> HandShakeService::ParseReply(Json reply) {
+    if (!Validate(reply)) {
+        engine::Log::Error("{}", HandshakeError);
+        return std::nullopt;
+    }
+    HandshakeReply out;
+    Json* sys = reply.Find("sys");
+    ReadValue(sys->Find("heartbeat"), "heartbeat", out.heartbeat);
+    out.dict = TakeObject(sys->Find("dict"));
+    Json* protos = sys->Find("protos");
+    out.serverProtos = TakeObject(protos ? protos->Find("server") : nullptr);
+    out.clientProtos = TakeObject(protos ? protos->Find("client") : nullptr);
+    Json* user = reply.Find("user");
+    out.user = user && !user->IsNull() ? std::move(*user) : Json::Object();
+    return out;
+}
+
+}  // namespace zolt
