@@ -148,7 +148,7 @@ TEST(TermTable, FilesOfAFolderMergeInNameOrder) {
 TEST(TermTable, ShippedTableReadsCleanly) {
     LogCapture log;
     TermTable t;
-    EXPECT_EQ(t.LoadFolder(ZOLT_SOURCE_DIR "/data/localization"), 1u);
+    EXPECT_EQ(t.LoadFolder(ZOLT_SOURCE_DIR "/data/localization"), 2u);  // game.tsv, terms.tsv
     EXPECT_FALSE(log.Contains("Localization"));
     std::vector<std::string> names;
     for (const auto& l : t.Languages()) names.push_back(l.name);
