@@ -1,0 +1,33 @@
+#include "core/GameManager.h"
+
+#include <utility>
+
+namespace zolt {
+
+zolt::TaskQueue& GameManager::TaskQueue() {
+    // Never freed: socket and pool threads may still offer tasks while the process exits.
+    static zolt::TaskQueue* const queue = new zolt::TaskQueue("GameManager");
+    return *queue;
+}
+
+void GameManager::ScheduleTask(Task newTask) {
+    TaskQueue().Schedule(std::move(newTask));
+}
+
+void GameManager::Update() {
+    TaskQueue().RunOne();
+}
+
+void GameManager::CallUpdatePlayerItems() {
+    --refreshCycles;
+    if (refreshCycles == 0)
+        UpdatePlayerItemsViews.RaiseOnce();
+    else
+        UpdatePlayerItemsViews.Raise();
+}
+
+void GameManager::CallQueuedUpdates() {
+    QueuedUpdates.RaiseOnce();
+}
+
+}  // namespace zolt

@@ -1,0 +1,109 @@
+// `GameManager`: the hub of the game scene. This is its first part: the main-thread task queue,
+// the hub's frame step that drains it, the two one-shot refresh hooks and the 47 static change
+// events. The hub's lifecycle (start, logins, pushes, pause and resume, `Instance`) completes it.
+//
+// Task queue: `ScheduleTask` appends a task from any thread; each frame the hub's `Update` runs
+// the oldest waiting one on the main thread, so a burst of N pushes reaches the windows over N
+// frames. At most 100 wait; a refused task is logged (rate-limited) and lost, which loses no
+// model data, since push handlers store their model changes before they queue window work. The
+// queue is class-wide, so offering needs no hub instance; tasks offered before the hub exists
+// wait for its first frame, and `TaskQueue().Clear()` drops them before each login.
+//
+// Change events: static, live for the whole run and survive every login; windows subscribe while
+// shown (see ChangeEvent.h), from any thread; they are raised on the main thread only. The
+// payload types of later subsystems (`User`, `Alliance`, `AllianceMember`, `ChatMessage`) are
+// only declared here: the hub includes nothing of theirs.
+#pragma once
+
+#include "core/ChangeEvent.h"
+#include "core/TaskQueue.h"
+#include "engine/Component.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zolt {
+
+namespace engine {
+class Json;
+}
+
+class User;            // core/User.h, the player's own record
+class Alliance;        // alliance/
+class AllianceMember;  // alliance/, also the leaderboard rows
+class ChatMessage;     // comms/
+
+class GameManager : public engine::Component {
+public:
+    // Any thread. Appends `newTask` while fewer than 100 wait; otherwise drops it (logged).
+    static void ScheduleTask(Task newTask);
+    static zolt::TaskQueue& TaskQueue();
+
+    // The item push's task: one expected refresh of the item views is used up; the views'
+    // callbacks run, and are dropped once no refresh is expected any more.
+    void CallUpdatePlayerItems();
+    // The resources push's second task: the queued one-shot updates run once and are dropped.
+    void CallQueuedUpdates();
+
+    // Item-view refreshes still expected after an item use (1, or 2 for a resource pack); set by
+    // the item-use routine. Main thread.
+    int refreshCycles = 0;
+
+    // --- change events (payload: what the callbacks receive)
+    static constinit inline ChangeEvent<std::uint32_t> UpdateGoldAmount;  // Game.GoldAmount
+    // Unread conversations + unread reports + unread system messages.
+    static constinit inline ChangeEvent<int> UpdateUnreadMessages;
+    static constinit inline ChangeEvent<int> UpdateCompletedQuests;  // completed quests
+    static constinit inline ChangeEvent<int> UpdateAvailableQuests;  // available quests
+    static constinit inline ChangeEvent<> UpdateAlliancePoints;
+    static constinit inline ChangeEvent<> UpdateEventPoints;
+    static constinit inline ChangeEvent<const engine::Json&> UpdateResources;  // the push message
+    static constinit inline ChangeEvent<const engine::Json&> UpdateMessages;   // conversations
+    static constinit inline ChangeEvent<const engine::Json&> UpdateSystemMessages;
+    static constinit inline ChangeEvent<const User&> InitUser;  // the new Game.User
+    static constinit inline ChangeEvent<const std::vector<AllianceMember>&> UpdateAllianceMembers;
+    static constinit inline ChangeEvent<const Alliance*> UpdateAlliance;  // null: none
+    static constinit inline ChangeEvent<const std::vector<Alliance>&> UpdateJoinAlliances;
+    static constinit inline ChangeEvent<bool> UpdateUserName;  // whether the rename succeeded
+    static constinit inline ChangeEvent<const std::vector<AllianceMember>&>
+        UpdateLeaderboardDetails;
+    static constinit inline ChangeEvent<> UpdateActiveMarchesViews;
+    static constinit inline ChangeEvent<> UpdateInjuredTroops;
+    static constinit inline ChangeEvent<> UpdateDailyQuests;
+    static constinit inline ChangeEvent<> UpdateDailyTasks;
+    static constinit inline ChangeEvent<> UpdateDailyTaskThresholds;
+    static constinit inline ChangeEvent<> UpdateDailyTaskPoints;
+    static constinit inline ChangeEvent<> UpdateAllianceQuests;
+    static constinit inline ChangeEvent<> UpdateVipQuests;
+    static constinit inline ChangeEvent<> UpdatePlayerItemsViews;  // one-shot subscribers
+    static constinit inline ChangeEvent<> QueuedUpdates;           // one-shot subscribers
+    static constinit inline ChangeEvent<> UpdateHelpRequestsView;
+    static constinit inline ChangeEvent<> UpdateIncomingMarches;
+    static constinit inline ChangeEvent<const engine::Json&> UpdateLeaderboardsLeaders;
+    static constinit inline ChangeEvent<const engine::Json&> UpdateAllianceInvites;
+    static constinit inline ChangeEvent<> UpdateHeroSkillPoints;
+    static constinit inline ChangeEvent<> UpdateReinforcements;
+    static constinit inline ChangeEvent<> UpdateMarchMenu;
+    static constinit inline ChangeEvent<> UpdateRally;
+    static constinit inline ChangeEvent<std::uint32_t> UpdateRallyMember;  // the member's id
+    static constinit inline ChangeEvent<> UpdateKnight;
+    static constinit inline ChangeEvent<> UpdateStorePacks;
+    static constinit inline ChangeEvent<> UpdateAllianceGifts;
+    static constinit inline ChangeEvent<> UpdateAllianceGiftLevel;
+    static constinit inline ChangeEvent<> UpdateWonderTitles;
+    static constinit inline ChangeEvent<const std::string&> UpdateUserCountry;  // country code
+    static constinit inline ChangeEvent<const std::string&> UpdateAllianceCountry;
+    static constinit inline ChangeEvent<int> BlockUserEvent;    // the user id
+    static constinit inline ChangeEvent<int> UnblockUserEvent;  // the user id
+    static constinit inline ChangeEvent<const engine::Json&> UpdateFrequentlyAskedQuestions;
+    static constinit inline ChangeEvent<const ChatMessage&> UpdateChatMessage;
+    static constinit inline ChangeEvent<const std::vector<ChatMessage>&> UpdateChatHistory;
+    static constinit inline ChangeEvent<const engine::Json&> UpdateReports;  // the report array
+
+protected:
+    // The hub's frame step: runs one waiting task.
+    void Update() override;
+};
+
+}  // namespace zolt
