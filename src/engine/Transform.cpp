@@ -80,7 +80,8 @@ Vector3 Transform::InverseTransformDirection(Vector3 world) const {
     std::vector<const Transform*> chain;
     for (const Transform* t = this; t; t = t->parent()) chain.push_back(t);
     Vector3 v = world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) v = Unrotate(v, (*it)->localEulerAngles_);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        v = Unrotate(v, (*it)->localEulerAngles_);
     return v;
 }
 
