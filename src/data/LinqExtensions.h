@@ -69,9 +69,9 @@ public:
     static std::vector<std::vector<T>> ChunkBy(const std::vector<T>& source, int chunkSize) {
         std::vector<std::vector<T>> chunks;
         if (source.empty()) return chunks;
-        std::size_t size = chunkSize == 0 ? source.size()
-                                          : static_cast<std::size_t>(std::abs(
-                                                static_cast<long long>(chunkSize)));
+        std::size_t size =
+            chunkSize == 0 ? source.size()
+                           : static_cast<std::size_t>(std::abs(static_cast<long long>(chunkSize)));
         chunks.reserve((source.size() + size - 1) / size);
         for (std::size_t i = 0; i < source.size(); i += size) {
             std::size_t end = i + size < source.size() ? i + size : source.size();
@@ -83,7 +83,8 @@ public:
 
     template <typename T, typename Selector>
     static std::optional<T> MinBy(const std::vector<T>* source, const Selector& selector) {
-        return Fold(source, selector, [](const auto& best, const auto& next) { return next < best; });
+        return Fold(source, selector,
+                    [](const auto& best, const auto& next) { return next < best; });
     }
     template <typename T, typename Selector>
     static std::optional<T> MinBy(const std::vector<T>& source, const Selector& selector) {
@@ -92,7 +93,8 @@ public:
 
     template <typename T, typename Selector>
     static std::optional<T> MaxBy(const std::vector<T>* source, const Selector& selector) {
-        return Fold(source, selector, [](const auto& best, const auto& next) { return best < next; });
+        return Fold(source, selector,
+                    [](const auto& best, const auto& next) { return best < next; });
     }
     template <typename T, typename Selector>
     static std::optional<T> MaxBy(const std::vector<T>& source, const Selector& selector) {

@@ -4,8 +4,8 @@
 // decimal digits alone and must fit the type. Floats and doubles also take the culture's decimal
 // separator, its group separator between digits of the whole part, and an exponent ("e" or "E",
 // an optional sign, digits); a value beyond the type's range (either way) and the texts "NaN" and
-// "Infinity" are refused, so no outside text turns into a value that poisons arithmetic. An absent text (null) gives
-// empty. Any thread.
+// "Infinity" are refused, so no outside text turns into a value that poisons arithmetic. An absent
+// text (null) gives empty. Any thread.
 #pragma once
 
 #include <optional>

@@ -75,7 +75,8 @@ std::string StringExtensions::UnicodeSafeSubstring(std::string_view text, int st
     if (it) {
         it->setText(rest);
         int32_t begin = it->first();
-        for (int32_t end = it->next(); end != icu::BreakIterator::DONE; begin = end, end = it->next()) {
+        for (int32_t end = it->next(); end != icu::BreakIterator::DONE;
+             begin = end, end = it->next()) {
             if (taken.isEmpty()) {
                 UChar first = rest.charAt(begin);
                 if (U16_IS_TRAIL(first) || IsCombiningMark(rest.char32At(begin))) continue;

@@ -13,7 +13,8 @@ namespace {
 
 std::uint32_t KeyOf(float seconds) {
     if (seconds == 0) return 0;
-    if (std::isnan(seconds)) return std::bit_cast<std::uint32_t>(std::numeric_limits<float>::quiet_NaN());
+    if (std::isnan(seconds))
+        return std::bit_cast<std::uint32_t>(std::numeric_limits<float>::quiet_NaN());
     return std::bit_cast<std::uint32_t>(seconds);
 }
 

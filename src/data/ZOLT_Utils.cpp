@@ -137,7 +137,8 @@ Vector3 ZOLT_Utils::Interp(const std::vector<Vector3>& c, float t) {
     const float total = t * static_cast<float>(sections);
     const int last = static_cast<int>(m) - 4;
     const float floored = std::floor(total);
-    int i = floored >= static_cast<float>(last) ? last : (floored <= 0 ? 0 : static_cast<int>(floored));
+    int i =
+        floored >= static_cast<float>(last) ? last : (floored <= 0 ? 0 : static_cast<int>(floored));
     const float u = total - static_cast<float>(i);
     const Vector3 a = c[i], b = c[i + 1], e = c[i + 2], g = c[i + 3];
     const float u2 = u * u, u3 = u2 * u;
@@ -162,7 +163,8 @@ std::vector<Vector3> ZOLT_Utils::SmoothLine(const std::vector<Vector3>& points, 
         if (i + 1 >= n || !(segmentSize > 0)) continue;
         const double steps = std::floor((points[i + 1] - points[i]).Magnitude() / segmentSize);
         if (!(steps >= 2)) continue;
-        const int k = steps > kMaxInsertsPerSegment ? kMaxInsertsPerSegment : static_cast<int>(steps);
+        const int k =
+            steps > kMaxInsertsPerSegment ? kMaxInsertsPerSegment : static_cast<int>(steps);
         for (int j = 1; j < k; ++j) {
             const float u = static_cast<float>(j) / static_cast<float>(k);
             line.push_back({cx.Evaluate(i, u), cy.Evaluate(i, u), cz.Evaluate(i, u)});
@@ -172,8 +174,8 @@ std::vector<Vector3> ZOLT_Utils::SmoothLine(const std::vector<Vector3>& points, 
 }
 
 std::mt19937& ZOLT_Utils::defaultRng() {
-    static std::mt19937 random(static_cast<std::uint32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    static std::mt19937 random(
+        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return random;
 }
 

@@ -37,16 +37,16 @@ public:
     // The circle's intersections with the line through `from` and `to`: 2 when `pt2` lies on the
     // segment's box, else 1 when `pt1` does, else 0 (a tangent gives `pt1` alone). `pt1` and `pt2`
     // are (0, 0) unless computed; a segment of length zero gives 0.
-    static int CircleLineCollision(engine::Vector2 from, engine::Vector2 to,
-                                   engine::Vector2 centre, float radius, engine::Vector2& pt1,
-                                   engine::Vector2& pt2);
+    static int CircleLineCollision(engine::Vector2 from, engine::Vector2 to, engine::Vector2 centre,
+                                   float radius, engine::Vector2& pt1, engine::Vector2& pt2);
     // Whether `point` lies in the axis-aligned box spanned by `from` and `to`, edges included
     // (not whether it is on the line itself).
     static bool pointOnLine(engine::Vector2 point, engine::Vector2 from, engine::Vector2 to);
 
     // 20 points per given point along a uniform Catmull-Rom path, from one step after the first
     // point to the last one.
-    static std::vector<engine::Vector3> GenerateSmoothPath(const std::vector<engine::Vector3>& points);
+    static std::vector<engine::Vector3> GenerateSmoothPath(
+        const std::vector<engine::Vector3>& points);
     // The points with a mirrored control point before the first and after the last; a closed
     // path (first and last points equal) continues across the closing point instead.
     static std::vector<engine::Vector3> PathControlPointGenerator(

@@ -150,35 +150,36 @@ TEST(LinqExtensions, MinByFailuresAreResults) {
 }
 
 TEST(StringExtensions, UnicodeSafeSubstring) {
-    const std::string pair = "\xF0\x9F\x98\x80";    // U+1F600, two UTF-16 units
-    const std::string accented = "e\xCC\x81";       // e + combining acute, two units
+    const std::string pair = "\xF0\x9F\x98\x80";  // U+1F600, two UTF-16 units
+    const std::string accented = "e\xCC\x81";     // e + combining acute, two units
     struct Case {
         std::string text;
         int start, length;
         std::string expected;
     };
     for (const Case& c : {
-             Case{"ab" + pair + "c", 0, 3, "ab"},           // the pair does not fit
+             Case{"ab" + pair + "c", 0, 3, "ab"},  // the pair does not fit
              Case{"ab" + pair + "c", 0, 4, "ab" + pair},
              Case{"ab" + pair + "c", 0, 99, "ab" + pair + "c"},
-             Case{"ab" + pair + "c", 3, 2, "c"},            // starts on the low surrogate
+             Case{"ab" + pair + "c", 3, 2, "c"},  // starts on the low surrogate
              Case{"ab" + pair + "c", 2, 2, pair},
-             Case{accented + "x", 1, 2, "x"},               // starts on the combining mark
-             Case{accented + "x", 0, 1, ""},                // the element is two units
+             Case{accented + "x", 1, 2, "x"},  // starts on the combining mark
+             Case{accented + "x", 0, 1, ""},   // the element is two units
              Case{accented + "x", 0, 2, accented},
-             Case{"abc", 3, 1, ""},                         // start equal to the length
-             Case{"abc", 4, 1, ""},
-             Case{"abc", -1, 2, ""},
-             Case{"abc", 0, 0, ""},
-             Case{"abc", 1, 1, "b"},
-             Case{"", 0, 5, ""},
-             Case{"a\xFF" "b", 0, 3, "a\xEF\xBF\xBD" "b"},  // ill-formed byte reads as U+FFFD
+             Case{"abc", 3, 1, ""},  // start equal to the length
+             Case{"abc", 4, 1, ""}, Case{"abc", -1, 2, ""}, Case{"abc", 0, 0, ""},
+             Case{"abc", 1, 1, "b"}, Case{"", 0, 5, ""},
+             Case{"a\xFF"
+                  "b",
+                  0, 3,
+                  "a\xEF\xBF\xBD"
+                  "b"},  // ill-formed byte reads as U+FFFD
          }) {
         EXPECT_EQ(StringExtensions::UnicodeSafeSubstring(c.text, c.start, c.length), c.expected)
             << c.text << " " << c.start << " " << c.length;
     }
-    EXPECT_EQ(StringExtensions::UnicodeSafeSubstring(static_cast<const std::string*>(nullptr), 0, 3),
-              "");
+    EXPECT_EQ(
+        StringExtensions::UnicodeSafeSubstring(static_cast<const std::string*>(nullptr), 0, 3), "");
 }
 
 TEST(StringExtensions, TimeFormats) {

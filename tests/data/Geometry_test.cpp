@@ -38,13 +38,12 @@ TEST(ZOLT_Utils, DirectionsTruncateWithTheSinglePrecisionFactor) {
         Vector2 to;
         int degrees;
     };
-    for (const Case& c : {Case{{1, 0}, 0}, Case{{0, 1}, 90}, Case{{-1, 0}, 180},
-                          Case{{0, -1}, 269}, Case{{1, -1}, 314}, Case{{1, 1}, 45},
-                          Case{{0, 0}, 0}}) {
+    for (const Case& c : {Case{{1, 0}, 0}, Case{{0, 1}, 90}, Case{{-1, 0}, 180}, Case{{0, -1}, 269},
+                          Case{{1, -1}, 314}, Case{{1, 1}, 45}, Case{{0, 0}, 0}}) {
         EXPECT_EQ(ZOLT_Utils::GetDirectionXY({0, 0}, c.to), c.degrees) << c.to.x << "," << c.to.y;
     }
-    EXPECT_EQ(ZOLT_Utils::GetDirectionXY({5, 5}, {5, 4}), 269);  // differences, not points
-    EXPECT_EQ(ZOLT_Utils::GetDirectionXZ({0, 7, 0}, {0, -3, 1}), 0);   // +z
+    EXPECT_EQ(ZOLT_Utils::GetDirectionXY({5, 5}, {5, 4}), 269);       // differences, not points
+    EXPECT_EQ(ZOLT_Utils::GetDirectionXZ({0, 7, 0}, {0, -3, 1}), 0);  // +z
     EXPECT_EQ(ZOLT_Utils::GetDirectionXZ({0, 0, 0}, {1, 0, 0}), 90);  // +x
     EXPECT_EQ(ZOLT_Utils::GetDirectionXZ({0, 0, 0}, {-1, 0, 0}), 269);
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -55,10 +54,10 @@ TEST(ZOLT_Utils, ClampIntWraps) {
     struct Case {
         int a, max, expected;
     };
-    for (const Case& c : {Case{-1, 5, 4}, Case{-7, 5, 3}, Case{7, 5, 2}, Case{0, 5, 0},
-                          Case{5, 5, 0}, Case{std::numeric_limits<int>::min(), 7, 5},
-                          Case{-1, std::numeric_limits<int>::max(), 2147483646},
-                          Case{3, 0, 0}, Case{3, -2, 0}}) {
+    for (const Case& c :
+         {Case{-1, 5, 4}, Case{-7, 5, 3}, Case{7, 5, 2}, Case{0, 5, 0}, Case{5, 5, 0},
+          Case{std::numeric_limits<int>::min(), 7, 5},
+          Case{-1, std::numeric_limits<int>::max(), 2147483646}, Case{3, 0, 0}, Case{3, -2, 0}}) {
         EXPECT_EQ(ZOLT_Utils::ClampInt(c.a, c.max), c.expected) << c.a << " " << c.max;
     }
 }
@@ -72,13 +71,12 @@ TEST(ZOLT_Utils, CircleCollisions) {
         int result;
         Vector2 pt1, pt2;
     };
-    for (const Case& c : {Case{{-2, 0}, {2, 0}, 2, {-1, 0}, {1, 0}},
-                          Case{{0, 0}, {2, 0}, 2, {-1, 0}, {1, 0}},
-                          Case{{2, 0}, {0, 0}, 1, {1, 0}, {-1, 0}},
-                          Case{{2, 0}, {3, 0}, 0, {-1, 0}, {1, 0}},
-                          Case{{-2, 1}, {2, 1}, 1, {0, 1}, {0, 0}},     // tangent
-                          Case{{-2, 3}, {2, 3}, 0, {0, 0}, {0, 0}},     // misses
-                          Case{{1, 1}, {1, 1}, 0, {0, 0}, {0, 0}}}) {  // zero length
+    for (const Case& c :
+         {Case{{-2, 0}, {2, 0}, 2, {-1, 0}, {1, 0}}, Case{{0, 0}, {2, 0}, 2, {-1, 0}, {1, 0}},
+          Case{{2, 0}, {0, 0}, 1, {1, 0}, {-1, 0}}, Case{{2, 0}, {3, 0}, 0, {-1, 0}, {1, 0}},
+          Case{{-2, 1}, {2, 1}, 1, {0, 1}, {0, 0}},    // tangent
+          Case{{-2, 3}, {2, 3}, 0, {0, 0}, {0, 0}},    // misses
+          Case{{1, 1}, {1, 1}, 0, {0, 0}, {0, 0}}}) {  // zero length
         Vector2 pt1{9, 9}, pt2{9, 9};
         EXPECT_EQ(ZOLT_Utils::CircleLineCollision(c.from, c.to, {0, 0}, 1, pt1, pt2), c.result)
             << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
@@ -86,8 +84,8 @@ TEST(ZOLT_Utils, CircleCollisions) {
         ExpectNear(pt2, c.pt2);
     }
     EXPECT_TRUE(ZOLT_Utils::pointOnLine({1, 1}, {0, 2}, {2, 0}));
-    EXPECT_TRUE(ZOLT_Utils::pointOnLine({2, 2}, {0, 0}, {2, 2}));   // edges included
-    EXPECT_TRUE(ZOLT_Utils::pointOnLine({0, 2}, {0, 0}, {2, 2}));   // a box test, not a line
+    EXPECT_TRUE(ZOLT_Utils::pointOnLine({2, 2}, {0, 0}, {2, 2}));  // edges included
+    EXPECT_TRUE(ZOLT_Utils::pointOnLine({0, 2}, {0, 0}, {2, 2}));  // a box test, not a line
     EXPECT_FALSE(ZOLT_Utils::pointOnLine({3, 1}, {0, 0}, {2, 2}));
 }
 
