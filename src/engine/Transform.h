@@ -26,6 +26,9 @@ public:
     Vector3 position() const { return TransformPoint({}); }
     // Sets the world position by moving the local one through the parent's inverse.
     void SetPosition(Vector3 world);
+    // A world point in this transform's own space (the inverse of TransformPoint); a zero scale
+    // on an axis maps that axis to 0.
+    Vector3 InverseTransformPoint(Vector3 world) const;
     // Product of the scales from the root down (rotation ignored: UI scales are axis aligned).
     Vector3 lossyScale() const;
 
