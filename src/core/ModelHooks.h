@@ -5,16 +5,16 @@
 #pragma once
 
 #include <functional>
-#include <span>
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace zolt {
 
 class ModelHooks {
 public:
-    // `MetricsManagerHandler.Log_ActionCityView` (services): the city-view analytics record of
-    // its texts (category, action, detail). Filled by the analytics.
-    static inline std::function<void(std::span<const std::string_view>)> LogActionCityView;
+    // `MetricsManagerHandler::Log_ActionCityView` (services): the city-view analytics record of
+    // its texts (category, action, detail). Filled at start-up with that handler.
+    static inline std::function<void(const std::vector<std::string>&)> LogActionCityView;
 
     // `GameManager.SetUpgradeArrowsForAvailableUpgrade` of the running hub (city): redraws the
     // upgrade arrows of the city tiles. Filled by the city; it does nothing while no hub exists.

@@ -4,10 +4,8 @@
 #include "engine/App.h"
 #include "session/RecordField.h"
 
-#include <array>
 #include <chrono>
 #include <cmath>
-#include <string_view>
 #include <utility>
 
 namespace zolt {
@@ -81,8 +79,8 @@ std::string QueueTimer::GetVideAdStringType() const {
 }
 
 void QueueTimer::Log() const {
-    static constexpr std::array<std::string_view, 2> kTexts{"Request Help", "Request Help Build"};
-    if (ModelHooks::LogActionCityView) ModelHooks::LogActionCityView(kTexts);
+    if (ModelHooks::LogActionCityView)
+        ModelHooks::LogActionCityView({"Request Help", "Request Help Build"});
 }
 
 void QueueTimer::ExpireTimer() {

@@ -14,6 +14,7 @@
 // the document it took alive for the length of its call.
 #pragma once
 
+#include "data/MonsterKinds.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
 
@@ -23,7 +24,8 @@ namespace zolt {
 
 class KingdomsHandler {
 public:
-    enum class KingdomType : std::int32_t { Normal = 1, Super = 2 };
+    // Normal 1, Super 2 (the super-wonder kingdom): the one type the monster tables answer in.
+    using KingdomType = zolt::KingdomType;
 
     static constexpr std::int32_t KingdomWidth = 512;
     static constexpr std::int32_t KingdomHeight = 1024;

@@ -5,6 +5,7 @@
 #include "core/ModelHooks.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "services/MetricsManagerHandler.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -135,11 +136,11 @@ TEST_F(QueueTimerTest, LogSendsTheHelpRequestTextsToTheCityViewAnalytics) {
     const QueueTimer timer;
     timer.Log();  // no analytics yet: nothing happens
     std::vector<std::string> seen;
-    ModelHooks::LogActionCityView = [&](std::span<const std::string_view> texts) {
-        for (auto t : texts) seen.emplace_back(t);
-    };
+    ModelHooks::LogActionCityView = [&](const std::vector<std::string>& texts) { seen = texts; };
     timer.Log();
     EXPECT_EQ(seen, (std::vector<std::string>{"Request Help", "Request Help Build"}));
+    ModelHooks::LogActionCityView = &zolt::MetricsManagerHandler::Log_ActionCityView;  // it fits
+    timer.Log();
 }
 
 }  // namespace

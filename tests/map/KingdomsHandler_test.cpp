@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -42,6 +43,12 @@ TEST(KingdomsHandlerTest, GridPositionsFallInTheirKingdomUpToTheLastColumnAndRow
         EXPECT_EQ(KingdomsHandler::GetKingdomDisplayGridPosition(c.grid), c.local);
         EXPECT_EQ(KingdomsHandler::GetDisplayGridPosition(c.grid), c.local);
     }
+}
+
+TEST(KingdomsHandlerTest, KingdomTypesAreTheMonsterTablesOnes) {
+    static_assert(std::is_same_v<KingdomsHandler::KingdomType, zolt::KingdomType>);
+    EXPECT_EQ(static_cast<int>(KingdomsHandler::KingdomType::Normal), 1);
+    EXPECT_EQ(static_cast<int>(KingdomsHandler::KingdomType::Super), 2);
 }
 
 TEST(KingdomsHandlerTest, PositionsFromOutsideTheWorldStayDefined) {
