@@ -1,6 +1,6 @@
 // The formatting and time rules every window shares: numbers with group separators and
 // magnitude suffixes, countdown and coarse duration texts, the server-corrected now, the server's
-// date form, date texts, digests, text checks and colour conversions.
+// date form, date texts, digests, the installation code, text checks and colour conversions.
 //
 // Culture: texts that carry numbers or month names follow the device's current culture
 // (`engine::Device::CultureName()`, "en-US" by default) through ICU, always with Latin digits, so
@@ -30,6 +30,9 @@
 
 namespace zolt::engine {
 class GameObject;
+namespace widgets {
+class Widget;
+}
 class Json;
 }  // namespace zolt::engine
 
@@ -114,6 +117,19 @@ public:
     // MD5 of the file's bytes as 32 lower-case hex digits; empty when it cannot be read.
     static std::optional<std::string> GetMD5File(const std::filesystem::path& file);
 
+    // --- Installation code (any thread, no state)
+    // A new installation code: `GenerateMD5` of the characters that `UniqueCodeCharacters` makes
+    // from the device's universal now, followed by the device's unique identifier. Every call
+    // gives a new code, as the clock moves.
+    static std::string GenerateUniqueCode();
+    // The characters of an installation code for a count of 100-nanosecond ticks since
+    // 0001-01-01: its decimal digits read in pairs from the left, an odd last digit unused; a
+    // pair 00 to 64 picks that character of "a-zA-Z0-9!@#", a pair 65 to 99 picks the
+    // characters of its two digits in turn (71 gives "hb"). A negative count counts as 0.
+    static std::string UniqueCodeCharacters(std::int64_t ticks);
+    // MD5 of the text's bytes (UTF-8) as 32 upper-case hex digits.
+    static std::string GenerateMD5(std::string_view text);
+
     // --- Texts
     // Whether the text contains an e-mail address anywhere (not anchored).
     static bool IsEmailValid(std::string_view text);
@@ -151,6 +167,10 @@ public:
     static int SortByIdReversed(const engine::GameObject* a, const engine::GameObject* b);
     // Opens the link in the platform's browser.
     static void OpenUrl(std::string_view link);
+    // Ties the widget's left and right edges to `parent` (relative 0 and 1) with these pixel
+    // offsets and applies its anchors at once: list rows stretched to their list's width.
+    static void StretchWidget(engine::widgets::Widget* widget, engine::GameObject* parent,
+                              int leftAbsolute, int rightAbsolute);
 
 private:
     static std::string FormatSigned(std::int64_t value);

@@ -46,6 +46,7 @@ App::~App() {
         ProcessDestroys();
     }
     scenes_.reset();  // frees anything still left, without steps
+    systems_.clear();
     routines_.reset();
     invokes_.reset();
     components_.clear();
@@ -167,8 +168,10 @@ void App::Frame() {
     clock_->BeginFrame();
     inbox_.Drain();
     scenes_->Advance();
+    RunSystems(&FrameSystem::BeforeUpdate);
     RunComponents(Component::Step::Start);
     RunComponents(Component::Step::Update);
+    RunSystems(&FrameSystem::AfterUpdate);
     routines_->RunFramePhase();
     invokes_->RunDue();
     RunComponents(Component::Step::LateUpdate);
@@ -177,7 +180,20 @@ void App::Frame() {
     routines_->Compact();
     invokes_->Compact();
     std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
+    RunSystems(&FrameSystem::EndOfFrame);
     inFrame_ = false;
+}
+
+FrameSystem* App::FindSystem(const std::type_info& type) const {
+    for (const auto& [key, system] : systems_)
+        if (key == std::type_index(type)) return system.get();
+    return nullptr;
+}
+
+void App::RunSystems(void (FrameSystem::*hook)()) {
+    // A system made during a hook joins from the next hook on; the vector may grow meanwhile.
+    const std::size_t n = systems_.size();
+    for (std::size_t i = 0; i < n; ++i) (systems_[i].second.get()->*hook)();
 }
 
 void App::RunComponents(Component::Step step) {

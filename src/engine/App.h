@@ -9,6 +9,8 @@
 //   6. due invokes;
 //   7. LateUpdate;
 //   8. routines waiting for EndOfFrame, then objects queued by Destroy.
+// Engine systems outside the core (input, tweens, audio) hook in as `FrameSystem`s: the input
+// step runs between 3 and 4, the after-update step between 4 and 5, the end step after 8.
 // Tests use a manual clock: `Step()` advances it by the frame delta (1/30 s unless set) and runs
 // one frame, `RunFor(s)` runs as many frames as cover s seconds, at once. The client runs a real
 // clock and `RunFor` paces frames in real time. Destroying the App stops the pool (work not yet
@@ -28,11 +30,27 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace zolt::engine {
 
 enum class ClockMode { Manual, Real };
+
+// A per-run engine system outside the core: made on first use by `App::System<T>()`, owned by
+// the App, called at fixed points of every frame (in the order the systems were made), and
+// destroyed with the App after its objects. Main thread only.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void BeforeUpdate() {}  // after the scene load step, before Start and Update
+    virtual void AfterUpdate() {}   // after Update, before routines
+    virtual void EndOfFrame() {}    // last in the frame, after the destroys
+};
+
 // What destroying the App does to the objects still alive: destroy them as Destroy would (their
 // OnDisable and OnDestroy run: the client's quit), or free them without running any step (tests,
 // whose locals that components point at are gone by then).
@@ -77,6 +95,17 @@ public:
     InvokeScheduler& invokes() { return *invokes_; }
     SceneSystem& scenes() { return *scenes_; }
 
+    // The App's system of type T, made (default-constructed) on first use.
+    template <typename T>
+    T& System() {
+        static_assert(std::is_base_of_v<FrameSystem, T>, "a system derives from FrameSystem");
+        if (FrameSystem* found = FindSystem(typeid(T))) return static_cast<T&>(*found);
+        auto made = std::make_unique<T>();
+        T& system = *made;
+        systems_.emplace_back(std::type_index(typeid(T)), std::move(made));
+        return system;
+    }
+
     // For the object tree.
     void RegisterComponent(Component* component);
     void QueueDestroy(Object* object);
@@ -89,6 +118,8 @@ private:
     void Frame();
     void RunComponents(Component::Step step);
     void ProcessDestroys();
+    FrameSystem* FindSystem(const std::type_info& type) const;
+    void RunSystems(void (FrameSystem::*hook)());
 
     std::unique_ptr<Clock> clock_;
     ManualClock* manual_ = nullptr;
@@ -105,6 +136,7 @@ private:
     std::unique_ptr<SceneSystem> scenes_;
     std::vector<Ref<Component>> components_;  // creation order: the order of every step
     std::vector<Ref<Object>> destroyQueue_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<FrameSystem>>> systems_;
 };
 
 }  // namespace zolt::engine

@@ -26,7 +26,8 @@ protected:
 namespace {
 
 struct Backend {
-    std::shared_ptr<spdlog::sinks::dist_sink_mt> all = std::make_shared<spdlog::sinks::dist_sink_mt>();
+    std::shared_ptr<spdlog::sinks::dist_sink_mt> all =
+        std::make_shared<spdlog::sinks::dist_sink_mt>();
     std::shared_ptr<spdlog::sinks::stderr_sink_mt> console =
         std::make_shared<spdlog::sinks::stderr_sink_mt>();
     std::shared_ptr<spdlog::logger> logger = std::make_shared<spdlog::logger>("zolt", all);
@@ -55,7 +56,9 @@ void Log::SetLevel(LogLevel level) {
     backend().logger->set_level(static_cast<spdlog::level::level_enum>(level));
 }
 
-LogLevel Log::Level() { return static_cast<LogLevel>(backend().logger->level()); }
+LogLevel Log::Level() {
+    return static_cast<LogLevel>(backend().logger->level());
+}
 
 void Log::SetConsole(bool on) {
     auto& b = backend();
@@ -71,7 +74,9 @@ LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
     backend().all->add_sink(sink_);
 }
 
-LogCapture::~LogCapture() { backend().all->remove_sink(sink_); }
+LogCapture::~LogCapture() {
+    backend().all->remove_sink(sink_);
+}
 
 std::vector<LogLine> LogCapture::Lines() const {
     std::lock_guard lock(sink_->read);

@@ -13,7 +13,15 @@
 
 namespace zolt::engine {
 
-enum class LogLevel { Trace = 0, Debug = 1, Info = 2, Warning = 3, Error = 4, Critical = 5, Off = 6 };
+enum class LogLevel {
+    Trace = 0,
+    Debug = 1,
+    Info = 2,
+    Warning = 3,
+    Error = 4,
+    Critical = 5,
+    Off = 6
+};
 
 struct LogLine {
     LogLevel level;

@@ -35,6 +35,10 @@ public:
     // Keeps the object's root (and so the whole tree) alive across scene loads.
     static void DontDestroyOnLoad(GameObject* object);
 
+    // Queued by Destroy and still alive until the end of the frame (layouts leave such objects
+    // out, so a list rebuilt in the frame of its rows' removal has no gaps).
+    bool IsPendingDestroy() const { return pendingDestroy_; }
+
 protected:
     Object();
 

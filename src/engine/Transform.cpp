@@ -53,13 +53,13 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = parent();
-    if (!p) {
-        localPosition_ = world;
-        return;
-    }
-    // Undo each ancestor from the root down: position, rotation, scale.
+    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    // Undo each transform from the root down to this one: position, rotation, scale.
     std::vector<const Transform*> chain;
-    for (const Transform* t = p; t; t = t->parent()) chain.push_back(t);
+    for (const Transform* t = this; t; t = t->parent()) chain.push_back(t);
     Vector3 v = world;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const Transform* t = *it;
@@ -67,7 +67,7 @@ void Transform::SetPosition(Vector3 world) {
         v = {v.x * SafeInverse(t->localScale_.x), v.y * SafeInverse(t->localScale_.y),
              v.z * SafeInverse(t->localScale_.z)};
     }
-    localPosition_ = v;
+    return v;
 }
 
 Vector3 Transform::TransformDirection(Vector3 local) const {

@@ -30,6 +30,9 @@ public:
     // alone (no scale, no position), and the inverse mapping.
     Vector3 TransformDirection(Vector3 local) const;
     Vector3 InverseTransformDirection(Vector3 world) const;
+    // A world point in this transform's own space (the inverse of TransformPoint); a zero scale
+    // on an axis maps that axis to 0.
+    Vector3 InverseTransformPoint(Vector3 world) const;
     // Product of the scales from the root down (rotation ignored: UI scales are axis aligned).
     Vector3 lossyScale() const;
 

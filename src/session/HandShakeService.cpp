@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "session/ConvertJson.h"
 #include "session/PackageProtocol.h"
+#include "session/PomeloClient.h"
+#include "session/Protocol.h"
 #include "session/RecordField.h"
 
 #include <mutex>
@@ -43,16 +45,24 @@ void HandShakeService::SetType(std::string type) {
 }
 
 Json HandShakeService::BuildRequest() {
+    return BuildRequest(Json());
+}
+
+Json HandShakeService::BuildRequest(const Json& user) {
     Json request = Json::Object();
     Json& sys = request.Set("sys", Json::Object());
     sys.Set("version", Json::String(std::string(Version)));
     sys.Set("type", Json::String(Type()));
-    request.Set("user", Json::Object());
+    request.Set("user", user.IsObject() ? user.Clone() : Json::Object());
     return request;
 }
 
 std::vector<std::uint8_t> HandShakeService::EncodeRequest() {
-    const Json request = BuildRequest();
+    return EncodeRequest(Json());
+}
+
+std::vector<std::uint8_t> HandShakeService::EncodeRequest(const Json& user) {
+    const Json request = BuildRequest(user);
     std::vector<std::uint8_t> package(PackageProtocol::HEADER_LENGTH + request.WrittenSize());
     PackageProtocol::writeHeader(package.data(), PackageType::PKG_HANDSHAKE,
                                  package.size() - PackageProtocol::HEADER_LENGTH);
@@ -83,6 +93,25 @@ std::optional<HandshakeReply> HandShakeService::ParseReply(Json reply) {
     Json* user = reply.Find("user");
     out.user = user && !user->IsNull() ? std::move(*user) : Json::Object();
     return out;
+}
+
+HandShakeService::HandShakeService(Protocol& protocol) : protocol_(protocol) {}
+
+void HandShakeService::request(const Json& user, HandshakeCallback callback, Dispatch where) {
+    callback_ = std::move(callback);
+    where_ = where;
+    protocol_.sendPackage(EncodeRequest(user));
+}
+
+void HandShakeService::invokeCallback(HandshakeOutcome outcome, Json user) {
+    if (answered_) return;
+    answered_ = true;
+    if (!callback_) return;
+    auto shared = std::make_shared<Json>(std::move(user));
+    protocol_.pc().Deliver(
+        where_, "the handshake callback",
+        [callback = std::move(callback_), outcome, shared] { callback(outcome, *shared); });
+    callback_ = nullptr;
 }
 
 }  // namespace zolt

@@ -95,7 +95,7 @@ TEST_F(NTPTimeTest, CorrectReplyGivesTheServersLeadExactly) {
     EXPECT_EQ(Errors(), 0u);
 }
 
-TEST(NTPTimeRealClock, CorrectReplyIsWithinAMillisecond) {
+TEST(NTPTimeRealClock, CorrectReplyIsWithinHalfTheRoundTrip) {
     // No App: the device clock is the system's, running while the datagrams travel.
     auto realNow = [] {
         return std::chrono::time_point_cast<zolt::Ticks>(std::chrono::system_clock::now());
@@ -107,8 +107,14 @@ TEST(NTPTimeRealClock, CorrectReplyIsWithinAMillisecond) {
         settings.servers = {"127.0.0.1"};
         settings.port = server.Port();
         NTPTime::Configure(settings);
+        // The error of one exchange is at most half its round trip (the two legs may differ
+        // on a loaded machine), so the bound is that plus the millisecond.
+        auto started = std::chrono::steady_clock::now();
         TimeSpan offset = NTPTime::GetOffset();
-        EXPECT_LE(std::chrono::abs(offset - lead), 1ms) << lead.count();
+        auto roundTrip = std::chrono::steady_clock::now() - started;
+        EXPECT_LE(std::chrono::abs(offset - lead),
+                  std::chrono::duration_cast<TimeSpan>(roundTrip / 2) + 1ms)
+            << lead.count();
     }
     EXPECT_FALSE(log.Contains("[Exception]"));
     NTPTime::Configure(NTPSettings{});

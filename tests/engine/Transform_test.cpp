@@ -37,4 +37,9 @@ TEST_F(TransformTest, ComposesParentsAndSetsWorldPositionBack) {
     GameObject& inner = MakeObject("Inner", &flipped);
     inner.transform().SetLocalPosition({3, 1, 0});
     ExpectNear(inner.transform().position(), {-3, 1, 0});
+
+    // Back into a transform's own space: the inverse of TransformPoint.
+    ExpectNear(child.transform().InverseTransformPoint(child.transform().TransformPoint({5, -2, 1})),
+               {5, -2, 1});
+    ExpectNear(inner.transform().InverseTransformPoint({-4, 1, 0}), {1, 0, 0});
 }

@@ -1,0 +1,77 @@
+// `Sprite`: a widget that shows one named picture of an atlas, and `Atlas`, the named set of
+// pictures it comes from. Main thread only. Nothing is drawn; a sprite holds what would be: the
+// atlas and sprite name, how the picture fills the rectangle (simple, nine-sliced, tiled, filled
+// by `fillAmount` along `fillDirection`, or advanced) and its flip. An atlas with no listed names
+// accepts any name (the art is not part of the client); one with a list reports names it lacks,
+// so a test can catch a misspelt sprite.
+#pragma once
+
+#include "engine/widgets/Widget.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace zolt::engine::widgets {
+
+class Atlas {
+public:
+    explicit Atlas(std::string name, std::set<std::string, std::less<>> sprites = {})
+        : name_(std::move(name)), sprites_(std::move(sprites)) {}
+    const std::string& name() const { return name_; }
+    bool HasSprite(std::string_view sprite) const {
+        return sprites_.empty() || sprites_.count(sprite) > 0;
+    }
+
+private:
+    std::string name_;
+    std::set<std::string, std::less<>> sprites_;
+};
+
+enum class SpriteType { Simple, Sliced, Tiled, Filled, Advanced };
+enum class FillDirection { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+enum class Flip { Nothing, Horizontally, Vertically, Both };
+
+class Sprite : public Widget {
+public:
+    const std::shared_ptr<const Atlas>& atlas() const { return atlas_; }
+    void SetAtlas(std::shared_ptr<const Atlas> atlas) { atlas_ = std::move(atlas); }
+    // Empty when there is no atlas.
+    std::string atlasName() const { return atlas_ ? atlas_->name() : std::string(); }
+
+    const std::string& spriteName() const { return spriteName_; }
+    void SetSpriteName(std::string name) { spriteName_ = std::move(name); }
+    // The name is set and the atlas (if any) has it.
+    bool isValid() const {
+        return !spriteName_.empty() && (!atlas_ || atlas_->HasSprite(spriteName_));
+    }
+
+    SpriteType type() const { return type_; }
+    void SetType(SpriteType type) { type_ = type; }
+    FillDirection fillDirection() const { return fillDirection_; }
+    void SetFillDirection(FillDirection direction) { fillDirection_ = direction; }
+    // 0 to 1; only a Filled sprite shows it.
+    float fillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
+    bool invert() const { return invert_; }
+    void SetInvert(bool invert) { invert_ = invert; }
+    Flip flip() const { return flip_; }
+    void SetFlip(Flip flip) { flip_ = flip; }
+
+protected:
+    const char* DumpKind() const override { return "sprite"; }
+    void DescribeContent(std::string& line) const override;
+
+private:
+    std::shared_ptr<const Atlas> atlas_;
+    std::string spriteName_;
+    SpriteType type_ = SpriteType::Simple;
+    FillDirection fillDirection_ = FillDirection::Radial360;
+    float fillAmount_ = 1;
+    bool invert_ = false;
+    Flip flip_ = Flip::Nothing;
+};
+
+}  // namespace zolt::engine::widgets

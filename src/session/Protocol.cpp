@@ -1,0 +1,128 @@
+#include "session/Protocol.h"
+
+#include "engine/Log.h"
+#include "session/PackageProtocol.h"
+#include "session/PomeloClient.h"
+
+#include <boost/asio/error.hpp>
+#include <boost/asio/post.hpp>
+
+#include <algorithm>
+#include <string_view>
+
+namespace zolt {
+
+namespace asio = boost::asio;
+using engine::Json;
+
+namespace {
+
+// Longer than any real interval, and small enough that twice it in milliseconds stays exact.
+constexpr std::int64_t kMaxIntervalSeconds = 24 * 3600;
+
+}  // namespace
+
+Protocol::Protocol(PomeloClient& pc, asio::io_context& io, asio::ip::tcp::socket& socket,
+                   const engine::Clock& clock, HeartbeatTimer heartbeatTimer)
+    : pc_(pc),
+      io_(io),
+      transporter_(
+          socket, [this](std::vector<std::uint8_t> bytes) { processMessage(std::move(bytes)); },
+          [this](const boost::system::error_code& error) { onDisconnect(error); }),
+      handshake_(*this),
+      heartBeatService_(*this, clock, io.get_executor(), heartbeatTimer) {}
+
+void Protocol::send(PackageType type) {
+    sendPackage(PackageProtocol::encode(type));
+}
+
+void Protocol::send(PackageType type, int /*flag*/) {
+    send(type);
+}
+
+void Protocol::send(PackageType type, std::span<const std::uint8_t> body) {
+    auto package = PackageProtocol::encode(type, body);
+    if (!package) {
+        engine::Log::Warning("Package not sent: {}", package.error);
+        return;
+    }
+    sendPackage(std::move(package.bytes));
+}
+
+void Protocol::sendPackage(std::vector<std::uint8_t> package) {
+    if (state() == ProtocolState::closed) return;
+    if (io_.get_executor().running_in_this_thread()) {
+        transporter_.send(std::move(package));
+        return;
+    }
+    asio::post(io_, [this, package = std::move(package)]() mutable {
+        if (state() != ProtocolState::closed) transporter_.send(std::move(package));
+    });
+}
+
+void Protocol::start(const Json& user, HandshakeCallback callback, Dispatch where) {
+    transporter_.start();
+    handshake_.request(user, std::move(callback), where);
+    state_.store(ProtocolState::handshaking, std::memory_order_release);
+}
+
+void Protocol::processMessage(std::vector<std::uint8_t> bytes) {
+    auto package = PackageProtocol::decode(std::move(bytes));
+    if (!package) return;
+    switch (package->type) {
+        case PackageType::PKG_HANDSHAKE: {
+            if (state() != ProtocolState::handshaking) return;
+            const std::string_view text(reinterpret_cast<const char*>(package->body.data()),
+                                        package->body.size());
+            processHandshakeData(Json::Parse(text).value);
+            return;
+        }
+        case PackageType::PKG_HANDSHAKE_ACK:
+            return;
+        case PackageType::PKG_HEARTBEAT:
+            if (state() == ProtocolState::working) heartBeatService_.resetTimeout();
+            return;
+        case PackageType::PKG_DATA:
+            if (state() != ProtocolState::working) return;
+            heartBeatService_.resetTimeout();
+            pc_.processMessage(package->body);
+            return;
+        case PackageType::PKG_KICK:
+            pc_.disconnect(true);
+            close();
+            return;
+    }
+    // Any other type byte: not ours to read.
+}
+
+void Protocol::processHandshakeData(Json reply) {
+    auto accepted = HandShakeService::ParseReply(std::move(reply));
+    if (!accepted) {
+        handshake_.invokeCallback(HandshakeOutcome::Refused, Json());
+        return;
+    }
+    messageProtocol_ = std::make_unique<MessageProtocol>(std::move(accepted->dict),
+                                                         std::move(accepted->serverProtos),
+                                                         std::move(accepted->clientProtos));
+    const std::int64_t seconds =
+        std::clamp<std::int64_t>(accepted->heartbeat, 0, kMaxIntervalSeconds);
+    heartBeatService_.make(seconds * 1000);
+    if (seconds >= 1) heartBeatService_.start();
+    send(PackageType::PKG_HANDSHAKE_ACK);
+    state_.store(ProtocolState::working, std::memory_order_release);
+    handshake_.invokeCallback(HandshakeOutcome::Accepted, std::move(accepted->user));
+}
+
+void Protocol::onDisconnect(const boost::system::error_code& error) {
+    if (error != asio::error::eof) engine::Log::Warning("Connection error: {}", error.message());
+    engine::Log::Info("! Protocol onDisconnect");
+    pc_.disconnect(false);
+}
+
+void Protocol::close() {
+    transporter_.close();
+    heartBeatService_.stop();
+    state_.store(ProtocolState::closed, std::memory_order_release);
+}
+
+}  // namespace zolt
