@@ -12,6 +12,9 @@ namespace zolt::engine {
 
 namespace {
 
+// Raised by AbortAll: a transfer started under an older value stops.
+std::atomic<std::uint64_t> abortEpoch{0};
+
 bool CurlReady() {
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return ready;
@@ -35,6 +38,7 @@ struct Transfer {
     std::size_t maxBytes;
     bool tooLarge = false;
     const std::atomic<bool>* abort;
+    std::uint64_t epoch;
 };
 
 std::size_t OnData(char* data, std::size_t size, std::size_t count, void* user) {
@@ -50,6 +54,7 @@ std::size_t OnData(char* data, std::size_t size, std::size_t count, void* user) 
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto* t = static_cast<Transfer*>(user);
+    if (abortEpoch.load(std::memory_order_relaxed) != t->epoch) return 1;
     return t->abort && t->abort->load(std::memory_order_relaxed) ? 1 : 0;
 }
 
@@ -77,7 +82,8 @@ WebResponse WebRequest::Perform(std::string_view url, const WebRequestLimits& li
     if (!curl) return Fail(WebResult::ConnectionError, "the web library did not start");
 
     WebResponse response;
-    Transfer transfer{&response.bytes, limits.maxBytes, false, abort};
+    Transfer transfer{&response.bytes, limits.maxBytes, false, abort,
+                      abortEpoch.load(std::memory_order_relaxed)};
     char errorText[CURL_ERROR_SIZE] = {};
     const std::string address(url);
     CURL* c = curl.get();
@@ -137,6 +143,10 @@ WebRequest WebRequest::Get(std::string url, WebRequestLimits limits) {
             s->done = true;
         });
     return request;
+}
+
+void WebRequest::AbortAll() {
+    abortEpoch.fetch_add(1, std::memory_order_relaxed);
 }
 
 WebRequest& WebRequest::operator=(WebRequest&& other) noexcept {

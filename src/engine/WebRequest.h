@@ -10,8 +10,8 @@
 // the size of the body: a transfer past one of them fails, so no response can hang the caller
 // or exhaust memory. A status of 400 or above is a protocol error, the body kept.
 //
-// Dropping (or `Abort`ing) a request stops its transfer within a fraction of a second and hands
-// nothing over. Main thread, except `Perform`, which any thread may call.
+// Dropping (or `Abort`ing) a request stops its transfer within about a second and hands
+// nothing over. Main thread, except `Perform` and `AbortAll`, which any thread may call.
 #pragma once
 
 #include <atomic>
@@ -45,6 +45,9 @@ public:
     static WebResponse Perform(std::string_view url, const WebRequestLimits& limits = {},
                                const std::atomic<bool>* abort = nullptr);
     static WebRequest Get(std::string url, WebRequestLimits limits = {});
+    // Stops every transfer in progress, on any thread, within about a second; later ones
+    // run as usual. The App does this as it goes, so quitting never waits for a download.
+    static void AbortAll();
 
     WebRequest() = default;
     WebRequest(WebRequest&&) noexcept = default;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/AssetBundle.h"
 #include "engine/BundleCache.h"
 #include "engine/WebRequest.h"
@@ -84,6 +87,26 @@ TEST_F(DownloadTest, WebRequestOutcomes) {
         closed = gone.Host();
     }
     EXPECT_EQ(Fetch(closed + "x").result, WebResult::ConnectionError);
+}
+
+TEST_F(DownloadTest, AbortAllStopsATransferThatWouldWait) {
+    server.Stall("/stalled");
+    WebRequestLimits patient;
+    patient.timeout = std::chrono::minutes(5);
+    std::atomic<bool> finished{false};
+    WebResponse response;
+    std::thread caller([&] {
+        response = WebRequest::Perform(server.Host() + "stalled", patient);
+        finished = true;
+    });
+    ASSERT_TRUE(StepUntil(app, [&] { return server.Requests("/stalled") == 1; }));
+    WebRequest::AbortAll();
+    EXPECT_TRUE(StepUntil(app, [&] { return finished.load(); }));
+    caller.join();
+    EXPECT_EQ(response.result, WebResult::ConnectionError);
+
+    server.Serve("/after", {1});  // later transfers run as usual
+    EXPECT_EQ(Fetch(server.Host() + "after").result, WebResult::Success);
 }
 
 TEST_F(DownloadTest, CachedByNameAndVersion) {

@@ -64,6 +64,10 @@ BundleHttpServer::BundleHttpServer() : io_(std::make_unique<Io>()) {
                     std::string method, path;
                     in >> method >> path;
                     auto [status, body] = Answer(path);
+                    if (status == 0) {
+                        stalled_.push_back(session);
+                        return;
+                    }
                     session->body = std::move(body);
                     session->head = fmt::format(
                         "HTTP/1.1 {} {}\r\nContent-Type: application/octet-stream\r\n"
@@ -103,6 +107,11 @@ void BundleHttpServer::Serve(const std::string& path, std::vector<std::uint8_t> 
     r.known = true;
 }
 
+void BundleHttpServer::Stall(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    routes_[path].stall = true;
+}
+
 void BundleHttpServer::Fail(const std::string& path, int times, int status) {
     std::lock_guard lock(mutex_);
     Route& r = routes_[path];
@@ -132,6 +141,7 @@ std::pair<int, std::vector<std::uint8_t>> BundleHttpServer::Answer(const std::st
     log_.push_back(path);
     Route& r = routes_[path];
     ++r.requests;
+    if (r.stall) return {0, {}};
     if (r.failures != 0) {
         if (r.failures > 0) --r.failures;
         return {r.status, {}};

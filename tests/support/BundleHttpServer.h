@@ -29,6 +29,8 @@ public:
     void Serve(const std::string& path, std::vector<std::uint8_t> bytes);
     // The first `times` requests of the path get `status` (then its bytes, if any); -1: always.
     void Fail(const std::string& path, int times, int status = 500);
+    // Requests of the path are read and never answered (the connection stays open).
+    void Stall(const std::string& path);
     int Requests(const std::string& path) const;
     int TotalRequests() const;
     // Every requested path, in arrival order.
@@ -40,11 +42,12 @@ public:
         int failures = 0;  // still to give; -1: always
         int status = 500;
         int requests = 0;
+        bool stall = false;
     };
 
 private:
     struct Io;
-    // The status and body for one request of `path`, counting it.
+    // The status and body for one request of `path`, counting it; status 0: no answer.
     std::pair<int, std::vector<std::uint8_t>> Answer(const std::string& path);
 
     std::unique_ptr<Io> io_;
@@ -53,6 +56,7 @@ private:
     std::map<std::string, Route> routes_;
     int total_ = 0;
     std::vector<std::string> log_;
+    std::vector<std::shared_ptr<void>> stalled_;  // io thread only
     std::thread thread_;
 };
 
