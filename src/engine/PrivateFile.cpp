@@ -67,7 +67,8 @@ PrivateFile::ReadResult PrivateFile::Read(const std::filesystem::path& file, std
         result.status = ReadStatus::TooLarge;
         return result;
     }
-    std::string bytes(maxBytes + 1, '\0');
+    // Room for what the file holds now and one byte more, to see it grow while we read.
+    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
     std::size_t got = 0;
     while (got < bytes.size()) {
         ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -80,8 +81,8 @@ PrivateFile::ReadResult PrivateFile::Read(const std::filesystem::path& file, std
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    if (got > maxBytes) {  // grew while we read it
-        result.status = ReadStatus::TooLarge;
+    if (got > static_cast<std::size_t>(st.st_size)) {  // changed while we read it
+        result.status = ReadStatus::Failed;
         return result;
     }
     bytes.resize(got);
