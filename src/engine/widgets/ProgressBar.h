@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/widgets/Callbacks.h"
 #include "engine/widgets/Dump.h"
+#include "engine/widgets/Widget.h"
 
 #include <string>
 
