@@ -50,6 +50,9 @@ public:
     // the item-use routine. Main thread.
     int refreshCycles = 0;
 
+    // The city, not the world map, is the base view; only the view switch changes it. Main thread.
+    static inline bool inCityView = true;
+
     // --- change events (payload: what the callbacks receive)
     static constinit inline ChangeEvent<std::uint32_t> UpdateGoldAmount;  // Game.GoldAmount
     // Unread conversations + unread reports + unread system messages.

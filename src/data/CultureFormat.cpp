@@ -1,6 +1,7 @@
 #include "data/CultureFormat.h"
 
 #include <unicode/datefmt.h>
+#include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/smpdtfmt.h>
@@ -56,6 +57,7 @@ struct CultureCache {
     std::map<int, num::LocalizedNumberFormatter> fixed;
     std::map<int, num::LocalizedNumberFormatter> upTo;
     std::unique_ptr<icu::SimpleDateFormat> dayMonthTime;
+    std::optional<CultureFormat::NumberSymbols> symbols;
     std::vector<std::unique_ptr<icu::DateFormat>> parsers;
 };
 
@@ -132,6 +134,27 @@ UDate ToUDate(DateTime t) {
 }
 
 }  // namespace
+
+CultureFormat::NumberSymbols CultureFormat::Symbols() {
+    CultureCache& c = Culture();
+    if (!c.symbols) {
+        NumberSymbols symbols;
+        UErrorCode status = U_ZERO_ERROR;
+        icu::DecimalFormatSymbols icu(c.locale, status);
+        if (U_SUCCESS(status)) {
+            auto take = [&](icu::DecimalFormatSymbols::ENumberFormatSymbol which, std::string& to) {
+                std::string text = Utf8(icu.getSymbol(which));
+                if (!text.empty()) to = std::move(text);
+            };
+            take(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol, symbols.decimal);
+            take(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, symbols.group);
+            take(icu::DecimalFormatSymbols::kMinusSignSymbol, symbols.minus);
+            take(icu::DecimalFormatSymbols::kPlusSignSymbol, symbols.plus);
+        }
+        c.symbols = std::move(symbols);
+    }
+    return *c.symbols;
+}
 
 std::string CultureFormat::Grouped(std::int64_t value) {
     CultureCache& c = Culture();

@@ -17,6 +17,15 @@ namespace zolt {
 
 class CultureFormat {
 public:
+    // The current culture's number symbols, in UTF-8: what number parsing accepts.
+    struct NumberSymbols {
+        std::string decimal = ".";
+        std::string group = ",";
+        std::string minus = "-";
+        std::string plus = "+";
+    };
+    static NumberSymbols Symbols();
+
     // Group separators and exactly `decimals` decimals; midpoints away from zero.
     static std::string Grouped(std::int64_t value);
     static std::string Grouped(std::uint64_t value);

@@ -19,4 +19,7 @@ using DateTime = std::chrono::time_point<std::chrono::system_clock, Ticks>;
 inline constexpr std::int64_t kMinUnixSeconds = -62'135'596'800;
 inline constexpr std::int64_t kMaxUnixSeconds = 253'402'300'799;
 
+// The zero date-time (0001-01-01 00:00:00): the value of a date field that was never set.
+inline constexpr DateTime kZeroDateTime{Ticks(kMinUnixSeconds * 10'000'000)};
+
 }  // namespace zolt

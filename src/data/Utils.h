@@ -30,6 +30,9 @@
 
 namespace zolt::engine {
 class GameObject;
+namespace widgets {
+class Widget;
+}
 class Json;
 }  // namespace zolt::engine
 
@@ -164,6 +167,10 @@ public:
     static int SortByIdReversed(const engine::GameObject* a, const engine::GameObject* b);
     // Opens the link in the platform's browser.
     static void OpenUrl(std::string_view link);
+    // Ties the widget's left and right edges to `parent` (relative 0 and 1) with these pixel
+    // offsets and applies its anchors at once: list rows stretched to their list's width.
+    static void StretchWidget(engine::widgets::Widget* widget, engine::GameObject* parent,
+                              int leftAbsolute, int rightAbsolute);
 
 private:
     static std::string FormatSigned(std::int64_t value);

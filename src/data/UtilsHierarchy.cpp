@@ -5,6 +5,8 @@
 #include "data/Utils.h"
 #include "data/UtilsHooks.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/widgets/Widget.h"
 
 namespace zolt {
 
@@ -71,6 +73,17 @@ int Utils::SortByIdReversed(const engine::GameObject* a, const engine::GameObjec
 
 void Utils::OpenUrl(std::string_view link) {
     UtilsHooks::OpenUrl(link);
+}
+
+void Utils::StretchWidget(engine::widgets::Widget* widget, engine::GameObject* parent,
+                          int leftAbsolute, int rightAbsolute) {
+    if (!widget || !parent) {
+        engine::Log::Warning("StretchWidget: no widget or no parent to stretch it to");
+        return;
+    }
+    widget->leftAnchor.Set(parent, 0, leftAbsolute);
+    widget->rightAnchor.Set(parent, 1, rightAbsolute);
+    widget->UpdateAnchors();
 }
 
 }  // namespace zolt

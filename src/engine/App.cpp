@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/WebRequest.h"
 
 #include <atomic>
 #include <chrono>
@@ -40,6 +41,7 @@ App::App(ClockMode mode, int poolThreads) : mainThread_(std::this_thread::get_id
 }
 
 App::~App() {
+    WebRequest::AbortAll();  // running downloads would hold up the pool's shutdown
     pool_->Shutdown();
     if (teardown_ == Teardown::RunSteps) {
         scenes_->DestroyAll();

@@ -70,6 +70,21 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return v;
 }
 
+Vector3 Transform::TransformDirection(Vector3 local) const {
+    Vector3 v = Rotate(local, localEulerAngles_);
+    for (const Transform* t = parent(); t; t = t->parent()) v = Rotate(v, t->localEulerAngles_);
+    return v;
+}
+
+Vector3 Transform::InverseTransformDirection(Vector3 world) const {
+    std::vector<const Transform*> chain;
+    for (const Transform* t = this; t; t = t->parent()) chain.push_back(t);
+    Vector3 v = world;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        v = Unrotate(v, (*it)->localEulerAngles_);
+    return v;
+}
+
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;
     for (const Transform* t = parent(); t; t = t->parent()) s = s.Scale(t->localScale_);

@@ -26,6 +26,10 @@ public:
     Vector3 position() const { return TransformPoint({}); }
     // Sets the world position by moving the local one through the parent's inverse.
     void SetPosition(Vector3 world);
+    // A direction rotated from local to world space by this node's and its parents' rotations
+    // alone (no scale, no position), and the inverse mapping.
+    Vector3 TransformDirection(Vector3 local) const;
+    Vector3 InverseTransformDirection(Vector3 world) const;
     // A world point in this transform's own space (the inverse of TransformPoint); a zero scale
     // on an axis maps that axis to 0.
     Vector3 InverseTransformPoint(Vector3 world) const;

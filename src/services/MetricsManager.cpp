@@ -1,5 +1,6 @@
 #include "services/MetricsManager.h"
 
+#include "data/AssetBundles/BundleMetrics.h"
 #include "engine/Preferences.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/AnalyticsMessaging.h"
@@ -49,6 +50,11 @@ void MetricsManager::Awake() {
         std::lock_guard lock(liveMutex);
         live = this;
     }
+    // The asset bundles' events come here through their slot.
+    AssetBundles::BundleMetrics::SetLogEvent(
+        [](const std::string& eventName, const MetricsParameters& parameters) {
+            LogEvent(eventName, parameters);
+        });
     if (!engine::Preferences::HasKey(kFirstSessionKey)) {
         engine::Preferences::SetString(kFirstSessionKey, "true");
         engine::Preferences::Save();

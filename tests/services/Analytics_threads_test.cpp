@@ -28,14 +28,18 @@ TEST_F(AnalyticsThreadsTest, EventsFromManyThreadsArriveOncePerFrameEachThreadIn
     MakeObject("Metrics").AddComponent<MetricsManager>();
     constexpr int kThreads = 4;
     constexpr int kEach = 25;  // 100 in all: none is refused
+    std::atomic<int> finished{0};
     std::vector<std::thread> producers;
     for (int t = 0; t < kThreads; ++t)
-        producers.emplace_back([t] {
+        producers.emplace_back([t, &finished] {
             for (int i = 0; i < kEach; ++i)
                 MetricsManager::LogEvent("T" + std::to_string(t), {{"i", std::to_string(i)}});
+            ++finished;
         });
+    // Frames run while the producers do; a slow thread start only means more frames.
     int frames = 0;
-    while (Analytics::Events().size() < kThreads * kEach && frames < 1000) {
+    while ((finished.load() < kThreads || Analytics::Events().size() < kThreads * kEach) &&
+           frames < 1'000'000) {
         Step();
         ++frames;
         EXPECT_LE(Analytics::Events().size(), static_cast<std::size_t>(frames));

@@ -3,6 +3,7 @@
 // what happens with no front at all.
 #include "services/MetricsManager.h"
 
+#include "data/AssetBundles/BundleMetrics.h"
 #include "engine/Object.h"
 #include "services/FirebaseManager.h"
 #include "services/support/ServicesFixture.h"
@@ -70,6 +71,19 @@ TEST_F(MetricsManagerTest, ParametersTravelAsATextDictionaryInTheCallersOrder) {
         EXPECT_EQ(events[i].name, cases[i].name);
         EXPECT_EQ(events[i].values, cases[i].sent) << cases[i].name;
     }
+}
+
+TEST_F(MetricsManagerTest, TheAssetBundlesEventsComeThroughTheirSlot) {
+    MakeFront();
+    AssetBundles::BundleMetrics::LogEvent(
+        "ERROR_LOADING_ASSET_BUNDLE", {{"Product", "castle"}, {"URL", "http://127.0.0.1/castle"}});
+    Step();
+    const auto events = Analytics::Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "ERROR_LOADING_ASSET_BUNDLE");
+    EXPECT_EQ(events[0].values,
+              (TextValues{{"Product", "castle"}, {"URL", "http://127.0.0.1/castle"}}));
+    AssetBundles::BundleMetrics::SetLogEvent(nullptr);
 }
 
 TEST_F(MetricsManagerTest, ARefusedEventOrAThrowingTaskDoesNotStopTheNextOne) {

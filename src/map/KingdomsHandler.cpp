@@ -1,0 +1,66 @@
+#include "map/KingdomsHandler.h"
+
+#include "session/RecordField.h"
+
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <utility>
+
+namespace zolt {
+
+namespace {
+
+std::mutex g_tableMutex;
+engine::JsonPtr g_table;
+
+// Truncation toward zero that stays defined for any float: positions come from the server.
+std::int32_t Truncate(float value) {
+    if (std::isnan(value)) return 0;
+    const float t = std::trunc(value);
+    if (t <= static_cast<float>(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    if (t >= static_cast<float>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(t);
+}
+
+}  // namespace
+
+KingdomsHandler::KingdomsHandler(engine::JsonPtr kingdoms) {
+    engine::JsonPtr old;
+    std::lock_guard lock(g_tableMutex);
+    old = std::exchange(g_table, std::move(kingdoms));
+}
+
+engine::JsonPtr KingdomsHandler::Table() {
+    std::lock_guard lock(g_tableMutex);
+    return g_table;
+}
+
+std::int32_t KingdomsHandler::GetRealKingdomId(engine::Vector2 gridPosition) {
+    const std::int64_t column = Truncate(gridPosition.x / static_cast<float>(KingdomWidth));
+    const std::int64_t row = Truncate(gridPosition.y / static_cast<float>(KingdomHeight));
+    const std::int64_t id = column + static_cast<std::int64_t>(KingdomsOnX) * row;
+    if (id < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    if (id > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(id);
+}
+
+engine::Vector2 KingdomsHandler::GetKingdomDisplayGridPosition(engine::Vector2 gridPosition) {
+    return {std::fmod(gridPosition.x, static_cast<float>(KingdomWidth)),
+            std::fmod(gridPosition.y, static_cast<float>(KingdomHeight))};
+}
+
+std::int32_t KingdomsHandler::GetDisplayKingdomId(std::int32_t realKingdomId) {
+    const engine::JsonPtr table = Table();
+    if (!table) return realKingdomId;
+    const engine::Json* entry = table->Find(std::to_string(realKingdomId));
+    if (!entry) return realKingdomId;
+    return GetField<std::int32_t>(*entry, "displayedId", realKingdomId);
+}
+
+}  // namespace zolt
