@@ -1,5 +1,6 @@
 #include "data/Atlas.h"
 
+#include "data/AssetBundles/ObsoleteBundleManager.h"
 #include "data/ZOLT/GraphicsQualityManager.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -8,10 +9,35 @@
 namespace zolt {
 
 namespace {
+
+// The earlier bundle loader's registry: an atlas is an asset whose bytes are an atlas file, its
+// picture an asset of the same name and the type "Texture2D".
+std::shared_ptr<engine::widgets::Atlas> AtlasFromEarlierLoader(std::string_view bundle,
+                                                               std::string_view asset) {
+    const ObsoleteBundleManager* loader = ObsoleteBundleManager::Instance();
+    engine::AssetPtr found =
+        loader ? loader->GetAssetFromBundle(std::string(bundle), std::string(asset)) : nullptr;
+    return found ? engine::Resources::AtlasFromText(std::string(asset), found->text()) : nullptr;
+}
+
+std::shared_ptr<const engine::TextAsset> RawFromEarlierLoader(std::string_view bundle,
+                                                              std::string_view asset) {
+    const ObsoleteBundleManager* loader = ObsoleteBundleManager::Instance();
+    engine::AssetPtr found =
+        loader ? loader->GetAssetFromBundle(std::string(bundle), std::string(asset), "Texture2D")
+               : nullptr;
+    if (!found) return nullptr;
+    auto raw = std::make_shared<engine::TextAsset>();
+    raw->name = found->name;
+    raw->bytes = found->bytes;
+    return raw;
+}
+
 Atlas::RemoteAssets& Remote() {
-    static Atlas::RemoteAssets assets;
+    static Atlas::RemoteAssets assets{&AtlasFromEarlierLoader, &RawFromEarlierLoader};
     return assets;
 }
+
 }  // namespace
 
 std::string Atlas::GetAccordingQualityAtlas() const {
@@ -66,13 +92,12 @@ void Atlas::UpdateReferenceAtlas() {
 void Atlas::UpdateReferenceAtlasRemote(std::string_view bundleName, std::string_view assetName) {
     if (!Reference || Reference->replacement()) return;
     const RemoteAssets& remote = Remote();
-    std::shared_ptr<engine::widgets::Atlas> loaded =
-        remote.atlas ? remote.atlas(bundleName, assetName) : nullptr;
+    std::shared_ptr<engine::widgets::Atlas> loaded = remote.atlas(bundleName, assetName);
     if (!loaded) {
         engine::Log::Error("Asset not found: {} | {}", bundleName, assetName);
         return;
     }
-    if (!loaded->mainTexture() && remote.raw) {
+    if (!loaded->mainTexture()) {
         std::shared_ptr<const engine::TextAsset> raw = remote.raw(bundleName, assetName);
         RestoreMainTexture(*loaded, raw.get(), engine::TextureFormat::RGBA32);
     }
@@ -80,7 +105,8 @@ void Atlas::UpdateReferenceAtlasRemote(std::string_view bundleName, std::string_
 }
 
 void Atlas::SetRemoteAssets(RemoteAssets assets) {
-    Remote() = std::move(assets);
+    Remote().atlas = assets.atlas ? std::move(assets.atlas) : &AtlasFromEarlierLoader;
+    Remote().raw = assets.raw ? std::move(assets.raw) : &RawFromEarlierLoader;
 }
 
 }  // namespace zolt

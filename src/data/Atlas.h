@@ -43,8 +43,8 @@ public:
     // The SD path when the rule answers SD and one is set; else the HD path.
     std::string GetAccordingQualityAtlas() const;
     void UpdateReferenceAtlas();
-    // Points a reference that has no replacement yet at an atlas of a bundle, through the
-    // earlier bundle loader's hook (below).
+    // Points a reference that has no replacement yet at an atlas of a bundle of the earlier
+    // bundle loader (see RemoteAssets).
     void UpdateReferenceAtlasRemote(std::string_view bundleName, std::string_view assetName);
 
     static AtlasType GetAtlasType();
@@ -57,8 +57,9 @@ public:
     static bool RestoreMainTexture(engine::widgets::Atlas& atlas, const engine::TextAsset* raw,
                                    engine::TextureFormat format);
 
-    // Filled by the earlier bundle loader: the named atlas of a registered bundle, and the raw
-    // data asset of the same name. Unset, a remote update finds nothing.
+    // Where a remote update takes its atlas and the raw data asset of the same name. By default
+    // the earlier bundle loader (`ObsoleteBundleManager`): the asset's bytes read as an atlas file,
+    // and an asset of that name of the type "Texture2D". An empty member goes back to the default.
     struct RemoteAssets {
         std::function<std::shared_ptr<engine::widgets::Atlas>(std::string_view bundle,
                                                               std::string_view asset)>

@@ -170,7 +170,7 @@ TEST_F(TextureHandlerTest, AnAtlasWithoutTextureTakesItsImageFromTheRawBytes) {
     EXPECT_EQ(log.Count("Atlas image \"UIAtlas-HD\" cannot be decoded: not a PNG image"), 1u);
 }
 
-TEST_F(TextureHandlerTest, ARemoteUpdateGoesThroughTheBundleLoadersHook) {
+TEST_F(TextureHandlerTest, ARemoteUpdateTakesTheAtlasOfABundle) {
     GameAtlas holder;
     holder.Reference = std::make_shared<Atlas>("Ref");
     holder.UpdateReferenceAtlasRemote("packs", "PackAtlas");
