@@ -1,6 +1,26 @@
 #include "engine/widgets/Sprite.h"
 
+#include "engine/Log.h"
+
 namespace zolt::engine::widgets {
+
+bool Atlas::SetReplacement(std::shared_ptr<const Atlas> atlas) {
+    for (const Atlas* step = atlas.get(); step; step = step->replacement_.get()) {
+        if (step == this) {
+            Log::Error("Atlas '{}': '{}' as its replacement would make a cycle", name_,
+                       atlas->name());
+            return false;
+        }
+    }
+    replacement_ = std::move(atlas);
+    return true;
+}
+
+const Atlas& Atlas::Resolved() const {
+    const Atlas* atlas = this;
+    while (atlas->replacement_) atlas = atlas->replacement_.get();
+    return *atlas;
+}
 
 void Sprite::DescribeContent(std::string& line) const {
     line += ' ';

@@ -4,8 +4,15 @@
 // by `fillAmount` along `fillDirection`, or advanced) and its flip. An atlas with no listed names
 // accepts any name (the art is not part of the client); one with a list reports names it lacks,
 // so a test can catch a misspelt sprite.
+//
+// A reference atlas stands for another: sprites point at the reference, and whatever atlas is set
+// as its `replacement` is the one that answers (`Resolved`), so switching the replacement switches
+// every sprite that points at the reference at once (an HD or SD variant picked at start). A
+// replacement that would lead back to the reference is refused. An atlas may carry the texture of
+// its sprite material (`mainTexture`), null when the material has none.
 #pragma once
 
+#include "engine/Texture2D.h"
 #include "engine/widgets/Widget.h"
 
 #include <functional>
@@ -18,16 +25,35 @@ namespace zolt::engine::widgets {
 
 class Atlas {
 public:
-    explicit Atlas(std::string name, std::set<std::string, std::less<>> sprites = {})
+    using Names = std::set<std::string, std::less<>>;
+
+    explicit Atlas(std::string name, Names sprites = {})
         : name_(std::move(name)), sprites_(std::move(sprites)) {}
     const std::string& name() const { return name_; }
+    // Answered by the resolved atlas.
     bool HasSprite(std::string_view sprite) const {
-        return sprites_.empty() || sprites_.count(sprite) > 0;
+        const Names& names = Resolved().sprites_;
+        return names.empty() || names.count(sprite) > 0;
+    }
+    // The resolved atlas's listed names (empty: any name).
+    const Names& spriteNames() const { return Resolved().sprites_; }
+
+    const std::shared_ptr<const Atlas>& replacement() const { return replacement_; }
+    // Null clears it. False (logged, unchanged) when `atlas` is this one or resolves through it.
+    bool SetReplacement(std::shared_ptr<const Atlas> atlas);
+    // The atlas at the end of the replacement chain: this one when it has no replacement.
+    const Atlas& Resolved() const;
+
+    const std::shared_ptr<const Texture2D>& mainTexture() const { return mainTexture_; }
+    void SetMainTexture(std::shared_ptr<const Texture2D> texture) {
+        mainTexture_ = std::move(texture);
     }
 
 private:
     std::string name_;
-    std::set<std::string, std::less<>> sprites_;
+    Names sprites_;
+    std::shared_ptr<const Atlas> replacement_;
+    std::shared_ptr<const Texture2D> mainTexture_;
 };
 
 enum class SpriteType { Simple, Sliced, Tiled, Filled, Advanced };

@@ -25,6 +25,7 @@
 #include "engine/widgets/SideAnchor.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteAnimation.h"
 #include "engine/widgets/Table.h"
 #include "engine/widgets/Texture.h"
 #include "engine/widgets/Toggle.h"
