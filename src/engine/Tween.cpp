@@ -202,6 +202,11 @@ Tween& Tween::SetAutoKill(bool autoKill) {
     return *this;
 }
 
+Tween& Tween::SetSurviveKillAll(bool survive) {
+    if (auto s = Lock()) s->surviveKillAll = survive;
+    return *this;
+}
+
 Tween& Tween::OnStart(std::function<void()> callback) {
     if (auto s = Lock()) s->onStart = std::move(callback);
     return *this;

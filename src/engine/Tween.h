@@ -11,7 +11,9 @@
 // - A tween ends when its last pass ends: OnComplete runs, then (unless `SetAutoKill(false)`)
 //   the tween is gone. A killed tween (`Kill`, by id, by target, all) stops where it is and never
 //   runs OnComplete or any other callback. A tween whose target object is destroyed ends the
-//   same way, silently, at the next frame.
+//   same way, silently, at the next frame. `Tweens::KillAll` spares a tween marked with
+//   `SetSurviveKillAll`: one whose completion some state depends on (the blocker's fade, whose
+//   end hides the blocker) must not be ended by a feature that stops all of its own animations.
 // - A `Sequence` plays tweens (moved into it; they no longer play alone), intervals and callbacks
 //   on one time line; it loops, carries an id and callbacks like any tween, and ends silently
 //   when any of its tweens' targets is destroyed. The easing of a sequence itself is ignored.
@@ -154,6 +156,8 @@ public:
     Tween& SetUpdate(TweenTime time);
     // Whether the tween is gone once it completes (default); a kept one can be restarted.
     Tween& SetAutoKill(bool autoKill);
+    // Left playing by `Tweens::KillAll` (killing it by id, by target or itself still works).
+    Tween& SetSurviveKillAll(bool survive = true);
     // When the tween starts (after its delay), before its first value is set.
     Tween& OnStart(std::function<void()> callback);
     // After every change of its values.
@@ -286,6 +290,7 @@ public:
     // components (when the target is a game object) or, for a sequence, in any of its tweens.
     static int Kill(std::string_view id);
     static int Kill(const Object& target);
+    // Every tween but those marked with SetSurviveKillAll.
     static int KillAll();
     static int Complete(std::string_view id);
     static bool IsTweening(std::string_view id);

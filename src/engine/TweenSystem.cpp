@@ -233,7 +233,7 @@ int TweenSystem::Kill(const Object& target) {
 int TweenSystem::KillAll() {
     int n = 0;
     for (auto& s : tweens_)
-        if (Live(*s)) {
+        if (Live(*s) && !s->surviveKillAll) {
             s->killed = true;
             ++n;
         }

@@ -42,6 +42,7 @@ struct TweenState {
     Ease ease = Ease::Default;
     TweenTime time = TweenTime::Scaled;
     bool autoKill = true;
+    bool surviveKillAll = false;
     std::function<void()> onStart, onUpdate, onComplete;
     std::function<void(int)> onWaypoint;
 

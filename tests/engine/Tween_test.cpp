@@ -73,6 +73,33 @@ TEST_F(TweenTest, ATweenKilledByIdNeverCompletes) {
     EXPECT_FALSE(again.IsActive());
 }
 
+TEST_F(TweenTest, KillAllSparesATweenMarkedToSurviveItButOtherKillsStillEndIt) {
+    auto& blocker = MakeObject("Blocker");
+    auto* widget = blocker.AddComponent<TestWidget>();
+    auto& other = MakeObject("Boat");
+    int completed = 0;
+    Tweens::AlphaTo(*widget, 0, 0.5f)
+        .SetEase(Ease::Linear)
+        .SetId("UnBlockUITween")
+        .SetSurviveKillAll()
+        .OnComplete([&] { ++completed; });
+    Tween boat = Tweens::LocalMoveTo(other, {10, 0, 0}, 1);
+    Step(1);
+    EXPECT_EQ(Tweens::KillAll(), 1);  // the boat only
+    EXPECT_FALSE(boat.IsActive());
+    RunFor(0.5);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(widget->alpha(), 0);
+
+    Tweens::AlphaTo(*widget, 1, 0.5f).SetId("UnBlockUITween").SetSurviveKillAll().OnComplete([&] {
+        completed += 10;
+    });
+    Step(1);
+    EXPECT_EQ(Tweens::Kill("UnBlockUITween"), 1);
+    RunFor(1);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(TweenTest, AKillInsideACallbackStopsATweenEndingInTheSameFrame) {
     auto& a = MakeObject("A");
     auto& b = MakeObject("B");

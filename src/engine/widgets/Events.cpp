@@ -166,6 +166,18 @@ void Up(int id, Vector2 screen, Vector3 world) {
     }
 }
 
+void Cancel(int id) {
+    State& s = S();
+    auto it = s.gestures.find(id);
+    if (it == s.gestures.end()) return;
+    Gesture g = it->second;
+    s.gestures.erase(it);
+    PointerEvent e = g.event;
+    Ref<GameObject> pressed = g.pressed;
+    Send(pressed.get(), &e, [&](EventReceiver& r) { r.OnPress(e, false); });
+    if (e.dragging) Send(pressed.get(), &e, [&](EventReceiver& r) { r.OnDragEnd(e); });
+}
+
 }  // namespace
 
 GameObject* Events::HitTest(Vector3 worldPoint) {
@@ -199,6 +211,9 @@ void Events::PointerMove(int id, Vector2 screen) {
 }
 void Events::PointerUp(int id, Vector2 screen) {
     Up(id, screen, Root::ScreenPointToWorld(screen));
+}
+void Events::PointerCancel(int id) {
+    Cancel(id);
 }
 void Events::PointerDownAt(int id, Vector3 world) {
     Down(id, ScreenOf(world), world);

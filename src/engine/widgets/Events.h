@@ -87,6 +87,9 @@ public:
     static void PointerDown(int pointerId, Vector2 screen);
     static void PointerMove(int pointerId, Vector2 screen);
     static void PointerUp(int pointerId, Vector2 screen);
+    // The platform took the pointer away (a cancelled touch): OnPress(false), and OnDragEnd after
+    // a drag, but never a click.
+    static void PointerCancel(int pointerId);
     static void PointerDownAt(int pointerId, Vector3 world);
     static void PointerMoveAt(int pointerId, Vector3 world);
     static void PointerUpAt(int pointerId, Vector3 world);

@@ -2,6 +2,7 @@
 
 #include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/PointerInput.h"
 
 namespace zolt::engine::widgets {
 
@@ -11,6 +12,11 @@ Vector2 ScreenSize() {
     return {static_cast<float>(w > 0 ? w : 1), static_cast<float>(h > 0 ? h : 1)};
 }
 }  // namespace
+
+void Root::Awake() {
+    App::Current().System<PointerInput>();
+    ApplyScale();
+}
 
 void Root::SetManualHeight(int height) {
     manualHeight_ = height > 0 ? height : 0;

@@ -39,7 +39,8 @@ public:
     static std::array<Vector3, 4> ScreenWorldCorners();
 
 protected:
-    void Awake() override { ApplyScale(); }
+    // Also makes the App's PointerInput, so that touches reach this UI.
+    void Awake() override;
     void Update() override { ApplyScale(); }
 
 private:
