@@ -13,6 +13,9 @@
 // shown (see ChangeEvent.h), from any thread; they are raised on the main thread only. The
 // payload types of later subsystems (`User`, `Alliance`, `AllianceMember`, `ChatMessage`) are
 // only declared here: the hub includes nothing of theirs.
+//
+// View and interface flags: static, main thread; the window and modal stacks (ui/) read them and
+// the blocker sets `isUIBlocked`.
 #pragma once
 
 #include "core/ChangeEvent.h"
@@ -34,8 +37,15 @@ class Alliance;        // alliance/
 class AllianceMember;  // alliance/, also the leaderboard rows
 class ChatMessage;     // comms/
 
+// Which world map the map view shows: the 2D tile map on the window panel `kingdomView`, or the 3D
+// map (plain or augmented reality) on `arKingdomView`.
+enum class ViewMapMode { Normal2D = 0, Normal3D = 1, AugmentedReality = 2 };
+
 class GameManager : public engine::Component {
 public:
+    // What the modal stack does once the last modal closes: reopen the selected map tile's modal.
+    enum class QueueAction { None = 0, OpenTilePopup = 1 };
+
     // Any thread. Appends `newTask` while fewer than 100 wait; otherwise drops it (logged).
     static void ScheduleTask(Task newTask);
     static zolt::TaskQueue& TaskQueue();
@@ -45,6 +55,14 @@ public:
     void CallUpdatePlayerItems();
     // The resources push's second task: the queued one-shot updates run once and are dropped.
     void CallQueuedUpdates();
+
+    // --- view and interface flags (main thread; `inCityView` below belongs with them)
+    static inline zolt::ViewMapMode ViewMapMode = zolt::ViewMapMode::Normal2D;
+    // Set by a map tile's action before it opens a modal over the tile; every `UIModal::HideAll`
+    // puts it back to None.
+    static inline QueueAction ExecuteAfterHideAll = QueueAction::None;
+    // Between a `FullScreenPreloader::BlockUI` and the next unblock.
+    static inline bool isUIBlocked = false;
 
     // Item-view refreshes still expected after an item use (1, or 2 for a resource pack); set by
     // the item-use routine. Main thread.

@@ -1,0 +1,161 @@
+#include "ui/UIHooks.h"
+
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "ui/UILanguageSelector.h"
+#include "ui/UIScripts.h"
+
+#include <optional>
+
+namespace zolt {
+
+namespace {
+
+struct Slots {
+    std::optional<UIHolders> hub;
+    std::function<void()> initGame;
+    std::function<bool()> connectionProblemOverlay;
+    std::function<engine::widgets::Panel*()> signInOverlay;
+    std::function<int()> playerSide;
+    std::vector<std::function<void()>> namesRefreshes;
+    std::function<UIModalButton*(ViewMapMode)> selectedMapTileButton;
+    std::function<bool()> promoVisible;
+    std::function<void()> hidePromo;
+    std::function<OnboardingStep()> onboardingState;
+    std::function<void(std::string_view)> logScreen;
+    std::function<void()> notificationSound;
+    std::function<LanguageNames()> languageNameList;
+    std::function<void()> unloadAssets;
+    std::function<void()> quit;
+};
+
+Slots& S() {
+    static Slots slots;
+    return slots;
+}
+
+}  // namespace
+
+const UIHolders* UIHooks::Hub() {
+    return S().hub ? &*S().hub : nullptr;
+}
+void UIHooks::SetHub(const UIHolders& holders) {
+    S().hub = holders;
+}
+void UIHooks::ClearHub() {
+    S().hub.reset();
+}
+
+void UIHooks::InitGame() {
+    if (S().initGame)
+        S().initGame();
+    else
+        engine::Log::Warning("UI: no hub to re-initialise the game");
+}
+void UIHooks::SetInitGame(std::function<void()> initGame) {
+    S().initGame = std::move(initGame);
+}
+
+bool UIHooks::IsConnectionProblemOverlayVisible() {
+    return S().connectionProblemOverlay && S().connectionProblemOverlay();
+}
+void UIHooks::SetConnectionProblemOverlayCheck(std::function<bool()> check) {
+    S().connectionProblemOverlay = std::move(check);
+}
+
+engine::widgets::Panel* UIHooks::SignInOverlay() {
+    return S().signInOverlay ? S().signInOverlay() : nullptr;
+}
+void UIHooks::SetSignInOverlay(std::function<engine::widgets::Panel*()> overlay) {
+    S().signInOverlay = std::move(overlay);
+}
+
+int UIHooks::PlayerSide() {
+    return S().playerSide ? S().playerSide() : 0;
+}
+void UIHooks::SetPlayerSide(std::function<int()> side) {
+    S().playerSide = std::move(side);
+}
+
+void UIHooks::AddNamesRefresh(std::function<void()> refresh) {
+    if (refresh) S().namesRefreshes.push_back(std::move(refresh));
+}
+void UIHooks::RefreshNames() {
+    // A copy: a refresh may add another (it runs from the next switch on).
+    const auto refreshes = S().namesRefreshes;
+    for (const auto& refresh : refreshes) refresh();
+}
+
+UIModalButton* UIHooks::SelectedMapTileButton(ViewMapMode mode) {
+    return S().selectedMapTileButton ? S().selectedMapTileButton(mode) : nullptr;
+}
+void UIHooks::SetSelectedMapTileButton(std::function<UIModalButton*(ViewMapMode)> lookup) {
+    S().selectedMapTileButton = std::move(lookup);
+}
+
+bool UIHooks::IsPromoVisible() {
+    return S().promoVisible && S().promoVisible();
+}
+void UIHooks::HidePromo() {
+    if (S().hidePromo) S().hidePromo();
+}
+void UIHooks::SetPromoDisplay(std::function<bool()> isVisible, std::function<void()> hide) {
+    S().promoVisible = std::move(isVisible);
+    S().hidePromo = std::move(hide);
+}
+
+OnboardingStep UIHooks::OnboardingState() {
+    if (S().onboardingState) return S().onboardingState();
+    const UIHolders* hub = Hub();
+    return hub && hub->uiScripts && hub->uiScripts->uiOnboardingHolder ? OnboardingStep::Idle
+                                                                       : OnboardingStep::NoHolder;
+}
+void UIHooks::SetOnboardingState(std::function<OnboardingStep()> state) {
+    S().onboardingState = std::move(state);
+}
+
+void UIHooks::LogScreen(std::string_view screenName) {
+    if (S().logScreen) S().logScreen(screenName);
+}
+void UIHooks::SetScreenLogger(std::function<void(std::string_view)> logScreen) {
+    S().logScreen = std::move(logScreen);
+}
+
+void UIHooks::PlayNotificationSound() {
+    if (S().notificationSound) S().notificationSound();
+}
+void UIHooks::SetNotificationSound(std::function<void()> play) {
+    S().notificationSound = std::move(play);
+}
+
+LanguageNames UIHooks::LanguageNameList() {
+    if (S().languageNameList) return S().languageNameList();
+    return UILanguageSelector::BuildLanguageNameList(engine::LocalizationManager::Instance());
+}
+void UIHooks::SetLanguageNameList(std::function<LanguageNames()> list) {
+    S().languageNameList = std::move(list);
+}
+
+void UIHooks::UnloadUnusedAssets() {
+    if (S().unloadAssets) S().unloadAssets();
+}
+void UIHooks::SetAssetUnloader(std::function<void()> unload) {
+    S().unloadAssets = std::move(unload);
+}
+
+void UIHooks::QuitApplication() {
+    if (S().quit) {
+        S().quit();
+    } else if (engine::App* app = engine::App::TryCurrent()) {
+        app->Quit();
+    }
+}
+void UIHooks::SetQuit(std::function<void()> quit) {
+    S().quit = std::move(quit);
+}
+
+void UIHooks::Reset() {
+    S() = Slots{};
+}
+
+}  // namespace zolt
