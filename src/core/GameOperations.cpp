@@ -51,16 +51,17 @@ engine::Routine MarchesCapacityRoutine() {
     const std::int32_t castleLevel = game.m_Buildings[0]->Level();
     // A filled slot overrides the tables (tests); otherwise the current tables answer.
     const auto requirements = game.Requirements;
-    const std::int32_t researchSlots =
-        ModelHooks::GetExtraMarchSlot ? ModelHooks::GetExtraMarchSlot()
-        : requirements               ? requirements->ResearchRequirements().GetExtraMarchSlot()
-                                     : 0;
-    const std::int32_t castleSlots =
-        ModelHooks::GetActiveMarchesCapacity
-            ? ModelHooks::GetActiveMarchesCapacity(castleLevel)
-        : requirements
-            ? requirements->ConstructionRequirements().GetActiveMarchesCapacity(castleLevel)
-            : 0;
+    const auto* construction = requirements ? &requirements->ConstructionRequirements() : nullptr;
+    std::int32_t researchSlots = 0;
+    std::int32_t castleSlots = 0;
+    if (ModelHooks::GetExtraMarchSlot)
+        researchSlots = ModelHooks::GetExtraMarchSlot();
+    else if (requirements)
+        researchSlots = requirements->ResearchRequirements().GetExtraMarchSlot();
+    if (ModelHooks::GetActiveMarchesCapacity)
+        castleSlots = ModelHooks::GetActiveMarchesCapacity(castleLevel);
+    else if (construction)
+        castleSlots = construction->GetActiveMarchesCapacity(castleLevel);
     game.ActiveMarchesCapacity = SaturatingSum(researchSlots, castleSlots);
 }
 

@@ -21,8 +21,12 @@ const Json* Child(const Json* node, std::string_view key) {
     return node ? node->Find(key) : nullptr;
 }
 
-std::int32_t Int32(const Json* node) { return ConvertJson::ToInt32(node).value; }
-std::uint32_t UInt32(const Json* node) { return ConvertJson::ToUInt32(node).value; }
+std::int32_t Int32(const Json* node) {
+    return ConvertJson::ToInt32(node).value;
+}
+std::uint32_t UInt32(const Json* node) {
+    return ConvertJson::ToUInt32(node).value;
+}
 
 }  // namespace
 
@@ -116,8 +120,7 @@ std::int32_t ConstructionRequirements::GetVaultCapacity(std::int32_t resource, s
     if (!entry) return 0;
     // Saturating: a huge configured capacity plus the bonus must not wrap around.
     const std::int64_t sum = static_cast<std::int64_t>(Int32(entry)) + extraVaultCapacity;
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 std::int32_t ConstructionRequirements::GetBonusesValue(std::string_view key, std::uint8_t level,

@@ -11,7 +11,8 @@
 // the whole table. Pairs and nodes handed out point into the document: keep the table meanwhile.
 //
 // The vault capacity adds the player's advanced-vault research bonus through one slot,
-// `SetExtraVaultCapacity`, which the model root fills (empty: no bonus).
+// `SetExtraVaultCapacity`, which the model root fills (empty: no bonus); that getter reads the
+// player's research, so it is main thread only (its three-argument form is not).
 #pragma once
 
 #include <cstdint>
@@ -38,10 +39,10 @@ public:
     JsonPairs getBonuses(std::int32_t kind, std::int32_t level) const;
     // The level's "requirements" "items" array; null when missing or not an array.
     const engine::Json* GetItems(std::int32_t kind, std::int32_t level) const;
-    std::int32_t getTimeNeeded(std::int32_t kind, std::int32_t level) const;        // "time"
-    std::uint32_t getBuildingIncome(std::int32_t kind, std::int32_t level) const;   // "production"
-    std::uint32_t GetCapacity(std::int32_t kind, std::int32_t level) const;         // "capacity"
-    bool CanDemolish(std::int32_t kind) const;       // "canDemolish"
+    std::int32_t getTimeNeeded(std::int32_t kind, std::int32_t level) const;       // "time"
+    std::uint32_t getBuildingIncome(std::int32_t kind, std::int32_t level) const;  // "production"
+    std::uint32_t GetCapacity(std::int32_t kind, std::int32_t level) const;        // "capacity"
+    bool CanDemolish(std::int32_t kind) const;                                     // "canDemolish"
     bool CanBuildMultiple(std::int32_t kind) const;  // "canBuildMoreThanOne"
     // The level's raw value under a key; null when missing.
     const engine::Json* GetAttribute(std::int32_t kind, std::int32_t level,
@@ -65,15 +66,15 @@ public:
                                       bool skipNoIncrease) const;
 
     // One key of one kind's level; 0 when missing.
-    std::uint32_t GetMarchSize(std::int32_t level) const;                // castle "marchCapacity"
-    std::uint32_t GetMaxAllianceHelp(std::int32_t level) const;          // castle "maxAllianceHelp"
-    std::int32_t GetActiveMarchesCapacity(std::int32_t level) const;     // castle
-    std::uint32_t GetResourceHelpCapacity(std::int32_t level) const;     // marketplace
-    std::uint32_t GetTradeTax(std::int32_t level) const;                 // marketplace "totalTax"
-    float GetKingTax(std::int32_t level) const;                          // marketplace "kingTax"
+    std::uint32_t GetMarchSize(std::int32_t level) const;             // castle "marchCapacity"
+    std::uint32_t GetMaxAllianceHelp(std::int32_t level) const;       // castle "maxAllianceHelp"
+    std::int32_t GetActiveMarchesCapacity(std::int32_t level) const;  // castle
+    std::uint32_t GetResourceHelpCapacity(std::int32_t level) const;  // marketplace
+    std::uint32_t GetTradeTax(std::int32_t level) const;              // marketplace "totalTax"
+    float GetKingTax(std::int32_t level) const;                       // marketplace "kingTax"
     std::uint32_t GetTotalPower(std::int32_t kind, std::int32_t level) const;  // "totalPower"
     std::uint32_t GetEmbassyReinforceCapacity(std::uint8_t level) const;
-    std::uint32_t GetTotalCollectionLimit(std::uint8_t level) const;     // gold mine
+    std::uint32_t GetTotalCollectionLimit(std::uint8_t level) const;  // gold mine
     // The watchtower level's "totalScout"; 1000 when missing.
     std::uint32_t GetScoutCost(std::uint8_t level) const;
     std::uint32_t GetHallOfWarRallyCapacity(std::uint8_t level) const;

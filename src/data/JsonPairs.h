@@ -87,7 +87,8 @@ private:
 class DecimalKey {
 public:
     explicit DecimalKey(std::int64_t value) {
-        length_ = static_cast<std::size_t>(std::to_chars(text_, text_ + sizeof text_, value).ptr - text_);
+        length_ =
+            static_cast<std::size_t>(std::to_chars(text_, text_ + sizeof text_, value).ptr - text_);
     }
     std::string_view view() const { return {text_, length_}; }
 

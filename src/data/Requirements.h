@@ -48,8 +48,7 @@ public:
     // A building level's items; researches need none (null).
     const engine::Json* GetItemsNeeded(RequirementType type, std::int32_t object,
                                        std::int32_t level) const;
-    std::int32_t getTimeNeeded(RequirementType type, std::int32_t object,
-                               std::int32_t level) const;
+    std::int32_t getTimeNeeded(RequirementType type, std::int32_t object, std::int32_t level) const;
 
 private:
     zolt::ConstructionRequirements constructionRequirements;

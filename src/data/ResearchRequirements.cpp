@@ -30,7 +30,9 @@ constexpr std::int32_t kAttackRallyCapacity = 46;
 
 }  // namespace
 
-void ResearchRequirements::SetResearchLevel(ResearchLevel slot) { LevelSlot() = std::move(slot); }
+void ResearchRequirements::SetResearchLevel(ResearchLevel slot) {
+    LevelSlot() = std::move(slot);
+}
 
 std::uint8_t ResearchRequirements::CurrentLevel(std::int32_t research) {
     const auto& slot = LevelSlot();
@@ -39,8 +41,7 @@ std::uint8_t ResearchRequirements::CurrentLevel(std::int32_t research) {
 
 const Json* ResearchRequirements::Level(std::int32_t research, std::int32_t level) const {
     if (!researchRequirements) return nullptr;
-    return Child(researchRequirements->Find(DecimalKey(research).view()),
-                 DecimalKey(level).view());
+    return Child(researchRequirements->Find(DecimalKey(research).view()), DecimalKey(level).view());
 }
 
 const Json* ResearchRequirements::GetAttribute(std::int32_t research, std::int32_t level,

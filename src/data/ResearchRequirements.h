@@ -7,11 +7,13 @@
 // between), then the named key. A missing step gives the getter's fixed result (0, false, null,
 // or an empty sequence for `getBonus`), never an error; numbers that do not parse read as 0, and
 // the unlock getters round half to even. Read-only after creation; nodes and pairs handed out
-// point into the document, so keep the table while reading them.
+// point into the document, so keep the table while reading them. The table getters may run on
+// any thread, except `getBonus` (the localized details text) and the unlock getters (the
+// player's levels), which are main thread only.
 //
-// The player's level of a research comes through one slot, `SetResearchLevel`, which the model
-// root fills from `Game.Researches` (empty: every research at level 0, so every unlock 0 or
-// false). The slot is read on every call, so an unlock follows the player's level at once.
+// The player's level of a research comes through one slot, `SetResearchLevel`, filled from
+// `Game.Researches` by the research records (empty: every research at level 0, so every unlock
+// 0 or false). The slot is read on every call, so an unlock follows the player's level at once.
 #pragma once
 
 #include <cstdint>
@@ -40,21 +42,22 @@ public:
     // empty (never null) when the level has no "bonus". The key views the catalogue's text,
     // which a language switch replaces: read the pair before that.
     JsonPairs getBonus(std::int32_t research, std::int32_t level) const;
-    std::int32_t getTimeNeeded(std::int32_t research, std::int32_t level) const;  // "timeToComplete"
-    float getTotalBonus(std::int32_t research, std::int32_t level) const;        // "totalBonus"
-    float getBenefits(std::int32_t research, std::int32_t level) const;          // "benefits"
-    float getTotalBenefits(std::int32_t research, std::int32_t level) const;     // "totalBenefits"
+    std::int32_t getTimeNeeded(std::int32_t research,
+                               std::int32_t level) const;                     // "timeToComplete"
+    float getTotalBonus(std::int32_t research, std::int32_t level) const;     // "totalBonus"
+    float getBenefits(std::int32_t research, std::int32_t level) const;       // "benefits"
+    float getTotalBenefits(std::int32_t research, std::int32_t level) const;  // "totalBenefits"
     const engine::Json* GetAttribute(std::int32_t research, std::int32_t level,
                                      std::string_view key) const;
 
     // "totalBenefits" at the player's current level of one research.
-    std::int32_t GetExtraVaultCapacity() const;       // 34 advanced vault
-    std::int32_t GetExtraMarchSlot() const;           // 38 march slot
-    bool ExtraEquipmentSlotUnlocked() const;          // 39 equipment slot: benefit not 0
-    std::int32_t GetUnlockedHeroPresets() const;      // 40 equipment skill preset
-    std::int32_t GetUnlockedMarchPresets() const;     // 41 march preset
-    std::uint32_t GetWonderRallyCapacity() const;     // 45
-    std::uint32_t GetAttackRallyCapacity() const;     // 46
+    std::int32_t GetExtraVaultCapacity() const;    // 34 advanced vault
+    std::int32_t GetExtraMarchSlot() const;        // 38 march slot
+    bool ExtraEquipmentSlotUnlocked() const;       // 39 equipment slot: benefit not 0
+    std::int32_t GetUnlockedHeroPresets() const;   // 40 equipment skill preset
+    std::int32_t GetUnlockedMarchPresets() const;  // 41 march preset
+    std::uint32_t GetWonderRallyCapacity() const;  // 45
+    std::uint32_t GetAttackRallyCapacity() const;  // 46
     // The supply slot's research (47 for slot 1, 59 for slot 2) has a level above 0; the table
     // is not read.
     static bool SuppliesSlotUnlocked(std::int32_t research);

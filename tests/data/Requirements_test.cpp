@@ -68,11 +68,10 @@ class RequirementsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         front = Requirements::FromConfiguration(Document(kConfiguration));
-        ResearchRequirements::SetResearchLevel(
-            [this](std::int32_t research) -> std::uint8_t {
-                const auto found = levels.find(research);
-                return found == levels.end() ? 0 : found->second;
-            });
+        ResearchRequirements::SetResearchLevel([this](std::int32_t research) -> std::uint8_t {
+            const auto found = levels.find(research);
+            return found == levels.end() ? 0 : found->second;
+        });
     }
     void TearDown() override {
         ResearchRequirements::SetResearchLevel(nullptr);
