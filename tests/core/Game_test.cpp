@@ -267,6 +267,15 @@ TEST_F(GameTest, EmptySlotsReadTheConfigurationsTables) {
     EXPECT_EQ(game.GoldCollectLimit(), 9000u);
     // The vault reads the advanced-vault research of the root's tables (level 0 here).
     EXPECT_EQ(game.Requirements->ConstructionRequirements().GetVaultCapacity(5, 1), 150);
+    // The march capacity: the castle level's slots plus the march-slot research's.
+    game.Requirements = zolt::Requirements::FromConfiguration(zolt::engine::Share(ParseJson(
+        R"({"buildings": {"1": {"levels": {"4": {"activeMarchesCapacity": 3}}}},
+            "researches": {"38": {"0": {"totalBenefits": 1.5}}}})")));
+    auto* hub = MakeObject("GameManager").AddComponent<zolt::GameManager>();
+    ModelHooks::Hub = [hub] { return hub; };
+    game.m_Buildings[0] = std::make_shared<TestBuilding>(0, 1, 4);
+    game.UpdateMarchesCapacity();
+    EXPECT_EQ(game.ActiveMarchesCapacity, 5);
     game.Requirements = nullptr;
     EXPECT_EQ(game.GoldCollectLimit(), 0u);
 }
