@@ -1,89 +1,334 @@
-// zolt-client. Until the session exists it runs the frame loop headless for a few seconds on a
-// small demo scene (a component's steps, a routine that waits, a repeating invoke, an
-// asynchronous scene load) and prints what it did.
+// zolt-client: the client's start on its own. It starts the bundled Pomelo test server (or uses
+// one already running, `--gate-port=N`), logs in the way the start scene does (the gate, then the
+// connector, then the two login-data requests) and prints each step of the road with the
+// analytics event it logs. It ends with 0 once the init and post-init data have arrived, and
+// with a clear error and a non-zero status when they have not within `--timeout` seconds.
+//
+// Options: --gate-port=N (a server on 127.0.0.1:N, none started), --timeout=S (default 30),
+// --fresh (a temporary persistent data folder: a first start, nothing cached), --verbose (the
+// log's info lines too), TEST_VERSION (test automation), and the device settings of
+// `engine::DeviceSettings` ("--persistent-path=...", ...). Only loopback is ever contacted.
+#include "app/TestServer.h"
+#include "data/TestAutomationControl.h"
 #include "engine/App.h"
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Routine.h"
-#include "engine/SceneManager.h"
+#include "engine/Preferences.h"
+#include "engine/SecurePreferences.h"
+#include "engine/sdk/Analytics.h"
+#include "engine/sdk/AnalyticsMessaging.h"
+#include "services/FirebaseManager.h"
+#include "services/MetricsManager.h"
+#include "session/MyClientPomelo.h"
+#include "session/PomeloManager.h"
+#include "session/RecordField.h"
+#include "session/RequestManager.h"
 
 #include <fmt/format.h>
 
+#include <stdlib.h>
+
+#include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
-using namespace zolt::engine;
+using namespace zolt;
+using engine::App;
+using engine::Json;
+using engine::JsonPtr;
+using engine::Log;
 
-struct Tally {
-    int updates = 0;
-    int ticks = 0;
-    int routineSteps = 0;
+struct Options {
+    std::optional<std::uint16_t> gatePort;
+    double timeout = 30.0;
+    bool fresh = false;
+    bool verbose = false;
+    bool help = false;
+    std::string error;
 };
 
-class Demo final : public Component {
+template <typename T>
+bool ParseNumber(std::string_view text, T& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+Options ParseOptions(const std::vector<std::string_view>& args) {
+    Options options;
+    for (std::string_view arg : args) {
+        if (arg.starts_with("--gate-port=")) {
+            std::uint16_t port = 0;
+            if (!ParseNumber(arg.substr(12), port) || port == 0)
+                options.error = fmt::format("{}: not a port", arg);
+            options.gatePort = port;
+        } else if (arg.starts_with("--timeout=")) {
+            int seconds = 0;
+            if (!ParseNumber(arg.substr(10), seconds) || seconds <= 0)
+                options.error = fmt::format("{}: not a number of seconds", arg);
+            options.timeout = seconds;
+        } else if (arg == "--fresh") {
+            options.fresh = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        }
+    }
+    return options;
+}
+
+// What a step of the road means, by the analytics event it logs.
+std::string_view Describe(std::string_view event) {
+    if (event.starts_with("START_CONNECT_POMELO_CLIENT_")) return "connected, handshake sent";
+    if (event.starts_with("END_CONNECT_POMELO_CLIENT_")) return "handshake accepted";
+    if (event.starts_with("GATE_CONNECT_ERROR_RETRY_")) return "gate unreachable, retry in 2 s";
+    if (event == "START_QUERY_GATE") return "gate query sent (gate.gateHandler.queryEntry)";
+    if (event == "END_QUERY_GATE") return "gate named a connector, configuration in hand";
+    if (event == "START_CONNECTOR_ENTRY") return "login sent (connector.entryHandler.entry)";
+    if (event == "END_CONNECTOR_ENTRY") return "connector answered the login";
+    if (event == "ON_APPLICATION_QUIT") return "quit, connection closed";
+    return "";
+}
+
+// Prints the road as it goes: every analytics event when it reaches the analytics service, and
+// every published session value. The values are noted on the pool as soon as they are set, with
+// the number of events logged by then, so each line comes out right after the events before it.
+class RoadReport final : public engine::Component {
 public:
-    explicit Demo(Tally& tally) : tally_(tally) {}
+    RoadReport(PomeloManager& session, MetricsManager& metrics)
+        : session_(session), metrics_(metrics) {}
+
+    bool succeeded() const { return succeeded_; }
+    const std::string& failure() const { return failure_; }
+    const std::string& lastStep() const { return lastStep_; }
+
+    // Prints what has reached the analytics service since the last call, and the lines of the
+    // values that came after those events.
+    void PrintEvents() {
+        const auto events = engine::sdk::Analytics::Events();
+        FlushLines();
+        for (; printed_ < events.size(); FlushLines()) {
+            const std::string& name = events[printed_++].name;
+            lastStep_ = name;
+            fmt::print("  {:<40} {}\n", name, Describe(name));
+        }
+        std::fflush(stdout);
+    }
 
 protected:
-    void Awake() override { Log::Info("Demo: awake"); }
-    void Start() override {
-        Log::Info("Demo: start at frame {}", App::Current().clock().frameCount());
-        StartRoutine(Countdown());
-        InvokeRepeating(
-            "Tick", [this] { Tick(); }, 0.5, 1.0);
+    void Awake() override {
+        using engine::Scheduler;
+        auto on = [this](PomeloManager::Value& value, void (RoadReport::*show)(const Json&)) {
+            subscriptions_.push_back(value.Subscribe(
+                Scheduler::Pool, [this, show](const JsonPtr& v) { (this->*show)(*v); }));
+        };
+        on(session_.GateData, &RoadReport::ShowGate);
+        on(session_.UserData, &RoadReport::ShowUser);
+        on(session_.InitData, &RoadReport::ShowInit);
+        on(session_.PostInitData, &RoadReport::ShowPostInit);
     }
-    void Update() override { ++tally_.updates; }
-    void OnDestroy() override { Log::Info("Demo: destroyed"); }
+
+    void Update() override {
+        PrintEvents();
+        if (init_ && postInit_ && !succeeded_ && metrics_.WaitingTasks() == 0 && NothingPending()) {
+            succeeded_ = true;
+            App::Current().Quit();
+        }
+    }
 
 private:
-    Routine Countdown() {
-        for (int i = 3; i > 0; --i) {
-            Log::Info("Demo routine: {} at {:.2f} s", i, App::Current().clock().time());
-            ++tally_.routineSteps;
-            co_await Seconds(0.75);
+    // --- on the pool
+    void ShowGate(const Json& gate) {
+        const std::string id = GetField<std::string>(gate, "configId");
+        const Json* config = gate.Find("config");
+        Note(fmt::format("GateData: connector {}:{}, configuration {} ({} entries, {})",
+                         GetField<std::string>(gate, "host"), GetField<std::int32_t>(gate, "port"),
+                         id, config ? config->Size() : 0,
+                         session_.configIdValue() == id ? "from the cache" : "sent by the gate"));
+    }
+    void ShowUser(const Json& user) {
+        const int code = GetField<std::int32_t>(user, "code");
+        const Json* msg = user.Find("msg");
+        const Json* record = msg ? msg->Find("user") : nullptr;
+        Note(fmt::format("UserData: code {} ({}), user {:?}", code, RequestManager::CodeName(code),
+                         record ? GetField<std::string>(*record, "_id") : std::string()));
+        if (code != Response::OK) {
+            engine::PostTo(engine::Scheduler::MainThread, [this, code] {
+                failure_ = fmt::format("the server did not log the player in: {}",
+                                       RequestManager::CodeName(code));
+                App::Current().Quit();
+            });
+            return;
         }
-        const auto frame = App::Current().clock().frameCount();
-        co_await Until([frame] { return App::Current().clock().frameCount() >= frame + 5; });
-        ++tally_.routineSteps;
-        Log::Info("Demo routine: done at frame {}", App::Current().clock().frameCount());
+        Note("GetGameData: city.cityHandler.initGame and city.cityHandler.postInitGame sent");
+        session_.GetGameData();
+    }
+    void ShowInit(const Json& init) {
+        Note(fmt::format("InitData: {} entries", init.Size()));
+        engine::PostTo(engine::Scheduler::MainThread, [this] { init_ = true; });
+    }
+    void ShowPostInit(const Json& post) {
+        Note(fmt::format("PostInitData: {} entries", post.Size()));
+        engine::PostTo(engine::Scheduler::MainThread, [this] { postInit_ = true; });
+    }
+    void Note(std::string line) {
+        const std::size_t logged =
+            engine::sdk::Analytics::Events().size() + metrics_.WaitingTasks();
+        std::lock_guard lock(linesMutex_);
+        lines_.emplace_back(logged, std::move(line));
     }
 
-    void Tick() {
-        ++tally_.ticks;
-        Log::Info("Demo invoke: tick {} at {:.2f} s", tally_.ticks, App::Current().clock().time());
+    // --- on the main thread
+    void FlushLines() {
+        std::lock_guard lock(linesMutex_);
+        std::size_t i = 0;
+        for (; i < lines_.size() && lines_[i].first <= printed_; ++i)
+            fmt::print("{}\n", lines_[i].second);
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    bool NothingPending() const {
+        std::lock_guard lock(linesMutex_);
+        return lines_.empty();
     }
 
-    Tally& tally_;
+    PomeloManager& session_;
+    MetricsManager& metrics_;
+    std::vector<engine::Subscription> subscriptions_;
+    mutable std::mutex linesMutex_;
+    std::vector<std::pair<std::size_t, std::string>> lines_;  // events logged before, line
+    std::size_t printed_ = 0;
+    bool init_ = false;
+    bool postInit_ = false;
+    bool succeeded_ = false;
+    std::string failure_;
+    std::string lastStep_ = "none";
 };
+
+bool IsLoopback(std::string_view host) {
+    return host == "127.0.0.1" || host == "::1" || host == "localhost";
+}
+
+int Run(const Options& options, const std::filesystem::path& folder, const std::string& host,
+        std::uint16_t gatePort) {
+    App app(engine::ClockMode::Real);
+    app.SetFrameDelta(1.0 / 30.0);
+    engine::Preferences::Open(folder);
+    engine::SecurePreferences::Open(folder);
+    // The push messaging stand-in registers this device with a token of its own.
+    engine::sdk::AnalyticsMessaging::ScriptToken("zolt-client-local-registration");
+
+    engine::GameObject& managers = engine::GameObject::Create("Managers");
+    MetricsManager* metrics = managers.AddComponent<MetricsManager>();
+    managers.AddComponent<FirebaseManager>();
+    PomeloManager* session = managers.AddComponent<PomeloManager>();
+    RoadReport* report = managers.AddComponent<RoadReport>(*session, *metrics);
+    session->SetActiveServer(host);
+    session->SetGatePort(gatePort);
+
+    fmt::print("zolt-client: logging in through the gate at {}:{}\n", host, gatePort);
+    std::fflush(stdout);
+    session->InitGame();
+    app.RunFor(options.timeout);
+
+    int status = 0;
+    if (report->succeeded()) {
+        fmt::print("zolt-client: logged in; init and post-init data received\n");
+    } else if (!report->failure().empty()) {
+        fmt::print(stderr, "zolt-client: error: {}\n", report->failure());
+        status = 3;
+    } else {
+        fmt::print(stderr,
+                   "zolt-client: error: no init and post-init data after {:g} s (last step: "
+                   "{})\n",
+                   options.timeout, report->lastStep());
+        status = 1;
+    }
+    session->OnApplicationQuit();
+    for (int frame = 0; frame < 30 && metrics->WaitingTasks() != 0; ++frame) app.Step();
+    report->PrintEvents();
+    std::fflush(stdout);
+    return status;
+}
 
 }  // namespace
 
-int main() {
-    constexpr double kSeconds = 3.0;
-    constexpr double kFps = 30.0;
-    Tally tally;
-    bool loaded = false;
-    {
-        App app(ClockMode::Real);
-        app.SetFrameDelta(1.0 / kFps);
-        SceneManager::Register("Demo", [&tally] {
-            GameObject& root = GameObject::Create("Demo");
-            root.AddComponent<Demo>(tally);
-        });
-        SceneManager::AddSceneLoaded([&loaded](const std::string& name) {
-            loaded = true;
-            Log::Info("Scene '{}' loaded", name);
-        });
-        auto op = SceneManager::LoadSceneAsync("Demo");
-        app.RunFor(kSeconds);
-        fmt::print("zolt-client: ran {} frames in {:.2f} s of engine time ({:.0f} fps target)\n",
-                   app.clock().frameCount(), app.clock().time(), kFps);
-        fmt::print("  scene: {} ({}), progress {:.1f}\n", SceneManager::GetActiveSceneName(),
-                   loaded ? "loaded" : "not loaded", op ? op->progress() : 0.0f);
-        fmt::print("  updates: {}, routine steps: {}, invoke ticks: {}\n", tally.updates,
-                   tally.routineSteps, tally.ticks);
+int main(int argc, char** argv) {
+    // `--test-client HOST PORT`: the small connection test window, nothing else.
+    if (zolt::HasTestClientOption(argc, argv)) return zolt::RunTestClient(argc, argv);
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    const Options options = ParseOptions(args);
+    if (options.help) {
+        fmt::print(
+            "zolt-client [--gate-port=N] [--timeout=S] [--fresh] [--verbose] [TEST_VERSION] "
+            "[device settings]\n"
+            "Starts the bundled test server (unless --gate-port names a running one on "
+            "127.0.0.1), logs in and prints each step of the road.\n");
+        return 0;
     }
-    std::fflush(stdout);
-    return 0;
+    if (!options.error.empty()) {
+        fmt::print(stderr, "zolt-client: error: {}\n", options.error);
+        return 2;
+    }
+    Log::SetLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    TestAutomationControl::SetCommandLine(argc, argv);
+    TestAutomationControl::IsTestVersion =
+        TestAutomationControl::HasTestArgument(TestAutomationControl::CommandLine());
+
+    engine::DeviceSettings settings = engine::DeviceSettings::FromCommandLine(argc, argv);
+    std::filesystem::path freshFolder;
+    if (options.fresh) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zolt-client-data-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            fmt::print(stderr, "zolt-client: error: cannot make a temporary data folder\n");
+            return 2;
+        }
+        freshFolder = pattern;
+        settings.persistentDataPath = freshFolder;
+    }
+    engine::Device::Configure(settings);
+    const std::filesystem::path folder = engine::Device::PersistentDataPath();
+
+    app::TestServer server;
+    std::string host = "127.0.0.1";
+    std::uint16_t gatePort = options.gatePort.value_or(0);
+    if (!options.gatePort) {
+        std::string error;
+        const auto started = std::chrono::steady_clock::now();
+        if (!server.Start(std::filesystem::path(ZOLT_SOURCE_DIR) / "tests/server/run.js",
+                          std::chrono::seconds(30), std::chrono::seconds(300), error)) {
+            fmt::print(stderr, "zolt-client: error: {}\n{}\n", error, server.LogTail());
+            return 2;
+        }
+        host = server.host();
+        gatePort = server.gatePort();
+        fmt::print(
+            "zolt-client: test server ready in {:.1f} s (gate {}:{}, connector {})\n",
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), host,
+            gatePort, server.connectorPort());
+    }
+    if (!IsLoopback(host)) {
+        fmt::print(stderr, "zolt-client: error: {} is not a loopback address\n", host);
+        return 2;
+    }
+    fmt::print("zolt-client: data folder {}{}\n", folder.string(),
+               options.fresh ? " (fresh: a first start)" : "");
+
+    const int status = Run(options, folder, host, gatePort);
+    server.Stop();
+    if (!freshFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(freshFolder, ec);
+    }
+    return status;
 }

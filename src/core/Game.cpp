@@ -1,10 +1,18 @@
 #include "core/Game.h"
 
-#include "core/Resource.h"
 #include "core/User.h"
+#include "data/HeroSkillTypes.h"
+#include "data/Monsters.h"
+#include "data/UtilsHooks.h"
+#include "engine/App.h"
 #include "engine/Log.h"
-
-#include <utility>
+#include "engine/Preferences.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroHandler.h"
+#include "heroes/HeroPresets.h"
+#include "items/ItemsHandler.h"
+#include "map/FortsHandler.h"
+#include "ui/ScriptLocalization.h"
 
 namespace zolt {
 
@@ -13,19 +21,111 @@ Game& Game::Instance() {
     return *instance;
 }
 
-void Game::setResource(std::shared_ptr<Resource> resource) {
-    if (!resource) return;
-    const std::int32_t type = resource->Type();
-    if (type < 1 || type > 5) {
-        engine::Log::Warning("Game.setResource: no slot for resource type {}; not stored", type);
-        return;
-    }
-    m_Resources[static_cast<std::size_t>(type)] = std::move(resource);
+Game::Game()
+    : HeroHandler(std::make_shared<zolt::HeroHandler>()),
+      HeroPresets(std::make_shared<zolt::HeroPresets>()),
+      Items(std::make_shared<ItemsHandler>()),
+      Monsters(std::make_shared<zolt::Monsters>()),
+      Forts(std::make_shared<FortsHandler>()),
+      RankNames{"",
+                ScriptLocalization::AllianceRank1Name(),
+                ScriptLocalization::AllianceRank2Name(),
+                ScriptLocalization::AllianceRank3Name(),
+                ScriptLocalization::AllianceRank4Name(),
+                ScriptLocalization::AllianceRank5Name()} {
+    // From now on the server-corrected clock reads this root's offset (carrying over one set
+    // before the root existed).
+    UtilsHooks::SetTimeOffsetOwner(&m_TimeOffsetTicks);
+    // The hero skill catalogue sums the current hero's rewards from the configuration's table.
+    HeroSkillTypes::SetSkillRewards([](HeroSkillTypes::Type skill) {
+        const auto& handler = Game::Instance().HeroHandler;
+        if (!handler || !handler->Hero) return 0.0f;
+        const auto id = static_cast<std::int32_t>(skill);
+        return handler->GetSkillReward(id, handler->Hero->GetSkillCurrentLevel(id));
+    });
 }
 
-std::shared_ptr<Resource> Game::getResource(std::int32_t type) const {
-    if (type < 0 || type > 5) return nullptr;
-    return m_Resources[static_cast<std::size_t>(type)];
+bool Game::OnMainThread(std::string_view operation) {
+    const engine::App* app = engine::App::TryCurrent();
+    if (!app || app->IsMainThread()) return true;
+    engine::Log::Error("{} was called off the main thread; the model was not changed", operation);
+    return false;
+}
+
+void Game::InitUpgradeTimers() {
+    BuildingTimers[1] = nullptr;
+    BuildingTimers[2] = nullptr;
+}
+
+void Game::ResetGameData() {
+    if (!OnMainThread("Game.ResetGameData")) return;
+    InitUpgradeTimers();
+
+    MarchTimers.clear();
+    GatheringTimers.clear();
+    StartRallyTimers.clear();
+
+    ResearchTimer = nullptr;
+    TrainTimer = nullptr;
+    DailyQuestTimer = nullptr;
+
+    m_Buildings = {};
+
+    IsAllianceChatJoined = false;
+    IsKingdomChatJoined = false;
+    IsLanguageChatJoined = false;
+    KingdomChatStartedJoin = false;
+    AllianceChatStartedJoin = false;
+    LanguageChatStartedJoin = false;
+
+    hasHallOfWarBuilding = false;
+    hasGoldMineBuilding = false;
+    hasEmbassyBuilding = false;
+    hasUniversityBuilding = false;
+    hasStorehouseBuilding = false;
+    hasWatchtowerBuilding = false;
+    hasMarketplaceBuilding = false;
+
+    UserHelpRequests = engine::Json::Array();
+    ActiveBoosts.clear();
+
+    Rallies.clear();
+    DefensiveRallies.clear();
+    ActiveReinforcements.clear();
+    Landmarks.clear();
+
+    KingdomLandmarks = {};
+    LandmarkBonuses.clear();
+
+    Knights.clear();
+    TroopStrongAgainst.clear();
+    TroopWeakAgainst.clear();
+    ReferralRewards.clear();
+
+    ReferrerDetails = nullptr;
+    ReferralCode = std::string();
+
+    PlayerAllianceGifts.clear();
+    AllianceGifts.clear();
+
+    PlayerSubscriptions.clear();
+    StorePacks = engine::Json::Array();
+
+    // The presets object stays: its lists are emptied where they are, for whoever holds them.
+    if (HeroPresets) {
+        if (HeroPresets->SkillsPresetDefinition) {
+            HeroPresets->SkillsPresetDefinition->AvailablePresetsSkills.clear();
+            HeroPresets->SkillsPresetDefinition->LocalSkillsPresets.clear();
+        }
+        HeroPresets->AvailableSkillsPresets.clear();
+        HeroPresets->AvailableEquipmentPresets.clear();
+    }
+
+    User = nullptr;
+    Perks = zolt::Perks();
+
+    engine::Preferences::DeleteKey(kDisableGooglePlaySilentAuthKey);
+    engine::Preferences::Save();
 }
 
 }  // namespace zolt

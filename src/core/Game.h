@@ -1,34 +1,403 @@
-// `Game`: the model root, the one owner of the client's copy of the game state; created on first
-// use through `Instance` and never destroyed. Main thread only, without locks, like every model
-// member (push handlers hand their model changes to the main thread first).
+// `Game`: the model root, the one owner of the client's copy of the game state: the player's
+// record, gold and resources, the city's buildings, the running timers, troops, hero, items and
+// boosts, alliance, chat, quests and the tuning values of the server configuration. Every value a
+// window shows comes from here. It holds no rules beyond a handful of small operations (boosts,
+// supplies expiry, marches capacity, builders, the gold mine's limit, help requests, the language
+// chat room, resources).
 //
-// This is its first part: the members that the player's record and the resources need, which are
-// public fields as in the rest of the model. The model-root work completes it (every other member,
-// `ResetGameData`, the remaining operations) on these same members.
+// Lifetime: created on first use through `Instance` (the hub's creation touches it first) and
+// never destroyed or replaced. `ResetGameData`, before every login, empties the per-login parts
+// and keeps the rest: gold, resources, items, bonuses, VIP state, the hero and its equipment and
+// supplies, the healing, alliance-quest, VIP-quest and hero-upgrade timers, every capacity and
+// counter, the chat histories, bookmarks, the other members' help requests, the highest building
+// levels, the research slots and every configuration table except the four the configuration
+// refills at each login (knights, referral rewards, alliance gifts, landmark bonuses).
+//
+// Members are public fields, as the records of the other subsystems are built by their own code
+// and handed over whole (null, an empty container or the zero value until then). Records of later
+// subsystems are held by pointer and only declared here; lists that start as no list are empty
+// lists. Members marked static belong to the class and survive the reset unless it says otherwise.
+//
+// Threads: main thread only, without locks. Socket threads never write here: a push handler is
+// handed to the main thread's inbox first and applies its changes when it runs there. The
+// operations check it: one called off the main thread while an App runs writes nothing and logs an
+// error (`OnMainThread`). The one exception is `TimeOffset`, an atomic that any thread may read
+// for the server-corrected clock (`Utils` reads it through `UtilsHooks::TimeOffset`).
 #pragma once
 
+#include "core/Bonuses.h"
+#include "core/Perks.h"
+#include "core/VipLevel.h"
+#include "data/DateTime.h"
+#include "engine/Json.h"
+#include "engine/Math.h"
+#include "map/Landmark.h"
+
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zolt {
 
+// core
+class BuildingCapacities;
 class Resource;
 class User;
+class VIPState;
+// data
+class InstantBuildCosts;
+class Monsters;
+class Requirements;
+// city
+class Building;
+class EmbassyBuildingDetails;
+class HealTroopsTimer;
+class Research;
+class ResearchTimer;
+class TrainTroopsTimer;
+class UpgradeBuildingTimer;
+// map
+class Bookmark;
+class FortsHandler;
+class KingdomsHandler;
+class WorldTile;
+// marches
+class ActiveReinforcement;
+class GatheringTimer;
+class MarchTimer;
+class Rally;
+class StartRallyTimer;
+// items
+class Booster;
+class Item;
+class ItemsHandler;
+// heroes
+class EquipmentItemDefinition;
+class HeroEquipmentState;
+class HeroHandler;
+class HeroPresets;
+class HeroSuppliesState;
+class Knight;
+class SuppliesItemDefinition;
+class UpgradeHeroEquipmentTimer;
+class UpgradeHeroSuppliesTimer;
+// alliance
+class Alliance;
+class AllianceGift;
+class AllianceGiftItem;
+class WonderTitle;
+// comms
+class BattleReport;
+class ChatMessage;
+// quests
+class AllianceQuestTimer;
+class DailyQuestTimer;
+class GameEvent;
+class VipQuestTimer;
+// store
+class GameStorePack;
+class IAPProduct;
+class IAPStoreProduct;
+class StorePackInfo;
+class Subscription;
+// services
+class AppsFlyerEvent;
+class PushSettingsItem;
 
 class Game {
 public:
+    enum class Chatroom : std::int32_t { Alliance = 0, Kingdom = 1, Language = 2 };
+    enum class RateMyAppBehaviour : std::int32_t { Default = 1, Intrusive = 2 };
+    enum class ConnectivityPriority : std::int32_t { Facebook = 1, GooglePlay = 2 };
+
+    struct LandmarkBonus {
+        std::uint32_t BonusID = 0;
+        std::uint32_t BonusValue = 0;
+    };
+
+    // Builder slots are 1 and 2, so slot numbers stay below this.
+    static constexpr std::int32_t MAX_BUILDERS = 3;
+    static constexpr std::size_t kBuildingSlots = 256;  // by city tile
+    static constexpr std::size_t kResearchSlots = 128;  // by research type id
+
+    // clang-format off
+    static constexpr std::array<std::string_view, 41> LanguageChatNames{
+        "Afrikaans", "Arabic", "Basque", "Belarusian", "Catalan", "Chinese", "Czech", "Danish",
+        "Dutch", "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek",
+        "Hebrew", "Icelandic", "Indonesian", "Italian", "Japanese", "Korean", "Latvian",
+        "Lithuanian", "Norwegian", "Polish", "Portuguese", "Romanian", "Russian",
+        "SerboCroatian", "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish",
+        "Ukrainian", "Vietnamese", "ChineseSimplified", "ChineseTraditional", "Hungarian"};
+    static constexpr std::array<std::string_view, 29> WebGLLanguageChatNames{
+        "Afrikaans", "Basque", "Catalan", "Czech", "Danish", "Dutch", "English", "Estonian",
+        "Faroese", "Finnish", "French", "German", "Icelandic", "Indonesian", "Italian", "Latvian",
+        "Lithuanian", "Norwegian", "Polish", "Portuguese", "Romanian", "SerboCroatian", "Slovak",
+        "Slovenian", "Spanish", "Swedish", "Turkish", "Vietnamese", "Hungarian"};
+    // clang-format on
+
+    // The preferences keys the root keeps.
+    static constexpr std::string_view kSelectedLanguageChatKey = "selectedLanguageChat";
+    static constexpr std::string_view kDisableGooglePlaySilentAuthKey =
+        "DisableGooglePlaySilentAuth";
+
     static Game& Instance();
 
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // The player's record; null until the login reply's "user" arrives.
-    std::shared_ptr<zolt::User> User;
+    // True on the App's main thread (or while no App runs: tools and plain tests). Otherwise
+    // false, with one error line naming `operation`: the caller must write nothing.
+    static bool OnMainThread(std::string_view operation);
 
+    // ===== Clock
+    // The correction from the device's clock to the server's: server time is the device's
+    // universal time plus this. Any thread.
+    TimeSpan TimeOffset() const {
+        return TimeSpan(m_TimeOffsetTicks.load(std::memory_order_acquire));
+    }
+    void SetTimeOffset(TimeSpan offset) {
+        m_TimeOffsetTicks.store(offset.count(), std::memory_order_release);
+    }
+
+    // ===== Player and account
+    // Null until the connector's login reply.
+    std::shared_ptr<zolt::User> User;
+    std::optional<std::string> FBUserName;
+    std::optional<std::string> GPUserId;
+    bool IsPlayerSideSelected = false;
+    std::optional<std::string> ReferralCode;
+    engine::JsonPtr ReferrerDetails;
+    std::optional<std::string> StoreGroup;
+    std::int32_t PromosDisplayMode = 0;
+    std::vector<std::string> FacebookInvites;  // appended to, never emptied
+    std::vector<std::string> FacebookInvitedTokens;
+    std::int32_t FBGoldCollectedCount = 0;
+    std::uint32_t GoldRewardInvite = 0;
+    std::map<std::uint32_t, engine::JsonPtr> ReferralRewards;  // by referral level
+    bool IsDay0 = false;                                       // the account is less than a day old
+
+    // ===== Gold and resources
+    std::uint32_t GoldAmount = 0;
     // The player's resources by type (1 stone to 5 silver); slot 0 is never used. Null until the
     // first store.
     std::array<std::shared_ptr<Resource>, 6> m_Resources;
+    std::uint32_t LimitJumpersResources = 0;
+    // The gold mine's total collection limit at its level; 0 without a gold mine in the city.
+    std::uint32_t GoldCollectLimit() const;
+
+    // ===== City, buildings and research
+    // Completed buildings by city tile; tile 0 holds the castle.
+    std::array<std::shared_ptr<Building>, kBuildingSlots> m_Buildings;
+    // Building type id to the highest level among its completed buildings.
+    std::map<std::int32_t, std::int32_t> m_BuildingsMaxLevel;
+    bool hasUniversityBuilding = false;
+    bool hasStorehouseBuilding = false;
+    bool hasWatchtowerBuilding = false;
+    bool hasMarketplaceBuilding = false;
+    bool hasGoldMineBuilding = false;
+    bool hasEmbassyBuilding = false;
+    bool hasHallOfWarBuilding = false;
+    // Null until the first building-capacities push.
+    std::shared_ptr<const zolt::BuildingCapacities> BuildingCapacities;
+    std::uint32_t TrainCapacity = 0;
+    // Troops per march, from the castle's level (the castle placement sets it).
+    std::uint32_t MarchSize() const { return m_MarchSize; }
+    std::int32_t ActiveMarchesCapacity = 0;
+    std::uint32_t MarketplaceCapacity = 0;
+    float MarketplaceTax = 0;
+    std::shared_ptr<EmbassyBuildingDetails> EmbassyDetails;
+    // The number of castle levels.
+    static inline std::uint8_t constructionMaxLevel = 0;
+    // 2 with the perk "secondBuilder", else 1: builder slots 1 to this are in use.
+    std::int32_t NrOfBuilders() const;
+    // Research records by research type id; the hub renews the slots before each login.
+    std::array<std::shared_ptr<Research>, kResearchSlots>& Researches() { return m_Researches; }
+    const std::array<std::shared_ptr<Research>, kResearchSlots>& Researches() const {
+        return m_Researches;
+    }
+    std::shared_ptr<zolt::Requirements> Requirements;
+    std::shared_ptr<const zolt::InstantBuildCosts> InstantBuildCosts;
+
+    // ===== Running timers (null or empty while nothing runs)
+    // Builder slot (1 or 2) to its construction timer or none.
+    std::map<std::int32_t, std::shared_ptr<UpgradeBuildingTimer>> BuildingTimers;
+    std::shared_ptr<zolt::ResearchTimer> ResearchTimer;
+    std::shared_ptr<TrainTroopsTimer> TrainTimer;
+    std::shared_ptr<HealTroopsTimer> HealTimer;
+    std::shared_ptr<zolt::DailyQuestTimer> DailyQuestTimer;
+    std::shared_ptr<zolt::AllianceQuestTimer> AllianceQuestTimer;
+    std::shared_ptr<zolt::VipQuestTimer> VipQuestTimer;
+    std::vector<std::shared_ptr<MarchTimer>> MarchTimers;
+    std::vector<std::shared_ptr<StartRallyTimer>> StartRallyTimers;
+    std::vector<std::shared_ptr<GatheringTimer>> GatheringTimers;
+    std::shared_ptr<UpgradeHeroEquipmentTimer> UpgradeEquipmentTimer;
+    std::shared_ptr<UpgradeHeroSuppliesTimer> UpgradeSuppliesTimer;
+
+    // ===== Troops
+    engine::JsonPtr UserTroops;
+    engine::JsonPtr UserInjuredTroops;
+    std::int32_t MaxTroopsTierLevel = 0;
+    // Troop type (1 to 4) to the localized names of the troop types it is strong (weak) against.
+    std::map<std::int32_t, std::vector<std::string>> TroopStrongAgainst;
+    std::map<std::int32_t, std::vector<std::string>> TroopWeakAgainst;
+    std::uint32_t TotalTroopsKilled = 0;
+    std::uint32_t TotalMonstersKilled = 0;
+
+    // ===== Hero
+    // Never null: made with the root.
+    std::shared_ptr<zolt::HeroHandler> HeroHandler;
+    std::shared_ptr<HeroEquipmentState> HeroCurrentEquipment;
+    std::shared_ptr<HeroSuppliesState> HeroCurrentSupplies;
+    // The configuration's catalogues, in its order.
+    std::vector<std::shared_ptr<EquipmentItemDefinition>> AvailableEquipmentItems;
+    std::vector<std::shared_ptr<SuppliesItemDefinition>> AvailableSuppliesItems;
+    // Never null: made with the root; the reset empties its lists in place.
+    std::shared_ptr<zolt::HeroPresets> HeroPresets;
+    std::map<std::uint32_t, std::shared_ptr<Knight>> Knights;
+
+    // ===== Items, boosts, store and VIP
+    // Never null: made with the root.
+    std::shared_ptr<ItemsHandler> Items;
+    // At most one boost per name (`AddActiveBoost`), in the order of the last additions.
+    std::vector<std::shared_ptr<Booster>> ActiveBoosts;
+    std::vector<std::shared_ptr<Item>> BlackMarketItem;
+    std::uint32_t BlackMarketRefreshesCount = 0;
+    std::uint32_t BlackMarketRefreshesStep = 0;
+    std::uint32_t BlackMarketRefreshesMaxCost = 0;
+    // Replaced whole by each bonuses push; the first record reads 0 everywhere.
+    zolt::Bonuses Bonuses;
+    zolt::Perks Perks;
+    // Null until the login data.
+    std::shared_ptr<VIPState> VipState;
+    // VIP level to its row, from the configuration's "vipLevels".
+    static inline std::map<std::uint32_t, VipLevel> VIPLevels;
+    // Store pack id to the player's subscription.
+    std::map<std::int32_t, std::shared_ptr<Subscription>> PlayerSubscriptions;
+    std::vector<std::shared_ptr<GameStorePack>> GameStorePacks;
+    std::vector<std::shared_ptr<IAPProduct>> GameProducts;
+    std::vector<std::int32_t> GameSubscriptionPacksInternalIds;
+    std::vector<std::shared_ptr<IAPStoreProduct>> InAppPurchaseStoreItems;
+    std::map<std::int32_t, std::vector<std::shared_ptr<IAPStoreProduct>>>
+        InAppPurchaseStoreItemsTierTypes;
+    std::vector<std::shared_ptr<StorePackInfo>> StorePacksInfo;
+    engine::Json StorePacks = engine::Json::Array();
+    bool AreCouponsHidden = false;
+
+    // ===== World map and marches
+    // Null until the first configuration.
+    std::shared_ptr<KingdomsHandler> Kingdoms;
+    // Never null: made with the root, without tables.
+    std::shared_ptr<zolt::Monsters> Monsters;
+    // Never null: made with the root, empty.
+    std::shared_ptr<FortsHandler> Forts;
+    std::int32_t FortStaminaCost = 0;
+    // (map record kind, level) pairs; the kind is a value of the map cache's resource types.
+    std::vector<std::pair<std::int32_t, std::int32_t>> AttackableTilesLevels;
+    float TradeMarchBaseSpeed = 0;
+    std::uint16_t LandmarkRadius = 0;
+    std::uint16_t WarZoneRadius = 50;
+    // Real kingdom id to its landmarks in the order received.
+    std::map<std::uint32_t, std::vector<Landmark>> Landmarks;
+    static inline std::array<Landmark, 4> KingdomLandmarks{};
+    // Landmark type to its bonus, from the configuration's "landmarkTypes".
+    static inline std::map<std::uint32_t, LandmarkBonus> LandmarkBonuses;
+    std::vector<std::shared_ptr<Bookmark>> Bookmarks;
+    std::uint32_t BookmarksCapacity = 0;
+    std::uint32_t MaxBookmarksCapacity = 0;
+    std::map<std::uint32_t, std::shared_ptr<Rally>> Rallies;
+    std::map<std::uint32_t, std::shared_ptr<Rally>> DefensiveRallies;
+    std::shared_ptr<Rally> SelectedRally;
+    // Player id to the reinforcement that player sent.
+    std::map<std::int32_t, std::shared_ptr<ActiveReinforcement>> ActiveReinforcements;
+    // Preset index to the march preset's node.
+    std::map<std::int32_t, engine::JsonPtr> MarchPresets;
+    std::shared_ptr<WorldTile> ClosestLowLevelMonster;
+    engine::Vector2 ClosestLowLevelMonsterPosition;
+
+    // ===== Alliance and kingdom
+    std::vector<std::shared_ptr<Alliance>> Alliances;
+    std::int32_t AlliancePoints = 0;
+    std::int32_t HelpAlliancePoints = 0;
+    std::uint32_t AllianceGiftLevel = 0;
+    std::uint32_t AllianceGiftPointsCurrent = 0;
+    std::uint32_t AllianceGiftPointsRequired = 0;
+    std::vector<std::shared_ptr<AllianceGift>> PlayerAllianceGifts;
+    // Gift type to its item, from the configuration's "allianceGifts".
+    static inline std::map<std::uint32_t, std::shared_ptr<AllianceGiftItem>> AllianceGifts;
+    // Title id to the title, from the configuration's "kingdomTitles".
+    static inline std::map<std::uint32_t, std::shared_ptr<WonderTitle>> WonderTitles;
+    // "" then the five alliance rank names, in the language of the root's creation.
+    std::array<std::string, 6> RankNames;
+    // The player's own open help requests (an array of entries edited in place).
+    engine::Json UserHelpRequests = engine::Json::Array();
+    // Other members' open help requests; through the help-request operations below.
+    engine::Json m_HelpRequests = engine::Json::Array();
+    engine::JsonPtr AllianceEventMembers;
+
+    // ===== Chat, mail and reports
+    std::vector<std::shared_ptr<ChatMessage>> KingdomChatHistory;
+    std::vector<std::shared_ptr<ChatMessage>> AllianceChatHistory;
+    std::vector<std::shared_ptr<ChatMessage>> LanguageChatHistory;
+    Chatroom ActiveChatroom = Chatroom::Alliance;
+    std::optional<std::string> ActiveChannelName;
+    bool IsKingdomChatJoined = false;
+    bool IsAllianceChatJoined = false;
+    bool IsLanguageChatJoined = false;
+    bool KingdomChatStartedJoin = false;
+    bool AllianceChatStartedJoin = false;
+    bool LanguageChatStartedJoin = false;
+    std::int32_t UnreadConversations = 0;
+    std::int32_t UnreadReports = 0;
+    std::int32_t UnreadSystemMessages = 0;
+    std::vector<std::shared_ptr<BattleReport>> BattleReports;
+
+    // ===== Quests, events and daily rewards
+    std::vector<std::shared_ptr<GameEvent>> GameEvents;
+    bool ShowHalloweenKillEvent = false;
+    std::uint32_t DailyTasksPoints = 0;
+    engine::JsonPtr DailyRewards;
+    std::int32_t CurrentDayInARow = 0;
+    std::int32_t CurrentDayInARowForDailyReward = 0;
+    std::int32_t CurrentRewardToBeCollectedForDailyReward = 0;
+    bool isDailyBonusAvailable = false;
+
+    // ===== Services and settings
+    std::vector<std::shared_ptr<PushSettingsItem>> PushSettings;
+    std::vector<std::shared_ptr<AppsFlyerEvent>> AppsFlyerEvents;
+    DateTime LastViewedVideoAd = kZeroDateTime;
+    TimeSpan VideoAdsInterval{0};
+    std::int32_t VideoAdsMinTimer = 0;  // seconds
+    std::int32_t VideoAdsMaxTimer = 0;  // seconds
+    float VideoAdsSpeedupPercent = 0;
+    RateMyAppBehaviour RateAppBehaviour = static_cast<RateMyAppBehaviour>(0);
+    std::int32_t RateMyAppGold = 0;
+    ConnectivityPriority ConnectivityBehaviour = static_cast<ConnectivityPriority>(0);
+    bool ForceGooglePlaySignIn = false;
+
+    // ===== Reset
+    // Before every login, on the main thread: empties the per-login parts (see the top).
+    void ResetGameData();
+    // Builder slots 1 and 2 hold no timer.
+    void InitUpgradeTimers();
+
+    // ===== Operations
+    // Makes `booster` the only active boost of its name (exact names), last in the list.
+    void AddActiveBoost(std::shared_ptr<Booster> booster);
+    // Drops the hero's supplies stacks whose active time has ended (under 1 s left on the
+    // server-corrected clock); stacks never started (-1) and stacks with time left stay.
+    void ClearExpiredSupplies();
+    // Starts a routine on the hub that waits, a test a frame, until city tile 0 holds the castle
+    // (reading `m_Buildings` afresh, so a reset keeps it waiting for the next castle), then sets
+    // `ActiveMarchesCapacity` to the research's extra march slots plus the castle level's
+    // capacity. Without a hub nothing starts (logged).
+    void UpdateMarchesCapacity();
 
     // Stores the record in the slot of its own type; a record of another type than 1 to 5 (an
     // empty one has 0) or none is not stored (logged).
@@ -36,8 +405,35 @@ public:
     // The record of that type; null before the first store and for a type without a slot.
     std::shared_ptr<Resource> getResource(std::int32_t type) const;
 
+    // The player's own help requests: append an entry; remove that very entry (an element of
+    // `UserHelpRequests`, found by identity; any other node changes nothing).
+    void AddUserHelpRequest(engine::Json node);
+    void RemoveUserHelpRequest(const engine::Json& node);
+    // The other members' help requests: replace the list (anything but an array: an empty one,
+    // logged), read it, append an entry, remove that very entry, and whether any is open.
+    void setHelpsRequested(engine::Json array);
+    const engine::Json& getHelpRequests() const { return m_HelpRequests; }
+    engine::Json& getHelpRequests() { return m_HelpRequests; }
+    void addHelpRequest(engine::Json node);
+    void removeHelpRequest(const engine::Json& node);
+    bool showHelpAll() const { return m_HelpRequests.Size() > 0; }
+
+    // The language chat room, kept in the preferences as "language_<room>". The first read
+    // stores the device's language (one of `LanguageChatNames`, else English) and saves.
+    std::string SelectedLanguageChat() const;
+    void SetSelectedLanguageChat(std::string_view room);
+    // `SelectedLanguageChat` without any "language_": "English".
+    std::string ActiveLanguageChat() const;
+
+    // `Forts`, whatever the flag.
+    std::shared_ptr<FortsHandler> GetFortsConfig(bool isSuperWonder) const;
+
 private:
-    Game() = default;
+    Game();
+
+    std::atomic<std::int64_t> m_TimeOffsetTicks{0};
+    std::uint32_t m_MarchSize = 0;
+    std::array<std::shared_ptr<Research>, kResearchSlots> m_Researches;
 };
 
 }  // namespace zolt

@@ -1,14 +1,23 @@
-// What the model's records and the top bar call of later subsystems, in slots that those
-// subsystems fill when the game starts, so the model builds and is tested before they exist.
-// Main thread only: slots are set at start-up (or by a test) and called from frame code. An empty
-// slot does nothing.
+// What the model's records, its root's operations and the top bar call of parts not built yet, in
+// slots that those parts fill when the game starts (or a test fills), so the model builds and is
+// tested before they exist. Main thread only: slots are set at start-up (or by a test) and called
+// from frame code. An empty slot does nothing, or answers the value its comment names.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace zolt {
+
+namespace engine {
+class Component;
+}
+
+class Building;
 
 class ModelHooks {
 public:
@@ -20,10 +29,38 @@ public:
     // upgrade arrows of the city tiles. Filled by the city; it does nothing while no hub exists.
     static inline std::function<void()> SetUpgradeArrowsForAvailableUpgrade;
 
+    // `GameManager.Instance`: the running hub object, which carries the model root's routines
+    // (they stop with it). Empty slot or null: no hub runs, and such a routine is not started.
+    static inline std::function<engine::Component*()> Hub;
+
+    // `GameManager.buildingTiles` (hub): the building a city tile shows; null for an empty tile,
+    // a tile out of range or an empty slot.
+    static inline std::function<std::shared_ptr<Building>(std::int32_t tile)> CityBuildingOnTile;
+
+    // `UIMoreMenu.GetBuildingTileId` (services): the city tile of the highest-level building of
+    // a type (ties to the lowest tile); none when the city has none, or the slot is empty.
+    static inline std::function<std::optional<std::int32_t>(std::int32_t buildingType)>
+        GetBuildingTileId;
+
+    // The configuration's construction and research tables (`Game.Requirements`), until they are
+    // built: `ResearchRequirements.GetExtraMarchSlot` (the march-slot research's benefit at the
+    // player's level), `ConstructionRequirements.GetActiveMarchesCapacity` (the castle level's
+    // "activeMarchesCapacity") and `ConstructionRequirements.GetTotalCollectionLimit` (the gold
+    // mine level's "totalCollectionLimit"). An empty slot answers 0.
+    static inline std::function<std::int32_t()> GetExtraMarchSlot;
+    static inline std::function<std::int32_t(std::int32_t castleLevel)> GetActiveMarchesCapacity;
+    static inline std::function<std::uint32_t(std::uint8_t goldMineLevel)> GetTotalCollectionLimit;
+
     // Empties every slot (tests).
     static void Reset() {
         LogActionCityView = nullptr;
         SetUpgradeArrowsForAvailableUpgrade = nullptr;
+        Hub = nullptr;
+        CityBuildingOnTile = nullptr;
+        GetBuildingTileId = nullptr;
+        GetExtraMarchSlot = nullptr;
+        GetActiveMarchesCapacity = nullptr;
+        GetTotalCollectionLimit = nullptr;
     }
 };
 

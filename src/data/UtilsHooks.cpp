@@ -14,6 +14,8 @@ namespace zolt {
 namespace {
 
 std::atomic<std::int64_t> g_offsetTicks{0};
+// Where the offset lives: the slot's own storage until the model root hands over its own.
+std::atomic<std::atomic<std::int64_t>*> g_offsetOwner{&g_offsetTicks};
 std::atomic<bool> g_shuttingDown{false};
 
 struct Slots {
@@ -44,11 +46,17 @@ std::string HostZone() {
 }  // namespace
 
 TimeSpan UtilsHooks::TimeOffset() {
-    return TimeSpan(g_offsetTicks.load(std::memory_order_acquire));
+    return TimeSpan(g_offsetOwner.load(std::memory_order_acquire)->load(std::memory_order_acquire));
 }
 
 void UtilsHooks::SetTimeOffset(TimeSpan offset) {
-    g_offsetTicks.store(offset.count(), std::memory_order_release);
+    g_offsetOwner.load(std::memory_order_acquire)->store(offset.count(), std::memory_order_release);
+}
+
+void UtilsHooks::SetTimeOffsetOwner(std::atomic<std::int64_t>* ticks) {
+    if (!ticks) ticks = &g_offsetTicks;
+    ticks->store(TimeOffset().count(), std::memory_order_release);
+    g_offsetOwner.store(ticks, std::memory_order_release);
 }
 
 bool UtilsHooks::IsShuttingDown() {

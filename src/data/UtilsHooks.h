@@ -1,7 +1,9 @@
 // What `Utils` and `Constants` read from outside the data subsystem, in slots that the engine and
 // the later subsystems fill when the game starts:
-//   - the network clock offset (`Game.TimeOffset`), which the model root owns once it exists and
-//     the hub sets from `NTPTime` when the game scene starts;
+//   - the network clock offset (`Game.TimeOffset`), which the hub sets from `NTPTime` when the
+//     game scene starts: the model root hands its own storage over when it is created
+//     (`SetTimeOffsetOwner`), and from then on reading and setting the offset here reads and sets
+//     the model root's;
 //   - the quitting flag (`GameManager.isShuttingDown`), which the hub sets when the application
 //     quits;
 //   - the device's local time zone (the host's zone unless a setting names one);
@@ -11,6 +13,8 @@
 // mutex, so setting them later is safe but not free.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +28,9 @@ public:
     // Game.TimeOffset: add it to the device's universal time to get the server's time.
     static TimeSpan TimeOffset();
     static void SetTimeOffset(TimeSpan offset);
+    // The owner's storage of the offset, in ticks; it must outlive every reader (the model root
+    // is never destroyed). The value held so far is carried over. Null puts back the slot's own.
+    static void SetTimeOffsetOwner(std::atomic<std::int64_t>* ticks);
 
     // GameManager.isShuttingDown.
     static bool IsShuttingDown();
@@ -41,7 +48,8 @@ public:
     static void OpenUrl(std::string_view link);
     static void SetUrlOpener(std::function<void(std::string_view)> opener);
 
-    // Every slot back to its default (zero offset, not quitting, the host's zone, no layers).
+    // Every slot back to its default (zero offset, not quitting, the host's zone, no layers). The
+    // offset's owner stays: the zero is written into its storage.
     static void Reset();
 };
 

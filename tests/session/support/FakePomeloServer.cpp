@@ -17,13 +17,14 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
-FakePomeloServer::FakePomeloServer(std::string_view address)
+FakePomeloServer::FakePomeloServer(std::string_view address, std::uint16_t port)
     : acceptor_(io_), socket_(io_), host_(address) {
     boost::system::error_code ec;
     const auto ip = asio::ip::make_address(host_, ec);
     if (ec) return;
-    const tcp::endpoint endpoint(ip, 0);
+    const tcp::endpoint endpoint(ip, port);
     acceptor_.open(endpoint.protocol(), ec);
+    if (!ec) acceptor_.set_option(tcp::acceptor::reuse_address(true), ec);
     if (!ec) acceptor_.bind(endpoint, ec);
     if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
     if (ec) {

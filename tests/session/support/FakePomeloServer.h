@@ -30,8 +30,9 @@ public:
     static constexpr std::chrono::milliseconds kWait{5000};
     static constexpr std::string_view kReply = R"({"code":200,"sys":{"heartbeat":3}})";
 
-    // Listens on `address` ("127.0.0.1", "::1"); `listening()` says whether that worked.
-    explicit FakePomeloServer(std::string_view address = "127.0.0.1");
+    // Listens on `address` ("127.0.0.1", "::1") at `port` (0: an ephemeral one; another may be
+    // one a closed server used before); `listening()` says whether that worked.
+    explicit FakePomeloServer(std::string_view address = "127.0.0.1", std::uint16_t port = 0);
     ~FakePomeloServer();
     FakePomeloServer(const FakePomeloServer&) = delete;
     FakePomeloServer& operator=(const FakePomeloServer&) = delete;

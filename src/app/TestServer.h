@@ -1,0 +1,50 @@
+// The bundled Pomelo test server (tests/server) as a child process of the client, for `make run`:
+// `Start` spawns `node tests/server/run.js --free-ports` on loopback, waits until the server has
+// written its ports file, and gives the gate and connector ports; the server's own output goes to
+// a log file beside the ports file. `Stop` (and the destructor) ends it with SIGTERM (SIGKILL
+// after a grace period) and removes the folder. The server also ends by itself after `lifetime`
+// seconds, so nothing outlives a client that is killed outright. Main thread only.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace zolt::app {
+
+class TestServer {
+public:
+    TestServer() = default;
+    ~TestServer();
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
+
+    // False with the reason in `error` when the server did not come up within `timeout`.
+    bool Start(const std::filesystem::path& runScript, std::chrono::seconds timeout,
+               std::chrono::seconds lifetime, std::string& error);
+    void Stop();
+
+    const std::string& host() const { return host_; }
+    std::uint16_t gatePort() const { return gatePort_; }
+    std::uint16_t connectorPort() const { return connectorPort_; }
+    const std::filesystem::path& logFile() const { return logFile_; }
+    // The last lines of the server's output (for a failure report).
+    std::string LogTail(std::size_t maxBytes = 2000) const;
+
+private:
+    bool ReadPortsFile();
+
+    pid_t pid_ = -1;
+    std::filesystem::path folder_;
+    std::filesystem::path portsFile_;
+    std::filesystem::path logFile_;
+    std::string host_;
+    std::uint16_t gatePort_ = 0;
+    std::uint16_t connectorPort_ = 0;
+};
+
+}  // namespace zolt::app

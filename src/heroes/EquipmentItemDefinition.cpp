@@ -1,0 +1,67 @@
+#include "heroes/EquipmentItemDefinition.h"
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "heroes/HeroItemLevels.h"
+#include "session/RecordField.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace zolt {
+
+namespace {
+
+// The server's slot keys and the paper-doll item keys they stand for.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kSlotKeys{{
+    {"Helmet", "helmet"},
+    {"BodyArmor", "bodyarmor"},
+    {"Boots", "boots"},
+    {"Gauntlet", "gauntlets"},
+    {"Weapon", "weapon"},
+    {"Accessory", "accessory"},
+}};
+
+}  // namespace
+
+EquipmentItemDefinition& EquipmentItemDefinition::Init(const engine::Json& record) {
+    ReadField(record, "id", EquipmentId);
+    ReadField(record, "name", Name);
+    std::string type;
+    if (ReadField(record, "type", type)) {
+        const auto slot = std::find_if(kSlotKeys.begin(), kSlotKeys.end(),
+                                       [&](const auto& keys) { return keys.first == type; });
+        if (slot != kSlotKeys.end())
+            ItemType = slot->second;
+        else
+            engine::Log::Warning("Equipment {}: type \"{}\" fits no slot", EquipmentId,
+                                 std::string_view(type).substr(0, 64));
+    }
+    ReadField(record, "group", ItemGroup);
+    ReadField(record, "maxLevel", MaxLevel);
+    Levels.clear();
+    for (const engine::Json* object : ReadLevelObjects(record.Find("levels"), MaxLevel)) {
+        EquipmentLevel level;
+        ReadField(*object, "time", level.UpgradeTime);
+        ReadField(*object, "silver", level.SilverCost);
+        ReadField(*object, "requirements", level.QuanityRequired);
+        level.BonusesList = ReadBonusesList(object->Find("bonuses"));
+        Levels.push_back(std::move(level));
+    }
+    return *this;
+}
+
+const EquipmentLevel* EquipmentItemDefinition::LevelRecord(std::int32_t level) const {
+    if (level < 1 || static_cast<std::size_t>(level) > Levels.size()) return nullptr;
+    return &Levels[static_cast<std::size_t>(level) - 1];
+}
+
+std::int32_t EquipmentItemDefinition::GetRequiredQuantity(std::int32_t currentLevel) const {
+    if (currentLevel >= MaxLevel || currentLevel < 0 ||
+        static_cast<std::size_t>(currentLevel) >= Levels.size())
+        return 0;
+    return Levels[static_cast<std::size_t>(currentLevel)].QuanityRequired;
+}
+
+}  // namespace zolt

@@ -1,0 +1,55 @@
+// `HeroPresets`: the hero's saved presets (numbered slots holding a full equipment and skills
+// set-up under a name) and the working record of unsaved skill edits. The model root makes one
+// when it is created (`Game.HeroPresets`); the login data appends the saved presets, and the
+// model's reset before each login empties the saved lists and the working skill lists in place.
+//
+// This is the model's side of the presets: the records and their lists. The heroes subsystem
+// adds the operations (adding from the login data's definitions, the level of a skill in a
+// preset, the local edits) and the windows on these same fields. Main thread, like the model.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zolt {
+
+// A saved equipment preset: equipment id to paper-doll slot id (1, or 2 for the second
+// accessory).
+class EquipmentPresetDefinition {
+public:
+    std::int32_t SlotId = 0;
+    std::string SlotName;
+    std::map<std::int32_t, std::int32_t> PresetValues;
+};
+
+// A saved skills preset (slot, name, (skill id, level) pairs), or the one working record of
+// `HeroPresets` (points left and skill lists of unsaved presets, by preset slot).
+class SkillsPresetDefinition {
+public:
+    using SkillLevels = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+    std::int32_t SlotId = 0;
+    std::string SlotName;
+    SkillLevels AvailablePresetsSkills;
+    std::map<std::int32_t, std::int32_t> RemainingSkillPoints;
+    std::map<std::int32_t, SkillLevels> LocalSkillsPresets;
+};
+
+class HeroPresets {
+public:
+    // The working record; never null.
+    std::shared_ptr<zolt::SkillsPresetDefinition> SkillsPresetDefinition =
+        std::make_shared<zolt::SkillsPresetDefinition>();
+    std::vector<std::shared_ptr<EquipmentPresetDefinition>> AvailableEquipmentPresets;
+    std::vector<std::shared_ptr<zolt::SkillsPresetDefinition>> AvailableSkillsPresets;
+    // Preset slot to (equipment id to slot id): unsaved equipment edits.
+    std::map<std::int32_t, std::map<std::int32_t, std::int32_t>> LocalEquipmentPresets;
+    // Preset slot to the name typed for an unsaved preset.
+    std::map<std::int32_t, std::string> LocalEquipmentPresetsNames;
+};
+
+}  // namespace zolt

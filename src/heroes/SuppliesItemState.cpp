@@ -1,0 +1,25 @@
+#include "heroes/SuppliesItemState.h"
+
+#include "core/Game.h"
+#include "heroes/SuppliesItemDefinition.h"
+
+namespace zolt {
+
+SuppliesItemState& SuppliesItemState::Init(std::int32_t suppliesId, std::int32_t currentLevel,
+                                           std::int32_t itemsOwned, std::int32_t slotId,
+                                           std::int32_t finishAt) {
+    SuppliesId = suppliesId;
+    CurrentLevel = currentLevel;
+    ItemsOwned = itemsOwned;
+    SlotId = slotId;
+    FinishAt = finishAt;
+    return *this;
+}
+
+std::shared_ptr<const SuppliesItemDefinition> SuppliesItemState::GetItemDefinition() const {
+    for (const auto& definition : Game::Instance().AvailableSuppliesItems)
+        if (definition && definition->SuppliesId == SuppliesId) return definition;
+    return nullptr;
+}
+
+}  // namespace zolt

@@ -1,0 +1,36 @@
+// `SuppliesItemState`: one stack of hero supply pieces of one kind and level. A fresh stack (slot
+// 0, `FinishAt` -1) holds pieces not yet started; an active stack sits on supply slot 1 or 2 with
+// the end of its active time; a started stack (slot 0, an end time) is a piece taken off its
+// slot whose time keeps running. Made by the login data's "supplies" records, chests, pushes and
+// upgrades, listed in `HeroSuppliesState::CurrentSuppliesItems`.
+//
+// This is the record as the bonus rules, the supplies expiry and the login data need it; the
+// heroes subsystem adds its slot and upgrade operations on the same fields. A plain value; main
+// thread, like the model.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace zolt {
+
+class SuppliesItemDefinition;
+
+class SuppliesItemState {
+public:
+    // Sets the five fields; returns this.
+    SuppliesItemState& Init(std::int32_t suppliesId, std::int32_t currentLevel,
+                            std::int32_t itemsOwned, std::int32_t slotId, std::int32_t finishAt);
+    // The first row of `Game.AvailableSuppliesItems` with the stack's kind; null when none.
+    std::shared_ptr<const SuppliesItemDefinition> GetItemDefinition() const;
+    // On a slot.
+    bool IsEquipped() const { return SlotId != 0; }
+
+    std::int32_t SuppliesId = 0;
+    std::int32_t CurrentLevel = 0;
+    std::int32_t ItemsOwned = 0;
+    std::int32_t SlotId = 0;     // 0 none, 1 or 2
+    std::int32_t FinishAt = -1;  // end of the active time, Unix seconds; -1 never started
+};
+
+}  // namespace zolt

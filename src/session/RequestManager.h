@@ -1,0 +1,95 @@
+// `RequestManager`: the front through which game code talks to the server. Every request
+// operation of a feature (one per route, a method named after its action) builds its body and
+// returns `Send(route, body, response)`: a routine the caller runs and awaits; when it has ended,
+// `response` holds the reply. `On` binds a push route to a handler. Both go out on the session's
+// current client (`PomeloManager::Client`, read afresh each time), so they follow every new
+// connection; a handler belongs to the client it was registered on, and the hub registers its
+// handlers again after every login.
+//
+// No routine waits forever: with no current client it ends at once with code 0 (one log line);
+// a request the client cannot send, or whose connection closes first, is answered with code 0 by
+// the client. A reply with any code ends the routine like any other; the caller reads `Code`.
+//
+// Threads: game code, main thread only. Reply callbacks and push handlers are registered to run
+// on the main thread (the client posts them to the inbox in arrival order), so `Response` and
+// every handler may touch the model. Waiting costs one check per frame.
+#pragma once
+
+#include "session/EventManager.h"
+#include "session/Response.h"
+
+#include "engine/Json.h"
+#include "engine/Routine.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zolt {
+
+class PomeloClient;
+
+// How the player signed in, for the login-data code (nothing changes it yet).
+enum class LoginType { None = 0, Email = 1, Facebook = 2, Googleplay = 3 };
+
+// How long a request routine waits.
+enum class RequestWait {
+    UntilReply,  // until the reply (or the client's code 0)
+    // At most about 6.1 s: 61 waits of 0.1 s, counted in 32-bit steps of 0.1, as the map-zone
+    // subscriptions do; a routine that gives up leaves the response as it was, and a late reply
+    // still fills it while it lives.
+    GiveUpAfter6s,
+};
+
+class RequestManager {
+public:
+    // The server's result codes; gate, connector and feature replies use them by name.
+    enum class ResponseCode : int {
+        Error = 0,
+        Success = 200,
+        Fail = 500,
+        TokenInvalid = 1001,
+        TokenExpired = 1002,
+        UserNotFound = 1003,
+        UserIsSignedOut = 1004,
+        UserBanned = 1005,
+        NoServerAvailable = 2001,
+        Maintenance = 2002,
+        OutdatedClient = 2003,
+        ChannelCantCreate = 3001,
+        ChannelDoesntExist = 3002,
+        UnknownConnector = 3003,
+        UserNotOnline = 3004,
+    };
+    // A code's text in error messages: its name above ("Maintenance"), or its number ("418").
+    static std::string CodeName(int code);
+
+    // Made on first use, kept for the whole run.
+    static RequestManager& Instance();
+
+    RequestManager(const RequestManager&) = delete;
+    RequestManager& operator=(const RequestManager&) = delete;
+
+    bool isLoggedIn = false;
+    LoginType loginType = LoginType::None;
+
+    // The session's current client (`m_PomeloClient`): none before the first connection or after
+    // a close report, possibly a closed one after `PomeloManager::Disconnect`.
+    std::shared_ptr<PomeloClient> m_PomeloClient() const;
+
+    // Adds a handler for the push route on the current client, run on the main thread; without a
+    // client it is dropped (logged).
+    void On(std::string route, PushHandler handler);
+
+    // The shape of every request operation: sends `body` (an object) on `route` and waits; the
+    // reply is stored with `Response::Set`. `response` must outlive the routine's wait (keep it
+    // in the awaiting routine's frame); the routine owns copies of the route and body.
+    engine::Routine Send(std::string route, engine::Json body, Response& response,
+                         RequestWait wait = RequestWait::UntilReply);
+
+private:
+    RequestManager() = default;
+};
+
+}  // namespace zolt

@@ -1,0 +1,168 @@
+// The whole login road against the real Pomelo test server (tests/server): a first start that
+// caches the configuration and a cached start that publishes it from the cache, each up to the
+// init and post-init data; the connector's refusals by install id; the gate's refusals by client
+// version; and a second login on the same session.
+#include "session/PomeloManager.h"
+
+#include "engine/SecurePreferences.h"
+#include "session/support/SessionFixture.h"
+#include "support/PomeloServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace zolt {
+namespace {
+
+using engine::Json;
+
+class PomeloManagerPomeloServer : public test::SessionTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        std::optional<test::PomeloServer> found = test::PomeloServer::Find(&error);
+        ASSERT_TRUE(found) << error;
+        server = *found;
+    }
+
+    PomeloManager& Managers() {
+        MakeManagers();
+        session->SetActiveServer(server.host);
+        session->SetGatePort(server.gatePort);
+        return *session;
+    }
+
+    // One login up to the login data.
+    void LogInAndGetGameData() {
+        session->InitGame();
+        ASSERT_TRUE(StepUntil([&] { return session->UserData.HasValue(); }));
+        EXPECT_EQ(Latest(session->UserData)->Find("code")->Text(), "200");
+        session->GetGameData();
+        ASSERT_TRUE(StepUntil(
+            [&] { return session->InitData.HasValue() && session->PostInitData.HasValue(); }));
+    }
+
+    static Json ServerData(std::string_view name) {
+        std::ifstream in(std::string(ZOLT_TEST_DATA_DIR) + "/server/data/" + std::string(name),
+                         std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        return Parse(text);
+    }
+
+    test::PomeloServer server;
+};
+
+TEST_F(PomeloManagerPomeloServer, FirstStartCachesTheConfigurationAndTheNextStartUsesTheCache) {
+    Managers();
+    LogInAndGetGameData();
+    const std::string configId = Latest(session->GateData)->Find("configId")->Text();
+    EXPECT_EQ(configId.size(), 32u);
+    EXPECT_EQ(session->configIdValue(), "EMPTY");
+    EXPECT_EQ(ReadFile("configId.json"), R"({"configId":")" + configId + R"("})");
+    EXPECT_EQ(Parse(ReadFile("config.json")), *Latest(session->ConfigData));
+    EXPECT_EQ(*Latest(session->ConfigData), ServerData("config.json"));
+    EXPECT_EQ(*Latest(session->InitData), *ServerData("initGame.json").Find("msg"));
+    EXPECT_EQ(*Latest(session->PostInitData), *ServerData("postInitGame.json").Find("msg"));
+    EXPECT_EQ(Latest(session->UserData)->Find("msg")->Find("user")->Find("_id")->Text(),
+              "test-user-1");
+    const std::string installId = engine::SecurePreferences::GetString("newUid");
+    EXPECT_EQ(installId.size(), 32u);
+    FlushMetrics();
+    EXPECT_EQ(CountSent("END_QUERY_GATE"), 1u);
+    EXPECT_EQ(CountSent("END_CONNECTOR_ENTRY"), 1u);
+
+    // The next run: the gate sees the current id and sends no configuration, so what is
+    // published is what the cache holds.
+    WriteFile("config.json", R"({"fromTheCache":"ü"})");
+    app.reset();
+    app.emplace();
+    Managers();
+    LogInAndGetGameData();
+    EXPECT_EQ(session->configIdValue(), configId);
+    EXPECT_EQ(*Latest(session->ConfigData), Parse(R"({"fromTheCache":"ü"})"));
+    EXPECT_EQ(*Latest(session->GateData)->Find("config"), Parse(R"({"fromTheCache":"ü"})"));
+    EXPECT_EQ(ReadFile("configId.json"), R"({"configId":")" + configId + R"("})");
+    EXPECT_EQ(*Latest(session->InitData), *ServerData("initGame.json").Find("msg"));
+    EXPECT_EQ(engine::SecurePreferences::GetString("newUid"), installId);
+    EXPECT_EQ(log.Count("[POMELO] Error"), 0u);
+}
+
+TEST_F(PomeloManagerPomeloServer, TheConnectorsRefusalsArePublishedForTheHub) {
+    struct Case {
+        const char* newUid;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"test-user-not-found", "1003"},
+        {"test-user-signed-out", "1004"},
+        {"test-user-banned", "1005"},
+    };
+    Managers();
+    std::atomic<int> published{0};
+    auto subscription = session->UserData.Subscribe(engine::Scheduler::Pool,
+                                                    [&](const engine::JsonPtr&) { ++published; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.newUid);
+        engine::SecurePreferences::SetString("newUid", c.newUid);
+        const int before = published.load();
+        session->InitGame();
+        ASSERT_TRUE(StepUntil([&] { return published.load() == before + 1; }));
+        EXPECT_EQ(Latest(session->UserData)->Find("code")->Text(), c.code);
+    }
+    EXPECT_EQ(Latest(session->UserData)->Find("msg")->Find("bannedUntil")->Text(),
+              "2099-01-01T00:00:00.000Z");
+    EXPECT_EQ(log.Count("[POMELO] Error"), 0u);
+}
+
+TEST_F(PomeloManagerPomeloServer, TheGatesRefusalsStopTheStart) {
+    struct Case {
+        const char* version;
+        const char* line;
+        int maintenance;
+        int update;
+    };
+    const Case cases[] = {
+        {"test-no-server", "[POMELO] Error QueryGate. Response code: NoServerAvailable", 1, 0},
+        {"test-maintenance", "[POMELO] Error QueryGate. Response code: Maintenance", 1, 0},
+        {"test-outdated", "[POMELO] Error QueryGate. Response code: OutdatedClient", 0, 1},
+    };
+    Managers();
+    int maintenance = 0;
+    int update = 0;
+    session->SetStartSceneHooks({{}, [&] { ++maintenance; }, [&] { ++update; }});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        maintenance = update = 0;
+        QenEnvironment::SetQenVersionName(c.version);
+        session->InitGame();
+        ASSERT_TRUE(StepUntil([&] { return log.Contains(c.line); }));
+        Step(2);
+        EXPECT_EQ(maintenance, c.maintenance);
+        EXPECT_EQ(update, c.update);
+    }
+    EXPECT_FALSE(session->GateData.HasValue());
+}
+
+TEST_F(PomeloManagerPomeloServer, ASecondLoginRunsTheWholeRoadAgain) {
+    Managers();
+    std::atomic<int> users{0};
+    auto subscription = session->UserData.Subscribe(engine::Scheduler::Pool,
+                                                    [&](const engine::JsonPtr&) { ++users; });
+    LogInAndGetGameData();
+    std::shared_ptr<PomeloClient> first = session->Client();
+    session->InitGame();
+    ASSERT_TRUE(StepUntil([&] { return users.load() == 2; }));
+    EXPECT_NE(session->Client(), first);
+    EXPECT_TRUE(first->disposed());
+    FlushMetrics();
+    EXPECT_EQ(CountSent("START_QUERY_GATE"), 2u);
+    EXPECT_EQ(CountSent("END_CONNECTOR_ENTRY"), 2u);
+}
+
+}  // namespace
+}  // namespace zolt
