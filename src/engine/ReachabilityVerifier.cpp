@@ -31,7 +31,15 @@ void ReachabilityVerifier::SetTarget(std::string host, int port) {
     port_ = port;
 }
 
+namespace {
+ReachabilityVerifier::Probe& DefaultProbeSlot() {
+    static ReachabilityVerifier::Probe probe;
+    return probe;
+}
+}  // namespace
+
 void ReachabilityVerifier::SetProbe(Probe probe) { probe_ = std::move(probe); }
+void ReachabilityVerifier::SetDefaultProbe(Probe probe) { DefaultProbeSlot() = std::move(probe); }
 
 void ReachabilityVerifier::ForceReverification() { Verify(); }
 
@@ -71,6 +79,8 @@ void ReachabilityVerifier::Verify() {
     };
     if (probe_)
         probe_(host_, port_, std::move(answer));
+    else if (DefaultProbeSlot())
+        DefaultProbeSlot()(host_, port_, std::move(answer));
     else
         DefaultProbe(host_, port_, std::move(answer));
 }

@@ -13,7 +13,8 @@
 // - The default probe opens a TCP connection to the target on the pool (name lookup and connect,
 //   at most `kConnectTimeoutSeconds`): connected is `NetVerified`, a failed lookup `Offline`, a
 //   failed or timed-out connect `Error`. Without a target it answers `Offline` at once. Tests set
-//   their own probe (`SetProbe`) and answer when they choose.
+//   their own probe (`SetProbe`, or `SetDefaultProbe` for every verifier) and answer when
+//   they choose.
 #pragma once
 
 #include "engine/Component.h"
@@ -54,8 +55,11 @@ public:
     void SetTarget(std::string host, int port);
     const std::string& host() const { return host_; }
     int port() const { return port_; }
-    // Null puts the default TCP probe back.
+    // Null puts the default probe back.
     void SetProbe(Probe probe);
+    // The probe of every verifier without its own (null: the TCP probe); for tests that build
+    // whole scenes. Main thread.
+    static void SetDefaultProbe(Probe probe);
     // Seconds between verifications once one has answered; 0 (default) or less: none.
     void SetRecheckInterval(double seconds) { recheckInterval_ = seconds; }
 

@@ -10,6 +10,7 @@
 #include "session/NetworkConnectionManager.h"
 #include "session/PomeloManager.h"
 #include "session/QenEnvironment.h"
+#include "session/ReachabilityStartScene.h"
 #include "session/StartSceneManager.h"
 #include "session/UIUserBanned.h"
 #include "ui/ScriptLocalization.h"
@@ -56,6 +57,12 @@ void StartScene::Build() {
     auto* progress = bar.AddComponent<w::ProgressBar>();
     auto* progressText = MakeLabel("LoadingLabel", camera);
     auto* version = MakeLabel("Version", camera);
+    auto& noInternet = GameObject::Create("NoInternet", &camera);
+    noInternet.SetActive(false);
+    MakeLabel("Title", noInternet, ScriptLocalization::NoInternetConnectionTitle());
+    auto* marker = camera.AddComponent<ReachabilityStartScene>();
+    marker->internetReachabilityVerifier = verifier;
+    marker->noInternet = &noInternet;
     auto& maintenance = GameObject::Create("MaintenanceScreen", &camera);
     maintenance.AddComponent<w::Panel>();
     auto& account = GameObject::Create("AccountOverlay", &camera);

@@ -2,7 +2,7 @@
 // managers to the session. Main thread only.
 // - `Register` registers both builders. The start scene is one root, "Start Scene", holding the
 //   reachability verifier (aimed at the environment's gate host), `NetworkConnectionManager` with
-//   its connection-problem overlay, `StartSceneManager` with the UI camera, the splash, the
+//   its connection-problem overlay, `StartSceneManager` with the UI camera, the splash, the no-internet marker, the
 //   loading bar and label, the version label, the maintenance screen, the account overlay and the
 //   banned screen. Its managers keep the root across scene loads, so all of it lives for the run.
 //   "Main" is built by the game's builder (the hub's scene); by default it holds a bare hub.

@@ -79,6 +79,9 @@ public:
     static std::string ProgressText(float progress);
     // The bar's fill for a load progress.
     static float ProgressFill(float progress);
+    // Mirrors the splash in a right-to-left language, sets its texture for the store edition and
+    // shows it; run when the manager is created.
+    void HandleSplashForWPAndMobile();
     // The text upper-cased in the current culture.
     static std::string ToUpper(std::string_view text);
 
@@ -91,7 +94,6 @@ private:
     engine::Routine IStartGameLoading();
     engine::Routine LoadingSceneRealProgress(std::string sceneName);
     void OnMainSceneLoaded();
-    void HandleSplashForWPAndMobile();
     void DisplayGameVersion();
 
     std::atomic<bool> canLoadScene_{false};

@@ -13,6 +13,9 @@
 #include "session/QenEnvironment.h"
 #include "session/StartScene.h"
 #include "session/UIUserBanned.h"
+#include "store/IAPSettings.h"
+#include "data/TextureHandler.h"
+#include "engine/widgets/Texture.h"
 #include "support/EngineFixture.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIHooks.h"
@@ -61,17 +64,20 @@ protected:
         NetworkConnectionManager::SetSessionLink({});
         QenEnvironment::SetQenVersionName("1.2.3");
         QenEnvironment::SetQenVersionCode("45");
+        // The test's own probe in place of the TCP one, for the scene's verifier.
+        engine::ReachabilityVerifier::SetDefaultProbe(
+            [this](const std::string&, int, engine::ReachabilityVerifier::Answer a) {
+                probe = std::move(a);
+            });
         StartScene::Register([] { engine::GameObject::Create("Hub"); });
         engine::SceneManager::LoadScene(StartSceneManager::kStartSceneName);
         Step();
         manager = StartSceneManager::Instance();
         verifier = NetworkConnectionManager::Instance()->internetReachabilityVerifier;
-        // The test's own probe in place of the TCP one.
-        verifier->SetProbe([this](const std::string&, int, engine::ReachabilityVerifier::Answer a) {
-            probe = std::move(a);
-        });
     }
     ~StartSceneTest() override {
+        engine::ReachabilityVerifier::SetDefaultProbe({});
+        IAPSettings::DeployStore = DeployStores::GoogleIOS;
         NetworkConnectionManager::SetSessionLink({});
         UIHooks::Reset();
         NativePopup::Reset();
@@ -117,6 +123,43 @@ TEST_F(StartSceneTest, LoadWaitsAtTheReadyMarkUntilTheGateAnswersThenActivatesAt
     EXPECT_FALSE(manager->uiCamera->activeSelf());
     EXPECT_FALSE(manager->splashScreen->activeSelf());
     EXPECT_EQ(StartSceneManager::Instance(), manager) << "kept across the load";
+}
+
+TEST_F(StartSceneTest, NoInternetMarkerFollowsTheVerifierFromTheEndOfTheFirstFrame) {
+    engine::GameObject* noInternet = manager->uiCamera->Find("NoInternet");
+    ASSERT_NE(noInternet, nullptr);
+    EXPECT_TRUE(noInternet->activeSelf()) << "not verified when the first frame ended";
+    struct Case {
+        engine::ReachabilityStatus status;
+        bool shown;
+    };
+    using S = engine::ReachabilityStatus;
+    for (const Case c : {Case{S::NetVerified, false}, Case{S::Mismatch, true},
+                         Case{S::NetVerified, false}, Case{S::Offline, true},
+                         Case{S::Error, true}}) {
+        verifier->ForceReverification();  // PendingVerification leaves the marker as it is
+        probe(c.status);
+        Step();
+        EXPECT_EQ(noInternet->activeSelf(), c.shown) << engine::ToString(c.status);
+        NativePopup::Reset();
+    }
+}
+
+TEST_F(StartSceneTest, KoreanStoreEditionsGetTheKoreanSplash) {
+    struct Case {
+        DeployStores edition;
+        bool korean;
+    };
+    for (const Case c : {Case{DeployStores::NAVER, true}, Case{DeployStores::GoogleKoreea, true},
+                         Case{DeployStores::OneStore, false}, Case{DeployStores::GoogleIOS, false}}) {
+        IAPSettings::DeployStore = c.edition;
+        manager->HandleSplashForWPAndMobile();
+        EXPECT_EQ(manager->splashTexture->texture(), c.korean
+                                                         ? TextureHandler::GetSplashScreenKorea()
+                                                         : TextureHandler::GetSplashScreen())
+            << static_cast<int>(c.edition);
+        EXPECT_TRUE(manager->splashScreen->activeSelf());
+    }
 }
 
 TEST_F(StartSceneTest, GateAnswerBeforeTheLoadLetsTheSceneActivateAsSoonAsItIsLoaded) {
