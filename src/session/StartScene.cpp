@@ -7,6 +7,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Texture.h"
+#include "session/GameStateManager.h"
 #include "session/NetworkConnectionManager.h"
 #include "session/PomeloManager.h"
 #include "session/QenEnvironment.h"
@@ -36,7 +37,9 @@ w::Label* MakeLabel(std::string name, GameObject& parent, std::string text = {})
 void StartScene::Build() {
     auto& root = GameObject::Create(std::string(StartSceneManager::kStartSceneName));
 
+    root.AddComponent<StartUp>();
     auto& managers = GameObject::Create("Managers", &root);
+    managers.AddComponent<GameStateManager>();
     auto* verifier = GameObject::Create("InternetReachabilityVerifier", &managers)
                          .AddComponent<engine::ReachabilityVerifier>();
     verifier->SetTarget(QenEnvironment::BuildServer(), PomeloManager::kGatePort);
