@@ -2,6 +2,7 @@
 
 #include "core/User.h"
 #include "data/HeroSkillTypes.h"
+#include "data/TextureHandler.h"
 #include "data/Monsters.h"
 #include "data/UtilsHooks.h"
 #include "engine/App.h"
@@ -42,6 +43,11 @@ Game::Game()
         if (!handler || !handler->Hero) return 0.0f;
         const auto id = static_cast<std::int32_t>(skill);
         return handler->GetSkillReward(id, handler->Hero->GetSkillCurrentLevel(id));
+    });
+    // The side-dependent pictures (the adviser, the walls) follow the player's side.
+    TextureHandler::SetPlayerSideSource([] {
+        const auto& user = Game::Instance().User;
+        return user ? static_cast<int>(user->PlayerSide()) : 0;
     });
 }
 
