@@ -11,6 +11,7 @@
 #include "engine/sdk/NativePopup.h"
 #include "engine/sdk/UrlLauncher.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Texture.h"
 #include "services/MetricsEvents.h"
@@ -67,6 +68,12 @@ void StartSceneManager::Awake() {
         updateUrl = "market://details?id=" + engine::Device::ApplicationIdentifier();
     if (maintenanceScreen) maintenanceScreen->SetActive(false);
     if (AccountOverlay) AccountOverlay->SetActive(false);
+    // The pause handling keeps the session open while this overlay is shown.
+    UIHooks::SetSignInOverlay([]() -> engine::widgets::Panel* {
+        auto* manager = StartSceneManager::Instance();
+        if (!manager || !manager->AccountOverlay) return nullptr;
+        return manager->AccountOverlay->GetComponent<engine::widgets::Panel>();
+    });
     if (userBanned) userBanned->gameObject().SetActive(false);
     HandleSplashForWPAndMobile();
 }

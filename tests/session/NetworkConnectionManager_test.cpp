@@ -196,3 +196,52 @@ TEST_F(NetworkConnectionManagerTest, NetworkLossInTheGameShowsTheOverlayAndItsRe
 
 }  // namespace
 }  // namespace zolt
+
+#include "session/UIKickedFromServer.h"
+
+namespace zolt {
+namespace {
+
+TEST_F(NetworkConnectionManagerTest, KickPanelWaitsForTheInitialisationThenClosesOrShowsItself) {
+    bool initialising = true, gameInit = false;
+    int cleared = 0;
+    UIKickedFromServer::SetHubFlags({[&] { return initialising; }, [&] { return gameInit; },
+                                     [&] { ++cleared; }});
+    auto& object = MakeObject("KickedFromServer");
+    auto& inner = MakeObject("actualPanel", &object);
+    auto* panel = object.AddComponent<UIKickedFromServer>();
+    panel->actualPanel = &inner;
+    object.SetActive(false);
+    cleared = 0;
+
+    panel->ShowKickPanel(true);
+    EXPECT_TRUE(inner.activeSelf());
+    object.SetActive(false);
+    EXPECT_EQ(cleared, 1);
+
+    panel->ShowKickPanel(false);
+    RunFor(9.5);   // ten checks while initialising: the inner panel stays hidden
+    EXPECT_EQ(panel->timerTimeOut, 10);
+    EXPECT_FALSE(inner.activeSelf());
+    RunFor(1);  // past the limit, not yet initialised: shown
+    EXPECT_TRUE(inner.activeSelf());
+    gameInit = true;
+    RunFor(1);
+    EXPECT_FALSE(object.activeSelf());
+    EXPECT_FALSE(panel->IsChecking());
+
+    panel->ShowKickPanel(true);
+    panel->TryAgain();  // the network is not verified here: only a toast
+    EXPECT_TRUE(object.activeSelf());
+    EXPECT_EQ(hubInits, 0);
+    probes.back()(ReachabilityStatus::NetVerified);
+    Step();
+    hubInits = 0;
+    panel->TryAgain();
+    EXPECT_FALSE(object.activeSelf());
+    EXPECT_EQ(hubInits, 1);
+    UIKickedFromServer::SetHubFlags({});
+}
+
+}  // namespace
+}  // namespace zolt

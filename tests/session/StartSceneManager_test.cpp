@@ -8,6 +8,7 @@
 #include "engine/sdk/NativePopup.h"
 #include "engine/sdk/UrlLauncher.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "session/NetworkConnectionManager.h"
 #include "session/QenEnvironment.h"
@@ -197,6 +198,8 @@ TEST_F(StartSceneTest, UpdatePopupOpensTheStorePageAndAccountOverlayShowsTheLogi
 
     manager->ShowAccountOverlay(1004);
     EXPECT_TRUE(manager->AccountOverlay->activeSelf());
+    ASSERT_NE(UIHooks::SignInOverlay(), nullptr);
+    EXPECT_EQ(&UIHooks::SignInOverlay()->gameObject(), manager->AccountOverlay);
     EXPECT_FALSE(manager->accountSignInError->gameObject().activeSelf());
     manager->ShowAccountOverlay(1003);
     EXPECT_TRUE(manager->accountSignInError->gameObject().activeSelf());
