@@ -73,13 +73,14 @@ void NetworkConnectionManager::OnDestroy() {
 
 void NetworkConnectionManager::ListenToVerifier() {
     if (!internetReachabilityVerifier || verifierListener_ != 0) return;
+    listenedVerifier_ = internetReachabilityVerifier;
     verifierListener_ = internetReachabilityVerifier->AddStatusChanged(
         [this](engine::ReachabilityStatus status) { OnNetworkStatusChange(status); });
 }
 
 void NetworkConnectionManager::StopListeningToVerifier() {
-    if (internetReachabilityVerifier && verifierListener_ != 0)
-        internetReachabilityVerifier->RemoveStatusChanged(verifierListener_);
+    if (auto* verifier = listenedVerifier_.get(); verifier && verifierListener_ != 0)
+        verifier->RemoveStatusChanged(verifierListener_);
     verifierListener_ = 0;
 }
 

@@ -113,6 +113,8 @@ private:
     std::atomic<bool> kicked_{false};
     engine::Subscription kickedSubscription_;
     std::uint64_t verifierListener_ = 0;
+    // The verifier listened to; it may be destroyed first at shutdown.
+    engine::Ref<engine::ReachabilityVerifier> listenedVerifier_;
     bool heartbeatPresence_ = false;
     bool heartbeatCheckerStarted_ = false;
 };

@@ -5,14 +5,15 @@
 namespace zolt {
 
 void ReachabilityStartScene::OnEnable() {
-    if (internetReachabilityVerifier && listener_ == 0)
-        listener_ = internetReachabilityVerifier->AddStatusChanged(
-            [this](engine::ReachabilityStatus status) { OnStatus(status); });
+    if (!internetReachabilityVerifier || listener_ != 0) return;
+    listened_ = internetReachabilityVerifier;
+    listener_ = internetReachabilityVerifier->AddStatusChanged(
+        [this](engine::ReachabilityStatus status) { OnStatus(status); });
 }
 
 void ReachabilityStartScene::OnDisable() {
-    if (internetReachabilityVerifier && listener_ != 0)
-        internetReachabilityVerifier->RemoveStatusChanged(listener_);
+    if (auto* verifier = listened_.get(); verifier && listener_ != 0)
+        verifier->RemoveStatusChanged(listener_);
     listener_ = 0;
 }
 

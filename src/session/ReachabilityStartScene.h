@@ -29,6 +29,7 @@ private:
     void OnStatus(engine::ReachabilityStatus status);
 
     std::uint64_t listener_ = 0;
+    engine::Ref<engine::ReachabilityVerifier> listened_;  // may go first at shutdown
     bool verifiedAtStart_ = false;
 };
 

@@ -262,3 +262,20 @@ TEST_F(StartSceneTest, BanWithoutAnEndIsIndefiniteAndOneNinetySecondsAheadCounts
 
 }  // namespace
 }  // namespace zolt
+
+namespace zolt {
+namespace {
+
+TEST_F(StartSceneTest, TheWholeStartSceneGoesWithItsStepsInAnyOrder) {
+    NetworkUp();
+    engine::GameObject* root = manager->gameObject().parent();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name(), "Start Scene");
+    // The verifier is made before the managers that listen to it, so it goes first.
+    engine::Object::DestroyImmediate(root);
+    Step();
+    EXPECT_EQ(NetworkConnectionManager::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace zolt
