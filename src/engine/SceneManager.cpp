@@ -101,8 +101,12 @@ void SceneSystem::Advance() {
     if (!op->loaded_) {
         const int frames = std::max(1, loadFrames_);
         op->framesLoaded_ = std::min(op->framesLoaded_ + 1, frames);
-        op->progress_ = 0.9f * static_cast<float>(op->framesLoaded_) / static_cast<float>(frames);
         op->loaded_ = op->framesLoaded_ >= frames;
+        // Exactly 0.9 once loaded: the float product lands just below it, which a waiting
+        // loader's "0.9 or more" would miss.
+        op->progress_ = op->loaded_ ? 0.9f
+                                    : 0.9f * static_cast<float>(op->framesLoaded_) /
+                                          static_cast<float>(frames);
     }
     if (op->loaded_ && op->allowSceneActivation) {
         asyncLoads_.pop_front();

@@ -154,7 +154,7 @@ TEST_F(EngineTest, ALoadThatWaitsAtNinetyPercentActivatesAsSoonAsItIsAllowed) {
     loader->StartRoutine(LoadWhenAllowed(&canLoad, &seen, &doneAt));
     RunFor(2.0);
     EXPECT_EQ(doneAt, -1);
-    EXPECT_FLOAT_EQ(seen.back(), 0.9f);
+    EXPECT_EQ(seen.back(), 0.9f) << "exactly, so that a \"0.9 or more\" test sees it";
     const auto allowedAt = app.clock().frameCount();
     canLoad = true;  // the gate answered
     Step(3);

@@ -1,0 +1,18 @@
+// `IAPSettings`: the store settings of the build. `DeployStore` names the store edition the
+// application was built for; the start scene reads it for its splash (the Korean editions get the
+// Korean one). Set once at start-up, before the start scene is built; main thread.
+#pragma once
+
+namespace zolt {
+
+enum class DeployStores { GoogleIOS = 0, OneStore = 1, NAVER = 2, GoogleKoreea = 3 };
+
+struct IAPSettings {
+    static inline DeployStores DeployStore = DeployStores::GoogleIOS;
+
+    static bool IsKoreanEdition() {
+        return DeployStore == DeployStores::NAVER || DeployStore == DeployStores::GoogleKoreea;
+    }
+};
+
+}  // namespace zolt
