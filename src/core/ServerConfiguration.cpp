@@ -106,6 +106,10 @@ void ReadInto(const Json& object, std::string_view key, T& field, std::string_vi
         ReadValue(node, path, field);
 }
 
+bool DebugTrace() {
+    return engine::Log::Level() <= engine::LogLevel::Debug;
+}
+
 void Call(const auto& hook, auto&&... args) {
     if (hook) hook(std::forward<decltype(args)>(args)...);
 }
@@ -174,10 +178,16 @@ void ReadWorld(const JsonPtr& document, const Json& config, Game& game) {
 
 void ReadItems(const JsonPtr& document, const Json& config, Game& game) {
     auto keep = [&](std::string_view key, JsonPtr& slot) {
-        if (const Json* node = Member(config, key, Expect::Object)) slot = Alias(document, node);
+        const Json* node = Member(config, key, Expect::Object);
+        if (node) slot = Alias(document, node);
+        return node;
     };
-    keep("gameItems", game.Configuration.GameItems);
-    keep("storeItems", game.Configuration.StoreItems);
+    const Json* gameItems = keep("gameItems", game.Configuration.GameItems);
+    if (gameItems && DebugTrace())
+        engine::Log::Debug("\n[XXX] All types of items (MyItems): {}", gameItems->Write());
+    const Json* storeItems = keep("storeItems", game.Configuration.StoreItems);
+    if (storeItems && DebugTrace())
+        engine::Log::Debug("\n[XXX] All  items in store items: {}", storeItems->Write());
     keep("allianceStoreItems", game.Configuration.AllianceStoreItems);
     if (const Json* blackMarket = Member(config, "blackMarketStore", Expect::Object)) {
         std::uint32_t step = 0;
@@ -353,8 +363,12 @@ void ServerConfiguration::LoadDataFromConfig(const engine::JsonPtr& config) {
         engine::Log::Warning("Configuration: the message is not an object; not applied");
         return;
     }
+    if (!Game::OnMainThread("ServerConfiguration::LoadDataFromConfig")) return;
     Game& game = Game::Instance();
     const Json& message = *config;
+    // The development trace; the message runs to a few hundred KB, so it is only written out
+    // when debug lines are kept.
+    if (DebugTrace()) engine::Log::Debug("\n[XXX] Config: {}", message.Write());
 
     if (const Json* packs = Member(message, "storePacksExternalIds", Expect::Array))
         game.Configuration.StorePacksExternalIds = Alias(config, packs);

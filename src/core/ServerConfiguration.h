@@ -19,7 +19,11 @@
 // go to `Game::Configuration` (aliasing the shared document), and the steps that reach outside
 // the model go through `Hooks`, which those subsystems fill; an empty hook does nothing.
 //
-// Main thread only, like the model root. Applying twice without the reset in between replaces the
+// Only when debug lines are kept (a development build's level) is the message written to the
+// log ("[XXX] Config: "), and with it "gameItems" and "storeItems"; otherwise nothing of it is
+// formatted.
+//
+// Main thread only, like the model root (called elsewhere it logs and changes nothing). Applying twice without the reset in between replaces the
 // entries of the id-keyed tables that are already there.
 #pragma once
 

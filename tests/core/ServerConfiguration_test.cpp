@@ -66,8 +66,17 @@ void ClearConfigurationState() {
 
 class ServerConfigurationTest : public test::ModelTest {
 protected:
-    ServerConfigurationTest() { ClearConfigurationState(); }
-    ~ServerConfigurationTest() override { ClearConfigurationState(); }
+    // Info level, so the lines counted are the parse's own and not the debug trace of the
+    // message (which names every key).
+    ServerConfigurationTest() : savedLevel(engine::Log::Level()) {
+        engine::Log::SetLevel(engine::LogLevel::Info);
+        ClearConfigurationState();
+    }
+    ~ServerConfigurationTest() override {
+        ClearConfigurationState();
+        engine::Log::SetLevel(savedLevel);
+    }
+    engine::LogLevel savedLevel;
 
     static void Apply(std::string_view text) {
         ServerConfiguration::LoadDataFromConfig(SharedJson(text));
@@ -397,6 +406,18 @@ TEST_F(ServerConfigurationTest, HooksGetTheirValuesInOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"max 2 6", "max 9 4", "available", "threshold 30",
                                                "troops 4", "requirements true true"}));
     EXPECT_EQ(Game::constructionMaxLevel, 255);
+}
+
+TEST_F(ServerConfigurationTest, DebugTraceOnlyWhenDebugLinesAreKept) {
+    engine::LogCapture log;
+    Apply(R"({"gameItems": {"1": {}}})");
+    EXPECT_EQ(log.Count("[XXX]"), 0u);
+
+    engine::Log::SetLevel(engine::LogLevel::Debug);
+    Apply(R"({"gameItems": {"1": {}}})");
+    Apply("{}");  // the items kept from before are not traced again
+    EXPECT_EQ(log.Count("\n[XXX] Config: {"), 2u);
+    EXPECT_EQ(log.Count("\n[XXX] All types of items (MyItems): {\"1\":{}}"), 1u);
 }
 
 }  // namespace
