@@ -4,6 +4,7 @@
 #include "data/HeroSkillTypes.h"
 #include "data/TextureHandler.h"
 #include "data/Monsters.h"
+#include "data/Requirements.h"
 #include "data/UtilsHooks.h"
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -38,6 +39,11 @@ Game::Game()
     // before the root existed).
     UtilsHooks::SetTimeOffsetOwner(&m_TimeOffsetTicks);
     // The hero skill catalogue sums the current hero's rewards from the configuration's table.
+    // The storehouse's vault capacity adds the advanced-vault research of the current tables.
+    ConstructionRequirements::SetExtraVaultCapacity([] {
+        const auto requirements = Game::Instance().Requirements;
+        return requirements ? requirements->ResearchRequirements().GetExtraVaultCapacity() : 0;
+    });
     HeroSkillTypes::SetSkillRewards([](HeroSkillTypes::Type skill) {
         const auto& handler = Game::Instance().HeroHandler;
         if (!handler || !handler->Hero) return 0.0f;

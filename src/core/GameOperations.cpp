@@ -5,6 +5,7 @@
 #include "core/ModelHooks.h"
 #include "core/Resource.h"
 #include "data/BuildingsTypes.h"
+#include "data/Requirements.h"
 #include "data/Utils.h"
 #include "engine/Component.h"
 #include "engine/Device.h"
@@ -48,11 +49,19 @@ engine::Routine MarchesCapacityRoutine() {
     co_await engine::Until([] { return Game::Instance().m_Buildings[0] != nullptr; });
     Game& game = Game::Instance();
     const std::int32_t castleLevel = game.m_Buildings[0]->Level();
-    const std::int32_t researchSlots =
-        ModelHooks::GetExtraMarchSlot ? ModelHooks::GetExtraMarchSlot() : 0;
-    const std::int32_t castleSlots = ModelHooks::GetActiveMarchesCapacity
-                                         ? ModelHooks::GetActiveMarchesCapacity(castleLevel)
-                                         : 0;
+    // A filled slot overrides the tables (tests); otherwise the current tables answer.
+    const auto requirements = game.Requirements;
+    const auto* construction = requirements ? &requirements->ConstructionRequirements() : nullptr;
+    std::int32_t researchSlots = 0;
+    std::int32_t castleSlots = 0;
+    if (ModelHooks::GetExtraMarchSlot)
+        researchSlots = ModelHooks::GetExtraMarchSlot();
+    else if (requirements)
+        researchSlots = requirements->ResearchRequirements().GetExtraMarchSlot();
+    if (ModelHooks::GetActiveMarchesCapacity)
+        castleSlots = ModelHooks::GetActiveMarchesCapacity(castleLevel);
+    else if (construction)
+        castleSlots = construction->GetActiveMarchesCapacity(castleLevel);
     game.ActiveMarchesCapacity = SaturatingSum(researchSlots, castleSlots);
 }
 
@@ -99,9 +108,11 @@ std::uint32_t Game::GoldCollectLimit() const {
     if (!tile) return 0;
     const auto mine =
         ModelHooks::CityBuildingOnTile ? ModelHooks::CityBuildingOnTile(*tile) : nullptr;
-    if (!mine || !ModelHooks::GetTotalCollectionLimit) return 0;
+    if (!mine) return 0;
     const auto level = static_cast<std::uint8_t>(std::clamp(mine->Level(), 0, 255));
-    return ModelHooks::GetTotalCollectionLimit(level);
+    if (ModelHooks::GetTotalCollectionLimit) return ModelHooks::GetTotalCollectionLimit(level);
+    return Requirements ? Requirements->ConstructionRequirements().GetTotalCollectionLimit(level)
+                        : 0;
 }
 
 void Game::setResource(std::shared_ptr<Resource> resource) {

@@ -42,11 +42,12 @@ public:
     static inline std::function<std::optional<std::int32_t>(std::int32_t buildingType)>
         GetBuildingTileId;
 
-    // The configuration's construction and research tables (`Game.Requirements`), until they are
-    // built: `ResearchRequirements.GetExtraMarchSlot` (the march-slot research's benefit at the
-    // player's level), `ConstructionRequirements.GetActiveMarchesCapacity` (the castle level's
-    // "activeMarchesCapacity") and `ConstructionRequirements.GetTotalCollectionLimit` (the gold
-    // mine level's "totalCollectionLimit"). An empty slot answers 0.
+    // Overrides of the configuration's construction and research tables (`Game.Requirements`),
+    // for tests: `ResearchRequirements.GetExtraMarchSlot` (the march-slot research's benefit at
+    // the player's level), `ConstructionRequirements.GetActiveMarchesCapacity` (the castle
+    // level's "activeMarchesCapacity") and `ConstructionRequirements.GetTotalCollectionLimit`
+    // (the gold mine level's "totalCollectionLimit"). An empty slot reads `Game.Requirements`
+    // (0 while there are no tables).
     static inline std::function<std::int32_t()> GetExtraMarchSlot;
     static inline std::function<std::int32_t(std::int32_t castleLevel)> GetActiveMarchesCapacity;
     static inline std::function<std::uint32_t(std::uint8_t goldMineLevel)> GetTotalCollectionLimit;

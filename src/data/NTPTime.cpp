@@ -6,7 +6,6 @@
 
 #include <array>
 #include <charconv>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -16,6 +15,7 @@
 #include "engine/App.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/SettingsFile.h"
 
 namespace zolt {
 
@@ -28,13 +28,6 @@ namespace {
 
 constexpr std::size_t kMaxSettingsFile = 16 * 1024;
 constexpr std::size_t kMaxServers = 64;
-
-std::string_view Trim(std::string_view s) {
-    constexpr std::string_view blanks = " \t\r\n\v\f";
-    auto begin = s.find_first_not_of(blanks);
-    if (begin == std::string_view::npos) return {};
-    return s.substr(begin, s.find_last_not_of(blanks) - begin + 1);
-}
 
 template <typename T>
 std::optional<T> ParseNumber(std::string_view text, T low, T high) {
@@ -123,41 +116,24 @@ std::filesystem::path NTPSettings::DefaultFile() {
 
 NTPSettings NTPSettings::FromFile(const std::filesystem::path& file) {
     NTPSettings settings;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return settings;
-    auto size = std::filesystem::file_size(file, ec);
-    std::ifstream in(file, std::ios::binary);
-    if (ec || size > kMaxSettingsFile || !in) {
-        Log::Warning("Time server settings {} cannot be read; using the defaults", file.string());
-        return settings;
-    }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        std::string_view text = Trim(line);
-        if (text.empty() || text[0] == '#' || text[0] == ';') continue;
-        auto eq = text.find('=');
-        std::string_view name = eq == std::string_view::npos ? text : Trim(text.substr(0, eq));
-        std::string_view value =
-            eq == std::string_view::npos ? std::string_view{} : Trim(text.substr(eq + 1));
-        bool ok = eq != std::string_view::npos;
-        if (ok && name == "servers") {
-            auto servers = ParseServers(value, ok);
-            if (ok) settings.servers = std::move(servers);
-        } else if (ok && name == "port") {
-            auto port = ParseNumber<std::uint16_t>(value, 1, 65535);
-            if ((ok = port.has_value())) settings.port = *port;
-        } else if (ok && name == "timeout-ms") {
-            auto ms = ParseNumber<int>(value, 1, 60'000);
-            if ((ok = ms.has_value())) settings.timeout = std::chrono::milliseconds(*ms);
-        } else {
-            ok = false;
-        }
-        if (!ok)
-            Log::Warning("Time server settings {}:{}: '{}' ignored", file.string(), number,
-                         std::string(name));
-    }
+    engine::ReadSettingsFile(file, kMaxSettingsFile, "Time server settings",
+                             [&](std::string_view name, std::string_view value) {
+                                 bool ok = true;
+                                 if (name == "servers") {
+                                     auto servers = ParseServers(value, ok);
+                                     if (ok) settings.servers = std::move(servers);
+                                 } else if (name == "port") {
+                                     auto port = ParseNumber<std::uint16_t>(value, 1, 65535);
+                                     if ((ok = port.has_value())) settings.port = *port;
+                                 } else if (name == "timeout-ms") {
+                                     auto ms = ParseNumber<int>(value, 1, 60'000);
+                                     if ((ok = ms.has_value()))
+                                         settings.timeout = std::chrono::milliseconds(*ms);
+                                 } else {
+                                     ok = false;
+                                 }
+                                 return ok;
+                             });
     return settings;
 }
 

@@ -8,6 +8,7 @@
 #include "core/VIPState.h"
 #include "core/support/ModelFixture.h"
 #include "data/Monsters.h"
+#include "data/Requirements.h"
 #include "data/Utils.h"
 #include "data/UtilsHooks.h"
 #include "engine/Device.h"
@@ -250,6 +251,33 @@ TEST_F(GameTest, TheGoldCollectLimitNeedsAGoldMineInTheCity) {
     EXPECT_EQ(game.GoldCollectLimit(), 0u);
     ModelHooks::GetBuildingTileId = [](std::int32_t) { return std::optional<std::int32_t>(31); };
     EXPECT_EQ(game.GoldCollectLimit(), 0u);  // nothing on that tile
+}
+
+TEST_F(GameTest, EmptySlotsReadTheConfigurationsTables) {
+    Game& game = Game::Instance();
+    auto mine = std::make_shared<TestBuilding>(30, 15, 7);
+    ModelHooks::GetBuildingTileId = [](std::int32_t) { return std::optional<std::int32_t>(30); };
+    ModelHooks::CityBuildingOnTile = [mine](std::int32_t) { return mine; };
+    game.hasGoldMineBuilding = true;
+    EXPECT_EQ(game.GoldCollectLimit(), 0u);  // no tables yet
+    game.Requirements = zolt::Requirements::FromConfiguration(zolt::engine::Share(ParseJson(
+        R"({"buildings": {"15": {"levels": {"7": {"totalCollectionLimit": 9000}}},
+                          "4": {"levels": {"1": {"capacity": {"5": 100}}}}},
+            "researches": {"34": {"0": {"totalBenefits": 50}}}})")));
+    EXPECT_EQ(game.GoldCollectLimit(), 9000u);
+    // The vault reads the advanced-vault research of the root's tables (level 0 here).
+    EXPECT_EQ(game.Requirements->ConstructionRequirements().GetVaultCapacity(5, 1), 150);
+    // The march capacity: the castle level's slots plus the march-slot research's.
+    game.Requirements = zolt::Requirements::FromConfiguration(zolt::engine::Share(ParseJson(
+        R"({"buildings": {"1": {"levels": {"4": {"activeMarchesCapacity": 3}}}},
+            "researches": {"38": {"0": {"totalBenefits": 1.5}}}})")));
+    auto* hub = MakeObject("GameManager").AddComponent<zolt::GameManager>();
+    ModelHooks::Hub = [hub] { return hub; };
+    game.m_Buildings[0] = std::make_shared<TestBuilding>(0, 1, 4);
+    game.UpdateMarchesCapacity();
+    EXPECT_EQ(game.ActiveMarchesCapacity, 5);
+    game.Requirements = nullptr;
+    EXPECT_EQ(game.GoldCollectLimit(), 0u);
 }
 
 TEST_F(GameTest, HelpRequestsAreRemovedByIdentity) {

@@ -1,11 +1,11 @@
 #include "data/AssetBundles/BundleSettings.h"
 
-#include <fstream>
 #include <mutex>
 #include <optional>
 
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/SettingsFile.h"
 
 namespace zolt::AssetBundles {
 
@@ -14,13 +14,6 @@ namespace {
 using engine::Log;
 
 constexpr std::size_t kMaxSettingsFile = 16 * 1024;
-
-std::string_view Trim(std::string_view s) {
-    constexpr std::string_view blanks = " \t\r\n";
-    auto begin = s.find_first_not_of(blanks);
-    if (begin == std::string_view::npos) return {};
-    return s.substr(begin, s.find_last_not_of(blanks) - begin + 1);
-}
 
 bool IsHost(std::string_view value) {
     // Spaces and control characters never belong in an address.
@@ -63,39 +56,25 @@ bool BundleSettings::IsValidPlatform(std::string_view platform) {
 
 BundleSettings BundleSettings::FromFile(const std::filesystem::path& file) {
     BundleSettings settings;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return settings;
-    auto size = std::filesystem::file_size(file, ec);
-    std::ifstream in(file, std::ios::binary);
-    if (ec || size > kMaxSettingsFile || !in) {
-        Log::Warning("Bundle settings {} cannot be read; using the defaults", file.string());
-        return settings;
-    }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        std::string_view text = Trim(line);
-        if (text.empty() || text[0] == '#' || text[0] == ';') continue;
-        auto eq = text.find('=');
-        bool ok = eq != std::string_view::npos;
-        std::string_view name = ok ? Trim(text.substr(0, eq)) : text;
-        std::string_view value = ok ? Trim(text.substr(eq + 1)) : std::string_view{};
-        if (ok && name == "content-host") {
-            if ((ok = IsHost(value))) settings.contentHost = WithSlash(value);
-        } else if (ok && name == "legacy-content-host") {
-            if ((ok = IsHost(value))) settings.legacyContentHost = WithSlash(value);
-        } else if (ok && name == "platform") {
-            if ((ok = IsValidPlatform(value))) settings.platform = std::string(value);
-        } else if (ok && name == "placeholder") {
-            if ((ok = !value.empty())) settings.placeholder = std::filesystem::path(value);
-        } else {
-            ok = false;
-        }
-        if (!ok)
-            Log::Warning("Bundle settings {}:{}: '{}' ignored", file.string(), number,
-                         std::string(name));
-    }
+    engine::ReadSettingsFile(file, kMaxSettingsFile, "Bundle settings",
+                             [&](std::string_view name, std::string_view value) {
+                                 if (name == "content-host") {
+                                     if (!IsHost(value)) return false;
+                                     settings.contentHost = WithSlash(value);
+                                 } else if (name == "legacy-content-host") {
+                                     if (!IsHost(value)) return false;
+                                     settings.legacyContentHost = WithSlash(value);
+                                 } else if (name == "platform") {
+                                     if (!IsValidPlatform(value)) return false;
+                                     settings.platform = std::string(value);
+                                 } else if (name == "placeholder") {
+                                     if (value.empty()) return false;
+                                     settings.placeholder = std::filesystem::path(value);
+                                 } else {
+                                     return false;
+                                 }
+                                 return true;
+                             });
     return settings;
 }
 
