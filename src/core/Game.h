@@ -398,10 +398,6 @@ public:
         engine::JsonPtr Knights;                // "knights": `Knights`
         engine::JsonPtr AppsFlyerActions;       // "appsflyerEvents"."actions": `AppsFlyerEvents`
         engine::JsonPtr Troops;                 // "troops": the hub's troop list
-        // "buildings" and "researches" of the last configuration (null when it had none): the
-        // construction and research tables are built from them.
-        engine::JsonPtr Buildings;
-        engine::JsonPtr Researches;
         // "researchesMaxLevel": research type id to its maximum level, for the research records.
         std::map<std::int32_t, std::int32_t> ResearchMaxLevels;
     };

@@ -4,6 +4,7 @@
 #include "core/VipLevel.h"
 #include "data/InstantBuildCosts.h"
 #include "data/Monsters.h"
+#include "data/Requirements.h"
 #include "data/ResearchTypes.h"
 #include "data/SpecialEventHooks.h"
 #include "engine/Log.h"
@@ -28,6 +29,8 @@ namespace {
 
 using engine::Json;
 using engine::JsonPtr;
+
+constexpr std::int32_t kCastleBuildingType = 1;
 
 enum class Expect { Object, Array, Number, Boolean };
 
@@ -378,20 +381,20 @@ void ServerConfiguration::LoadDataFromConfig(const engine::JsonPtr& config) {
     ReadWorld(config, message, game);
     ReadItems(config, message, game);
 
-    // Kept for the requirements, the last step.
-    game.Configuration.Buildings = Alias(config, Member(message, "buildings", Expect::Object));
-    game.Configuration.Researches = Alias(config, Member(message, "researches", Expect::Object));
+    // Kept for the requirements, the last step (missing or of another kind: an empty table).
+    const Json* buildings = Member(message, "buildings", Expect::Object);
+    const Json* researches = Member(message, "researches", Expect::Object);
 
     ReadHeroCatalogues(message, game);
     ReadResearchMaxLevels(message, game);
     ReadTables(config, message, game);
     ReadServices(config, message, game);
 
-    if (const auto& build = GetHooks().BuildRequirements) {
-        std::int32_t castleLevels =
-            build(game.Configuration.Buildings, game.Configuration.Researches);
-        Game::constructionMaxLevel = static_cast<std::uint8_t>(std::clamp(castleLevels, 0, 255));
-    }
+    game.Requirements =
+        std::make_shared<Requirements>(ConstructionRequirements(Alias(config, buildings)),
+                                       ResearchRequirements(Alias(config, researches)));
+    Game::constructionMaxLevel =
+        game.Requirements->ConstructionRequirements().GetMaxLevel(kCastleBuildingType);
 }
 
 }  // namespace zolt

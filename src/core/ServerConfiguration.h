@@ -7,11 +7,13 @@
 //
 // Contract: nothing is required. A missing key, or one whose value is null, leaves its
 // destination as it was, without a log, except for the defaults: "rateMyAppVersion" 2,
-// "rateMyAppGold" 500, "connectivityPriority" 2, "forceGooglePlaySignIn" false; the
-// requirements step runs whatever the message holds. A key (or a member the parse reads) whose
-// value has another JSON kind than expected (an object where a number is wanted, an array where
-// an object is wanted, ...) is skipped with one warning line naming it; so is an id-keyed member
-// whose name is not an unsigned decimal number. Unknown keys are ignored. Numbers go through
+// "rateMyAppGold" 500, "connectivityPriority" 2, "forceGooglePlaySignIn" false, and the last
+// step, which always runs: `Game.Requirements` becomes a new front over "buildings" and
+// "researches" (an empty table for either one missing) and `Game.constructionMaxLevel` the
+// castle's number of levels there (0 without "buildings"). A key (or a member the parse reads)
+// whose value has another JSON kind than expected (an object where a number is wanted, an array
+// where an object is wanted, ...) is skipped with one warning line naming it; so is an id-keyed
+// member whose name is not an unsigned decimal number. Unknown keys are ignored. Numbers go through
 // `ReadField`/`ReadValue` (rounded half to even, clamped to the field with one line).
 //
 // Records that later subsystems own (store packs, forts, item tables, alliance gifts, kingdom
@@ -23,8 +25,9 @@
 // log ("[XXX] Config: "), and with it "gameItems" and "storeItems"; otherwise nothing of it is
 // formatted.
 //
-// Main thread only, like the model root (called elsewhere it logs and changes nothing). Applying twice without the reset in between replaces the
-// entries of the id-keyed tables that are already there.
+// Main thread only, like the model root (called elsewhere it logs and changes nothing). Applying
+// twice without the reset in between replaces the entries of the id-keyed tables that are already
+// there.
 #pragma once
 
 #include "engine/Json.h"
@@ -48,13 +51,6 @@ public:
         std::function<void(std::int32_t threshold)> SetAppsFlyerThreshold;
         // "troops" (an array, aliasing the document): the hub rebuilds its troop list.
         std::function<void(const engine::JsonPtr& troops)> SetTroops;
-        // The last step: builds `Game.Requirements` from "buildings" and "researches" (either
-        // null when missing: an empty table) and returns the castle's (building type 1) maximum
-        // level. Filled by the requirements; while empty, `Game.Requirements` and
-        // `Game.constructionMaxLevel` stay as they are.
-        std::function<std::int32_t(const engine::JsonPtr& buildings,
-                                   const engine::JsonPtr& researches)>
-            BuildRequirements;
     };
 
     // The class-wide hooks; set them at start-up (or in a test).

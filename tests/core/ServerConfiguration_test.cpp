@@ -7,6 +7,7 @@
 #include "data/InstantBuildCosts.h"
 #include "data/MonsterHandler.h"
 #include "data/Monsters.h"
+#include "data/Requirements.h"
 #include "data/SpecialEventHooks.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -59,6 +60,7 @@ void ClearConfigurationState() {
     Game::VIPLevels.clear();
     Game::LandmarkBonuses.clear();
     Game::constructionMaxLevel = 0;
+    game.Requirements = nullptr;
     KingdomsHandler emptyTable(nullptr);
     SpecialEventHooks::Reset();
     ServerConfiguration::GetHooks() = {};
@@ -107,14 +109,8 @@ TEST_F(ServerConfigurationTest, EmptyMessageSetsOnlyTheDefaultsAndTheRequirement
     Game& game = Game::Instance();
     Preset(game);
     auto costs = game.InstantBuildCosts;
-    int requirementsBuilt = 0;
-    ServerConfiguration::GetHooks().BuildRequirements = [&](const engine::JsonPtr& buildings,
-                                                            const engine::JsonPtr& researches) {
-        ++requirementsBuilt;
-        EXPECT_EQ(buildings, nullptr);
-        EXPECT_EQ(researches, nullptr);
-        return 0;
-    };
+    auto earlierRequirements = std::make_shared<Requirements>();
+    game.Requirements = earlierRequirements;
     Game::constructionMaxLevel = 30;
     engine::LogCapture log;
 
@@ -125,7 +121,9 @@ TEST_F(ServerConfigurationTest, EmptyMessageSetsOnlyTheDefaultsAndTheRequirement
     EXPECT_EQ(game.RateMyAppGold, 500);
     EXPECT_EQ(game.ConnectivityBehaviour, Game::ConnectivityPriority::GooglePlay);
     EXPECT_FALSE(game.ForceGooglePlaySignIn);
-    EXPECT_EQ(requirementsBuilt, 1);
+    ASSERT_NE(game.Requirements, nullptr);
+    EXPECT_NE(game.Requirements, earlierRequirements);
+    EXPECT_EQ(game.Requirements->ConstructionRequirements().getTimeNeeded(1, 1), 0);
     EXPECT_EQ(Game::constructionMaxLevel, 0);
 
     EXPECT_TRUE(game.AreCouponsHidden);
@@ -193,6 +191,10 @@ TEST_F(ServerConfigurationTest, NodeOfTheWrongKindIsSkippedWithOneLine) {
          [](const Game& g) { return g.AvailableEquipmentItems.empty(); }},
         {R"({"landmarkTypes": {"x1": {"bonusId": 1}}})", "\"landmarkTypes\"",
          [](const Game&) { return Game::LandmarkBonuses.size() == 1; }},
+        {R"({"buildings": [1], "researches": {}})", "\"buildings\"",
+         [](const Game& g) {
+             return g.Requirements != nullptr && Game::constructionMaxLevel == 0;
+         }},
         {R"({"newMonsters": [1], "monsters": {"1": {"type": 1}}})", "\"newMonsters\"",
          [](const Game& g) { return g.Monsters->DefaultMonsters() != nullptr; }},
     };
@@ -331,6 +333,12 @@ TEST_F(ServerConfigurationTest, StepsReadTheirKeys) {
              ASSERT_EQ(g.AvailableSuppliesItems.size(), 2u);
              EXPECT_EQ(g.AvailableSuppliesItems[1]->SuppliesId, 8);
          }},
+        {R"({"buildings": {"1": {"levels": {"1": {"time": 5}, "2": {}, "3": {}}}}})",
+         [](const Game& g) {
+             ASSERT_NE(g.Requirements, nullptr);
+             EXPECT_EQ(Game::constructionMaxLevel, 3);
+             EXPECT_EQ(g.Requirements->ConstructionRequirements().getTimeNeeded(1, 1), 5);
+         }},
         {R"({"storePacks": {"p": {"id": 1}}, "newForts": {"f": 1}, "gameItems": {"i": 1},
              "knights": {"1": {}}, "appsflyerEvents": {"actions": {"helpAll": {"count": 1}}}})",
          [](const Game& g) {
@@ -395,17 +403,10 @@ TEST_F(ServerConfigurationTest, HooksGetTheirValuesInOrder) {
     hooks.SetTroops = [&](const engine::JsonPtr& troops) {
         calls.push_back(fmt::format("troops {}", troops->Size()));
     };
-    hooks.BuildRequirements = [&](const engine::JsonPtr& buildings,
-                                  const engine::JsonPtr& researches) {
-        calls.push_back(
-            fmt::format("requirements {} {}", buildings->Has("1"), researches == nullptr));
-        return 300;  // beyond a byte: clamped
-    };
     Apply(R"({"buildings": {"1": {}}, "researchesMaxLevel": {"9": 4, "2": 6},
               "appsflyerEvents": {"threshold": 30}, "troops": [1, 2, 3, 4]})");
     EXPECT_EQ(calls, (std::vector<std::string>{"max 2 6", "max 9 4", "available", "threshold 30",
-                                               "troops 4", "requirements true true"}));
-    EXPECT_EQ(Game::constructionMaxLevel, 255);
+                                               "troops 4"}));
 }
 
 TEST_F(ServerConfigurationTest, DebugTraceOnlyWhenDebugLinesAreKept) {
