@@ -381,6 +381,28 @@ public:
     ConnectivityPriority ConnectivityBehaviour = static_cast<ConnectivityPriority>(0);
     bool ForceGooglePlaySignIn = false;
 
+    // ===== Configuration nodes waiting for their records
+    // The sub-objects of the last configuration whose records belong to subsystems still to be
+    // built, kept as they came (aliasing the shared configuration document). Each is replaced by
+    // the next configuration that carries its key and stays as it was otherwise; null until then.
+    struct ConfigurationNodes {
+        engine::JsonPtr StorePacksExternalIds;  // "storePacksExternalIds": `GameStorePacks`
+        engine::JsonPtr StorePacks;             // "storePacks": `StorePacksInfo`
+        engine::JsonPtr NewForts;               // "newForts": `Forts`
+        engine::JsonPtr GameItems;              // "gameItems": the items' details
+        engine::JsonPtr StoreItems;             // "storeItems"
+        engine::JsonPtr AllianceStoreItems;     // "allianceStoreItems"
+        engine::JsonPtr BlackMarketStoreItems;  // "blackMarketStoreItems"
+        engine::JsonPtr AllianceGifts;          // "allianceGifts": `AllianceGifts`
+        engine::JsonPtr KingdomTitles;          // "kingdomTitles": `WonderTitles`
+        engine::JsonPtr Knights;                // "knights": `Knights`
+        engine::JsonPtr AppsFlyerActions;       // "appsflyerEvents"."actions": `AppsFlyerEvents`
+        engine::JsonPtr Troops;                 // "troops": the hub's troop list
+        // "researchesMaxLevel": research type id to its maximum level, for the research records.
+        std::map<std::int32_t, std::int32_t> ResearchMaxLevels;
+    };
+    ConfigurationNodes Configuration;
+
     // ===== Reset
     // Before every login, on the main thread: empties the per-login parts (see the top).
     void ResetGameData();
