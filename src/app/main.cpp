@@ -15,15 +15,19 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/SceneManager.h"
 #include "engine/SecurePreferences.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/AnalyticsMessaging.h"
+#include "engine/widgets/Label.h"
 #include "services/FirebaseManager.h"
 #include "services/MetricsManager.h"
 #include "session/MyClientPomelo.h"
 #include "session/PomeloManager.h"
 #include "session/RecordField.h"
 #include "session/RequestManager.h"
+#include "session/StartScene.h"
+#include "session/StartSceneManager.h"
 
 #include <fmt/format.h>
 
@@ -109,6 +113,7 @@ public:
         : session_(session), metrics_(metrics) {}
 
     bool succeeded() const { return succeeded_; }
+    void SetLoadingLabel(engine::widgets::Label* label) { loadingLabel_ = label; }
     const std::string& failure() const { return failure_; }
     const std::string& lastStep() const { return lastStep_; }
 
@@ -140,13 +145,22 @@ protected:
 
     void Update() override {
         PrintEvents();
-        if (init_ && postInit_ && !succeeded_ && metrics_.WaitingTasks() == 0 && NothingPending()) {
+        ShowLoading();
+        if (init_ && postInit_ && !succeeded_ && metrics_.WaitingTasks() == 0 && NothingPending() &&
+            engine::SceneManager::GetActiveSceneName() == "Main") {
             succeeded_ = true;
             App::Current().Quit();
         }
     }
 
 private:
+    // The start scene's loading text, each time it changes.
+    void ShowLoading() {
+        if (!loadingLabel_ || loadingLabel_->text() == loadingText_) return;
+        loadingText_ = loadingLabel_->text();
+        if (!loadingText_.empty()) fmt::print("  start scene: {}\n", loadingText_);
+    }
+
     // --- on the pool
     void ShowGate(const Json& gate) {
         const std::string id = GetField<std::string>(gate, "configId");
@@ -212,6 +226,8 @@ private:
     bool succeeded_ = false;
     std::string failure_;
     std::string lastStep_ = "none";
+    std::string loadingText_;
+    engine::Ref<engine::widgets::Label> loadingLabel_;
 };
 
 bool IsLoopback(std::string_view host) {
@@ -235,10 +251,20 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
     session->SetActiveServer(host);
     session->SetGatePort(gatePort);
 
+    // The start scene waits for a verified network, then loads the game scene behind its bar
+    // and starts the login; the game scene activates once the gate has answered.
+    StartScene::Register();
+    const auto loaded = engine::SceneManager::AddSceneLoaded(
+        [](const std::string& name) { fmt::print("zolt-client: scene \"{}\" active\n", name); });
+    engine::SceneManager::LoadScene("Start Scene");
+    app.Step();
+    StartScene::ConnectSession(*session);
+    if (auto* start = StartSceneManager::Instance())
+        report->SetLoadingLabel(start->progressBarText);
     fmt::print("zolt-client: logging in through the gate at {}:{}\n", host, gatePort);
     std::fflush(stdout);
-    session->InitGame();
     app.RunFor(options.timeout);
+    engine::SceneManager::RemoveSceneLoaded(loaded);
 
     int status = 0;
     if (report->succeeded()) {
