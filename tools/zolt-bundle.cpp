@@ -119,15 +119,15 @@ void Complete(const std::string& name,
 }
 
 int Manifest(const fs::path& folder, const std::string& platform,
-             const std::vector<std::string>& specs) {
+             const std::vector<std::string>& dependencyArgs) {
     if (!fs::is_directory(folder)) return Error(folder.string() + " is not a folder");
     std::map<std::string, std::vector<std::string>> direct;
-    for (const std::string& spec : specs) {
-        auto eq = spec.find('=');
+    for (const std::string& arg : dependencyArgs) {
+        auto eq = arg.find('=');
         if (eq == std::string::npos || eq == 0)
-            return Error("bad dependency argument '" + spec + "'");
-        std::vector<std::string>& list = direct[spec.substr(0, eq)];
-        std::string_view rest = std::string_view(spec).substr(eq + 1);
+            return Error("bad dependency argument '" + arg + "'");
+        std::vector<std::string>& list = direct[arg.substr(0, eq)];
+        std::string_view rest = std::string_view(arg).substr(eq + 1);
         while (!rest.empty()) {
             auto comma = rest.find(',');
             std::string_view d = rest.substr(0, comma);

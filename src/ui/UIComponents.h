@@ -20,14 +20,14 @@ public:
     engine::Ref<engine::GameObject> queueDisplay;         // display of the city queue bars
     engine::Ref<engine::GameObject> kingdomView;          // 2D world map
     engine::Ref<engine::GameObject> arKingdomView;        // 3D world map
-    engine::Ref<engine::GameObject> switchViewButton;     // city/map switch button (Part 4.106)
+    engine::Ref<engine::GameObject> switchViewButton;     // city/map switch button
     engine::Ref<engine::GameObject> cityScrollView;       // scrolling city
     engine::Ref<engine::GameObject> kindomScrollView;     // scrolling map
     engine::Ref<engine::GameObject> helpAllButton;        // help-all button of alliance help
     engine::Ref<engine::GameObject> headerPowerLabel;     // power label of the header
     engine::Ref<engine::GameObject> questsButton;         // quests button
     engine::Ref<engine::GameObject> questsButtonTick;     // tick on the quests button
-    engine::Ref<engine::GameObject> fullScreenPreloader;  // full-screen blocker (Part 4.104)
+    engine::Ref<engine::GameObject> fullScreenPreloader;  // full-screen blocker
     engine::Ref<engine::GameObject> bottomLeftPreloader;  // small loader for background requests
     engine::Ref<engine::GameObject> freeGoldButton;       // free-gold button
     engine::Ref<engine::GameObject> unreadMail;           // unread-mail badge

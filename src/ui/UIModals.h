@@ -62,7 +62,7 @@ public:
     engine::Ref<UIHeroLevelUpModal> heroLevelUpModal;  // hero level reached
     engine::Ref<UIGooglePlayModal> GooglePlayModal;    // game-services sign-in
     engine::Ref<engine::GameObject> noInternetConnectionModal;  // no network connection
-    engine::Ref<UITroopStatsModal> troopStats;                 // statistics of a troop (Part 5.113)
+    engine::Ref<UITroopStatsModal> troopStats;                 // statistics of a troop
     engine::Ref<UIReinforceStatusModal> reinforceStatusModal;  // status of reinforcements
     engine::Ref<UILandmarkTileModal> landmarkTileModal;        // details of a landmark tile
     engine::Ref<engine::widgets::Panel> activateVIPModal;      // VIP activation

@@ -91,7 +91,7 @@ class UIVipScreenIndicator;
 
 class UIScripts {
 public:
-    engine::Ref<UIQueue> uiQueue;                      // city queue of timer bars (Part 4.105)
+    engine::Ref<UIQueue> uiQueue;                      // city queue of timer bars
     engine::Ref<UIBuildingDetails> uiBuildingDetails;  // building details window
     engine::Ref<UIBuildingRequirements> uiBuildingRequirements;  // requirements window
     engine::Ref<UIConstructBuilding> uiConstructBuilding;        // construct-building window
@@ -114,7 +114,7 @@ public:
     engine::Ref<UIChatPreview> uiChatPreview;  // chat preview on the main screen
     engine::Ref<UIMembersView> uiMembersView;  // alliance members
     engine::Ref<UIOnboardingHolder>
-        uiOnboardingHolder;                    // onboarding tutorials and quest guides (Part 0.15)
+        uiOnboardingHolder;                    // onboarding tutorials and quest guides
     engine::Ref<UIBarracksWindow> uiBarracks;  // barracks window
     engine::Ref<UIKingdomViewTopMenu> uiKingdomViewTopMenu;  // top menu of the map view
     engine::Ref<UISelectUserAvatar> uiSelectUserAvatar;      // avatar choice
@@ -164,7 +164,7 @@ public:
         uiSubscriptionIndicator;           // subscription chest indicator of the city view
     engine::Ref<UIHeroItems> uiHeroItems;  // hero items
     engine::Ref<UIHeroPresetItem> uiHeroPresetItem;  // one hero preset
-    engine::Ref<UIPromoDisplay> uiPromoDisplay;      // full-screen promotional pack (Part 0.13)
+    engine::Ref<UIPromoDisplay> uiPromoDisplay;      // full-screen promotional pack
     engine::Ref<UIConnectivityMenuButton>
         uiConnectivityButton;  // button offering to link a social or game-services account
     engine::Ref<UIResourcesItemsAmountSpecific>
