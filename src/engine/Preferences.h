@@ -17,6 +17,8 @@
 // shared one and for tests that want their own.
 #pragma once
 
+#include "engine/PreferenceFacade.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -67,26 +69,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-class Preferences {
-public:
-    static int GetInt(std::string_view key, int defaultValue = 0);
-    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
-    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
-    static void SetInt(std::string_view key, int value);
-    static void SetFloat(std::string_view key, float value);
-    static void SetString(std::string_view key, std::string_view value);
-    static bool HasKey(std::string_view key);
-    static void DeleteKey(std::string_view key);
-    static void DeleteAll();
-    static bool Save();
-
-    // Opens the shared store in `folder` in place of the persistent data folder (tests, tools).
-    static bool Open(const std::filesystem::path& folder);
-    // Saves and closes the shared store; the next call opens it again where the device says.
-    // Meant for shutdown and tests: no other thread may be using the store meanwhile.
-    static void Close();
-    // The shared store itself, opened if it was not.
-    static PreferenceStore& Store();
-};
+// The shared store behind static calls (see PreferenceFacade.h).
+class Preferences : public PreferenceFacade<PreferenceStore> {};
 
 }  // namespace zolt::engine

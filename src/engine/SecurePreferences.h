@@ -16,6 +16,8 @@
 // costs a map lookup and one secretbox open (microseconds), a Set one seal.
 #pragma once
 
+#include "engine/PreferenceFacade.h"
+
 #include <array>
 #include <filesystem>
 #include <mutex>
@@ -67,23 +69,7 @@ private:
     mutable std::set<std::string, std::less<>> reported_;  // keys whose failure was logged
 };
 
-class SecurePreferences {
-public:
-    static int GetInt(std::string_view key, int defaultValue = 0);
-    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
-    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
-    static void SetInt(std::string_view key, int value);
-    static void SetFloat(std::string_view key, float value);
-    static void SetString(std::string_view key, std::string_view value);
-    static bool HasKey(std::string_view key);
-    static void DeleteKey(std::string_view key);
-    static void DeleteAll();
-    static bool Save();
-
-    // As `Preferences::Open`, `Close` and `Store`, for the enciphered store.
-    static bool Open(const std::filesystem::path& folder);
-    static void Close();
-    static SecurePreferenceStore& Store();
-};
+// The shared store behind static calls (see PreferenceFacade.h).
+class SecurePreferences : public PreferenceFacade<SecurePreferenceStore> {};
 
 }  // namespace zolt::engine
