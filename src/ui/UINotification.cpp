@@ -52,13 +52,7 @@ void UINotification::Show(const std::string& title, const std::string& textConte
     if (!toast) return;
     if (auto* item = toast->GetComponentInChildren<UINotificationItem>(Inactive::Include))
         item->Set(title, textContent, iconName);
-    if (auto* rect = AnchoredRect::On(*toast)) {
-        rect->leftAnchor.Set(&gameObject(), 0, 10);
-        rect->rightAnchor.Set(&gameObject(), 1, -10);
-        rect->UpdateAnchors();
-    }
-    toast->SetActive(false);
-    AddNotification(toast);
+    Enqueue(*toast);
 }
 
 void UINotification::ShowWithRewards(const std::string& title, const Rewards& rewards,
@@ -68,13 +62,18 @@ void UINotification::ShowWithRewards(const std::string& title, const Rewards& re
     if (!toast) return;
     if (auto* item = toast->GetComponentInChildren<UINotificationItemWRewards>(Inactive::Include))
         item->Set(title, rewards, iconName);
-    if (auto* rect = AnchoredRect::On(*toast)) {
+    Enqueue(*toast);
+}
+
+void UINotification::Enqueue(GameObject& toast) {
+    // Stretched across the keeper with 10 px either side, hidden until its turn.
+    if (auto* rect = AnchoredRect::On(toast)) {
         rect->leftAnchor.Set(&gameObject(), 0, 10);
         rect->rightAnchor.Set(&gameObject(), 1, -10);
         rect->UpdateAnchors();
     }
-    toast->SetActive(false);
-    AddNotification(toast);
+    toast.SetActive(false);
+    AddNotification(&toast);
 }
 
 void UINotification::AddNotification(GameObject* notification) {

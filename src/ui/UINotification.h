@@ -59,6 +59,7 @@ protected:
 
 private:
     engine::GameObject* Copy(const SceneTemplate& from, const char* what);
+    void Enqueue(engine::GameObject& toast);
     engine::Routine Runner();
     void DisplayNotification(engine::Ref<engine::GameObject> notification);
     void TakeDownOldest();
