@@ -20,9 +20,14 @@
 
 #include "core/ChangeEvent.h"
 #include "core/TaskQueue.h"
+#include "data/DateTime.h"
+#include "data/SpecialEventType.h"
 #include "engine/Component.h"
+#include "engine/Json.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,10 +46,46 @@ class ChatMessage;     // comms/
 // map (plain or augmented reality) on `arKingdomView`.
 enum class ViewMapMode { Normal2D = 0, Normal3D = 1, AugmentedReality = 2 };
 
+class Building;
+
 class GameManager : public engine::Component {
 public:
     // What the modal stack does once the last modal closes: reopen the selected map tile's modal.
     enum class QueueAction { None = 0, OpenTilePopup = 1 };
+
+    // The hub of the running game scene; null before the first hub wakes. The first hub stays
+    // the hub for the whole run: a later one neither replaces it nor is destroyed.
+    static GameManager* Instance();
+
+    // ===== Login data (InitData.cpp): the init data's steps in their order
+    // Main thread. The hub's subscriber runs it for every init data, then the finished-loading
+    // routine.
+    void LoadInitData(const engine::Json& data);
+    // The init data's step 1: the landmarks by kingdom.
+    void LoadInitLandmarks(const engine::Json& landmarks);
+    // Step 4: the profile keys of "player".
+    void GetPLAYERJsonSpecific(const engine::Json& player);
+    // Steps 5 to 26 of "player" (InitDataProfile.cpp).
+    void LoadInitProfile(const engine::Json& player);
+    // Steps 27 to 32 (InitDataCity.cpp).
+    void LoadInitHero(const engine::Json& player);
+    // Steps 33 to 35 (InitDataProfile.cpp).
+    void LoadInitAccounts(const engine::Json& player);
+    // Steps 36 to 42 (InitDataCity.cpp).
+    void LoadInitCity(const engine::Json& player);
+    // Steps 43 to 67 (InitDataSocial.cpp).
+    void LoadInitQuestsAndSocial(const engine::Json& player);
+    // The post-init data and the push settings of the init data (InitDataProfile.cpp).
+    void LoadPostInitData(const engine::Json& data);
+    void CreatePushSettingsObject(const engine::Json& node);
+
+    // ===== Login data: profile, account and post-init (InitDataProfile.cpp)
+
+    // ===== Login data: city, hero and construction timers (InitDataCity.cpp)
+
+    // ===== Login data: quests, marches and social lists (InitDataSocial.cpp)
+
+    // ===== Pushes (Pushes*.cpp)
 
     // Any thread. Appends `newTask` while fewer than 100 wait; otherwise drops it (logged).
     static void ScheduleTask(Task newTask);
@@ -123,6 +164,8 @@ public:
     static constinit inline ChangeEvent<const engine::Json&> UpdateReports;  // the report array
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     // The hub's frame step: runs one waiting task.
     void Update() override;
 };
