@@ -4,12 +4,17 @@
 // class. Main thread, like the model.
 #pragma once
 
+#include "engine/Json.h"
+
 namespace zolt {
 
 class ItemsHandler {
 public:
     ItemsHandler() = default;
     virtual ~ItemsHandler() = default;
+
+    // The player's inventory as the login data gives it: item id to the amount owned.
+    engine::Json PlayerItems = engine::Json::Object();
 };
 
 }  // namespace zolt
