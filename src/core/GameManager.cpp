@@ -33,7 +33,8 @@ using engine::Preferences;
 
 namespace {
 
-GameManager* s_instance = nullptr;
+// A weak handle: a hub freed without its destroy step (a test's teardown) reads as none.
+engine::Ref<GameManager> s_instance;
 
 void LogEvent(std::string_view name) {
     MetricsManager::LogEvent(std::string(name));
@@ -57,7 +58,7 @@ void GameManager::ScheduleTask(Task newTask) {
 }
 
 GameManager* GameManager::Instance() {
-    return s_instance;
+    return s_instance.get();
 }
 
 // ===== Engine steps
@@ -71,7 +72,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    if (s_instance != this) {
+    if (s_instance.get() != this) {
         Log::Warning("GameManager: a second hub stays idle; the first one runs the game");
         return;
     }
@@ -88,7 +89,7 @@ void GameManager::OnDestroy() {
     // The hub lives to the end of the run; only a torn-down scene (tests, the quit) clears it.
     subscriptions_.clear();
     ntpQuery_.reset();
-    if (s_instance != this) return;
+    if (s_instance.get() != this) return;
     s_instance = nullptr;
     ModelHooks::Hub = nullptr;
 }

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "core/ChangeEvent.h"
+#include "account/LoginParams.h"
 #include "core/TaskQueue.h"
 #include "data/DateTime.h"
 #include "data/SpecialEventType.h"
@@ -48,7 +49,6 @@ class Panel;
 }  // namespace engine
 
 class Game;
-class LoginParams;
 class UIComponents;
 class UIComponentsSpecific;
 class UIModals;
