@@ -28,6 +28,7 @@
 #include "session/RequestManager.h"
 #include "session/StartScene.h"
 #include "session/StartSceneManager.h"
+#include "ui/MainScene.h"
 
 #include <fmt/format.h>
 
@@ -184,8 +185,7 @@ private:
             });
             return;
         }
-        Note("GetGameData: city.cityHandler.initGame and city.cityHandler.postInitGame sent");
-        session_.GetGameData();
+        Note("GetGameData: the hub asks for city.cityHandler.initGame and postInitGame");
     }
     void ShowInit(const Json& init) {
         Note(fmt::format("InitData: {} entries", init.Size()));
@@ -253,7 +253,7 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
 
     // The start scene waits for a verified network, then loads the game scene behind its bar
     // and starts the login; the game scene activates once the gate has answered.
-    StartScene::Register();
+    StartScene::Register([] { MainScene::Build(); });
     const auto loaded = engine::SceneManager::AddSceneLoaded(
         [](const std::string& name) { fmt::print("zolt-client: scene \"{}\" active\n", name); });
     engine::SceneManager::LoadScene("Start Scene");
@@ -279,7 +279,7 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
                    options.timeout, report->lastStep());
         status = 1;
     }
-    session->OnApplicationQuit();
+    app.SendApplicationQuit();
     for (int frame = 0; frame < 30 && metrics->WaitingTasks() != 0; ++frame) app.Step();
     report->PrintEvents();
     std::fflush(stdout);

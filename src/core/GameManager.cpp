@@ -22,6 +22,7 @@
 #include "session/StartSceneManager.h"
 #include "ui/ScriptLocalization.h"
 
+#include <chrono>
 #include <utility>
 
 namespace zolt {
@@ -186,12 +187,20 @@ void GameManager::OnUserData(const Json& data) {
 
 void GameManager::OnInitData(JsonPtr data) {
     // The init data's timers count from the server-corrected now: wait for the clock query.
+    // The wait is bounded: a name lookup that hangs (which the query's time-out does not cover)
+    // must not hold the login.
     if (ntpQuery_ && !ntpQuery_->Done()) {
-        StartRoutine([](GameManager* self, JsonPtr data) -> engine::Routine {
-            co_await engine::Until([self] { return !self->ntpQuery_ || self->ntpQuery_->Done(); });
+        const auto deadline = std::chrono::steady_clock::now() + NTPTime::Settings().timeout +
+                              std::chrono::seconds(2);
+        StartRoutine([](GameManager* self, JsonPtr data,
+                        std::chrono::steady_clock::time_point deadline) -> engine::Routine {
+            co_await engine::Until([self, deadline] {
+                return !self->ntpQuery_ || self->ntpQuery_->Done() ||
+                       std::chrono::steady_clock::now() >= deadline;
+            });
             self->LoadInitData(*data);
             self->FinishedLoadingGameRoutine();
-        }(this, std::move(data)));
+        }(this, std::move(data), deadline));
         return;
     }
     LoadInitData(*data);
