@@ -130,6 +130,8 @@ public:
     void FinishedLoadingGameRoutine();
     // The connector's login reply.
     void OnUserData(const engine::Json& data);
+    // The gate's configuration into the tables and tuning values; before the init data.
+    static void LoadDataFromConfig(const engine::JsonPtr& config);
 
     Game* m_GameInstance = nullptr;
     // The first pause notice after the hub's creation is the platform's start-up one.
