@@ -6,7 +6,8 @@
 //
 // Options: --gate-port=N (a server on 127.0.0.1:N, none started), --timeout=S (default 30),
 // --fresh (a temporary persistent data folder: a first start, nothing cached), --verbose (the
-// log's info lines too), TEST_VERSION (test automation: after the login the tapper works the game scene for 60 s; status 4 when it found nothing to tap), and the device settings of
+// log's info lines too), TEST_VERSION (test automation: after the login the tapper works the
+// game scene for 60 s; status 4 when it found nothing to tap), and the device settings of
 // `engine::DeviceSettings` ("--persistent-path=...", ...). Only loopback is ever contacted.
 #include "app/TestServer.h"
 #include "data/AutoClicker.h"
