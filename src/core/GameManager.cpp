@@ -22,6 +22,7 @@
 #include "session/StartSceneManager.h"
 #include "ui/ScriptLocalization.h"
 
+#include <chrono>
 #include <utility>
 
 namespace zolt {
@@ -33,7 +34,8 @@ using engine::Preferences;
 
 namespace {
 
-GameManager* s_instance = nullptr;
+// A weak handle: a hub freed without its destroy step (a test's teardown) reads as none.
+engine::Ref<GameManager> s_instance;
 
 void LogEvent(std::string_view name) {
     MetricsManager::LogEvent(std::string(name));
@@ -57,7 +59,7 @@ void GameManager::ScheduleTask(Task newTask) {
 }
 
 GameManager* GameManager::Instance() {
-    return s_instance;
+    return s_instance.get();
 }
 
 // ===== Engine steps
@@ -71,7 +73,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    if (s_instance != this) {
+    if (s_instance.get() != this) {
         Log::Warning("GameManager: a second hub stays idle; the first one runs the game");
         return;
     }
@@ -88,7 +90,7 @@ void GameManager::OnDestroy() {
     // The hub lives to the end of the run; only a torn-down scene (tests, the quit) clears it.
     subscriptions_.clear();
     ntpQuery_.reset();
-    if (s_instance != this) return;
+    if (s_instance.get() != this) return;
     s_instance = nullptr;
     ModelHooks::Hub = nullptr;
 }
@@ -111,7 +113,7 @@ void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
         if (!leaveSession) {
             BlockUI();
-            if (auto* session = PomeloManager::Instance()) session->Disconnect();
+            if (auto* session = PomeloManager::TryInstance()) session->Disconnect();
             Fire(HubHooks::UnwindToBaseWindow);
         }
         Fire(HubHooks::HideOnboardingAndGuides);
@@ -136,24 +138,32 @@ void GameManager::StartGameRoutine() {
 }
 
 void GameManager::CreateSubscribers() {
-    auto* session = PomeloManager::Instance();
+    auto* session = PomeloManager::TryInstance();
     if (!session) {
         Log::Warning("GameManager: no session manager; the hub waits for no login");
         return;
     }
     using engine::Scheduler;
     subscriptions_.push_back(session->UserData.Subscribe(Scheduler::MainThread, [](const JsonPtr& v) {
-        if (v && s_instance) s_instance->OnUserData(*v);
+        if (!v || !s_instance) return;
+        Log::Info("GameManager: user data received");
+        s_instance->OnUserData(*v);
     }));
     subscriptions_.push_back(session->InitData.Subscribe(Scheduler::MainThread, [](const JsonPtr& v) {
-        if (v && s_instance) s_instance->OnInitData(v);
+        if (!v || !s_instance) return;
+        Log::Info("GameManager: init data received");
+        s_instance->OnInitData(v);
     }));
     subscriptions_.push_back(session->ConfigData.Subscribe(Scheduler::MainThread, [](const JsonPtr& v) {
-        if (v) ServerConfiguration::LoadDataFromConfig(v);
+        if (!v) return;
+        Log::Info("GameManager: configuration received");
+        LoadDataFromConfig(v);
     }));
     subscriptions_.push_back(
         session->PostInitData.Subscribe(Scheduler::MainThread, [](const JsonPtr& v) {
-            if (v && s_instance) s_instance->LoadPostInitData(*v);
+            if (!v || !s_instance) return;
+            Log::Info("GameManager: post-init data received");
+            s_instance->LoadPostInitData(*v);
         }));
 }
 
@@ -163,17 +173,17 @@ void GameManager::OnUserData(const Json& data) {
     using Code = RequestManager::ResponseCode;
     if (code == static_cast<int>(Code::UserNotFound) ||
         code == static_cast<int>(Code::UserIsSignedOut)) {
-        if (auto* start = StartSceneManager::Instance()) start->ShowAccountOverlay(code);
+        if (auto* start = StartSceneManager::TryInstance()) start->ShowAccountOverlay(code);
         return;
     }
     if (code == static_cast<int>(Code::UserBanned)) {
         static const Json kNoMessage;
-        if (auto* start = StartSceneManager::Instance())
+        if (auto* start = StartSceneManager::TryInstance())
             start->ShowUserBannedOverlay(msg ? *msg : kNoMessage);
         return;
     }
     CleanView();
-    if (auto* session = PomeloManager::Instance()) session->GetGameData();
+    if (auto* session = PomeloManager::TryInstance()) session->GetGameData();
     if (const Json* user = msg ? msg->Find("user") : nullptr) {
         auto record = std::make_shared<User>(*user);
         Game::Instance().User = record;
@@ -185,12 +195,20 @@ void GameManager::OnUserData(const Json& data) {
 
 void GameManager::OnInitData(JsonPtr data) {
     // The init data's timers count from the server-corrected now: wait for the clock query.
+    // The wait is bounded: a name lookup that hangs (which the query's time-out does not cover)
+    // must not hold the login.
     if (ntpQuery_ && !ntpQuery_->Done()) {
-        StartRoutine([](GameManager* self, JsonPtr data) -> engine::Routine {
-            co_await engine::Until([self] { return !self->ntpQuery_ || self->ntpQuery_->Done(); });
+        const auto deadline = std::chrono::steady_clock::now() + NTPTime::Settings().timeout +
+                              std::chrono::seconds(2);
+        StartRoutine([](GameManager* self, JsonPtr data,
+                        std::chrono::steady_clock::time_point deadline) -> engine::Routine {
+            co_await engine::Until([self, deadline] {
+                return !self->ntpQuery_ || self->ntpQuery_->Done() ||
+                       std::chrono::steady_clock::now() >= deadline;
+            });
             self->LoadInitData(*data);
             self->FinishedLoadingGameRoutine();
-        }(this, std::move(data)));
+        }(this, std::move(data), deadline));
         return;
     }
     LoadInitData(*data);
@@ -198,6 +216,10 @@ void GameManager::OnInitData(JsonPtr data) {
 }
 
 // ===== Logins
+
+void GameManager::LoadDataFromConfig(const JsonPtr& config) {
+    ServerConfiguration::LoadDataFromConfig(config);
+}
 
 void GameManager::ResetData() {
     Fire(HubHooks::ClearCityTiles);
@@ -231,11 +253,12 @@ void GameManager::InitGame(std::optional<LoginParams> loginParams, bool /*blockU
 
 void GameManager::ReInitGame(std::optional<LoginParams> loginParams) {
     LogEvent(MetricsEvents::kStartShowCityView);
-    if (auto* watchdog = NetworkConnectionManager::Instance()) watchdog->StopCheckServerHeartbeat();
+    if (auto* watchdog = NetworkConnectionManager::TryInstance())
+        watchdog->StopCheckServerHeartbeat();
     ResetData();
     BlockUI();
     Fire(HubHooks::UnwindToBaseWindow);
-    if (auto* session = PomeloManager::Instance())
+    if (auto* session = PomeloManager::TryInstance())
         session->InitGame(std::move(loginParams));
     else
         Log::Warning("GameManager: no session manager to log in with");
@@ -253,7 +276,7 @@ void GameManager::CleanView() {
 
 void GameManager::FinishedLoadingGameRoutine() {
     Fire(HubHooks::RestartMapCellSubscription);
-    if (auto* watchdog = NetworkConnectionManager::Instance()) watchdog->StartHeartbeatCheck();
+    if (auto* watchdog = NetworkConnectionManager::TryInstance()) watchdog->StartHeartbeatCheck();
     Fire(HubHooks::ResetCityScrollView);
     Fire(HubHooks::FillTroopTables);
     Fire(HubHooks::ShowTimerBarPanel);

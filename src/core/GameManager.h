@@ -19,6 +19,7 @@
 #pragma once
 
 #include "core/ChangeEvent.h"
+#include "account/LoginParams.h"
 #include "core/TaskQueue.h"
 #include "data/DateTime.h"
 #include "data/SpecialEventType.h"
@@ -48,7 +49,6 @@ class Panel;
 }  // namespace engine
 
 class Game;
-class LoginParams;
 class UIComponents;
 class UIComponentsSpecific;
 class UIModals;
@@ -149,6 +149,8 @@ public:
     void FinishedLoadingGameRoutine();
     // The connector's login reply.
     void OnUserData(const engine::Json& data);
+    // The gate's configuration into the tables and tuning values; before the init data.
+    static void LoadDataFromConfig(const engine::JsonPtr& config);
 
     Game* m_GameInstance = nullptr;
     // The first pause notice after the hub's creation is the platform's start-up one.
