@@ -226,6 +226,7 @@ void GameManager::ResetData() {
     Fire(HubHooks::ResetResearches);
     TaskQueue().Clear();
     Fire(HubHooks::ClearTimerBarQueue);
+    m_PlayerIncomingMarches.clear();
     Game& game = Game::Instance();
     game.ResetGameData();
     Fire(HubHooks::ResetAccountState);
