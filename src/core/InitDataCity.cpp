@@ -313,7 +313,8 @@ void GameManager::LoadInitCity(const Json& player) {
     if (const Json* buildings = ArrayMember(player, "buildings")) LoadBuildings(*buildings);
 
     // 37: the inventory.
-    if (const Json* items = ObjectMember(player, "items")) game.Items->PlayerItems = items->Clone();
+    if (const Json* items = ObjectMember(player, "items"); items && game.Items)
+        game.Items->PlayerItems = items->Clone();
 
     // 38: the daily login bonus.
     if (const Json* bonus = ObjectMember(player, "dailyBonus")) LoadDailyBonus(*bonus);
@@ -329,7 +330,7 @@ void GameManager::LoadInitCity(const Json& player) {
     }
 
     // 41: gold.
-    if (const Json* gold = player.Find("gold"); gold && gold->Has("amount")) {
+    if (const Json* gold = ObjectMember(player, "gold"); gold && gold->Has("amount")) {
         ReadField(*gold, "amount", game.GoldAmount);
         UpdateGoldAmount.Raise(game.GoldAmount);
     }

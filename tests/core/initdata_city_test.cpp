@@ -547,10 +547,10 @@ TEST_F(InitDataCityTest, KeysOfTheWrongKindAreSkippedAndTheRestLands) {
     LogCapture log;
     Load(R"({"buildings": {"0": {"type": 1, "level": 1}}, "supplies": 5, "equipment": {},
              "presets": [], "hero": [1], "items": "none", "dailyBonus": 1, "embassy": true,
-             "upgradeTimer": [1], "upgradeSupplyTimer": 3, "trainCapacity": 12})");
+             "upgradeTimer": [1], "upgradeSupplyTimer": 3, "gold": 5, "trainCapacity": 12})");
     Game& game = Game::Instance();
     for (const char* key : {"buildings", "supplies", "equipment", "presets", "hero", "items",
-                            "dailyBonus", "embassy", "upgradeTimer", "upgradeSupplyTimer"})
+                            "dailyBonus", "embassy", "upgradeTimer", "upgradeSupplyTimer", "gold"})
         EXPECT_EQ(log.Count(fmt::format("\"{}\" is not an", key)), 1u) << key;
     EXPECT_EQ(game.m_Buildings[0], nullptr);
     EXPECT_EQ(game.HeroCurrentSupplies, nullptr);
