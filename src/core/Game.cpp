@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include "city/Research.h"
 #include "core/User.h"
 #include "data/HeroSkillTypes.h"
 #include "data/TextureHandler.h"
@@ -44,6 +45,8 @@ Game::Game()
         const auto requirements = Game::Instance().Requirements;
         return requirements ? requirements->ResearchRequirements().GetExtraVaultCapacity() : 0;
     });
+    // The research table's unlocks follow the player's levels in the research records.
+    ResearchRequirements::SetResearchLevel(&Research::LevelOf);
     HeroSkillTypes::SetSkillRewards([](HeroSkillTypes::Type skill) {
         const auto& handler = Game::Instance().HeroHandler;
         if (!handler || !handler->Hero) return 0.0f;

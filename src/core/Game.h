@@ -410,6 +410,16 @@ public:
     void InitUpgradeTimers();
 
     // ===== Operations
+    // Places a completed building (tile and level set) in its slot of `m_Buildings`, replacing
+    // what stood there, and updates what the city derives from it: a castle the march size and
+    // the active-marches capacity (then `UpdateMarchesCapacity`); a barracks the training
+    // capacity (a barracks it replaces is taken off first; saturating); the highest level of its
+    // type; the presence flag of a once-only kind; a marketplace its capacity and tax; an embassy
+    // `EmbassyDetails`, made for its level. Null or a tile outside the slots: nothing (logged).
+    void AddBuilding(std::shared_ptr<Building> building);
+    // The lowest builder slot from 1 to `NrOfBuilders` without a construction timer; 0 when all
+    // are busy.
+    std::int32_t GetFreeBuilder() const;
     // Makes `booster` the only active boost of its name (exact names), last in the list.
     void AddActiveBoost(std::shared_ptr<Booster> booster);
     // Drops the hero's supplies stacks whose active time has ended (under 1 s left on the

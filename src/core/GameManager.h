@@ -86,6 +86,9 @@ class StartRallyTimer;
 class VipQuestTimer;
 
 class Building;
+class UpgradeBuildingTimer;
+class UpgradeHeroEquipmentTimer;
+class UpgradeHeroSuppliesTimer;
 
 class GameManager : public engine::Component {
 public:
@@ -221,6 +224,38 @@ public:
     // ===== Login data: profile, account and post-init (InitDataProfile.cpp)
 
     // ===== Login data: city, hero and construction timers (InitDataCity.cpp)
+    // The hub's city and hero-upgrade operations (GameManagerCity.cpp); main thread.
+    // Installs a construction timer in its builder slot: a timer already there is expired, the
+    // new one stored, its tile listed in `currentlyBuildingTileId`, a building of its type and
+    // level put in the tile's empty view slot and drawn under construction, and its bar shown.
+    // A tile beyond the city's tiles keeps the timer (the builder is busy) but has no view slot
+    // and nothing to draw (logged). Null: nothing (logged).
+    static void SetUpgradeTimer(std::shared_ptr<UpgradeBuildingTimer> timer);
+    // Draws the building on the city tile object `cityTiles[tileId]` (finished: name, level and
+    // sprite; otherwise the scaffold); nothing without that tile object.
+    static void SetBuildingTile(const std::shared_ptr<Building>& building, int tileId,
+                                bool isFinished, bool force);
+    // The player's own help entry of a construction timer, from the timer's object: see
+    // `UpdateUserHelpEntry`, with the timer's type word, "what" its building type and "level" its
+    // target level.
+    static void UpdateUserHelp(const UpgradeBuildingTimer& timer, const engine::Json& data);
+    // The own-entry rule of every timer that can ask the alliance for help. In
+    // `Game.UserHelpRequests`, the first entry with the player's "userId" (as a number) and this
+    // "type" takes "helps_requested" (the object's, 1 when absent) and "helps_received" (0 when
+    // absent) as decimal texts; without one, unless both counts are 0, an entry {"helps_requested",
+    // "helps_received", "playerName", "type", "userId", ["what"], ["level"]} of decimal texts is
+    // appended. Either way `UpdateHelpRequestsView` is raised; no entry and both counts 0 change
+    // nothing. Without a player record nothing changes (logged).
+    static void UpdateUserHelpEntry(std::string_view type, const engine::Json& data,
+                                    std::optional<std::int32_t> what,
+                                    std::optional<std::int32_t> level);
+    // Stores the running supplies upgrade in `Game.UpgradeSuppliesTimer`, shows its bar and makes
+    // the piece it produces the supplies' upgrading item (not without a supplies state: logged).
+    static void setUpgradeSuppliesTimer(std::shared_ptr<UpgradeHeroSuppliesTimer> upgradeTimer);
+    // Stores the running equipment upgrade in `Game.UpgradeEquipmentTimer` and shows its bar.
+    static void SetUpgradeEquipmentTimer(std::shared_ptr<UpgradeHeroEquipmentTimer> upgradeTimer);
+    // Equipment id to its level, from the login data's equipment.
+    static inline std::map<std::int32_t, float> equipmentSkills;
 
     // ===== Login data: quests, marches and social lists (InitDataSocial.cpp)
     // The hub's lists of the quests, marches and social features: created empty with the hub,

@@ -3,9 +3,10 @@
 // when it is created (`Game.HeroPresets`); the login data appends the saved presets, and the
 // model's reset before each login empties the saved lists and the working skill lists in place.
 //
-// This is the model's side of the presets: the records and their lists. The heroes subsystem
-// adds the operations (adding from the login data's definitions, the level of a skill in a
-// preset, the local edits) and the windows on these same fields. Main thread, like the model.
+// This is the model's side of the presets: the records, their lists and the adding of the saved
+// presets from the login data's definitions. The heroes subsystem adds the other operations (the
+// level of a skill in a preset, the local edits) and the windows on these same fields. Main
+// thread, like the model.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace zolt {
+
+class PresetDefinition;
 
 // A saved equipment preset: equipment id to paper-doll slot id (1, or 2 for the second
 // accessory).
@@ -41,6 +44,11 @@ public:
 
 class HeroPresets {
 public:
+    // Append a saved preset made from the definition's slot, name and values (a skills preset
+    // keeps the values' order).
+    void AddEquipmentPreset(const PresetDefinition& definition);
+    void AddSkillsPreset(const PresetDefinition& definition);
+
     // The working record; never null.
     std::shared_ptr<zolt::SkillsPresetDefinition> SkillsPresetDefinition =
         std::make_shared<zolt::SkillsPresetDefinition>();

@@ -1,0 +1,45 @@
+// What the city's model code (buildings, construction timers, hero upgrade timers) asks of the
+// city view and of the city's timer-bar queue, in slots that the interface fills when the game
+// scene is built (or a test fills), so the model and the login data build and are tested before
+// the views exist. Main thread only. An empty slot does nothing.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace zolt {
+
+namespace engine {
+class GameObject;
+}
+
+class Building;
+class QueueTimer;
+
+class CityViewHooks {
+public:
+    // `UIQueue.SetBuildingAvailable` of the hub's queue: shows the free-builder bar (or hides it
+    // once every building has reached its highest level); it queues its drawing as a hub task.
+    static inline std::function<void()> SetBuildingAvailable;
+    // `UIQueue.DestroyBuildingAvailable`: removes the free-builder bar, through a hub task.
+    static inline std::function<void()> DestroyBuildingAvailable;
+    // `UIQueue.DisplayTimer`: adds the timer's bar to the city's queue panel at once.
+    static inline std::function<void(const std::shared_ptr<QueueTimer>& timer)> DisplayTimer;
+    // The drawing of `GameManager.SetBuildingTile` on the tile object (`UICityTile`): a finished
+    // building's name, level and sprite (the walls' texture per level), or the scaffold; `force`
+    // keeps the scaffold over a finished one.
+    static inline std::function<void(engine::GameObject& tile,
+                                     const std::shared_ptr<Building>& building, int tileId,
+                                     bool isFinished, bool force)>
+        DrawBuildingTile;
+
+    // Empties every slot (tests).
+    static void Reset() {
+        SetBuildingAvailable = nullptr;
+        DestroyBuildingAvailable = nullptr;
+        DisplayTimer = nullptr;
+        DrawBuildingTile = nullptr;
+    }
+};
+
+}  // namespace zolt
