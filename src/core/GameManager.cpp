@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 
 #include "account/LoginParams.h"
+#include "city/Research.h"
 #include "core/Game.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
@@ -70,6 +71,16 @@ void GameManager::Awake() {
     s_instance = this;
     m_GameInstance = &Game::Instance();
     ModelHooks::Hub = []() -> engine::Component* { return GameManager::Instance(); };
+    ModelHooks::CityBuildingOnTile = [](std::int32_t tile) -> std::shared_ptr<Building> {
+        if (tile < 0 || static_cast<std::size_t>(tile) >= kCityTiles) return nullptr;
+        return buildingTiles[static_cast<std::size_t>(tile)];
+    };
+    // The configuration's maximum research levels go into the research records.
+    auto& configuration = ServerConfiguration::GetHooks();
+    if (!configuration.SetResearchMaxLevel)
+        configuration.SetResearchMaxLevel = [](std::int32_t type, std::int32_t maxLevel) {
+            Research::SetMaxLevelOf(Game::Instance(), type, maxLevel);
+        };
 }
 
 void GameManager::Start() {
@@ -223,7 +234,7 @@ void GameManager::LoadDataFromConfig(const JsonPtr& config) {
 
 void GameManager::ResetData() {
     Fire(HubHooks::ClearCityTiles);
-    Fire(HubHooks::ResetResearches);
+    Research::ResetAll(Game::Instance());
     TaskQueue().Clear();
     Fire(HubHooks::ClearTimerBarQueue);
     m_PlayerIncomingMarches.clear();

@@ -60,8 +60,6 @@ public:
     // --- the feature subsystems
     // Every city tile made empty (city).
     static inline std::function<void()> ClearCityTiles;
-    // Fresh research records in `Game.Researches` (city).
-    static inline std::function<void()> ResetResearches;
     // The account state reset before a login (account).
     static inline std::function<void()> ResetAccountState;
     // Every march drawn on the map removed (marches).
