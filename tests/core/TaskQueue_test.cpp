@@ -91,8 +91,9 @@ TEST(TaskQueueTest, ClearDropsEveryWaitingTaskUnrun) {
 class HubTaskTest : public zolt::test::EngineTest {
 protected:
     HubTaskTest() {
-        GameManager::TaskQueue().Clear();
         MakeObject("GameManager").AddComponent<GameManager>();
+        Step();  // the hub's start-up resets the queue: the tests queue after it
+        GameManager::TaskQueue().Clear();
     }
     ~HubTaskTest() override { GameManager::TaskQueue().Clear(); }
 };

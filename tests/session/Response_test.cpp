@@ -21,8 +21,9 @@ using engine::Json;
 class ResponseTest : public test::EngineTest {
 protected:
     ResponseTest() {
-        GameManager::TaskQueue().Clear();
         MakeObject("Hub").AddComponent<GameManager>();
+        Step();  // the hub's start-up resets the queue: the tests queue after it
+        GameManager::TaskQueue().Clear();
         Response::SetAddPower([this](std::uint32_t amount) { power += amount; });
         Response::UpdatePower.Add(announce);
     }
