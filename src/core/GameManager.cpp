@@ -97,6 +97,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::Update() {
     TaskQueue().RunOne();
+    PushesFrameStep();
 }
 
 void GameManager::OnApplicationQuit() {
@@ -175,6 +176,7 @@ void GameManager::OnUserData(const Json& data) {
         return;
     }
     CleanView();
+    DefineGameEventDelegates();
     if (auto* session = PomeloManager::Instance()) session->GetGameData();
     if (const Json* user = msg ? msg->Find("user") : nullptr) {
         auto record = std::make_shared<User>(*user);
