@@ -176,7 +176,7 @@ public:
     engine::JsonPtr ReferrerDetails;
     std::optional<std::string> StoreGroup;
     std::int32_t PromosDisplayMode = 0;
-    std::vector<std::string> FacebookInvites;  // appended to, never emptied
+    std::vector<std::string> FacebookInvites;  // the login data's list; the reset keeps it
     std::vector<std::string> FacebookInvitedTokens;
     std::int32_t FBGoldCollectedCount = 0;
     std::uint32_t GoldRewardInvite = 0;

@@ -114,7 +114,7 @@ void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
         if (!leaveSession) {
             BlockUI();
-            if (auto* session = PomeloManager::Instance()) session->Disconnect();
+            if (auto* session = PomeloManager::TryInstance()) session->Disconnect();
             Fire(HubHooks::UnwindToBaseWindow);
         }
         Fire(HubHooks::HideOnboardingAndGuides);
@@ -139,24 +139,32 @@ void GameManager::StartGameRoutine() {
 }
 
 void GameManager::CreateSubscribers() {
-    auto* session = PomeloManager::Instance();
+    auto* session = PomeloManager::TryInstance();
     if (!session) {
         Log::Warning("GameManager: no session manager; the hub waits for no login");
         return;
     }
     using engine::Scheduler;
     subscriptions_.push_back(session->UserData.Subscribe(Scheduler::MainThread, [](const JsonPtr& v) {
-        if (v && s_instance) s_instance->OnUserData(*v);
+        if (!v || !s_instance) return;
+        Log::Info("GameManager: user data received");
+        s_instance->OnUserData(*v);
     }));
     subscriptions_.push_back(session->InitData.Subscribe(Scheduler::MainThread, [](const JsonPtr& v) {
-        if (v && s_instance) s_instance->OnInitData(v);
+        if (!v || !s_instance) return;
+        Log::Info("GameManager: init data received");
+        s_instance->OnInitData(v);
     }));
     subscriptions_.push_back(session->ConfigData.Subscribe(Scheduler::MainThread, [](const JsonPtr& v) {
-        if (v) ServerConfiguration::LoadDataFromConfig(v);
+        if (!v) return;
+        Log::Info("GameManager: configuration received");
+        LoadDataFromConfig(v);
     }));
     subscriptions_.push_back(
         session->PostInitData.Subscribe(Scheduler::MainThread, [](const JsonPtr& v) {
-            if (v && s_instance) s_instance->LoadPostInitData(*v);
+            if (!v || !s_instance) return;
+            Log::Info("GameManager: post-init data received");
+            s_instance->LoadPostInitData(*v);
         }));
 }
 
@@ -166,18 +174,18 @@ void GameManager::OnUserData(const Json& data) {
     using Code = RequestManager::ResponseCode;
     if (code == static_cast<int>(Code::UserNotFound) ||
         code == static_cast<int>(Code::UserIsSignedOut)) {
-        if (auto* start = StartSceneManager::Instance()) start->ShowAccountOverlay(code);
+        if (auto* start = StartSceneManager::TryInstance()) start->ShowAccountOverlay(code);
         return;
     }
     if (code == static_cast<int>(Code::UserBanned)) {
         static const Json kNoMessage;
-        if (auto* start = StartSceneManager::Instance())
+        if (auto* start = StartSceneManager::TryInstance())
             start->ShowUserBannedOverlay(msg ? *msg : kNoMessage);
         return;
     }
     CleanView();
     DefineGameEventDelegates();
-    if (auto* session = PomeloManager::Instance()) session->GetGameData();
+    if (auto* session = PomeloManager::TryInstance()) session->GetGameData();
     if (const Json* user = msg ? msg->Find("user") : nullptr) {
         auto record = std::make_shared<User>(*user);
         Game::Instance().User = record;
@@ -211,11 +219,16 @@ void GameManager::OnInitData(JsonPtr data) {
 
 // ===== Logins
 
+void GameManager::LoadDataFromConfig(const JsonPtr& config) {
+    ServerConfiguration::LoadDataFromConfig(config);
+}
+
 void GameManager::ResetData() {
     Fire(HubHooks::ClearCityTiles);
     Fire(HubHooks::ResetResearches);
     TaskQueue().Clear();
     Fire(HubHooks::ClearTimerBarQueue);
+    m_PlayerIncomingMarches.clear();
     Game& game = Game::Instance();
     game.ResetGameData();
     Fire(HubHooks::ResetAccountState);
@@ -243,11 +256,12 @@ void GameManager::InitGame(std::optional<LoginParams> loginParams, bool /*blockU
 
 void GameManager::ReInitGame(std::optional<LoginParams> loginParams) {
     LogEvent(MetricsEvents::kStartShowCityView);
-    if (auto* watchdog = NetworkConnectionManager::Instance()) watchdog->StopCheckServerHeartbeat();
+    if (auto* watchdog = NetworkConnectionManager::TryInstance())
+        watchdog->StopCheckServerHeartbeat();
     ResetData();
     BlockUI();
     Fire(HubHooks::UnwindToBaseWindow);
-    if (auto* session = PomeloManager::Instance())
+    if (auto* session = PomeloManager::TryInstance())
         session->InitGame(std::move(loginParams));
     else
         Log::Warning("GameManager: no session manager to log in with");
@@ -265,7 +279,7 @@ void GameManager::CleanView() {
 
 void GameManager::FinishedLoadingGameRoutine() {
     Fire(HubHooks::RestartMapCellSubscription);
-    if (auto* watchdog = NetworkConnectionManager::Instance()) watchdog->StartHeartbeatCheck();
+    if (auto* watchdog = NetworkConnectionManager::TryInstance()) watchdog->StartHeartbeatCheck();
     Fire(HubHooks::ResetCityScrollView);
     Fire(HubHooks::FillTroopTables);
     Fire(HubHooks::ShowTimerBarPanel);

@@ -66,6 +66,25 @@ class ChatMessage;     // comms/
 // map (plain or augmented reality) on `arKingdomView`.
 enum class ViewMapMode { Normal2D = 0, Normal3D = 1, AugmentedReality = 2 };
 
+// The records of the hub's quest, march and social lists.
+class AllianceQuest;
+class AllianceQuestTimer;
+class BlockedUser;
+class CityQuest;
+class DailyQuest;
+class DailyQuestTimer;
+class DailyTask;
+class DailyTaskThreshold;
+class FBGoldReceived;
+class GatheringTimer;
+class HealTroopsTimer;
+class IncomingMarch;
+class MarchTimer;
+class PlayerGatheringCacheResource;
+class PlayerMarchCacheResource;
+class StartRallyTimer;
+class VipQuestTimer;
+
 class Building;
 
 class GameManager : public engine::Component {
@@ -130,6 +149,8 @@ public:
     void FinishedLoadingGameRoutine();
     // The connector's login reply.
     void OnUserData(const engine::Json& data);
+    // The gate's configuration into the tables and tuning values; before the init data.
+    static void LoadDataFromConfig(const engine::JsonPtr& config);
 
     Game* m_GameInstance = nullptr;
     // The first pause notice after the hub's creation is the platform's start-up one.
@@ -202,6 +223,62 @@ public:
     // ===== Login data: city, hero and construction timers (InitDataCity.cpp)
 
     // ===== Login data: quests, marches and social lists (InitDataSocial.cpp)
+    // The hub's lists of the quests, marches and social features: created empty with the hub,
+    // rebuilt by the login data's steps that carry them and changed by the pushes. Main thread.
+    // The quest lists, replaced whole by their steps and pushes.
+    std::vector<std::shared_ptr<CityQuest>> cityQuests;
+    std::vector<std::shared_ptr<DailyQuest>> dailyQuests;
+    std::vector<std::shared_ptr<DailyTask>> dailyTasks;  // the collectable ones first
+    std::vector<std::shared_ptr<DailyTaskThreshold>> dailyTaskThresholds;
+    // Chest points to the chest's "rewards" array; emptied with the chests before each rebuild.
+    std::map<std::int32_t, engine::Json> dailyTasksThresholdRewards;
+    std::vector<std::shared_ptr<AllianceQuest>> allianceQuests;
+    std::vector<std::shared_ptr<AllianceQuest>> vipQuests;
+    // The player's own marches and gatherings (at most one record per id) and the marches heading
+    // for the player.
+    std::vector<std::shared_ptr<PlayerMarchCacheResource>> m_PlayerMarchesInfo;
+    std::vector<std::shared_ptr<PlayerGatheringCacheResource>> m_PlayerGatheringsInfo;
+    std::vector<std::shared_ptr<IncomingMarch>> m_PlayerIncomingMarches;
+    const auto& PlayerMarchesInfo() const { return m_PlayerMarchesInfo; }
+    const auto& PlayerGatheringsInfo() const { return m_PlayerGatheringsInfo; }
+    const auto& PlayerIncomingMarches() const { return m_PlayerIncomingMarches; }
+    // Friends' gold gifts in arrival order, and the blocked players by user id.
+    std::vector<std::shared_ptr<FBGoldReceived>> fbGoldReceived;
+    std::map<std::int32_t, std::shared_ptr<BlockedUser>> blockedUsers;
+    bool CheckIfUserIsBlocked(std::int32_t userId) const { return blockedUsers.contains(userId); }
+
+    // The quests button's tick and `UpdateCompletedQuests`: the completed city, daily, alliance
+    // and VIP quests.
+    void UpdateAllCompletedQuests();
+    // While `UpdateAvailableQuests` has subscribers: raises it with the available daily, alliance
+    // and VIP quests, the collectable daily tasks and the reached, uncollected chests, then
+    // redraws the VIP indicator.
+    void UpdateAllAvailableQuests();
+    // The quest and healing timers. While the kind's in-progress flag is set, the held timer only
+    // takes the new one's time left and real time; otherwise the held one ends, the new one is
+    // stored in `Game`, its bar is shown and the windows go back to the first one. Null: ignored.
+    void SetDailyQuestTimer(std::shared_ptr<DailyQuestTimer> timer);
+    void SetAllianceQuestTimer(std::shared_ptr<AllianceQuestTimer> timer);
+    void SetVipQuestTimer(std::shared_ptr<VipQuestTimer> timer);
+    void SetHealTroopsTimer(std::shared_ptr<HealTroopsTimer> timer);
+
+    // The own-march bookkeeping (GameManagerMarches.cpp). Adding builds the record and its timer
+    // from one march (gathering) object, drops earlier records of that id, keeps one timer per id
+    // (a known one takes the new time) and raises `UpdateActiveMarchesViews`, `UpdateMarchMenu`.
+    void AddPlayerMarchInfo(const engine::Json& node);
+    // Drops every record of that id (not its timer) and raises `UpdateMarchMenu`.
+    void RemovePlayerMarchInfo(std::uint64_t id);
+    void SetMarchTimer(std::shared_ptr<MarchTimer> timer, std::uint64_t marchId);
+    void AddPlayerGatheringInfo(const engine::Json& node);
+    // Drops every record of that id, ends its timers and raises `UpdateMarchMenu`.
+    void RemovePlayerGatheringInfo(std::uint64_t id);
+    void SetGatheringTimer(std::shared_ptr<GatheringTimer> timer, std::uint64_t gatheringId);
+    // One start timer per rally id in `Game.StartRallyTimers`: a known rally's timer takes the new
+    // real time and time left; a new one is added and its bar shown. Null: ignored.
+    void SetStartRallyTimer(std::shared_ptr<StartRallyTimer> rallyTimer, std::uint32_t rallyID);
+    // The rally sign of the hall of war: shown while a rally or defensive rally waits 5 to 15
+    // minutes.
+    void SetRallyIndicator();
 
     // ===== Pushes (Pushes*.cpp)
     // Server pushes reach these handlers on the main thread, through the inbox, in arrival

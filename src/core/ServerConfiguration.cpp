@@ -11,6 +11,7 @@
 #include "engine/Preferences.h"
 #include "heroes/EquipmentItemDefinition.h"
 #include "heroes/HeroHandler.h"
+#include "heroes/Knight.h"
 #include "heroes/SuppliesItemDefinition.h"
 #include "map/KingdomsHandler.h"
 #include "session/ConvertJson.h"
@@ -293,8 +294,15 @@ void ReadTables(const JsonPtr& document, const Json& config, Game& game) {
                 ReadInto(level.value, "gold", game.GoldRewardInvite, "referralRewards.1");
         }
     }
-    if (const Json* knights = Member(config, "knights", Expect::Object))
+    if (const Json* knights = Member(config, "knights", Expect::Object)) {
         game.Configuration.Knights = Alias(document, knights);
+        for (const auto& knight : knights->Members()) {
+            auto id = ParseId(knight.key, "knights");
+            if (!id || !Checked(&knight.value, Path("knights", knight.key), Expect::Object))
+                continue;
+            game.Knights.insert_or_assign(*id, std::make_shared<Knight>(*id, knight.value));
+        }
+    }
 }
 
 void ReadServices(const JsonPtr& document, const Json& config, Game& game) {

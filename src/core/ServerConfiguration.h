@@ -17,9 +17,11 @@
 // `ReadField`/`ReadValue` (rounded half to even, clamped to the field with one line).
 //
 // Records that later subsystems own (store packs, forts, item tables, alliance gifts, kingdom
-// titles, knights, attribution events, troops, research records) are not built here: their nodes
-// go to `Game::Configuration` (aliasing the shared document), and the steps that reach outside
-// the model go through `Hooks`, which those subsystems fill; an empty hook does nothing.
+// titles, attribution events, troops, research records) are not built here: their nodes go to
+// `Game::Configuration` (aliasing the shared document), and the steps that reach outside the
+// model go through `Hooks`, which those subsystems fill; an empty hook does nothing. The knights
+// are built into `Game.Knights` (their node is kept as well), as the login data marks the hired
+// ones.
 //
 // Only when debug lines are kept (a development build's level) is the message written to the
 // log ("[XXX] Config: "), and with it "gameItems" and "storeItems"; otherwise nothing of it is

@@ -33,6 +33,7 @@ class Json;
 }
 
 class Hero;
+class HeroStamina;
 
 class HeroHandler {
 public:
@@ -87,6 +88,9 @@ public:
     // Never null: the level-0 hero until the server sends one.
     std::shared_ptr<zolt::Hero> Hero;
     std::int32_t HeroMaxLevel = 0;
+    // The hero's stamina, replaced whole by the login data and the stamina push; null until the
+    // server sends it.
+    std::shared_ptr<HeroStamina> Stamina;
 
 private:
     const Level* LevelRow(std::int32_t level) const;

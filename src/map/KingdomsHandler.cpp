@@ -55,6 +55,15 @@ engine::Vector2 KingdomsHandler::GetKingdomDisplayGridPosition(engine::Vector2 g
             std::fmod(gridPosition.y, static_cast<float>(KingdomHeight))};
 }
 
+std::string KingdomsHandler::GetDisplayCoordinatesString(engine::Vector2 gridPosition) {
+    const engine::Vector2 local = GetKingdomDisplayGridPosition(gridPosition);
+    // Whole numbers: grid positions are whole, and a value beyond the range reads 0.
+    const auto whole = [](float v) {
+        return std::isfinite(v) && std::fabs(v) < 1e9f ? static_cast<std::int64_t>(v) : 0;
+    };
+    return "[X:" + std::to_string(whole(local.x)) + "  Y:" + std::to_string(whole(local.y)) + "]";
+}
+
 std::int32_t KingdomsHandler::GetDisplayKingdomId(std::int32_t realKingdomId) {
     const engine::JsonPtr table = Table();
     if (!table) return realKingdomId;

@@ -19,6 +19,7 @@
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <string>
 
 namespace zolt {
 
@@ -52,6 +53,8 @@ public:
     static std::int32_t GetDisplayKingdomId(engine::Vector2 gridPosition) {
         return GetDisplayKingdomId(GetRealKingdomId(gridPosition));
     }
+    // "[X:" local x "  Y:" local y "]", the kingdom-local position as whole numbers.
+    static std::string GetDisplayCoordinatesString(engine::Vector2 gridPosition);
 };
 
 }  // namespace zolt

@@ -82,6 +82,7 @@ GameObject& WindowButton(std::string name, GameObject& parent, Panel* window,
     auto* button = o.AddComponent<UIWindowButton>();
     button->window = window;
     button->action = action;
+    button->hideLauncher = false;  // the city stays under the window
     return o;
 }
 
@@ -188,7 +189,12 @@ GameManager* MainScene::Build() {
     hub->uiWindows = &holders->windows;
     hub->uiModals = &holders->modals;
     hub->uiComponentsSpecific = &holders->specific;
-    if (TestAutomationControl::IsTestVersion) hubObject.AddComponent<AutoClicker>();
+    if (TestAutomationControl::IsTestVersion) {
+        auto* tapper = hubObject.AddComponent<AutoClicker>();
+        tapper->MainUI = &mainUi;
+        tapper->CityView = &w.cityView->gameObject();
+        tapper->Modals = c.uiModalHolder.get();
+    }
     return hub;
 }
 

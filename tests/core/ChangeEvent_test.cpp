@@ -153,7 +153,7 @@ TEST(ChangeEventTest, AnEventWithoutSubscribersDoesNothing) {
 
 class HubEventTest : public zolt::test::EngineTest {
 protected:
-    HubEventTest() { Step(); }  // the hub's start-up resets the queue: the tests queue after it
+    HubEventTest() { Step(); }  // the hub's start empties the queue before its first login
     ~HubEventTest() override {
         GameManager::UpdatePlayerItemsViews.RemoveAll();
         GameManager::QueuedUpdates.RemoveAll();

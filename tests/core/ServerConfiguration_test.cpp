@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "heroes/EquipmentItemDefinition.h"
+#include "heroes/Knight.h"
 #include "heroes/SuppliesItemDefinition.h"
 #include "map/KingdomsHandler.h"
 #include "session/ConvertJson.h"
@@ -32,6 +33,7 @@ using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
 void ClearConfigurationState() {
     Game& game = Game::Instance();
     game.Configuration = {};
+    game.Knights.clear();
     game.RateAppBehaviour = static_cast<Game::RateMyAppBehaviour>(0);
     game.RateMyAppGold = 0;
     game.ConnectivityBehaviour = static_cast<Game::ConnectivityPriority>(0);
@@ -371,6 +373,23 @@ TEST_F(ServerConfigurationTest, ReplacedTablesKeepOnlyTheNewMessage) {
     ASSERT_EQ(game.ReferralRewards.size(), 1u);
     EXPECT_TRUE(game.ReferralRewards.contains(4));
     EXPECT_TRUE(game.AttackableTilesLevels.empty());
+}
+
+TEST_F(ServerConfigurationTest, KnightsAreAddedUnderTheirIdsNotHired) {
+    Game& game = Game::Instance();
+    engine::LogCapture log;
+    Apply(R"({"knights": {"1": {"name": "A", "cost": 100, "duration": 90}, "2": {"name": "B"},
+                          "x": {}, "3": 4}})");
+    ASSERT_EQ(game.Knights.size(), 2u);
+    EXPECT_EQ(game.Knights.at(1)->Cost, 100u);
+    EXPECT_EQ(game.Knights.at(1)->Duration, 90u);
+    EXPECT_EQ(game.Knights.at(2)->Name, "B");
+    EXPECT_FALSE(game.Knights.at(2)->IsHired);
+    EXPECT_EQ(log.Count("knights"), 2u);  // the id "x" and the knight that is a number
+    // A second configuration replaces the knights it names and keeps the others.
+    Apply(R"({"knights": {"2": {"name": "C"}}})");
+    EXPECT_EQ(game.Knights.size(), 2u);
+    EXPECT_EQ(game.Knights.at(2)->Name, "C");
 }
 
 TEST_F(ServerConfigurationTest, ForcedSignInUnlessThePlayerDeclined) {

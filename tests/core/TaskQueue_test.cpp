@@ -91,9 +91,9 @@ TEST(TaskQueueTest, ClearDropsEveryWaitingTaskUnrun) {
 class HubTaskTest : public zolt::test::EngineTest {
 protected:
     HubTaskTest() {
-        MakeObject("GameManager").AddComponent<GameManager>();
-        Step();  // the hub's start-up resets the queue: the tests queue after it
         GameManager::TaskQueue().Clear();
+        MakeObject("GameManager").AddComponent<GameManager>();
+        Step();  // the hub's start empties the queue before its first login
     }
     ~HubTaskTest() override { GameManager::TaskQueue().Clear(); }
 };

@@ -24,9 +24,9 @@ constexpr int kThreads = 8;
 class HubThreadsTest : public zolt::test::EngineTest {
 protected:
     HubThreadsTest() {
-        MakeObject("GameManager").AddComponent<GameManager>();
-        Step();  // the hub's start-up resets the queue: the tests queue after it
         GameManager::TaskQueue().Clear();
+        MakeObject("GameManager").AddComponent<GameManager>();
+        Step();  // the hub's start empties the queue before its first login
     }
     ~HubThreadsTest() override { GameManager::TaskQueue().Clear(); }
 };

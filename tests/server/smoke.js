@@ -12,6 +12,7 @@ const assert = require('assert/strict');
 const fs = require('fs');
 const net = require('net');
 const protobuf = require('pomelo-protobuf');
+const data = require('./lib/data');
 
 const PKG_HANDSHAKE = 1;
 const PKG_HANDSHAKE_ACK = 2;
@@ -278,8 +279,8 @@ async function gateChecks(ports) {
   assert.equal(first.code, 200);
   assert.equal(first.host, '127.0.0.1');
   assert.equal(first.port, ports.connectorPort);
-  assert.match(first.configId, /^[0-9a-f]{32}$/);
-  assert.equal(typeof first.config, 'object');
+  assert.equal(first.configId, data.configId);
+  assert.deepEqual(first.config, data.config);
 
   // Next start: the cached id is current, so no configuration; compressed route, id 128.
   const compressed = gate.request(128, 'gate.gateHandler.queryEntry',
@@ -319,9 +320,9 @@ async function connectorChecks(ports) {
     const msg = await c.nextMessage();
     answers[msg.id] = JSON.parse(msg.body.toString('utf8'));
   }
-  assert.equal(answers[init].code, 200);
+  assert.deepEqual(answers[init], data.initGame);
   assert.ok(answers[init].msg.player, 'init data has a player');
-  assert.deepEqual(answers[post], { code: 200, msg: {} });
+  assert.deepEqual(answers[post], data.postInitGame);
 
   // An unknown route is answered with code 500; a body that is not a JSON object with 400.
   const unknown = id++;

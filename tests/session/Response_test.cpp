@@ -21,9 +21,9 @@ using engine::Json;
 class ResponseTest : public test::EngineTest {
 protected:
     ResponseTest() {
-        MakeObject("Hub").AddComponent<GameManager>();
-        Step();  // the hub's start-up resets the queue: the tests queue after it
         GameManager::TaskQueue().Clear();
+        MakeObject("Hub").AddComponent<GameManager>();
+        Step();  // the hub's start empties the queue before its first login
         Response::SetAddPower([this](std::uint32_t amount) { power += amount; });
         Response::UpdatePower.Add(announce);
     }

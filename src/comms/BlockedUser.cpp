@@ -1,0 +1,21 @@
+#include "comms/BlockedUser.h"
+
+#include "engine/Json.h"
+#include "session/RecordField.h"
+
+#include <utility>
+
+namespace zolt {
+
+BlockedUser::BlockedUser(const engine::Json& user) {
+    ReadField(user, "allianceAcronym", m_AllianceAcronym);
+    ReadField(user, "userName", m_UserName);
+    ReadField(user, "id", m_UserId);
+}
+
+BlockedUser::BlockedUser(std::string allianceAcronym, std::string userName, std::int32_t userId)
+    : m_AllianceAcronym(std::move(allianceAcronym)),
+      m_UserName(std::move(userName)),
+      m_UserId(userId) {}
+
+}  // namespace zolt

@@ -1,0 +1,74 @@
+#include "marches/IncomingMarch.h"
+
+#include "core/QueueTimer.h"
+#include "marches/MarchFields.h"
+#include "session/ConvertJson.h"
+#include "session/RecordField.h"
+
+#include <algorithm>
+
+namespace zolt {
+
+namespace {
+
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+
+engine::Vector2 ReadCoordinates(const engine::Json& node, std::string_view key) {
+    const engine::Json* coordinates = node.Find(key);
+    if (!coordinates || !coordinates->IsObject()) return {};
+    return marches::ReadPosition(*coordinates, "x", "y", {});
+}
+
+}  // namespace
+
+IncomingMarch::IncomingMarch(const engine::Json& node) {
+    UpdateObject(node);
+}
+
+void IncomingMarch::UpdateObject(const engine::Json& node) {
+    PlayerName.clear();
+    AllianceName.clear();
+    PlayerCoordinates = {};
+    TargetCoordinates = {};
+    MarchType = March::Type::None;
+    AttackingTroopsNumber = 0;
+    Id = 0;
+    std::int32_t timeLeft = 0;
+    RealTime = 0;
+    PlayerMarchID = 0;
+    HasTimer = false;
+
+    ReadField(node, "id", Id);
+    ReadField(node, "playerName", PlayerName);
+    ReadField(node, "allianceName", AllianceName);
+    ReadField(node, "allianceAcronym", AllianceAcronym);
+    PlayerCoordinates = ReadCoordinates(node, "playerCoordinates");
+    TargetCoordinates = ReadCoordinates(node, "targetCoordinates");
+    IsWonderMarch = false;
+    if (const engine::Json* target = node.Find("target"); target && !target->IsNull())
+        IsWonderMarch = ConvertJson::ToString(target) == "wonder";
+    MarchType = static_cast<March::Type>(GetField<std::int32_t>(node, "type"));
+    HasTimer = ReadField(node, "time_left", timeLeft);
+    ReadField(node, "real_time", RealTime);
+    ReadField(node, "estimatedTroopsNumber", AttackingTroopsNumber);
+    if (ReadField(node, "heroLevel", HeroLevel)) HeroInBattle = HeroLevel != 0;
+    if (node.Has("troops")) IncomingTroops = marches::KeepNode(node, "troops");
+    if (node.Has("researches")) MilitaryResearches = marches::KeepNode(node, "researches");
+    ReadField(node, "playerMarchId", PlayerMarchID);
+
+    readAt_ = QueueTimer::MonotonicNow();
+    timeLeftRead_ = timeLeft;
+}
+
+std::int32_t IncomingMarch::TimeLeft() const {
+    const std::int32_t read = timeLeftRead_;
+    if (!HasTimer) return read;
+    const std::int64_t ticks =
+        std::max<std::int64_t>(0, (QueueTimer::MonotonicNow() - readAt_) / kTicksPerSecond);
+    // One step a second; the count stops at the first value of 0 or less (after one step when it
+    // started there).
+    const std::int64_t steps = std::min<std::int64_t>(ticks, std::max<std::int32_t>(read, 1));
+    return static_cast<std::int32_t>(read - steps);
+}
+
+}  // namespace zolt

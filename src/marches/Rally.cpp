@@ -1,0 +1,106 @@
+#include "marches/Rally.h"
+
+#include "core/Game.h"
+#include "core/User.h"
+#include "data/Utils.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "session/RecordField.h"
+
+#include <chrono>
+
+namespace zolt {
+
+namespace {
+
+struct Player {
+    std::int64_t id = 0;
+    std::int64_t allianceId = 0;
+};
+
+Player ThePlayer() {
+    const auto& user = Game::Instance().User;
+    if (!user) return {};
+    return {user->Id(), user->AllianceId()};
+}
+
+}  // namespace
+
+Rally::Rally(const engine::Json& data) {
+    ReadNumbers(data);
+    if (auto start = Utils::GetDateValue(data.Find("startAt"))) StartTime = *start;
+    ComputeInitTime();
+    HasHero = data.Has("hero");
+    if (const engine::Json* owner = data.Find("owner"); owner && owner->IsObject())
+        ReadOwner(*owner, nullptr);
+    if (const engine::Json* target = data.Find("target"); target && target->IsObject())
+        Target.emplace(*target);
+    if (const engine::Json* members = data.Find("members"); members && members->IsArray())
+        ReadMembers(*members);
+}
+
+Rally::Rally(const Rally& existingRally, const engine::Json& updatedData) : Rally(existingRally) {
+    ReadNumbers(updatedData);
+    // A start that is not a server date keeps the known one.
+    if (auto start = Utils::GetDateValue(updatedData.Find("startAt"))) StartTime = *start;
+    ComputeInitTime();
+    if (updatedData.Has("hero")) HasHero = true;
+    if (const engine::Json* owner = updatedData.Find("owner"); owner && owner->IsObject())
+        ReadOwner(*owner, Owner ? &*Owner : nullptr);
+    if (const engine::Json* target = updatedData.Find("target"); target && target->IsObject()) {
+        if (Target)
+            Target.emplace(RallyTarget(*Target, *target));
+        else
+            Target.emplace(*target);
+    }
+    if (const engine::Json* members = updatedData.Find("members"); members && members->IsArray()) {
+        // The members listed are all there is now: the slot counts afresh from owner and members.
+        Members = std::make_shared<MemberTable>();
+        const Player player = ThePlayer();
+        CountsAsMarch = IsOffensive && Owner && Owner->ID == player.id;
+        ReadMembers(*members);
+    }
+}
+
+void Rally::ReadNumbers(const engine::Json& data) {
+    ReadField(data, "troopsRallied", TroopsRallied);
+    ReadField(data, "troopsCapacity", TroopCapacity);
+    ReadField(data, "minutes", Minutes);
+    if (ReadField(data, "waitingFor", WaitingForMembersValue))
+        WaitingForMembers = WaitingForMembersValue != 0 && WaitingForMembersValue != 255;
+}
+
+void Rally::ReadOwner(const engine::Json& owner, const RallyOwner* existing) {
+    if (existing)
+        Owner.emplace(RallyOwner(*existing, owner));
+    else
+        Owner.emplace(owner);
+    ID = Owner->ID;
+    const Player player = ThePlayer();
+    IsOffensive = Owner->AllianceId == player.allianceId;
+    if (Owner->ID == player.id && IsOffensive) CountsAsMarch = true;
+}
+
+void Rally::ReadMembers(const engine::Json& members) {
+    const Player player = ThePlayer();
+    for (const engine::Json& element : members.Elements()) {
+        if (!element.IsObject()) {
+            engine::Log::Warning("rally {}: a member that is not an object was skipped", ID);
+            continue;
+        }
+        auto member = std::make_shared<RallyMember>(element);
+        if (member->ID == player.id && IsOffensive) CountsAsMarch = true;
+        (*Members)[member->ID] = std::move(member);
+    }
+}
+
+void Rally::ComputeInitTime() {
+    if (StartTime == kZeroDateTime) {
+        InitTime = kZeroDateTime;
+        return;
+    }
+    InitTime = StartTime - std::chrono::minutes(Minutes);
+    if (InitTime < kZeroDateTime) InitTime = kZeroDateTime;
+}
+
+}  // namespace zolt
