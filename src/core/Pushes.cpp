@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/widgets/Markup.h"
+#include "session/PomeloManager.h"
 #include "session/RequestManager.h"
 #include "ui/UIComponents.h"
 
@@ -170,7 +171,8 @@ void GameManager::DefineGameEventDelegates() {
     pendingQueuedUpdates_ = false;
 
     RequestManager& requests = RequestManager::Instance();
-    if (!requests.m_PomeloClient()) {
+    PomeloManager* session = PomeloManager::TryInstance();
+    if (!session || !session->Client()) {
         Log::Warning("Push handlers not registered: there is no connection");
         return;
     }
