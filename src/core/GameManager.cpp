@@ -108,6 +108,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::Update() {
     TaskQueue().RunOne();
+    PushesFrameStep();
 }
 
 void GameManager::OnApplicationQuit() {
@@ -194,6 +195,7 @@ void GameManager::OnUserData(const Json& data) {
         return;
     }
     CleanView();
+    DefineGameEventDelegates();
     if (auto* session = PomeloManager::TryInstance()) session->GetGameData();
     if (const Json* user = msg ? msg->Find("user") : nullptr) {
         auto record = std::make_shared<User>(*user);

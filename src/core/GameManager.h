@@ -316,6 +316,112 @@ public:
     void SetRallyIndicator();
 
     // ===== Pushes (Pushes*.cpp)
+    // Server pushes reach these handlers on the main thread, through the inbox, in arrival
+    // order. A handler applies every model change of its push itself, when it runs; what it
+    // queues with `ScheduleTask` is window work only (events, toasts, sounds, redraws), so a
+    // task refused by the full queue loses no model change. A push whose message (or a record
+    // in it) is not of the kind its route needs is dropped with one log line.
+    //
+    // Window refreshes that redraw from the model when they run (gold, power, unread counters,
+    // help requests) go through `ScheduleRefresh`: one the queue refuses waits in its slot, the
+    // latest per kind, and the frame step runs it. The resources message is coalesced: the
+    // latest waits in `pendingResources_`, raised by the one resources task waiting in the queue
+    // or, when the queue refused it, by the frame step, so the top bar (which stores the
+    // resources in the model) always ends on the latest push.
+
+    // One general push route and the hub's handler of it.
+    struct PushRoute {
+        std::string_view route;
+        void (GameManager::*handler)(const engine::Json& message);
+    };
+    // The 43 general routes in their order of registration.
+    static const std::vector<PushRoute>& GeneralPushRoutes();
+
+    // Main thread, on every login while the login reply is handled: the feature families'
+    // routes (timers, map, quests, hero equipment, hero supplies, each registered by its
+    // subsystem through `PushHooks`), then the 43 general ones, all on the new connection's
+    // client (`RequestManager::On`). A push for a route is handled by the hub of the moment.
+    void DefineGameEventDelegates();
+    void DefineGameEventDelegatesTimers();
+    void DefineGameEventDelegatesMap();
+    void DefineGameEventDelegatesQuests();
+    void DefineGameEventDelegatesHeroEquipment();
+    void DefineGameEventDelegatesHeroSupplies();
+
+    // The push part of the hub's frame step, after its task: the latest resources when no task
+    // waits to raise them, the waiting refreshes, then the help-all button when a push added
+    // another member's request and the list still has one.
+    void PushesFrameStep();
+    // Raises `UpdateUnreadMessages` with the sum of the three unread counters, when it has
+    // subscribers. Main thread.
+    static void UpdateUnreadMessagesDelegates();
+
+    // The refreshes that keep a slot for a refused task.
+    enum class PushRefresh : std::uint8_t {
+        GoldAmount,
+        Power,
+        UnreadMessages,
+        HelpRequests,
+        HelpRequestsView,
+        Count,
+    };
+    // Offers `task` to the queue; when refused it waits in the slot of `kind` (replacing an
+    // older one there) for the frame step. Main thread.
+    void ScheduleRefresh(PushRefresh kind, Task task);
+
+    // --- player state (PushesPlayer.cpp)
+    void OnRefreshResources(const engine::Json& message);
+    void OnRefreshBonuses(const engine::Json& message);
+    void OnRefreshPower(const engine::Json& message);
+    void OnRefreshUser(const engine::Json& message);
+    void OnRefreshKingdomPass(const engine::Json& message);
+    void OnRefreshHero(const engine::Json& message);
+    void OnRefreshGold(const engine::Json& message);
+    void OnRefreshTroops(const engine::Json& message);
+    void OnRefreshTroopsInjured(const engine::Json& message);
+    void OnRefreshBuildingsCapacities(const engine::Json& message);
+    void OnRefreshCounters(const engine::Json& message);
+    void OnRefreshVip(const engine::Json& message);
+    void OnRefreshStorePacks(const engine::Json& message);
+    void OnPeaceShieldExpired(const engine::Json& message);
+    // --- alliance, social and world (PushesSocial.cpp)
+    void OnHelpRequest(const engine::Json& message);
+    void OnHelpReceived(const engine::Json& message);
+    void OnRefreshAlliancePoints(const engine::Json& message);
+    void OnNewMessage(const engine::Json& message);
+    void OnNewReport(const engine::Json& message);
+    void OnRefreshUnreadMessages(const engine::Json& message);
+    void OnChatMessage(const engine::Json& message);
+    void OnRefreshAllianceGiftLevel(const engine::Json& message);
+    void OnWonderEnteredContestedMode(const engine::Json& message);
+    void OnWonderEnteredProtectedMode(const engine::Json& message);
+    void OnRefreshTitle(const engine::Json& message);
+    // --- routes whose records are still to come (PushesPending.cpp): logged, nothing else
+    void OnFbGoldReceived(const engine::Json& message);
+    void OnRefreshItems(const engine::Json& message);
+    void OnRefreshStamina(const engine::Json& message);
+    void OnReinforcementsReceived(const engine::Json& message);
+    void OnReinforcementsReleased(const engine::Json& message);
+    void OnRefreshEmbassy(const engine::Json& message);
+    void OnRefreshReinforcementsSent(const engine::Json& message);
+    void OnReinforcementsSent(const engine::Json& message);
+    void OnRefreshResearches(const engine::Json& message);
+    void OnRefreshEvent(const engine::Json& message);
+    void OnRefreshAllianceEventPoints(const engine::Json& message);
+    void OnRefreshAllianceEvent(const engine::Json& message);
+    void OnRefreshRally(const engine::Json& message);
+    void OnRefreshRallyMember(const engine::Json& message);
+    void OnRefreshKnight(const engine::Json& message);
+    void OnRemoveKnight(const engine::Json& message);
+    void OnRefreshAllianceGift(const engine::Json& message);
+    void OnSubscriptionUpdated(const engine::Json& message);
+
+    // Main thread; see above.
+    std::array<Task, static_cast<std::size_t>(PushRefresh::Count)> parkedRefreshes_;
+    std::optional<engine::Json> pendingResources_;
+    bool pendingQueuedUpdates_ = false;
+    // Alive while the resources task waits in the queue (expires when it runs or is dropped).
+    std::weak_ptr<void> resourcesTaskWaiting_;
 
     // Any thread. Appends `newTask` while fewer than 100 wait; otherwise drops it (logged).
     static void ScheduleTask(Task newTask);

@@ -4,7 +4,9 @@
 // way pomelo's own starter passes them. run.js starts and stops the whole set.
 //
 // Environment: ZOLT_MASTER_PORT (the master's port, default from config/master.json),
-// ZOLT_HEARTBEAT (seconds, default 3), ZOLT_SERVER_DATA_DIR (canned data, default data/).
+// ZOLT_HEARTBEAT (seconds, default 3), ZOLT_SERVER_DATA_DIR (canned data, default data/),
+// ZOLT_LIVE_PUSHES (seconds; above 0 the connector sends each client, once its init data has been
+// answered, a few player-state pushes at that interval until it leaves).
 
 process.noDeprecation = true; // pomelo 2.2.7 uses new Buffer() everywhere
 
@@ -46,6 +48,22 @@ app.configure('production|development', 'gate|connector', () => {
     },
   });
 });
+
+// A client that has its init data gets the slow stream of player-state pushes.
+const livePushes = Number(process.env.ZOLT_LIVE_PUSHES || 0);
+if (livePushes > 0) {
+  app.configure('production|development', 'connector', () => {
+    const gamePushes = require('./lib/gamePushes');
+    app.globalAfter({
+      after(err, msg, session, resp, next) {
+        if (!err && msg && msg.route === 'city.cityHandler.initGame') {
+          gamePushes.startLive(app, session, livePushes * 1000);
+        }
+        next(err);
+      },
+    });
+  });
+}
 
 // The peers each server needs before it is of use: the gate hands out a connector, the
 // connector forwards "city." routes to a city server.

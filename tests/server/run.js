@@ -12,7 +12,9 @@
 // Options: --gate-port N, --connector-port N, --master-port N, --connector-rpc-port N,
 // --city-rpc-port N (0: a free port), --free-ports (every port free), --ports-file PATH,
 // --lifetime SECONDS (0: until stopped), --heartbeat SECONDS, --data DIR, --start-timeout SECONDS,
-// --init-delay-ms N (the init data's reply waits N ms, so the post-init reply comes first).
+// --init-delay-ms N (the init data's reply waits N ms, so the post-init reply comes first),
+// --live-pushes SECONDS (every client that has its init data gets gold, resources and power
+// pushes at that interval; 0, the default unless ZOLT_LIVE_PUSHES says otherwise: none).
 
 const childProcess = require('child_process');
 const fs = require('fs');
@@ -53,6 +55,7 @@ function parseArgs(argv) {
     data: null,
     startTimeout: 20,
     initDelayMs: 0,
+    livePushes: Number(process.env.ZOLT_LIVE_PUSHES || 0) || 0,
   };
   const portOption = {
     '--gate-port': 'gate', '--connector-port': 'connector', '--master-port': 'master',
@@ -81,6 +84,8 @@ function parseArgs(argv) {
       opts.lifetime = number(arg, argv[++i]);
     } else if (arg === '--heartbeat') {
       opts.heartbeat = number(arg, argv[++i]);
+    } else if (arg === '--live-pushes') {
+      opts.livePushes = number(arg, argv[++i]);
     } else if (arg === '--start-timeout') {
       opts.startTimeout = Math.max(1, number(arg, argv[++i]));
     } else if (arg === '--init-delay-ms') {
@@ -163,6 +168,7 @@ function startServer(name, ports, opts) {
   const env = Object.assign({}, process.env, {
     ZOLT_MASTER_PORT: String(ports.master),
     ZOLT_HEARTBEAT: String(opts.heartbeat),
+    ZOLT_LIVE_PUSHES: String(opts.livePushes),
   });
   if (opts.data) env.ZOLT_SERVER_DATA_DIR = opts.data;
   if (opts.initDelayMs) env.ZOLT_INIT_DELAY_MS = String(opts.initDelayMs);
@@ -291,7 +297,8 @@ async function main() {
   }
   if (opts.portsFile) writePortsFile(opts.portsFile, ports, opts);
   log(`ready: gate ${HOST}:${ports.gate}, connector ${HOST}:${ports.connector}, ` +
-    `master ${HOST}:${ports.master}, heartbeat ${opts.heartbeat} s`);
+    `master ${HOST}:${ports.master}, heartbeat ${opts.heartbeat} s` +
+    (opts.livePushes > 0 ? `, live pushes every ${opts.livePushes} s` : ''));
   if (opts.lifetime > 0) {
     setTimeout(() => {
       log(`lifetime of ${opts.lifetime} s is over: stopping`);

@@ -33,6 +33,7 @@ const EXPECTED_DICT = [
   'connector.testHandler.closeMe',
   'connector.testHandler.delayedReply',
   'connector.testHandler.echo',
+  'connector.testHandler.gamePushes',
   'connector.testHandler.kickMe',
   'connector.testHandler.notifyEcho',
   'connector.testHandler.protoEcho',
@@ -284,7 +285,8 @@ async function gateChecks(ports) {
   // Next start: the cached id is current, so no configuration; compressed route, id 128.
   const compressed = gate.request(128, 'gate.gateHandler.queryEntry',
     Object.assign({}, query, { configId: first.configId }));
-  assert.deepEqual([...compressed.subarray(0, 5)], [0x01, 0x80, 0x01, 0x00, 11]);
+  assert.deepEqual([...compressed.subarray(0, 5)],
+    [0x01, 0x80, 0x01, 0x00, EXPECTED_DICT.indexOf('gate.gateHandler.queryEntry') + 1]);
   const second = await gate.reply(128);
   assert.equal(second.code, 200);
   assert.equal(second.configId, first.configId);
@@ -386,6 +388,25 @@ async function connectorChecks(ports) {
       }
     }
   }
+
+  // Game pushes on the real routes, their values growing; an unknown route is refused.
+  const game = id++;
+  c.request(game, 'connector.testHandler.gamePushes', { count: 4,
+    routes: ['onRefreshGold', 'onRefreshPower'] });
+  assert.deepEqual(await c.reply(game), { code: 200,
+    msg: { count: 4, routes: ['onRefreshGold', 'onRefreshPower'], durationMs: 0 } });
+  const gameBodies = [];
+  for (let i = 0; i < 4; i++) {
+    const push = await c.nextMessage();
+    assert.equal(push.type, MSG_PUSH);
+    gameBodies.push([push.route, JSON.parse(push.body.toString('utf8'))]);
+  }
+  assert.deepEqual(gameBodies, [['onRefreshGold', { gold: { amount: 1001 } }],
+    ['onRefreshPower', { power: 2002 }], ['onRefreshGold', { gold: { amount: 1003 } }],
+    ['onRefreshPower', { power: 2004 }]]);
+  const badGame = id++;
+  c.request(badGame, 'connector.testHandler.gamePushes', { count: 1, routes: ['onTestPush'] });
+  assert.equal((await c.reply(badGame)).code, 400);
 
   // A push larger than one read, so the cutter joins it.
   const big = id++;

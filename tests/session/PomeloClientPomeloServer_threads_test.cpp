@@ -62,7 +62,7 @@ TEST_F(PomeloClientPomeloServer, HandshakeRequestAndDictionaryRoutes) {
     // The server numbers its handler routes in sorted order.
     const MessageProtocol& codec = *client->getProtocol().messageProtocol();
     EXPECT_EQ(codec.routeCode("connector.testHandler.echo"), 6);
-    EXPECT_EQ(codec.routeCode("onTestPush"), 12);
+    EXPECT_EQ(codec.routeCode("onTestPush"), 13);
 
     // A compressed request, its reply, then compressed pushes in order.
     client->on("onTestPush", probe.Push("push"));

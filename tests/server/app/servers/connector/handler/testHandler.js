@@ -5,6 +5,10 @@
 const MAX_DELAY_MS = 60000;
 const MAX_PUSHES = 1000;
 const MAX_PADDING = 1000000;
+const MAX_GAME_PUSHES = 5000;
+const MAX_SPREAD_MS = 10000;
+
+const gamePushes = require('../../../../lib/gamePushes');
 
 // Push routes a test may ask for. "onTestPush" and "onTestProtoPush" are in the route
 // dictionary, so they arrive compressed; "onTestPlainPush" arrives with its route spelled out.
@@ -80,6 +84,27 @@ Handler.prototype.pushMessages = function (msg, session, next) {
         (err) => { if (err) console.error(`[test] push failed: ${err.message}`); });
     }
   });
+};
+
+// Request: {"count": n, "routes"?: [route, ...], "durationMs"?: d}. Reply: {"code": 200, "msg":
+// {"count", "routes", "durationMs"}}; then n game pushes cycling through the routes (default
+// onRefreshGold, onRefreshResources, onRefreshPower, onHelpRequest), spread evenly over d ms (at
+// most 10000; 0 sends them at once), with values that grow with each push (lib/gamePushes.js).
+// n at most 5000. A route of no game push gets {"code": 400}.
+Handler.prototype.gamePushes = function (msg, session, next) {
+  msg = msg || {};
+  const routes = Array.isArray(msg.routes) && msg.routes.length > 0 ? msg.routes : gamePushes.ROUTES;
+  const unknown = routes.find((r) => !gamePushes.ROUTES.includes(r));
+  if (unknown !== undefined) {
+    next(null, { code: 400, msg: { error: `no game push on route: ${unknown}` } });
+    return;
+  }
+  const count = bounded(msg.count, MAX_GAME_PUSHES);
+  const durationMs = bounded(msg.durationMs, MAX_SPREAD_MS);
+  const connector = this.app.components.__connector__;
+  next(null, { code: 200, msg: { count, routes, durationMs } });
+  const pushes = gamePushes.burst(count, routes);
+  setImmediate(() => gamePushes.sendSpread(connector, session.id, pushes, durationMs));
 };
 
 // Notification: any JSON object. Pushes it back once on "onTestPlainPush" as

@@ -1,0 +1,73 @@
+// What the hub's push handlers call of the subsystems after it, in slots that those subsystems
+// fill when the game starts (or a test fills), so the pushes build, run and are tested before
+// they exist. Each slot is named after the operation it stands for. An empty slot does nothing,
+// except where its comment names a default. Main thread only: set at start-up, called from the
+// handlers and their tasks.
+//
+// The game-services ids the pushes report to are settings of this client, kept below.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace zolt {
+
+class PushHooks {
+public:
+    // --- the feature families' push routes, registered on every login by their subsystems
+    // (each binds its routes with `RequestManager::On`)
+    static inline std::function<void()> DefineGameEventDelegatesTimers;         // city
+    static inline std::function<void()> DefineGameEventDelegatesMap;            // map
+    static inline std::function<void()> DefineGameEventDelegatesQuests;         // quests
+    static inline std::function<void()> DefineGameEventDelegatesHeroEquipment;  // heroes
+    static inline std::function<void()> DefineGameEventDelegatesHeroSupplies;   // heroes
+
+    // --- city
+    // `GameManager.SetHospitalIndicatorForInjuredTroops`: the heal marker on every hospital tile
+    // while injured troops wait.
+    static inline std::function<void()> SetHospitalIndicatorForInjuredTroops;
+
+    // --- heroes, alliance, chat
+    // The alliance's help-all button (`uiComponents.helpAllButton`) shown or hidden. Empty: the
+    // hub's holder's button object is switched directly, when there is one.
+    static inline std::function<void(bool active)> SetHelpAllButtonActive;
+    // `UIChatPreview.SetChatPreview(room)`: the main screen's chat preview on the room (the
+    // values of `Game::Chatroom`: 0 alliance, 1 kingdom).
+    static inline std::function<void(std::int32_t room)> SetChatPreview;
+
+    // --- store and VIP
+    // `GameManager.UpdateVIPInterface`: the VIP badge and the quests tick from the VIP state.
+    static inline std::function<void()> UpdateVIPInterface;
+    // `GameManager.RefreshStorePacks`: rebuilds the store catalogue from `Game.StorePacks` and
+    // queues its own window part.
+    static inline std::function<void()> RefreshStorePacks;
+
+    // --- account, profile and services
+    // `UISelectPlayerSide.UpdateGraphics`: the avatars, the adviser and the city's side flag.
+    static inline std::function<void()> UpdateSideGraphics;
+    // `GameManager.UnlockAchievement(id)` and `GameManager.PostToLeaderboard(id, score)`: game
+    // services, while signed in.
+    static inline std::function<void(std::string_view achievement)> UnlockAchievement;
+    static inline std::function<void(std::string_view leaderboard, std::uint32_t score)>
+        PostToLeaderboard;
+    // `SoundManager.PlayMailSound`: the mail sound, once.
+    static inline std::function<void()> PlayMailSound;
+
+    // Empties every slot (tests).
+    static void Reset();
+};
+
+// The game-services ids of the pushes (the console's ids of the two leaderboards and of the
+// achievements IncreaseYourPower and ExperiencedHero).
+struct GameServicesIds {
+    static constexpr std::string_view TotalTroopsKilled = "leaderboard_total_troops_killed";
+    static constexpr std::string_view TotalMonstersKilled = "leaderboard_total_monsters_killed";
+    static constexpr std::string_view IncreaseYourPower = "achievement_increase_your_power";
+    static constexpr std::string_view ExperiencedHero = "achievement_experienced_hero";
+    // The power and the hero level that earn the two achievements.
+    static constexpr std::uint32_t kPowerForAchievement = 1000;
+    static constexpr std::int32_t kHeroLevelForAchievement = 3;
+};
+
+}  // namespace zolt

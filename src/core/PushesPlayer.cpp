@@ -1,0 +1,236 @@
+// The pushes of the player's own state: bonuses, power, the user record, the kingdom pass, the
+// hero, gold, troops, capacities, counters, VIP, store packs and the peace shield. (The
+// resources push, with its coalesced raise, is in Pushes.cpp.)
+#include "core/BuildingCapacities.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/HubHooks.h"
+#include "core/PushHooks.h"
+#include "core/PushSupport.h"
+#include "core/User.h"
+#include "core/VIPState.h"
+#include "data/Utils.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroHandler.h"
+#include "items/Booster.h"
+#include "session/RecordField.h"
+#include "session/Response.h"
+#include "ui/UIComponents.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace zolt {
+
+using engine::Json;
+using engine::Log;
+
+namespace {
+
+// The booster the kingdom pass runs as (the boost table's entry for "kingdomPass").
+constexpr const char* kKingdomPassBooster = "kingdomPassBooster";
+
+template <typename Slot, typename... Args>
+void Fire(const Slot& slot, Args&&... args) {
+    if (slot) slot(std::forward<Args>(args)...);
+}
+
+// The player's record, or null with one line: a push about the player before the login reply
+// has nothing to apply to.
+const std::shared_ptr<User>& PlayerOr(std::string_view route) {
+    const auto& user = Game::Instance().User;
+    if (!user) Log::Warning("Push {} dropped: there is no player record yet", route);
+    return user;
+}
+
+void PowerRefresh() {
+    const auto& user = Game::Instance().User;
+    if (user && user->Power() >= GameServicesIds::kPowerForAchievement)
+        Fire(PushHooks::UnlockAchievement, GameServicesIds::IncreaseYourPower);
+    Response::UpdateAllPower();
+}
+
+}  // namespace
+
+void GameManager::OnRefreshBonuses(const Json& message) {
+    if (!push::Message("onRefreshBonuses", message)) return;
+    Game::Instance().Bonuses = zolt::Bonuses(engine::Share(message.Clone()));
+}
+
+void GameManager::OnRefreshPower(const Json& message) {
+    constexpr std::string_view route = "onRefreshPower";
+    if (!push::Message(route, message)) return;
+    const Json* power = push::Value(route, message, "power");
+    if (!power) return;
+    const auto& user = PlayerOr(route);
+    if (!user) return;
+    user->SetPower(GetValue<std::uint32_t>(power, "onRefreshPower.power"));
+    ScheduleRefresh(PushRefresh::Power, [] { PowerRefresh(); });
+}
+
+void GameManager::OnRefreshUser(const Json& message) {
+    constexpr std::string_view route = "onRefreshUser";
+    if (!push::Message(route, message)) return;
+    const Json* node = push::Record(route, message, "user");
+    if (!node) return;
+    Game& game = Game::Instance();
+    const std::int32_t allianceBefore = game.User ? game.User->AllianceId() : 0;
+    // The pass is not part of the user object: the new record keeps the one held.
+    auto user = game.User ? std::make_shared<User>(*node, game.User->KingdomPass())
+                          : std::make_shared<User>(*node);
+    game.User = user;
+    ScheduleTask([user, allianceBefore] {
+        Response::UpdateAllPower();
+        GameManager* hub = Instance();
+        if (hub && hub->uiComponents && hub->uiComponents->userAvatar)
+            hub->uiComponents->userAvatar->SetSpriteName(user->ComputeAvatarSpriteName());
+        Fire(PushHooks::UpdateSideGraphics);
+        if (user->AllianceId() == allianceBefore) return;
+        if (user->AllianceId() == 0) {
+            // Left or removed: the alliance's windows must not stay open.
+            Fire(HubHooks::UnwindToBaseWindow);
+            Fire(PushHooks::SetChatPreview, static_cast<std::int32_t>(Game::Chatroom::Kingdom));
+        } else {
+            Fire(PushHooks::SetChatPreview, static_cast<std::int32_t>(Game::Chatroom::Alliance));
+        }
+    });
+}
+
+void GameManager::OnRefreshKingdomPass(const Json& message) {
+    constexpr std::string_view route = "onRefreshKingdomPass";
+    if (!push::Message(route, message)) return;
+    const auto& user = PlayerOr(route);
+    if (!user) return;
+    user->SetKingdomPass(message);
+    Game& game = Game::Instance();
+    const KingdomPassData& pass = user->KingdomPass();
+    if (pass.IsActive) {
+        game.AddActiveBoost(
+            std::make_shared<Booster>(Utils::GetTimeLeft(pass.ExpireAt), 0u, kKingdomPassBooster));
+    } else {
+        std::erase_if(game.ActiveBoosts, [](const std::shared_ptr<Booster>& boost) {
+            return boost && boost->IsKingdomPassBooster();
+        });
+    }
+}
+
+void GameManager::OnRefreshHero(const Json& message) {
+    constexpr std::string_view route = "onRefreshHero";
+    if (!push::Message(route, message)) return;
+    const Json* skills = nullptr;
+    if (!push::OptionalRecord(route, message, "skills", skills)) return;
+    const bool hasSkills = skills != nullptr;
+    HeroHandler& handler = *Game::Instance().HeroHandler;
+    // Without "skills" the hero keeps the skill levels it has.
+    auto hero = hasSkills ? std::make_shared<Hero>(message)
+                          : std::make_shared<Hero>(message, handler.Hero->SkillsCurrentLevel);
+    handler.SetHero(std::move(hero));
+    ScheduleTask([] {
+        if (UpdateHeroSkillPoints.HasSubscribers()) UpdateHeroSkillPoints.Raise();
+        const HeroHandler& current = *Game::Instance().HeroHandler;
+        const Hero& shown = *current.Hero;
+        GameManager* hub = Instance();
+        if (hub && hub->uiComponents) {
+            if (auto* label = hub->uiComponents->heroLevelLabel.get())
+                label->SetText(std::to_string(shown.Level));
+            if (auto* bar = hub->uiComponents->heroLevelProgressBar.get()) {
+                const auto cap = static_cast<float>(current.GetLevelExperienceCap(shown.Level + 1));
+                bar->SetValue(cap > 0 ? static_cast<float>(shown.CurrentLevelXP) / cap : 0.0f);
+            }
+        }
+        if (shown.Level >= GameServicesIds::kHeroLevelForAchievement)
+            Fire(PushHooks::UnlockAchievement, GameServicesIds::ExperiencedHero);
+    });
+}
+
+void GameManager::OnRefreshGold(const Json& message) {
+    constexpr std::string_view route = "onRefreshGold";
+    if (!push::Message(route, message)) return;
+    const Json* gold = push::Record(route, message, "gold");
+    const Json* amount = gold ? push::Value(route, *gold, "amount") : nullptr;
+    if (!amount) return;
+    Game::Instance().GoldAmount = GetValue<std::uint32_t>(amount, "onRefreshGold.amount");
+    ScheduleRefresh(PushRefresh::GoldAmount, [] {
+        if (UpdateGoldAmount.HasSubscribers()) UpdateGoldAmount.Raise(Game::Instance().GoldAmount);
+    });
+}
+
+void GameManager::OnRefreshTroops(const Json& message) {
+    constexpr std::string_view route = "onRefreshTroops";
+    if (!push::Message(route, message)) return;
+    if (const Json* troops = push::Record(route, message, "troops", push::Accept::ObjectOrArray))
+        Game::Instance().UserTroops = engine::Share(troops->Clone());
+}
+
+void GameManager::OnRefreshTroopsInjured(const Json& message) {
+    constexpr std::string_view route = "onRefreshTroopsInjured";
+    if (!push::Message(route, message)) return;
+    const Json* injured =
+        push::Record(route, message, "troopsInjured", push::Accept::ObjectOrArray);
+    if (!injured) return;
+    Game::Instance().UserInjuredTroops = engine::Share(injured->Clone());
+    // The hospital marker and its event follow only while the top bar is shown.
+    if (!UpdateResources.HasSubscribers()) return;
+    ScheduleTask([] {
+        Fire(PushHooks::SetHospitalIndicatorForInjuredTroops);
+        if (UpdateInjuredTroops.HasSubscribers()) UpdateInjuredTroops.Raise();
+    });
+}
+
+void GameManager::OnRefreshBuildingsCapacities(const Json& message) {
+    if (!push::Message("onRefreshBuildingsCapacities", message)) return;
+    // Stored whatever listens: the capacities are model, not a window's.
+    Game::Instance().BuildingCapacities =
+        std::make_shared<const BuildingCapacities>(engine::Share(message.Clone()));
+}
+
+void GameManager::OnRefreshCounters(const Json& message) {
+    constexpr std::string_view route = "onRefreshCounters";
+    if (!push::Message(route, message)) return;
+    const Json* troops = nullptr;
+    const Json* monsters = nullptr;
+    if (!push::OptionalValue(route, message, "troopsKilled", troops) ||
+        !push::OptionalValue(route, message, "monstersKilled", monsters))
+        return;
+    Game& game = Game::Instance();
+    if (troops)
+        game.TotalTroopsKilled = GetValue<std::uint32_t>(troops, "onRefreshCounters.troopsKilled");
+    if (monsters)
+        game.TotalMonstersKilled =
+            GetValue<std::uint32_t>(monsters, "onRefreshCounters.monstersKilled");
+    ScheduleTask([] {
+        const Game& game = Game::Instance();
+        Fire(PushHooks::PostToLeaderboard, GameServicesIds::TotalTroopsKilled,
+             game.TotalTroopsKilled);
+        Fire(PushHooks::PostToLeaderboard, GameServicesIds::TotalMonstersKilled,
+             game.TotalMonstersKilled);
+    });
+}
+
+void GameManager::OnRefreshVip(const Json& message) {
+    if (!push::Message("onRefreshVip", message)) return;
+    Game::Instance().VipState = std::make_shared<VIPState>(message);
+    ScheduleTask([] { Fire(PushHooks::UpdateVIPInterface); });
+}
+
+void GameManager::OnRefreshStorePacks(const Json& message) {
+    if (!message.IsArray() && !message.IsObject()) {
+        Log::Warning("Push onRefreshStorePacks dropped: its message is not a list of packs");
+        return;
+    }
+    Game::Instance().StorePacks = message.Clone();
+    // The rebuild is model work; it queues its own window part.
+    Fire(PushHooks::RefreshStorePacks);
+}
+
+void GameManager::OnPeaceShieldExpired(const Json& /*message*/) {
+    std::erase_if(Game::Instance().ActiveBoosts, [](const std::shared_ptr<Booster>& boost) {
+        return boost && boost->IsPeaceShield();
+    });
+}
+
+}  // namespace zolt

@@ -1,0 +1,30 @@
+#include "core/UsernameLabelTA.h"
+
+#include "core/Game.h"
+#include "core/User.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Markup.h"
+
+#include <string>
+
+namespace zolt {
+
+void UsernameLabelTA::Start() {
+    StartRoutine(SetUsername());
+}
+
+engine::Routine UsernameLabelTA::SetUsername() {
+    for (;;) {
+        const auto& user = Game::Instance().User;
+        engine::widgets::Label* label = username.get();
+        if (user && user->Name() && label) {
+            std::string text = label->supportEncoding()
+                                   ? engine::widgets::EscapeSymbols(*user->Name())
+                                   : *user->Name();
+            if (label->text() != text) label->SetText(std::move(text));
+        }
+        co_await engine::Seconds(2.0);
+    }
+}
+
+}  // namespace zolt

@@ -1,0 +1,263 @@
+// The pushes about other players and the world: help requests and help received, alliance
+// points and the gift level, mail, reports and chat, and the wonder's toasts.
+#include "comms/ChatMessage.h"
+#include "core/support/PushFixture.h"
+#include "session/RecordField.h"
+#include "ui/ScriptLocalization.h"
+#include "ui/UIComponents.h"
+
+#include <gtest/gtest.h>
+
+namespace zolt::test {
+namespace {
+
+using engine::Json;
+
+std::string Request(int userId, int requested, int received, const char* helpers = "{}",
+                    const char* type = "upgrade") {
+    return fmt::format(R"({{"userId": {}, "type": "{}", "helps_requested": {},
+        "helps_received": {}, "helpers": {}}})",
+                       userId, type, requested, received, helpers);
+}
+
+// The lists as (user id, helps received) pairs.
+std::vector<std::pair<int, int>> Entries(const Json& list) {
+    std::vector<std::pair<int, int>> out;
+    for (const Json& entry : list.Elements())
+        out.emplace_back(GetField<std::int32_t>(entry, "userId"),
+                         GetField<std::int32_t>(entry, "helps_received"));
+    return out;
+}
+
+class SocialPushes : public PushTest {
+protected:
+    engine::GameObject& HelpAll() { return *hub->uiComponents->helpAllButton; }
+};
+
+TEST_F(SocialPushes, HelpRequestsReplaceTheEarlierEntryOfTheMemberAndTimer) {
+    using List = std::vector<std::pair<int, int>>;
+    struct Case {
+        const char* name;
+        std::string message;
+        List alliance;  // another member 7 asked for help with "upgrade" and got 1 before
+        List own;       // the player (1) asked for "research" and got 0 before
+    };
+    const Case cases[] = {
+        {"another member's request complete", Request(7, 3, 3), {}, {{1, 0}}},
+        {"another member's request replaced", Request(7, 3, 2), {{7, 2}}, {{1, 0}}},
+        {"the player helped already", Request(7, 3, 2, R"({"1": true})"), {}, {{1, 0}}},
+        {"someone else helped", Request(7, 3, 2, R"({"12": true})"), {{7, 2}}, {{1, 0}}},
+        {"another timer of that member",
+         Request(7, 3, 0, "{}", "train"),
+         {{7, 1}, {7, 0}},
+         {{1, 0}}},
+        {"a new member", Request(8, 2, 0), {{7, 1}, {8, 0}}, {{1, 0}}},
+        {"the player's own request replaced",
+         Request(1, 3, 2, "{}", "research"),
+         {{7, 1}},
+         {{1, 2}}},
+        {"the player's own request complete", Request(1, 3, 3, "{}", "research"), {{7, 1}}, {}},
+    };
+    GiveUser(1);
+    Game& game = Game::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.setHelpsRequested(
+            ParseJson(R"([{"userId": 7, "type": "upgrade", "helps_received": 1}])"));
+        game.UserHelpRequests =
+            ParseJson(R"([{"userId": 1, "type": "research", "helps_received": 0}])");
+        Push("onHelpRequest", c.message);
+        EXPECT_EQ(Entries(game.getHelpRequests()), c.alliance);
+        EXPECT_EQ(Entries(game.UserHelpRequests), c.own);
+        Drain();
+    }
+}
+
+TEST_F(SocialPushes, TheHelpAllButtonFollowsTheAllianceList) {
+    GiveUser(1);
+    int views = 0;
+    GameManager::UpdateHelpRequestsView.Add(Delegate<>::From([&] { ++views; }));
+    ASSERT_FALSE(HelpAll().activeSelf());
+
+    // A new request of another member: shown by the frame step of that frame.
+    Push("onHelpRequest", Request(7, 3, 1));
+    Step();
+    EXPECT_TRUE(HelpAll().activeSelf());
+    EXPECT_FALSE(hub->onHelpRequest);
+    EXPECT_EQ(views, 0);
+    Step();
+    EXPECT_EQ(views, 1);  // one frame after the task
+
+    // The last one completed: hidden in that task, the view follows a frame later.
+    Push("onHelpRequest", Request(7, 3, 3));
+    Step();
+    EXPECT_FALSE(HelpAll().activeSelf());
+    EXPECT_EQ(views, 1);
+    Step();
+    EXPECT_EQ(views, 2);
+
+    // Added and completed before the frame: the button stays hidden.
+    Push("onHelpRequest", Request(8, 3, 1));
+    Push("onHelpRequest", Request(8, 3, 3));
+    Drain();
+    EXPECT_FALSE(HelpAll().activeSelf());
+
+    // "helpers" of another kind: dropped.
+    Push("onHelpRequest", R"({"userId": 9, "helps_requested": 2, "helpers": [1]})");
+    EXPECT_TRUE(Game::Instance().getHelpRequests().Empty());
+    EXPECT_EQ(log.Count(R"(Push onHelpRequest dropped: "helpers" is an array)"), 1u);
+}
+
+TEST_F(SocialPushes, HelpReceivedToastShowsTheHelpersNameAsWritten) {
+    Push("onHelpReceived", R"({"timerType": "research", "helperName": "[ff0000]Bob {Timer}"})");
+    EXPECT_TRUE(toasts.empty());
+    Step();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].title, ScriptLocalization::HelpReceived());
+    EXPECT_EQ(toasts[0].text, "[[]ff0000]Bob {Timer} helped you with research.");
+    EXPECT_EQ(toasts[0].icon, "help_notification_icon");
+}
+
+TEST_F(SocialPushes, AlliancePointsAndTheGiftLevel) {
+    Game& game = Game::Instance();
+    Push("onRefreshAlliancePoints", R"({"total": 500, "pointsFromHelping": 40})");
+    EXPECT_EQ(game.AlliancePoints, 500);
+    EXPECT_EQ(game.HelpAlliancePoints, 40);
+    EXPECT_EQ(GameManager::TaskQueue().Count(), 0u);  // nobody listens: no task
+
+    int raised = 0;
+    GameManager::UpdateAlliancePoints.Add(Delegate<>::From([&] { ++raised; }));
+    Push("onRefreshAlliancePoints", R"({"total": 510})");
+    EXPECT_EQ(game.HelpAlliancePoints, 0);
+    Step();
+    EXPECT_EQ(raised, 1);
+
+    int levels = 0;
+    GameManager::UpdateAllianceGiftLevel.Add(Delegate<>::From([&] { ++levels; }));
+    Push("onRefreshAllianceGiftLevel", R"({"level": 3, "points": 120, "pointsRequired": 400})");
+    EXPECT_EQ(game.AllianceGiftLevel, 3u);
+    EXPECT_EQ(game.AllianceGiftPointsCurrent, 120u);
+    EXPECT_EQ(game.AllianceGiftPointsRequired, 400u);
+    Step();
+    EXPECT_EQ(levels, 1);
+}
+
+TEST_F(SocialPushes, MailReportsAndUnreadCounters) {
+    struct Case {
+        const char* route;
+        const char* message;
+        int conversations, reports, system;  // after; 2, 3 and 4 before
+        int sounds;
+    };
+    const Case cases[] = {
+        {"onNewMessage", R"({"sender": {"id": 42}})", 3, 3, 4, 1},
+        {"onNewMessage", R"({"sender": {"id": 1}})", 2, 3, 4, 1},  // the player's own
+        {"onNewMessage", R"({"sender": {}})", 2, 3, 4, 1},
+        {"onNewMessage", R"({})", 2, 3, 4, 1},
+        {"onNewMessage", R"({"sender": {"id": {}}})", 2, 3, 4, 0},  // dropped
+        {"onNewReport", R"({})", 2, 4, 4, 1},
+        {"onRefreshUnreadMessages", R"({"unreadConversations": 5, "unreadReports": 6,
+            "systemMessages": 7})",
+         5, 6, 7, 0},
+        {"onRefreshUnreadMessages", R"({"unreadReports": 1})", 0, 1, 0, 0},
+    };
+    GiveUser(1);
+    int sounds = 0;
+    std::vector<int> sums;
+    PushHooks::PlayMailSound = [&] { ++sounds; };
+    GameManager::UpdateUnreadMessages.Add(
+        Delegate<int>::From([&](int sum) { sums.push_back(sum); }));
+    Game& game = Game::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.route) + " " + c.message);
+        game.UnreadConversations = 2;
+        game.UnreadReports = 3;
+        game.UnreadSystemMessages = 4;
+        sounds = 0;
+        sums.clear();
+        Push(c.route, c.message);
+        EXPECT_EQ(game.UnreadConversations, c.conversations);
+        EXPECT_EQ(game.UnreadReports, c.reports);
+        EXPECT_EQ(game.UnreadSystemMessages, c.system);
+        Drain();
+        EXPECT_EQ(sounds, c.sounds);
+        const bool dropped = c.sounds == 0 && std::string(c.route) == "onNewMessage";
+        EXPECT_EQ(sums, dropped ? std::vector<int>{}
+                                : std::vector<int>{c.conversations + c.reports + c.system});
+    }
+}
+
+TEST_F(SocialPushes, ChatMessageIsRaisedOnlyToListeners) {
+    const char* push = R"({"channelId": "kingdom_3", "message": {"id": "9001", "body": "hi",
+        "playerName": "Ann", "playerId": 5, "playerDetails": {"allianceAcronym": "ABC"}}})";
+    Push("onChatMessage", push);
+    Step();  // nobody listens: nothing
+
+    std::vector<std::shared_ptr<const ChatMessage>> received;
+    GameManager::UpdateChatMessage.Add(Delegate<const ChatMessage&>::From(
+        [&](const ChatMessage& m) { received.push_back(std::make_shared<ChatMessage>(m)); }));
+    Push("onChatMessage", push);
+    Step();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0]->Id, 9001u);
+    EXPECT_EQ(received[0]->Channel, "kingdom_3");
+    EXPECT_EQ(received[0]->SenderAcronym, "<ABC>");
+
+    Push("onChatMessage", R"({"channelId": "kingdom_3", "message": {"id": "x1", "body": "hi"}})");
+    Step();
+    EXPECT_EQ(received.size(), 1u);
+    EXPECT_EQ(log.Count("Chat message dropped"), 1u);
+}
+
+TEST_F(SocialPushes, AFullQueueLosesNoModelChangeAndTheLatestRefreshes) {
+    GiveUser(1);
+    std::vector<int> sums;
+    GameManager::UpdateUnreadMessages.Add(
+        Delegate<int>::From([&](int sum) { sums.push_back(sum); }));
+    FillQueue();
+    Push("onHelpRequest", Request(7, 3, 1));
+    Push("onHelpRequest", Request(8, 3, 1));
+    Push("onNewMessage", R"({"sender": {"id": 42}})");
+    Push("onNewReport", "{}");
+    Push("onRefreshAlliancePoints", R"({"total": 9})");
+    Push("onRefreshAllianceGiftLevel", R"({"level": 2})");
+
+    Game& game = Game::Instance();
+    EXPECT_EQ(Entries(game.getHelpRequests()), (std::vector<std::pair<int, int>>{{7, 1}, {8, 1}}));
+    EXPECT_EQ(game.UnreadConversations, 1);
+    EXPECT_EQ(game.UnreadReports, 1);
+    EXPECT_EQ(game.AlliancePoints, 9);
+    EXPECT_EQ(game.AllianceGiftLevel, 2u);
+
+    // The refused refreshes run at the frame step: the unread sum once, with both counters,
+    // and the help-all button for the requests added.
+    Step();
+    EXPECT_EQ(sums, std::vector<int>{2});
+    EXPECT_TRUE(HelpAll().activeSelf());
+}
+
+TEST_F(SocialPushes, WonderToasts) {
+    GiveUser(1, 0, 0);
+    Push("onWonderEnteredContestedMode", "{}");
+    Push("onWonderEnteredProtectedMode", R"({"kingAllianceAcronym": "KNG", "kingName": "Arthur"})");
+    Push("onRefreshTitle", R"({"ownerAllianceAcronym": "Q", "ownerName": "Gwen", "id": 2})");
+    Push("onRefreshTitle", R"({"ownerName": "[b]Mordred", "id": 42})");
+    Drain();
+    ASSERT_EQ(toasts.size(), 4u);
+    EXPECT_EQ(toasts[0].title, ScriptLocalization::NotificationWonderContestedTitle());
+    EXPECT_EQ(toasts[0].text, ScriptLocalization::NotificationWonderContestedText());
+    EXPECT_EQ(toasts[1].title, ScriptLocalization::NotificationWonderProtectedTitle());
+    EXPECT_EQ(toasts[1].text, "<KNG> Arthur holds the Wonder and rules the kingdom as its King.");
+    const std::string kingdom = std::to_string(Game::Instance().User->DisplayKingdomId());
+    EXPECT_EQ(toasts[2].title, ScriptLocalization::NotificationWonderTitleIssuedTitle());
+    EXPECT_EQ(toasts[2].text, "<Q> Gwen has been named " +
+                                  ScriptLocalization::Translate("TheQueen") + " of kingdom " +
+                                  kingdom + ".");
+    EXPECT_EQ(ScriptLocalization::Translate("TheQueen"), "The Queen");
+    // A title id without a kind: the term "The42", which has no text; the name shows as written.
+    EXPECT_EQ(toasts[3].text, "<> [[]b]Mordred has been named  of kingdom " + kingdom + ".");
+    for (const Toast& t : toasts) EXPECT_EQ(t.icon, "reinforce_icon");
+}
+
+}  // namespace
+}  // namespace zolt::test

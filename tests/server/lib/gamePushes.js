@@ -1,0 +1,96 @@
+'use strict';
+// Game pushes on the real routes, with values that grow with every push, so a client can tell
+// the last one from any earlier one: a burst for the tests (`connector.testHandler.gamePushes`)
+// and a slow stream of player-state pushes while a client runs (`run.js --live-pushes S`).
+//
+// Push number i (from 0) carries the value i + 1:
+//   onRefreshGold       {"gold": {"amount": 1000 + v}}
+//   onRefreshResources  {"1".."5": a resource object of that type, amount type * 10000 + v,
+//                        no production, capacity 1000000000}
+//   onRefreshPower      {"power": 2000 + v}
+//   onHelpRequest       the k-th help push (from 0) of the burst: another member's request
+//                       {"userId": 100 + k % 10, "type": "upgrade", "helps_requested": 1000,
+//                        "helps_received": k, "helpers": {}, "playerName": "member <userId>"}
+
+const ROUTES = ['onRefreshGold', 'onRefreshResources', 'onRefreshPower', 'onHelpRequest'];
+const LIVE_ROUTES = ['onRefreshGold', 'onRefreshResources', 'onRefreshPower'];
+
+function resource(type, amount) {
+  return {
+    type, amount, updated_at: new Date().toISOString(), production: 0, productionBonus: 0,
+    capacity: 1000000000, capacityBonus: 0,
+  };
+}
+
+function body(route, value, helpIndex) {
+  switch (route) {
+    case 'onRefreshGold':
+      return { gold: { amount: 1000 + value } };
+    case 'onRefreshResources': {
+      const message = {};
+      for (let type = 1; type <= 5; type++) message[String(type)] = resource(type, type * 10000 + value);
+      return message;
+    }
+    case 'onRefreshPower':
+      return { power: 2000 + value };
+    case 'onHelpRequest': {
+      const userId = 100 + (helpIndex % 10);
+      return { userId, type: 'upgrade', helps_requested: 1000, helps_received: helpIndex,
+        helpers: {}, playerName: `member ${userId}` };
+    }
+    default:
+      return null;
+  }
+}
+
+// The pushes of a burst: `count` pushes cycling through `routes`, in order.
+function burst(count, routes) {
+  const pushes = [];
+  let help = 0;
+  for (let i = 0; i < count; i++) {
+    const route = routes[i % routes.length];
+    pushes.push({ route, body: body(route, i + 1, route === 'onHelpRequest' ? help++ : 0) });
+  }
+  return pushes;
+}
+
+function send(connector, sessionId, route, message) {
+  connector.send(null, route, message, [sessionId], {},
+    (err) => { if (err) console.error(`[test] push ${route} failed: ${err.message}`); });
+}
+
+// Sends the pushes spread evenly over `durationMs` (all at once for 0), in order.
+function sendSpread(connector, sessionId, pushes, durationMs) {
+  if (durationMs <= 0) {
+    for (const p of pushes) send(connector, sessionId, p.route, p.body);
+    return;
+  }
+  // One timer per millisecond that has pushes, so the order is kept.
+  const byMs = new Map();
+  pushes.forEach((p, i) => {
+    const at = Math.floor((i * durationMs) / pushes.length);
+    if (!byMs.has(at)) byMs.set(at, []);
+    byMs.get(at).push(p);
+  });
+  for (const [at, batch] of byMs) {
+    setTimeout(() => { for (const p of batch) send(connector, sessionId, p.route, p.body); }, at);
+  }
+}
+
+// Every `intervalMs` the next gold, resources and power pushes for the session, until it closes.
+function startLive(app, session, intervalMs) {
+  const connector = app.components.__connector__;
+  const sessionId = session.id;
+  let value = 0;
+  const timer = setInterval(() => {
+    if (!app.get('sessionService').get(sessionId)) {
+      clearInterval(timer);
+      return;
+    }
+    value++;
+    for (const route of LIVE_ROUTES) send(connector, sessionId, route, body(route, value, 0));
+  }, intervalMs);
+  session.on('closed', () => clearInterval(timer));
+}
+
+module.exports = { ROUTES, LIVE_ROUTES, body, burst, sendSpread, startLive };
