@@ -52,6 +52,10 @@ public:
     static std::int32_t GetDisplayKingdomId(engine::Vector2 gridPosition) {
         return GetDisplayKingdomId(GetRealKingdomId(gridPosition));
     }
+    // (x + 512 * (k mod 32), y + 1024 * (k div 32)): a kingdom-local position of real kingdom k
+    // as a grid position; (0, 0) for a negative k.
+    static engine::Vector2 GetGridPositionFromRealKingdom(std::int32_t x, std::int32_t y,
+                                                          std::int32_t realKingdomId);
 };
 
 }  // namespace zolt
