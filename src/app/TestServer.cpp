@@ -41,8 +41,14 @@ bool TestServer::Start(const fs::path& runScript, std::chrono::seconds timeout,
     const std::string script = runScript.string();
     const std::string ports = portsFile_.string();
     const std::string seconds = std::to_string(lifetime.count());
+    const std::string gate = std::to_string(fixedGatePort_);
+    const std::string connector = std::to_string(fixedConnectorPort_);
     std::vector<const char*> argv = {"node",        script.c_str(), "--free-ports",  "--ports-file",
-                                     ports.c_str(), "--lifetime",   seconds.c_str(), nullptr};
+                                     ports.c_str(), "--lifetime",   seconds.c_str()};
+    if (fixedGatePort_) argv.insert(argv.end(), {"--gate-port", gate.c_str()});
+    if (fixedConnectorPort_) argv.insert(argv.end(), {"--connector-port", connector.c_str()});
+    for (const std::string& argument : extra_) argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

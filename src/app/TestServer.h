@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zolt::app {
 
@@ -26,6 +28,13 @@ public:
     // False with the reason in `error` when the server did not come up within `timeout`.
     bool Start(const std::filesystem::path& runScript, std::chrono::seconds timeout,
                std::chrono::seconds lifetime, std::string& error);
+    // For the next Start: the gate and connector on these ports instead of free ones (0: free),
+    // so a restarted server answers where the client knows it; and further run.js options.
+    void SetFixedPorts(std::uint16_t gatePort, std::uint16_t connectorPort) {
+        fixedGatePort_ = gatePort;
+        fixedConnectorPort_ = connectorPort;
+    }
+    void SetExtraArguments(std::vector<std::string> arguments) { extra_ = std::move(arguments); }
     void Stop();
 
     const std::string& host() const { return host_; }
@@ -37,6 +46,10 @@ public:
 
 private:
     bool ReadPortsFile();
+
+    std::uint16_t fixedGatePort_ = 0;
+    std::uint16_t fixedConnectorPort_ = 0;
+    std::vector<std::string> extra_;
 
     pid_t pid_ = -1;
     std::filesystem::path folder_;

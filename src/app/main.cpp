@@ -6,9 +6,11 @@
 //
 // Options: --gate-port=N (a server on 127.0.0.1:N, none started), --timeout=S (default 30),
 // --fresh (a temporary persistent data folder: a first start, nothing cached), --verbose (the
-// log's info lines too), TEST_VERSION (test automation), and the device settings of
+// log's info lines too), TEST_VERSION (test automation: after the login the tapper works the
+// game scene for 60 s; status 4 when it found nothing to tap), and the device settings of
 // `engine::DeviceSettings` ("--persistent-path=...", ...). Only loopback is ever contacted.
 #include "app/TestServer.h"
+#include "data/AutoClicker.h"
 #include "data/TestAutomationControl.h"
 #include "engine/App.h"
 #include "engine/Device.h"
@@ -28,6 +30,7 @@
 #include "session/RequestManager.h"
 #include "session/StartScene.h"
 #include "session/StartSceneManager.h"
+#include "ui/MainScene.h"
 
 #include <fmt/format.h>
 
@@ -113,6 +116,7 @@ public:
         : session_(session), metrics_(metrics) {}
 
     bool succeeded() const { return succeeded_; }
+    std::uint64_t taps() const { return taps_; }
     void SetLoadingLabel(engine::widgets::Label* label) { loadingLabel_ = label; }
     const std::string& failure() const { return failure_; }
     const std::string& lastStep() const { return lastStep_; }
@@ -146,14 +150,32 @@ protected:
     void Update() override {
         PrintEvents();
         ShowLoading();
-        if (init_ && postInit_ && !succeeded_ && metrics_.WaitingTasks() == 0 && NothingPending() &&
+        if (init_ && postInit_ && !loggedIn_ && metrics_.WaitingTasks() == 0 && NothingPending() &&
             engine::SceneManager::GetActiveSceneName() == "Main") {
-            succeeded_ = true;
-            App::Current().Quit();
+            loggedIn_ = true;
+            tapUntil_ = App::Current().clock().time() + kTapSeconds;
+            if (TestAutomationControl::IsTestVersion)
+                fmt::print("zolt-client: TEST_VERSION: the tapper runs for {:g} s\n", kTapSeconds);
         }
+        if (!loggedIn_ || succeeded_) return;
+        if (TestAutomationControl::IsTestVersion && App::Current().clock().time() < tapUntil_) {
+            CountTaps();
+            return;
+        }
+        if (TestAutomationControl::IsTestVersion)
+            fmt::print("zolt-client: TEST_VERSION: done, {} taps\n", taps_);
+        succeeded_ = true;
+        App::Current().Quit();
     }
 
 private:
+    static constexpr double kTapSeconds = 60;
+
+    void CountTaps() {
+        if (auto* tapper = engine::Component::FindObjectOfType<AutoClicker>())
+            taps_ = tapper->tapCount();
+    }
+
     // The start scene's loading text, each time it changes.
     void ShowLoading() {
         if (!loadingLabel_ || loadingLabel_->text() == loadingText_) return;
@@ -184,8 +206,7 @@ private:
             });
             return;
         }
-        Note("GetGameData: city.cityHandler.initGame and city.cityHandler.postInitGame sent");
-        session_.GetGameData();
+        Note("GetGameData: the hub asks for city.cityHandler.initGame and postInitGame");
     }
     void ShowInit(const Json& init) {
         Note(fmt::format("InitData: {} entries", init.Size()));
@@ -223,7 +244,10 @@ private:
     std::size_t printed_ = 0;
     bool init_ = false;
     bool postInit_ = false;
+    bool loggedIn_ = false;
     bool succeeded_ = false;
+    double tapUntil_ = 0;
+    std::uint64_t taps_ = 0;
     std::string failure_;
     std::string lastStep_ = "none";
     std::string loadingText_;
@@ -253,7 +277,7 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
 
     // The start scene waits for a verified network, then loads the game scene behind its bar
     // and starts the login; the game scene activates once the gate has answered.
-    StartScene::Register();
+    StartScene::Register([] { MainScene::Build(); });
     const auto loaded = engine::SceneManager::AddSceneLoaded(
         [](const std::string& name) { fmt::print("zolt-client: scene \"{}\" active\n", name); });
     engine::SceneManager::LoadScene("Start Scene");
@@ -263,11 +287,14 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
         report->SetLoadingLabel(start->progressBarText);
     fmt::print("zolt-client: logging in through the gate at {}:{}\n", host, gatePort);
     std::fflush(stdout);
-    app.RunFor(options.timeout);
+    app.RunFor(options.timeout + (TestAutomationControl::IsTestVersion ? 60.0 : 0.0));
     engine::SceneManager::RemoveSceneLoaded(loaded);
 
     int status = 0;
-    if (report->succeeded()) {
+    if (report->succeeded() && TestAutomationControl::IsTestVersion && report->taps() == 0) {
+        fmt::print(stderr, "zolt-client: error: the tapper found nothing to tap\n");
+        status = 4;
+    } else if (report->succeeded()) {
         fmt::print("zolt-client: logged in; init and post-init data received\n");
     } else if (!report->failure().empty()) {
         fmt::print(stderr, "zolt-client: error: {}\n", report->failure());
@@ -279,7 +306,7 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
                    options.timeout, report->lastStep());
         status = 1;
     }
-    session->OnApplicationQuit();
+    app.SendApplicationQuit();
     for (int frame = 0; frame < 30 && metrics->WaitingTasks() != 0; ++frame) app.Step();
     report->PrintEvents();
     std::fflush(stdout);

@@ -1,25 +1,52 @@
 #include "core/GameManager.h"
 
+#include "account/LoginParams.h"
+#include "core/Game.h"
+#include "core/HubHooks.h"
+#include "core/ModelHooks.h"
+#include "core/ServerConfiguration.h"
+#include "core/User.h"
+#include "data/NTPTime.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "heroes/Hero.h"
+#include "heroes/HeroHandler.h"
+#include "services/MetricsEvents.h"
+#include "services/MetricsManager.h"
+#include "session/ConvertJson.h"
+#include "session/NetworkConnectionManager.h"
+#include "session/PomeloManager.h"
+#include "session/RecordField.h"
+#include "session/RequestManager.h"
+#include "session/Response.h"
+#include "session/StartSceneManager.h"
+#include "ui/ScriptLocalization.h"
+
+#include <chrono>
 #include <utility>
 
 namespace zolt {
 
+using engine::Json;
+using engine::JsonPtr;
+using engine::Log;
+using engine::Preferences;
+
 namespace {
-GameManager* s_instance = nullptr;
+
+// A weak handle: a hub freed without its destroy step (a test's teardown) reads as none.
+engine::Ref<GameManager> s_instance;
+
+void LogEvent(std::string_view name) {
+    MetricsManager::LogEvent(std::string(name));
 }
 
-GameManager* GameManager::Instance() {
-    return s_instance;
+template <typename Slot, typename... Args>
+void Fire(const Slot& slot, Args&&... args) {
+    if (slot) slot(std::forward<Args>(args)...);
 }
 
-void GameManager::Awake() {
-    if (!s_instance) s_instance = this;
-}
-
-void GameManager::OnDestroy() {
-    // The hub lives to the end of the run; only a torn-down scene (tests, the quit) clears it.
-    if (s_instance == this) s_instance = nullptr;
-}
+}  // namespace
 
 zolt::TaskQueue& GameManager::TaskQueue() {
     // Never freed: socket and pool threads may still offer tasks while the process exits.
@@ -31,9 +58,356 @@ void GameManager::ScheduleTask(Task newTask) {
     TaskQueue().Schedule(std::move(newTask));
 }
 
+GameManager* GameManager::Instance() {
+    return s_instance.get();
+}
+
+// ===== Engine steps
+
+void GameManager::Awake() {
+    CheckIfRTL(false);
+    if (s_instance) return;  // a later hub neither replaces the first nor is destroyed
+    s_instance = this;
+    m_GameInstance = &Game::Instance();
+    ModelHooks::Hub = []() -> engine::Component* { return GameManager::Instance(); };
+}
+
+void GameManager::Start() {
+    if (s_instance.get() != this) {
+        Log::Warning("GameManager: a second hub stays idle; the first one runs the game");
+        return;
+    }
+    LogEvent(MetricsEvents::kStartShowCityView);
+    StartGameRoutine();
+    ResetData();
+    BlockUI();
+    CreateSubscribers();
+    Fire(HubHooks::InitRewardedVideo);
+    Fire(HubHooks::ActivateGameServices);
+}
+
+void GameManager::OnDestroy() {
+    // The hub lives to the end of the run; only a torn-down scene (tests, the quit) clears it.
+    subscriptions_.clear();
+    ntpQuery_.reset();
+    if (s_instance.get() != this) return;
+    s_instance = nullptr;
+    ModelHooks::Hub = nullptr;
+}
+
 void GameManager::Update() {
     TaskQueue().RunOne();
 }
+
+void GameManager::OnApplicationQuit() {
+    isShuttingDown = true;
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    Log::Info("--------------->>>>> application PAUSE BEFORE");
+    if (ignoreFirstPause) {
+        ignoreFirstPause = false;
+        return;
+    }
+    const bool leaveSession = HubHooks::KeepsSessionOverPause && HubHooks::KeepsSessionOverPause();
+    if (paused) {
+        if (!leaveSession) {
+            BlockUI();
+            if (auto* session = PomeloManager::TryInstance()) session->Disconnect();
+            Fire(HubHooks::UnwindToBaseWindow);
+        }
+        Fire(HubHooks::HideOnboardingAndGuides);
+        LogEvent(MetricsEvents::kStartOnApplicationPause);
+    } else {
+        if (!leaveSession) {
+            Fire(HubHooks::HideOnboardingAndGuides);
+            ReInitGame(std::nullopt);
+        }
+        LogEvent(MetricsEvents::kEndOnApplicationPause);
+    }
+}
+
+// ===== Start-up
+
+void GameManager::StartGameRoutine() {
+    Fire(HubHooks::StartMusic);
+    // The server-corrected clock: asked on a thread of its own, never on the frame. The init
+    // data waits for the answer (at most the query's time-out) so its timers read the right now.
+    ntpQuery_ = std::make_shared<NTPQuery>(
+        [](TimeSpan offset) { Game::Instance().SetTimeOffset(offset); });
+}
+
+void GameManager::CreateSubscribers() {
+    auto* session = PomeloManager::TryInstance();
+    if (!session) {
+        Log::Warning("GameManager: no session manager; the hub waits for no login");
+        return;
+    }
+    using engine::Scheduler;
+    subscriptions_.push_back(session->UserData.Subscribe(Scheduler::MainThread, [](const JsonPtr& v) {
+        if (!v || !s_instance) return;
+        Log::Info("GameManager: user data received");
+        s_instance->OnUserData(*v);
+    }));
+    subscriptions_.push_back(session->InitData.Subscribe(Scheduler::MainThread, [](const JsonPtr& v) {
+        if (!v || !s_instance) return;
+        Log::Info("GameManager: init data received");
+        s_instance->OnInitData(v);
+    }));
+    subscriptions_.push_back(session->ConfigData.Subscribe(Scheduler::MainThread, [](const JsonPtr& v) {
+        if (!v) return;
+        Log::Info("GameManager: configuration received");
+        LoadDataFromConfig(v);
+    }));
+    subscriptions_.push_back(
+        session->PostInitData.Subscribe(Scheduler::MainThread, [](const JsonPtr& v) {
+            if (!v || !s_instance) return;
+            Log::Info("GameManager: post-init data received");
+            s_instance->LoadPostInitData(*v);
+        }));
+}
+
+void GameManager::OnUserData(const Json& data) {
+    const int code = GetField<std::int32_t>(data, "code");
+    const Json* msg = data.Find("msg");
+    using Code = RequestManager::ResponseCode;
+    if (code == static_cast<int>(Code::UserNotFound) ||
+        code == static_cast<int>(Code::UserIsSignedOut)) {
+        if (auto* start = StartSceneManager::TryInstance()) start->ShowAccountOverlay(code);
+        return;
+    }
+    if (code == static_cast<int>(Code::UserBanned)) {
+        static const Json kNoMessage;
+        if (auto* start = StartSceneManager::TryInstance())
+            start->ShowUserBannedOverlay(msg ? *msg : kNoMessage);
+        return;
+    }
+    CleanView();
+    if (auto* session = PomeloManager::TryInstance()) session->GetGameData();
+    if (const Json* user = msg ? msg->Find("user") : nullptr) {
+        auto record = std::make_shared<User>(*user);
+        Game::Instance().User = record;
+        InitUser.Raise(*record);
+    }
+    if (const auto& user = Game::Instance().User)
+        Fire(HubHooks::ShowFreeGoldButton, user->NeverBeenInAlliance());
+}
+
+void GameManager::OnInitData(JsonPtr data) {
+    // The init data's timers count from the server-corrected now: wait for the clock query.
+    // The wait is bounded: a name lookup that hangs (which the query's time-out does not cover)
+    // must not hold the login.
+    if (ntpQuery_ && !ntpQuery_->Done()) {
+        const auto deadline = std::chrono::steady_clock::now() + NTPTime::Settings().timeout +
+                              std::chrono::seconds(2);
+        StartRoutine([](GameManager* self, JsonPtr data,
+                        std::chrono::steady_clock::time_point deadline) -> engine::Routine {
+            co_await engine::Until([self, deadline] {
+                return !self->ntpQuery_ || self->ntpQuery_->Done() ||
+                       std::chrono::steady_clock::now() >= deadline;
+            });
+            self->LoadInitData(*data);
+            self->FinishedLoadingGameRoutine();
+        }(this, std::move(data), deadline));
+        return;
+    }
+    LoadInitData(*data);
+    FinishedLoadingGameRoutine();
+}
+
+// ===== Logins
+
+void GameManager::LoadDataFromConfig(const JsonPtr& config) {
+    ServerConfiguration::LoadDataFromConfig(config);
+}
+
+void GameManager::ResetData() {
+    Fire(HubHooks::ClearCityTiles);
+    Fire(HubHooks::ResetResearches);
+    TaskQueue().Clear();
+    Fire(HubHooks::ClearTimerBarQueue);
+    Game& game = Game::Instance();
+    game.ResetGameData();
+    Fire(HubHooks::ResetAccountState);
+    Fire(HubHooks::ReevaluateIdleQueueRows);
+    buildingTiles = {};
+    isTrainingTroopsInProgress = false;
+    isResearchInProgress = false;
+    isDailyQuestInProgress = false;
+    isAllianceQuestInProgress = false;
+    isVipQuestInProgress = false;
+    isHealingTroopsInProgress = false;
+    onHelpRequest = false;
+    activeTileId = -1;
+    game.InAppPurchaseStoreItems.clear();
+    game.Bookmarks.clear();
+    game.StorePacks = Json::Array();
+    Fire(HubHooks::RemoveMapMarches);
+    BugUserForInput();
+    Fire(HubHooks::HideResetButtons);
+}
+
+void GameManager::InitGame(std::optional<LoginParams> loginParams, bool /*blockUI*/) {
+    ReInitGame(std::move(loginParams));
+}
+
+void GameManager::ReInitGame(std::optional<LoginParams> loginParams) {
+    LogEvent(MetricsEvents::kStartShowCityView);
+    if (auto* watchdog = NetworkConnectionManager::TryInstance())
+        watchdog->StopCheckServerHeartbeat();
+    ResetData();
+    BlockUI();
+    Fire(HubHooks::UnwindToBaseWindow);
+    if (auto* session = PomeloManager::TryInstance())
+        session->InitGame(std::move(loginParams));
+    else
+        Log::Warning("GameManager: no session manager to log in with");
+}
+
+void GameManager::CleanView() {
+    const bool cityView = !HubHooks::IsCityViewActive || HubHooks::IsCityViewActive();
+    if (cityView)
+        Fire(HubHooks::UnwindToBaseWindow);
+    else
+        Fire(HubHooks::SwitchToCityView);
+    Fire(HubHooks::ClearWindowHistory);
+    Fire(HubHooks::HideSignInOverlay);
+}
+
+void GameManager::FinishedLoadingGameRoutine() {
+    Fire(HubHooks::RestartMapCellSubscription);
+    if (auto* watchdog = NetworkConnectionManager::TryInstance()) watchdog->StartHeartbeatCheck();
+    Fire(HubHooks::ResetCityScrollView);
+    Fire(HubHooks::FillTroopTables);
+    Fire(HubHooks::ShowTimerBarPanel);
+    isOnboardingActive = false;
+    Fire(HubHooks::SelectMainOnboarding);
+    Fire(HubHooks::AfterLoginAccountLinks);
+    UnBlockUI();
+
+    const auto& user = Game::Instance().User;
+    const bool sideChosen = user && user->PlayerSide() != PlayerSide::None;
+    if (sideChosen || Preferences::HasKey(kSideSelectionDisplayedKey)) {
+        const bool onboardingDone =
+            HubHooks::IsOnboardingCompleted && HubHooks::IsOnboardingCompleted();
+        if (onboardingDone || (user && user->Power() > 37)) {
+            ShowDailyRewardModal();
+        } else {
+            Fire(HubHooks::ActivateOnboarding);
+            isOnboardingActive = true;
+        }
+    } else if (user && user->ShowSelectPlayerSide()) {
+        CheckUserSide();
+    }
+    Fire(HubHooks::ChatPreviewToAlliance);
+    Fire(HubHooks::AfterLoginButtons);
+    LogEvent(MetricsEvents::kEndShowCityView);
+}
+
+// ===== First screens
+
+void GameManager::ShowDailyRewardModal() {
+    if (Game::Instance().isDailyBonusAvailable && !isOnboardingActive)
+        Fire(HubHooks::ShowDailyRewardsWindow);
+}
+
+void GameManager::CheckUserSide() {
+    LogEvent(MetricsEvents::kStartSelectUserSide);
+    const auto& user = Game::Instance().User;
+    const bool noSide = !user || user->PlayerSide() == PlayerSide::None;
+    if (noSide && !Preferences::HasKey(kSideSelectionDisplayedKey)) ShowPlayerSideSelector();
+}
+
+void GameManager::ShowPlayerSideSelector() {
+    Fire(HubHooks::ShowPlayerSideSelector);
+}
+
+void GameManager::SetPlayerSide(int side, std::function<void(bool)> callback) {
+    StartRoutine([](int side, std::function<void(bool)> callback) -> engine::Routine {
+        BlockUI();
+        Response response;
+        Json body = Json::Object();
+        body.Set("side", Json::Number(side));
+        co_await RequestManager::Instance().Send("city.cityHandler.setSide", std::move(body),
+                                                 response);
+        UnBlockUI();
+        const bool taken = response.Code == Response::OK;
+        if (taken) {
+            if (const auto& user = Game::Instance().User)
+                user->SetPlayerSide(static_cast<PlayerSide>(side));
+        }
+        if (callback) callback(taken);
+    }(side, std::move(callback)));
+}
+
+void GameManager::BugUserForInput() {
+    const auto heroLevel = [] {
+        const auto& handler = Game::Instance().HeroHandler;
+        return handler && handler->Hero ? handler->Hero->Level : 0;
+    };
+    if (heroLevel() > 2) return;
+    if (nagRoutine) StopRoutine(nagRoutine);
+    if (!gameObject().activeInHierarchy()) return;
+    nagRoutine = StartRoutine([](std::function<int()> heroLevel) -> engine::Routine {
+        for (int i = 0; i < 30; ++i) co_await engine::Seconds(1.0);
+        co_await engine::Until([] { return !isOnboardingActive && !isGuideActive; });
+        if (heroLevel() <= 2) Fire(HubHooks::ShowRecommendedQuestArrow);
+    }(heroLevel));
+}
+
+// ===== Shared interface services
+
+void GameManager::BlockUI() {
+    if (HubHooks::BlockUI)
+        HubHooks::BlockUI();
+    else
+        isUIBlocked = true;
+}
+
+void GameManager::UnBlockUI() {
+    if (HubHooks::UnBlockUI)
+        HubHooks::UnBlockUI();
+    else
+        isUIBlocked = false;
+}
+
+void GameManager::ManageBottomLoader(bool show) {
+    m_NrOfRequestsForBottomLoader += show ? 1 : -1;
+    Fire(HubHooks::ManageBottomLoader, show);
+}
+
+void GameManager::ShowGeneralModal(const std::string& title, const std::string& subtitle,
+                                   const std::string& description, bool hideExisting) {
+    Fire(HubHooks::ShowGeneralModal, title, subtitle, description, hideExisting);
+}
+
+void GameManager::ShowComingSoonNotification() {
+    Fire(HubHooks::ShowNotification, ScriptLocalization::FeatureUnavailable(),
+         ScriptLocalization::ComingSoon(), std::string("advisor_circle"));
+}
+
+void GameManager::CheckIfRTL(bool forceRefresh) {
+    const bool rtl = HubHooks::IsRightToLeft && HubHooks::IsRightToLeft();
+    Fire(HubHooks::SetCameraMirrored, rtl);
+    if (rtl) Fire(HubHooks::RefreshUIRoot);
+    if (forceRefresh) Fire(HubHooks::RefreshUIRoot);
+}
+
+void GameManager::LogException(std::string_view what) {
+    Log::Error("[Exception]: {}", what);
+}
+
+bool GameManager::IsSnowFXOn() {
+    if (!Preferences::HasKey(kSnowFxKey)) SetIsSnowFXOn(true);
+    return Preferences::GetString(kSnowFxKey) == "True";
+}
+
+void GameManager::SetIsSnowFXOn(bool on) {
+    Preferences::SetString(kSnowFxKey, on ? "True" : "False");
+    Preferences::Save();
+}
+
+// ===== Task hooks
 
 void GameManager::CallUpdatePlayerItems() {
     --refreshCycles;

@@ -19,23 +19,43 @@
 #pragma once
 
 #include "core/ChangeEvent.h"
+#include "account/LoginParams.h"
 #include "core/TaskQueue.h"
 #include "data/DateTime.h"
 #include "data/SpecialEventType.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
+#include "engine/ReplayValue.h"
+#include "engine/Routine.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zolt {
 
 namespace engine {
+class GameObject;
 class Json;
+namespace widgets {
+class Panel;
 }
+}  // namespace engine
+
+class Game;
+class UIComponents;
+class UIComponentsSpecific;
+class UIModals;
+class UIScripts;
+class UIWindows;
+class NTPQuery;
+class QenEnvironment;
 
 class User;            // core/User.h, the player's own record
 class Alliance;        // alliance/
@@ -56,6 +76,106 @@ public:
     // The hub of the running game scene; null before the first hub wakes. The first hub stays
     // the hub for the whole run: a later one neither replaces it nor is destroyed.
     static GameManager* Instance();
+
+    // ===== Lifecycle (GameManager.cpp)
+    // The number of city tiles.
+    static constexpr std::size_t kCityTiles = 53;
+    // The preferences keys the hub reads.
+    static constexpr std::string_view kSnowFxKey = "isSnowFXOn";
+    static constexpr std::string_view kSideSelectionDisplayedKey = "playerSideSelectionDisplayed";
+
+    // The scene's holders, set where the scene is built (null in a bare hub).
+    UIComponents* uiComponents = nullptr;
+    UIScripts* uiScripts = nullptr;
+    UIWindows* uiWindows = nullptr;
+    UIModals* uiModals = nullptr;
+    UIComponentsSpecific* uiComponentsSpecific = nullptr;
+    QenEnvironment* gameSettings = nullptr;
+
+    // The snow effect's switch, kept in the preferences as the text True or False; a first read
+    // stores True.
+    static bool IsSnowFXOn();
+    static void SetIsSnowFXOn(bool on);
+
+    // Every re-login: the reconnect loop, the kicked and banned screens, the language switch,
+    // the account windows, the end of a teleport. `blockUI` is not used: the re-login blocks.
+    void InitGame(std::optional<LoginParams> loginParams, bool blockUI);
+    void ReInitGame(std::optional<LoginParams> loginParams);
+    void CleanView();
+    void ReloadGameRoutine() { CleanView(); }
+
+    // The full-screen blocker (uncounted) and the counted bottom loader.
+    static void BlockUI();
+    static void UnBlockUI();
+    void ManageBottomLoader(bool show);
+    void ShowGeneralModal(const std::string& title, const std::string& subtitle,
+                          const std::string& description, bool hideExisting);
+    void ShowComingSoonNotification();
+
+    // The first screens after the login data.
+    void CheckUserSide();
+    void ShowPlayerSideSelector();
+    void ShowDailyRewardModal();
+    // Sends the side (1 North, 2 South); on 200 stores it. `callback` gets whether it was taken.
+    void SetPlayerSide(int side, std::function<void(bool)> callback);
+    // (Re)starts the nag that points a new player at the recommended quest.
+    void BugUserForInput();
+    void CheckIfRTL(bool forceRefresh);
+    // The error sink of observable subscriptions.
+    static void LogException(std::string_view what);
+
+    // Before every login: the per-login state of the hub and of the model emptied.
+    void ResetData();
+    // After every init data: the watchdog, the view, the first screen.
+    void FinishedLoadingGameRoutine();
+    // The connector's login reply.
+    void OnUserData(const engine::Json& data);
+    // The gate's configuration into the tables and tuning values; before the init data.
+    static void LoadDataFromConfig(const engine::JsonPtr& config);
+
+    Game* m_GameInstance = nullptr;
+    // The first pause notice after the hub's creation is the platform's start-up one.
+    bool ignoreFirstPause = true;
+    // Set when the help-request push added another member's request; the next frame step shows
+    // the help-all button.
+    bool onHelpRequest = false;
+    zolt::SpecialEventType SpecialEventType = zolt::SpecialEventType::None;
+    // Feature containers the hub keeps for its subsystems.
+    std::map<int, bool> ZoneMapStatus;
+    std::map<std::string, bool> mUnlockedAchievements;
+    engine::Json stats = engine::Json::Object();
+    std::string lastResponse;
+
+    // --- class-wide state (main thread)
+    static inline bool isShuttingDown = false;
+    static inline bool isResearchInProgress = false;
+    static inline bool isTrainingTroopsInProgress = false;
+    static inline bool isHealingTroopsInProgress = false;
+    static inline bool isDailyQuestInProgress = false;
+    static inline bool isAllianceQuestInProgress = false;
+    static inline bool isVipQuestInProgress = false;
+    static inline bool isEquipmentUpgradeInProgress = false;
+    static inline bool isSupplyUpgradeInProgress = false;
+    static inline bool isOnboardingActive = false;
+    static inline bool isGuideActive = false;
+    static inline bool isMailOpen = false;
+    static inline bool shouldShowRateMyApp = false;
+    static inline bool shouldShowFacebookLike = false;
+    static inline int onboardingCellsSubscriptionNr = 0;
+    static inline int activeTileId = -1;
+    static inline std::vector<int> currentlyBuildingTileId;
+    // The city view's tile objects, and what each of the 53 tiles shows.
+    static inline std::vector<engine::GameObject*> cityTiles;
+    static inline std::array<std::shared_ptr<Building>, kCityTiles> buildingTiles{};
+    static inline engine::widgets::Panel* activeView = nullptr;
+    static inline DateTime dateForDailyQuestsRefresh = kZeroDateTime;
+    static inline DateTime dateForAllianceQuestsRefresh = kZeroDateTime;
+    static inline DateTime dateForVipQuestsRefresh = kZeroDateTime;
+    static inline bool isInitialising = false;
+    static inline bool isGameInit = false;
+    static inline bool isKickedActive = false;
+    static inline bool isOnboardingTrainAvailable = false;
+    static inline bool isOnboardingResearchAvailable = false;
 
     // ===== Login data (InitData.cpp): the init data's steps in their order
     // Main thread. The hub's subscriber runs it for every init data, then the finished-loading
@@ -189,9 +309,22 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     // The hub's frame step: runs one waiting task.
     void Update() override;
+
+private:
+    void StartGameRoutine();
+    void CreateSubscribers();
+    void OnInitData(engine::JsonPtr data);
+
+    std::vector<engine::Subscription> subscriptions_;
+    std::shared_ptr<NTPQuery> ntpQuery_;
+    engine::RoutineHandle nagRoutine;
+    int m_NrOfRequestsForBottomLoader = 0;
 };
 
 }  // namespace zolt

@@ -113,6 +113,7 @@ public:
     DateTime CreatedAt() const { return createdAt_; }
     void SetCreatedAt(DateTime createdAt) { createdAt_ = createdAt; }
     zolt::PlayerSide PlayerSide() const { return playerSide_; }
+    void SetPlayerSide(zolt::PlayerSide side) { playerSide_ = side; }
     bool Initialized() const { return initialized_; }
     bool ShowSelectPlayerSide() const { return showSelectPlayerSide_; }
     void SetShowSelectPlayerSide(bool show) { showSelectPlayerSide_ = show; }

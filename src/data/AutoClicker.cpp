@@ -134,6 +134,7 @@ AutoClickerSearch AutoClicker::Search() {
     GameObject* hit = widgets::Events::HitTest(world);
     if (!hit) return AutoClickerSearch::Missed;
     lastTapped_ = hit;
+    ++tapCount_;
     engine::Log::Debug("AutoClicker: tapped '{}' (aimed at '{}')", hit->name(), chosen->name());
     SendOnClick(*hit, world, screen);
     return AutoClickerSearch::Tapped;

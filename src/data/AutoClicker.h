@@ -78,6 +78,8 @@ public:
     AutoClickerSearch Search();
     // The object that received the last tap (null when none or since destroyed).
     engine::GameObject* lastTapped() const { return lastTapped_.get(); }
+    // Taps sent since the tapper was made.
+    std::uint64_t tapCount() const { return tapCount_; }
 
     // The candidates of step 2, in collection order.
     std::vector<engine::GameObject*> CollectCandidates() const;
@@ -94,6 +96,7 @@ private:
 
     std::mt19937 random_;
     engine::Ref<engine::GameObject> lastTapped_;
+    std::uint64_t tapCount_ = 0;
 };
 
 }  // namespace zolt

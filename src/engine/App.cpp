@@ -161,6 +161,18 @@ void* App::FindObjectOfType(detail::ComponentCast cast) const {
     return nullptr;
 }
 
+void App::SendApplicationPause(bool paused) {
+    std::vector<Ref<Component>> snapshot = components_;
+    for (const auto& ref : snapshot)
+        if (Component* c = ref.get(); c && c->onEnabled_) c->OnApplicationPause(paused);
+}
+
+void App::SendApplicationQuit() {
+    std::vector<Ref<Component>> snapshot = components_;
+    for (const auto& ref : snapshot)
+        if (Component* c = ref.get(); c && c->onEnabled_) c->OnApplicationQuit();
+}
+
 void* detail::FindObjectOfType(ComponentCast cast) {
     return App::Current().FindObjectOfType(cast);
 }

@@ -87,6 +87,10 @@ public:
     void SetTeardown(Teardown teardown) { teardown_ = teardown; }
     // Ends RunFor; the application's quit.
     void Quit() { quitRequested_ = true; }
+    // The platform's pause and resume, and its quit notice, to every enabled component of an
+    // active object (main thread).
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
     bool quitRequested() const { return quitRequested_; }
 
     Inbox& inbox() { return inbox_; }

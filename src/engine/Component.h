@@ -93,6 +93,11 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The application goes to the background (true) or comes back (false), and its quit; sent by
+    // `App::SendApplicationPause` / `SendApplicationQuit` to every enabled component of an active
+    // object, in creation order.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
 
 private:
     friend class GameObject;

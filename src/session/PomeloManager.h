@@ -106,7 +106,7 @@ public:
     // The close report of the current client: `Client` becomes none, the watchdog is told.
     void OnSocketConnectionClosed(bool isKicked);
     // Logs "ON_APPLICATION_QUIT" and disconnects.
-    void OnApplicationQuit();
+    void OnApplicationQuit() override;
 
     // The current connection; none before the first one and after a close report.
     std::shared_ptr<PomeloClient> Client() const;

@@ -153,6 +153,7 @@ TEST(ChangeEventTest, AnEventWithoutSubscribersDoesNothing) {
 
 class HubEventTest : public zolt::test::EngineTest {
 protected:
+    HubEventTest() { Step(); }  // the hub's start empties the queue before its first login
     ~HubEventTest() override {
         GameManager::UpdatePlayerItemsViews.RemoveAll();
         GameManager::QueuedUpdates.RemoveAll();

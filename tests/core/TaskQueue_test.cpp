@@ -93,6 +93,7 @@ protected:
     HubTaskTest() {
         GameManager::TaskQueue().Clear();
         MakeObject("GameManager").AddComponent<GameManager>();
+        Step();  // the hub's start empties the queue before its first login
     }
     ~HubTaskTest() override { GameManager::TaskQueue().Clear(); }
 };

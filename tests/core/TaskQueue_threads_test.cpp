@@ -26,6 +26,7 @@ protected:
     HubThreadsTest() {
         GameManager::TaskQueue().Clear();
         MakeObject("GameManager").AddComponent<GameManager>();
+        Step();  // the hub's start empties the queue before its first login
     }
     ~HubThreadsTest() override { GameManager::TaskQueue().Clear(); }
 };

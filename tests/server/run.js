@@ -11,7 +11,8 @@
 //
 // Options: --gate-port N, --connector-port N, --master-port N, --connector-rpc-port N,
 // --city-rpc-port N (0: a free port), --free-ports (every port free), --ports-file PATH,
-// --lifetime SECONDS (0: until stopped), --heartbeat SECONDS, --data DIR, --start-timeout SECONDS.
+// --lifetime SECONDS (0: until stopped), --heartbeat SECONDS, --data DIR, --start-timeout SECONDS,
+// --init-delay-ms N (the init data's reply waits N ms, so the post-init reply comes first).
 
 const childProcess = require('child_process');
 const fs = require('fs');
@@ -51,6 +52,7 @@ function parseArgs(argv) {
     heartbeat: 3,
     data: null,
     startTimeout: 20,
+    initDelayMs: 0,
   };
   const portOption = {
     '--gate-port': 'gate', '--connector-port': 'connector', '--master-port': 'master',
@@ -81,6 +83,8 @@ function parseArgs(argv) {
       opts.heartbeat = number(arg, argv[++i]);
     } else if (arg === '--start-timeout') {
       opts.startTimeout = Math.max(1, number(arg, argv[++i]));
+    } else if (arg === '--init-delay-ms') {
+      opts.initDelayMs = Math.min(60000, number(arg, argv[++i]));
     } else if (arg === '--data') {
       opts.data = argv[++i];
       if (!opts.data) fail('--data needs a folder');
@@ -161,6 +165,7 @@ function startServer(name, ports, opts) {
     ZOLT_HEARTBEAT: String(opts.heartbeat),
   });
   if (opts.data) env.ZOLT_SERVER_DATA_DIR = opts.data;
+  if (opts.initDelayMs) env.ZOLT_INIT_DELAY_MS = String(opts.initDelayMs);
   const child = childProcess.spawn(process.execPath, [APP, `env=${ENV}`, ...serverArgs(name, ports)],
     { cwd: __dirname, env, stdio: ['ignore', 'pipe', 'pipe', 'ipc'] });
   children.set(name, child);

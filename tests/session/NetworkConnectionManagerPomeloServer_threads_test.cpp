@@ -34,24 +34,15 @@ protected:
         session->SetActiveServer(found->host);
         session->SetGatePort(found->gatePort);
 
-        auto& objects = engine::GameObject::Create("Watchdog");
-        objects.SetActive(false);
-        verifier = engine::GameObject::Create("Verifier", &objects)
-                       .AddComponent<engine::ReachabilityVerifier>();
-        overlay = &engine::GameObject::Create("warningOverlay", &objects);
-        watchdog = objects.AddComponent<NetworkConnectionManager>();
-        watchdog->internetReachabilityVerifier = verifier;
-        watchdog->warningOverlay = overlay;
-        verifier->SetTarget(found->host, found->gatePort);
-        StartScene::ConnectSession(*session);
-        SessionLink link = NetworkConnectionManager::Link();
-        link.startGameLoading = [] {};  // no start scene here
-        NetworkConnectionManager::SetSessionLink(std::move(link));
+        const Watchdog w = MakeWatchdog(found->host, found->gatePort);
+        verifier = w.verifier;
+        overlay = w.overlay;
+        watchdog = w.manager;
         UIHooks::SetInitGame([this] {
             ++reinitialisations;
             if (logInOnReinit) session->InitGame();
         });
-        objects.SetActive(true);  // verifies the gate host for real
+        w.objects->SetActive(true);  // verifies the gate host for real
     }
     void TearDown() override {
         NetworkConnectionManager::SetSessionLink({});

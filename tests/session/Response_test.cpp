@@ -23,6 +23,7 @@ protected:
     ResponseTest() {
         GameManager::TaskQueue().Clear();
         MakeObject("Hub").AddComponent<GameManager>();
+        Step();  // the hub's start empties the queue before its first login
         Response::SetAddPower([this](std::uint32_t amount) { power += amount; });
         Response::UpdatePower.Add(announce);
     }

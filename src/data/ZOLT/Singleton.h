@@ -33,6 +33,12 @@ template <typename T>
 class Singleton : public zolt::engine::Component {
 public:
     static T* Instance() {
+        if (T* found = TryInstance()) return found;
+        zolt::detail::LogMissingInstance(zolt::detail::TypeName<T>());
+        return nullptr;
+    }
+    // `Instance` for callers for which a missing instance is a normal case: no log line.
+    static T* TryInstance() {
         if (Singleton* registered = instance.load(std::memory_order_acquire))
             return static_cast<T*>(registered);
         if (zolt::detail::CanSearchScenes()) {
@@ -41,7 +47,6 @@ public:
                 return found;
             }
         }
-        zolt::detail::LogMissingInstance(zolt::detail::TypeName<T>());
         return nullptr;
     }
 

@@ -23,7 +23,10 @@
 #include "engine/support/TempFolder.h"
 #include "services/FirebaseManager.h"
 #include "services/MetricsManager.h"
+#include "engine/ReachabilityVerifier.h"
+#include "session/NetworkConnectionManager.h"
 #include "session/PomeloManager.h"
+#include "session/StartScene.h"
 #include "session/QenEnvironment.h"
 #include "support/EngineFixture.h"
 
@@ -76,6 +79,32 @@ protected:
         session = managers.AddComponent<PomeloManager>();
         Step(2);
         return *session;
+    }
+
+    // The start scene's watchdog over `session`, verifying `host`:`port` once `objects` is
+    // activated (left inactive here), with no start scene to load.
+    struct Watchdog {
+        engine::GameObject* objects = nullptr;
+        engine::ReachabilityVerifier* verifier = nullptr;
+        engine::GameObject* overlay = nullptr;
+        NetworkConnectionManager* manager = nullptr;
+    };
+    Watchdog MakeWatchdog(const std::string& host, std::uint16_t port) {
+        Watchdog w;
+        w.objects = &engine::GameObject::Create("Watchdog");
+        w.objects->SetActive(false);
+        w.verifier = engine::GameObject::Create("Verifier", w.objects)
+                         .AddComponent<engine::ReachabilityVerifier>();
+        w.overlay = &engine::GameObject::Create("warningOverlay", w.objects);
+        w.manager = w.objects->AddComponent<NetworkConnectionManager>();
+        w.manager->internetReachabilityVerifier = w.verifier;
+        w.manager->warningOverlay = w.overlay;
+        w.verifier->SetTarget(host, port);
+        StartScene::ConnectSession(*session);
+        SessionLink link = NetworkConnectionManager::Link();
+        link.startGameLoading = [] {};  // no start scene here
+        NetworkConnectionManager::SetSessionLink(std::move(link));
+        return w;
     }
 
     void Step(int frames = 1) { app->Step(frames); }

@@ -11,9 +11,13 @@ function Handler(app) {
   this.app = app;
 }
 
-// Request: {"configMd5"}. Reply: {"code": 200, "msg": init data}.
+// Request: {"configMd5"}. Reply: {"code": 200, "msg": init data}, after ZOLT_INIT_DELAY_MS
+// (run.js --init-delay-ms) when set.
+const INIT_DELAY_MS = Number(process.env.ZOLT_INIT_DELAY_MS || 0);
 Handler.prototype.initGame = function (msg, session, next) {
-  next(null, data.copy(data.initGame));
+  const reply = data.copy(data.initGame);
+  if (INIT_DELAY_MS > 0) setTimeout(() => next(null, reply), INIT_DELAY_MS);
+  else next(null, reply);
 };
 
 // Request: {}. Reply: {"code": 200, "msg": post-init data}.

@@ -1,0 +1,276 @@
+#include "ui/MainScene.h"
+
+#include "core/GameManager.h"
+#include "core/HubHooks.h"
+#include "data/AutoClicker.h"
+#include "data/TestAutomationControl.h"
+#include "engine/GameObject.h"
+#include "engine/LocalizationManager.h"
+#include "engine/Log.h"
+#include "engine/widgets/Widgets.h"
+#include "ui/FullScreenPreloader.h"
+#include "ui/UIComponents.h"
+#include "ui/UIComponentsSpecific.h"
+#include "ui/UIGeneralModal.h"
+#include "ui/UIGeneralModalWithConfirmation.h"
+#include "ui/UIHooks.h"
+#include "ui/UIModal.h"
+#include "ui/UIModalOverlay.h"
+#include "ui/UIModals.h"
+#include "ui/UINotification.h"
+#include "ui/UIScripts.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowButton.h"
+#include "ui/UIWindows.h"
+
+#include <string>
+#include <utility>
+
+namespace zolt {
+
+using engine::GameObject;
+using engine::widgets::Panel;
+
+namespace {
+
+// Owns the hub's holders for as long as the hub's object lives.
+class MainSceneHolders final : public engine::Component {
+public:
+    UIWindows windows;
+    UIModals modals;
+    UIScripts scripts;
+    UIComponents components;
+    UIComponentsSpecific specific;
+
+protected:
+    void Awake() override { UIHooks::SetHub({&windows, &modals, &scripts, &components, &specific}); }
+    void OnDestroy() override {
+        const UIHolders* hub = UIHooks::Hub();
+        if (hub && hub->uiWindows == &windows) UIHooks::ClearHub();
+    }
+};
+
+GameObject& Child(std::string name, GameObject* parent) {
+    return GameObject::Create(std::move(name), parent);
+}
+
+template <typename W>
+W& WidgetOn(GameObject& o, int w, int h, int depth) {
+    W* widget = o.AddComponent<W>();
+    widget->SetDimensions(w, h);
+    widget->SetDepth(depth);
+    return *widget;
+}
+
+// A full-screen window panel with its background, inactive until shown.
+Panel* Window(std::string name, GameObject& holder, bool active = false) {
+    GameObject& o = Child(std::move(name), &holder);
+    Panel* panel = o.AddComponent<Panel>();
+    GameObject& background = Child("Background", &o);
+    WidgetOn<engine::widgets::Sprite>(background, 1280, 720, 0).SetSpriteName("window_bg");
+    o.SetActive(active);
+    return panel;
+}
+
+// A button that runs a window action on `window`.
+GameObject& WindowButton(std::string name, GameObject& parent, Panel* window,
+                         UIWindowButton::Action action, float x, float y) {
+    GameObject& o = Child(std::move(name), &parent);
+    o.transform().SetLocalPosition({x, y, 0});
+    WidgetOn<engine::widgets::Sprite>(o, 120, 60, 5).SetSpriteName("btn_blue");
+    o.AddComponent<engine::widgets::BoxCollider>();
+    auto* button = o.AddComponent<UIWindowButton>();
+    button->window = window;
+    button->action = action;
+    button->hideLauncher = false;  // the city stays under the window
+    return o;
+}
+
+GameObject& Marker(std::string name, GameObject& parent, bool active) {
+    GameObject& o = Child(std::move(name), &parent);
+    WidgetOn<engine::widgets::Sprite>(o, 100, 100, 5);
+    o.SetActive(active);
+    return o;
+}
+
+void BuildModals(MainSceneHolders& h, GameObject& root) {
+    GameObject& holder = Child("Modals", &root);
+    holder.AddComponent<Panel>()->SetDepth(10);
+    holder.AddComponent<UIModal>();
+    GameObject& overlayObject = Child("Overlay", &holder);
+    auto& overlay = WidgetOn<engine::widgets::Sprite>(overlayObject, 4000, 4000, 0);
+    overlay.SetSpriteName("black");
+    overlay.SetColor({0, 0, 0, 1});
+    overlayObject.AddComponent<engine::widgets::BoxCollider>();
+    overlayObject.AddComponent<UIModalOverlay>();
+    overlayObject.SetActive(false);
+    h.modals.modalOverlay = &overlay;
+    h.components.uiModalHolder = &holder;
+
+    GameObject& general = Child("GeneralModal", &holder);
+    general.AddComponent<Panel>()->SetDepth(12);
+    for (const char* name : {"1. Title Label", "2. Description", "Message Label"})
+        WidgetOn<engine::widgets::Label>(Child(name, &general), 500, 60, 3);
+    GameObject& ok = Child("Close", &general);
+    ok.transform().SetLocalPosition({0, -150, 0});
+    WidgetOn<engine::widgets::Sprite>(ok, 120, 40, 4).SetSpriteName("btn_green");
+    ok.AddComponent<engine::widgets::BoxCollider>();
+    ok.AddComponent<engine::widgets::Button>()->onClick.Add([] { UIModal::HideLast(); });
+    auto* generalModal = general.AddComponent<UIGeneralModal>();
+    generalModal->BindChildren();
+    general.SetActive(false);
+    h.modals.generalModal = generalModal;
+}
+
+}  // namespace
+
+GameManager* MainScene::Build() {
+    InstallHubHooks();
+    GameObject& hubObject = GameObject::Create("GameManager");
+    auto* holders = hubObject.AddComponent<MainSceneHolders>();
+    UIComponents& c = holders->components;
+    UIWindows& w = holders->windows;
+
+    GameObject& root = GameObject::Create("UI Root");
+    root.AddComponent<Panel>();
+    c.uiRoot = &root;
+
+    GameObject& windowHolder = Child("Windows", &root);
+    w.windowHolder = windowHolder.AddComponent<Panel>();
+    w.cityView = Window("CityView", windowHolder, true);
+    c.cityView = &w.cityView->gameObject();
+    w.kingdomView = Window("KingdomView", windowHolder);
+    c.kingdomView = &w.kingdomView->gameObject();
+    w.store = Window("Store", windowHolder);
+    w.moreWindows = Window("MoreWindows", windowHolder);
+    w.dailyRewardsModal = Window("DailyRewards", windowHolder);
+    w.selectPlayerSide = Window("SelectPlayerSide", windowHolder);
+    for (Panel* window : {w.store.get(), w.moreWindows.get(), w.dailyRewardsModal.get(),
+                          w.selectPlayerSide.get()})
+        WindowButton("Close", window->gameObject(), window, UIWindowButton::Action::GoBack, 560,
+                     300);
+
+    GameObject& mainUi = Child("MainUI", &w.cityView->gameObject());
+    c.mainUi = &mainUi;
+    WindowButton("Store Button", mainUi, w.store.get(), UIWindowButton::Action::Show, -500, -300);
+    WindowButton("More Button", mainUi, w.moreWindows.get(), UIWindowButton::Action::Show, 500,
+                 -300);
+    c.helpAllButton = &Marker("Help All Button", mainUi, false);
+    c.marchMenuButton = &Marker("March Menu Button", mainUi, false);
+    c.freeGoldButton = &Marker("Free Gold Button", mainUi, false);
+    c.incomingMarchButton = &Marker("Incoming March Button", mainUi, false);
+    c.collectGoldButton = &Marker("Collect Gold Button", mainUi, false);
+    c.eventsButton = &Marker("Events Button", mainUi, false);
+
+    BuildModals(*holders, root);
+
+    GameObject& toasts = Child("Notifications", &root);
+    toasts.transform().SetLocalPosition({0, 300, 0});
+    WidgetOn<engine::widgets::Widget>(toasts, 1000, 100, 0);
+    toasts.AddComponent<UINotification>();
+    c.notificationHolder = &toasts;
+
+    GameObject& blocker = Child("FullScreenPreloader", &root);
+    blocker.AddComponent<Panel>()->SetDepth(100);
+    GameObject& cover = Child("Cover", &blocker);
+    WidgetOn<engine::widgets::Widget>(cover, 4000, 4000, 0);
+    cover.AddComponent<engine::widgets::BoxCollider>();
+    blocker.AddComponent<FullScreenPreloader>();
+    blocker.AddComponent<engine::widgets::Widget>();
+    blocker.SetActive(false);
+    c.fullScreenPreloader = &blocker;
+    c.bottomLeftPreloader = &Marker("BottomLeftPreloader", root, false);
+
+    UIWindow::Add(w.cityView.get());
+
+    auto* hub = hubObject.AddComponent<GameManager>();
+    hub->uiComponents = &holders->components;
+    hub->uiScripts = &holders->scripts;
+    hub->uiWindows = &holders->windows;
+    hub->uiModals = &holders->modals;
+    hub->uiComponentsSpecific = &holders->specific;
+    if (TestAutomationControl::IsTestVersion) {
+        auto* tapper = hubObject.AddComponent<AutoClicker>();
+        tapper->MainUI = &mainUi;
+        tapper->CityView = &w.cityView->gameObject();
+        tapper->Modals = c.uiModalHolder.get();
+    }
+    return hub;
+}
+
+void MainScene::InstallHubHooks() {
+    HubHooks::BlockUI = [] { FullScreenPreloader::BlockUI(); };
+    HubHooks::UnBlockUI = [] { FullScreenPreloader::UnBlockUI(); };
+    HubHooks::ManageBottomLoader = [](bool show) { FullScreenPreloader::ManageBottomLoader(show); };
+    HubHooks::ShowGeneralModal = [](const std::string& title, const std::string& subtitle,
+                                    const std::string& description, bool hideExisting) {
+        const UIHolders* hub = UIHooks::Hub();
+        UIGeneralModal* modal = hub && hub->uiModals ? hub->uiModals->generalModal.get() : nullptr;
+        if (!modal) {
+            engine::Log::Warning("GameManager: no general modal to show \"{}\"", title);
+            return;
+        }
+        modal->SetValues(title, subtitle, description);
+        if (hideExisting) UIModal::HideAll();
+        UIModal::Show(&modal->gameObject(), 0, true);
+    };
+    HubHooks::ShowNotification = [](const std::string& title, const std::string& text,
+                                    const std::string& icon) {
+        if (auto* toasts = UINotification::Instance()) toasts->Show(title, text, icon);
+    };
+    HubHooks::UnwindToBaseWindow = [] { UIWindow::ShowClean(nullptr, true); };
+    HubHooks::IsCityViewActive = [] { return GameManager::inCityView; };
+    HubHooks::ClearWindowHistory = [] { UIWindow::ClearHistory(); };
+    HubHooks::HideSignInOverlay = [] {
+        if (Panel* overlay = UIHooks::SignInOverlay()) overlay->gameObject().SetActive(false);
+    };
+    HubHooks::KeepsSessionOverPause = [] {
+        const UIHolders* hub = UIHooks::Hub();
+        if (!hub || !hub->uiWindows) return false;
+        const auto shown = [](const engine::Ref<Panel>& p) {
+            return p && p->gameObject().activeInHierarchy();
+        };
+        if (shown(hub->uiWindows->store) || shown(hub->uiWindows->moreWindows)) return true;
+        Panel* overlay = UIHooks::SignInOverlay();
+        return overlay && overlay->gameObject().activeInHierarchy();
+    };
+    const auto showWindow = [](engine::Ref<Panel> UIWindows::*field) {
+        const UIHolders* hub = UIHooks::Hub();
+        Panel* window = hub && hub->uiWindows ? (hub->uiWindows->*field).get() : nullptr;
+        if (window) UIWindow::Show(window, true);
+    };
+    HubHooks::ShowDailyRewardsWindow = [showWindow] { showWindow(&UIWindows::dailyRewardsModal); };
+    HubHooks::ShowPlayerSideSelector = [showWindow] { showWindow(&UIWindows::selectPlayerSide); };
+    HubHooks::IsRightToLeft = [] { return engine::LocalizationManager::Instance().IsRight2Left(); };
+    HubHooks::RefreshUIRoot = [] {
+        const UIHolders* hub = UIHooks::Hub();
+        GameObject* root = hub && hub->uiComponents ? hub->uiComponents->uiRoot.get() : nullptr;
+        if (!root) return;
+        root->SetActive(false);
+        root->SetActive(true);
+    };
+    HubHooks::HideResetButtons = [] {
+        const UIHolders* hub = UIHooks::Hub();
+        if (!hub || !hub->uiComponents) return;
+        for (GameObject* o : {hub->uiComponents->kingdomView.get(),
+                              hub->uiComponents->helpAllButton.get(),
+                              hub->uiComponents->marchMenuButton.get()})
+            if (o) o->SetActive(false);
+    };
+    HubHooks::ShowFreeGoldButton = [](bool show) {
+        const UIHolders* hub = UIHooks::Hub();
+        GameObject* button =
+            hub && hub->uiComponents ? hub->uiComponents->freeGoldButton.get() : nullptr;
+        if (button && button->activeSelf() != show) button->SetActive(show);
+    };
+
+    UIHooks::SetInitGame([] {
+        if (auto* hub = GameManager::Instance()) hub->InitGame(std::nullopt, true);
+    });
+    AutoClickerHooks tapper;
+    tapper.loadingOverlayActive = [] { return GameManager::isUIBlocked; };
+    tapper.openModals = [] { return UIModal::modalHistory(); };
+    AutoClicker::SetHooks(std::move(tapper));
+}
+
+}  // namespace zolt
