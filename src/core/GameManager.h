@@ -200,16 +200,6 @@ public:
     void CreatePushSettingsObject(const engine::Json& node);
 
     // ===== Login data: profile, account and post-init (InitDataProfile.cpp)
-    // Set by the login data and read by the rate-my-app prompt and the onboarding; they keep
-    // their value across logins (a login without the key changes nothing). Main thread.
-    static inline bool shouldShowRateMyApp = false;
-    static inline bool isOnboardingTrainAvailable = false;
-    static inline bool isOnboardingResearchAvailable = false;
-    // When the daily, alliance and VIP quests are drawn again (the login data's
-    // "repetitiveQuestsTimer"); the zero date-time until then.
-    static inline DateTime dateForDailyQuestsRefresh = kZeroDateTime;
-    static inline DateTime dateForAllianceQuestsRefresh = kZeroDateTime;
-    static inline DateTime dateForVipQuestsRefresh = kZeroDateTime;
     // The game-services leaderboards of the kills counters; values of the game-services project,
     // which its set-up may replace.
     static inline std::string leaderboardTroopsKilled = "leaderboard_troops_killed";

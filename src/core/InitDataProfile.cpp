@@ -50,7 +50,6 @@ using engine::Json;
 using engine::JsonPtr;
 using engine::Log;
 
-constexpr std::string_view kPlayerSideSelectionDisplayedKey = "playerSideSelectionDisplayed";
 constexpr std::string_view kGoogleProgressSavedKey = "googleProgressSaved";
 
 // The fixed push-notification settings: setting id and its section, in the settings' order.
@@ -439,7 +438,7 @@ void GameManager::GetPLAYERJsonSpecific(const Json& player) {
     if (const Json* side = Member(player, "showChooseSide", Kind::Scalar)) {
         const bool show = ConvertJson::ToBoolean(*side);
         if (user) user->SetShowSelectPlayerSide(show);
-        if (!show) SetPreference(kPlayerSideSelectionDisplayedKey, "true");
+        if (!show) SetPreference(kSideSelectionDisplayedKey, "true");
     }
 }
 
