@@ -222,6 +222,20 @@ public:
     void CreatePushSettingsObject(const engine::Json& node);
 
     // ===== Login data: profile, account and post-init (InitDataProfile.cpp)
+    // The game-services leaderboards of the kills counters; values of the game-services project,
+    // which its set-up may replace.
+    static inline std::string leaderboardTroopsKilled = "leaderboard_troops_killed";
+    static inline std::string leaderboardMonstersKilled = "leaderboard_monsters_killed";
+
+    // The other members' open help requests from the login data: `helpRequests` (an array)
+    // without the player's own entries (and without null or non-object elements, logged)
+    // becomes `Game.m_HelpRequests`; the help-all button shows exactly when any is left.
+    static void SetHelpRequests(const engine::Json& helpRequests);
+    // The events button shows while `Game.GameEvents` holds any event, the jump-to-kingdom-event
+    // button while one of them is a kingdom-against-kingdom event.
+    static void UpdateEventsInterface();
+    // Nothing while `Game.VipState` is null; otherwise the VIP displays redraw (a hook).
+    static void UpdateVIPInterface();
 
     // ===== Login data: city, hero and construction timers (InitDataCity.cpp)
     // The hub's city and hero-upgrade operations (GameManagerCity.cpp); main thread.

@@ -13,6 +13,7 @@
 #include "heroes/HeroHandler.h"
 #include "heroes/Knight.h"
 #include "heroes/SuppliesItemDefinition.h"
+#include "items/ItemsHandler.h"
 #include "map/KingdomsHandler.h"
 #include "session/ConvertJson.h"
 #include "session/RecordField.h"
@@ -192,7 +193,8 @@ void ReadItems(const JsonPtr& document, const Json& config, Game& game) {
     const Json* storeItems = keep("storeItems", game.Configuration.StoreItems);
     if (storeItems && DebugTrace())
         engine::Log::Debug("\n[XXX] All  items in store items: {}", storeItems->Write());
-    keep("allianceStoreItems", game.Configuration.AllianceStoreItems);
+    const Json* allianceStoreItems =
+        keep("allianceStoreItems", game.Configuration.AllianceStoreItems);
     if (const Json* blackMarket = Member(config, "blackMarketStore", Expect::Object)) {
         std::uint32_t step = 0;
         std::uint32_t maxCost = 0;
@@ -201,7 +203,14 @@ void ReadItems(const JsonPtr& document, const Json& config, Game& game) {
         game.BlackMarketRefreshesStep = step;
         game.BlackMarketRefreshesMaxCost = maxCost;
     }
-    keep("blackMarketStoreItems", game.Configuration.BlackMarketStoreItems);
+    const Json* blackMarketItems =
+        keep("blackMarketStoreItems", game.Configuration.BlackMarketStoreItems);
+    // The catalogue reads the same nodes; a message without a key leaves that table as it was.
+    ItemsHandler& items = *game.Items;
+    if (gameItems) items.ItemDetails(game.Configuration.GameItems);
+    if (storeItems) items.StoreItems(game.Configuration.StoreItems);
+    if (allianceStoreItems) items.AllianceStoreItems(game.Configuration.AllianceStoreItems);
+    if (blackMarketItems) items.PlayerBlackMarketItems(game.Configuration.BlackMarketStoreItems);
 }
 
 void ReadHeroCatalogues(const Json& config, Game& game) {

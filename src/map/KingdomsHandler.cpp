@@ -72,4 +72,14 @@ std::int32_t KingdomsHandler::GetDisplayKingdomId(std::int32_t realKingdomId) {
     return GetField<std::int32_t>(*entry, "displayedId", realKingdomId);
 }
 
+engine::Vector2 KingdomsHandler::GetGridPositionFromRealKingdom(std::int32_t x, std::int32_t y,
+                                                                std::int32_t realKingdomId) {
+    if (realKingdomId < 0) return {0, 0};
+    const std::int64_t gridX =
+        x + static_cast<std::int64_t>(KingdomWidth) * (realKingdomId % KingdomsOnX);
+    const std::int64_t gridY =
+        y + static_cast<std::int64_t>(KingdomHeight) * (realKingdomId / KingdomsOnX);
+    return {static_cast<float>(gridX), static_cast<float>(gridY)};
+}
+
 }  // namespace zolt

@@ -55,6 +55,10 @@ public:
     }
     // "[X:" local x "  Y:" local y "]", the kingdom-local position as whole numbers.
     static std::string GetDisplayCoordinatesString(engine::Vector2 gridPosition);
+    // (x + 512 * (k mod 32), y + 1024 * (k div 32)): a kingdom-local position of real kingdom k
+    // as a grid position; (0, 0) for a negative k.
+    static engine::Vector2 GetGridPositionFromRealKingdom(std::int32_t x, std::int32_t y,
+                                                          std::int32_t realKingdomId);
 };
 
 }  // namespace zolt

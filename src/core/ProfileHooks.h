@@ -1,0 +1,82 @@
+// What the login data's profile, account and event steps call of parts not built yet (the
+// account and game-services sign-in, the alliance gift badge, the store's subscription indicator,
+// attribution, the main screen's buttons), in slots that those parts fill when the game starts
+// (or a test fills). Each slot is named after the operation it stands for. An empty slot does
+// nothing. Main thread only: set at start-up, called from the hub's login steps.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace zolt {
+
+class ProfileHooks {
+public:
+    // --- account and game services
+    // `GameManager.GetUserCountry`: starts the device's country detection, which stores the code
+    // in the player's record when it is done; the caller does not wait for it.
+    static inline std::function<void()> GetUserCountry;
+    // `GameManager.PostToLeaderboard(leaderboard, score)`: reports the score while signed in to
+    // game services, else nothing.
+    static inline std::function<void(std::string_view leaderboard, std::uint32_t score)>
+        PostToLeaderboard;
+    // `GameManager.SocialAuthenticate(isLogin, forceToken, no callback)`: starts the
+    // game-services sign-in (a repeated start while one runs is ignored there).
+    static inline std::function<void(bool isLogin, bool forceToken)> SocialAuthenticate;
+    // `GameManager.ICheckCompletedAchievments`: starts the achievements check.
+    static inline std::function<void()> CheckCompletedAchievements;
+    // `UIGooglePlayModal.googlePlayUserID` of the hub's game-services dialog: the user id it
+    // shows (the empty text for none).
+    static inline std::function<void(const std::string& userId)> SetGooglePlayUserID;
+
+    // --- alliance, store and services
+    // `UIAllianceGiftsNotify.OnUpdateEvent`: redraws the gift badge from the uncollected gifts.
+    static inline std::function<void()> AllianceGiftsNotifyOnUpdateEvent;
+    // `UISubscriptionIndicator.CheckForActiveSubscriptions`: the indicator's icon and its
+    // once-a-second check.
+    static inline std::function<void()> CheckForActiveSubscriptions;
+    // `UISubscriptionIndicator.IncetiveSubscriptions`: the new-account subscription offer.
+    static inline std::function<void()> IncetiveSubscriptions;
+    // `AppsFlyerManager.CheckDay`: the day-0 flag and the retention events, from the account's
+    // age.
+    static inline std::function<void()> CheckDay;
+
+    // --- the main screen
+    // The VIP part of `GameManager.UpdateVIPInterface` once a VIP state is held: the VIP level
+    // badge, and the quests button's tick when the VIP row completes quests by itself.
+    static inline std::function<void()> UpdateVIPInterface;
+    // The alliance's help-all button (`uiComponents.helpAllButton`) shown or hidden.
+    static inline std::function<void(bool active)> SetHelpAllButtonActive;
+    // The events button (`uiComponents.eventsButton`) and the jump-to-kingdom-event button
+    // (`uiComponents.jumpToKvKButton`) shown or hidden.
+    static inline std::function<void(bool active)> SetEventsButtonActive;
+    static inline std::function<void(bool active)> SetJumpToKvKButtonActive;
+
+    // Empties every slot (tests).
+    static void Reset() {
+        GetUserCountry = nullptr;
+        PostToLeaderboard = nullptr;
+        SocialAuthenticate = nullptr;
+        CheckCompletedAchievements = nullptr;
+        SetGooglePlayUserID = nullptr;
+        AllianceGiftsNotifyOnUpdateEvent = nullptr;
+        CheckForActiveSubscriptions = nullptr;
+        IncetiveSubscriptions = nullptr;
+        CheckDay = nullptr;
+        UpdateVIPInterface = nullptr;
+        SetHelpAllButtonActive = nullptr;
+        SetEventsButtonActive = nullptr;
+        SetJumpToKvKButtonActive = nullptr;
+    }
+
+    // Calls `slot` when it is filled.
+    template <typename Slot, typename... Args>
+    static void Call(const Slot& slot, Args&&... args) {
+        if (slot) slot(std::forward<Args>(args)...);
+    }
+};
+
+}  // namespace zolt
