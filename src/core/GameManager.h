@@ -222,11 +222,6 @@ public:
     void CreatePushSettingsObject(const engine::Json& node);
 
     // ===== Login data: profile, account and post-init (InitDataProfile.cpp)
-    // The game-services leaderboards of the kills counters; values of the game-services project,
-    // which its set-up may replace.
-    static inline std::string leaderboardTroopsKilled = "leaderboard_troops_killed";
-    static inline std::string leaderboardMonstersKilled = "leaderboard_monsters_killed";
-
     // The other members' open help requests from the login data: `helpRequests` (an array)
     // without the player's own entries (and without null or non-object elements, logged)
     // becomes `Game.m_HelpRequests`; the help-all button shows exactly when any is left.

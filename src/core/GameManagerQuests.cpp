@@ -75,7 +75,7 @@ void GameManager::UpdateAllAvailableQuests() {
         dailyTaskThresholds.begin(), dailyTaskThresholds.end(),
         [](const auto& chest) { return chest && chest->CanBeCollected && !chest->IsCollected; }));
     UpdateAvailableQuests.Raise(count);
-    if (SocialHooks::UpdateVIPInterface) SocialHooks::UpdateVIPInterface();
+    UpdateVIPInterface();
 }
 
 void GameManager::SetDailyQuestTimer(std::shared_ptr<DailyQuestTimer> timer) {

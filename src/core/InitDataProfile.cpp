@@ -10,6 +10,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/ProfileHooks.h"
+#include "core/PushHooks.h"
 #include "core/User.h"
 #include "core/VIPState.h"
 #include "data/Monsters.h"
@@ -236,14 +237,12 @@ void LoadCounters(const Json& player, Game& game) {
     if (!counters) return;
     if (!Absent(*counters, "troopsKilled")) {
         game.TotalTroopsKilled = GetField<std::uint32_t>(*counters, "troopsKilled");
-        ProfileHooks::Call(ProfileHooks::PostToLeaderboard,
-                           std::string_view(GameManager::leaderboardTroopsKilled),
+        ProfileHooks::Call(PushHooks::PostToLeaderboard, GameServicesIds::TotalTroopsKilled,
                            game.TotalTroopsKilled);
     }
     if (!Absent(*counters, "monstersKilled")) {
         game.TotalMonstersKilled = GetField<std::uint32_t>(*counters, "monstersKilled");
-        ProfileHooks::Call(ProfileHooks::PostToLeaderboard,
-                           std::string_view(GameManager::leaderboardMonstersKilled),
+        ProfileHooks::Call(PushHooks::PostToLeaderboard, GameServicesIds::TotalMonstersKilled,
                            game.TotalMonstersKilled);
     }
 }

@@ -19,10 +19,6 @@ public:
     // `GameManager.GetUserCountry`: starts the device's country detection, which stores the code
     // in the player's record when it is done; the caller does not wait for it.
     static inline std::function<void()> GetUserCountry;
-    // `GameManager.PostToLeaderboard(leaderboard, score)`: reports the score while signed in to
-    // game services, else nothing.
-    static inline std::function<void(std::string_view leaderboard, std::uint32_t score)>
-        PostToLeaderboard;
     // `GameManager.SocialAuthenticate(isLogin, forceToken, no callback)`: starts the
     // game-services sign-in (a repeated start while one runs is ignored there).
     static inline std::function<void(bool isLogin, bool forceToken)> SocialAuthenticate;
@@ -58,7 +54,6 @@ public:
     // Empties every slot (tests).
     static void Reset() {
         GetUserCountry = nullptr;
-        PostToLeaderboard = nullptr;
         SocialAuthenticate = nullptr;
         CheckCompletedAchievements = nullptr;
         SetGooglePlayUserID = nullptr;

@@ -29,16 +29,11 @@ public:
     static inline std::function<void()> SetHospitalIndicatorForInjuredTroops;
 
     // --- heroes, alliance, chat
-    // The alliance's help-all button (`uiComponents.helpAllButton`) shown or hidden. Empty: the
-    // hub's holder's button object is switched directly, when there is one.
-    static inline std::function<void(bool active)> SetHelpAllButtonActive;
     // `UIChatPreview.SetChatPreview(room)`: the main screen's chat preview on the room (the
     // values of `Game::Chatroom`: 0 alliance, 1 kingdom).
     static inline std::function<void(std::int32_t room)> SetChatPreview;
 
     // --- store and VIP
-    // `GameManager.UpdateVIPInterface`: the VIP badge and the quests tick from the VIP state.
-    static inline std::function<void()> UpdateVIPInterface;
     // `GameManager.RefreshStorePacks`: rebuilds the store catalogue from `Game.StorePacks` and
     // queues its own window part.
     static inline std::function<void()> RefreshStorePacks;

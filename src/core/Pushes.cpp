@@ -2,6 +2,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
+#include "core/ProfileHooks.h"
 #include "core/PushHooks.h"
 #include "core/PushSupport.h"
 #include "engine/GameObject.h"
@@ -27,9 +28,7 @@ void PushHooks::Reset() {
     DefineGameEventDelegatesHeroEquipment = nullptr;
     DefineGameEventDelegatesHeroSupplies = nullptr;
     SetHospitalIndicatorForInjuredTroops = nullptr;
-    SetHelpAllButtonActive = nullptr;
     SetChatPreview = nullptr;
-    UpdateVIPInterface = nullptr;
     RefreshStorePacks = nullptr;
     UpdateSideGraphics = nullptr;
     UnlockAchievement = nullptr;
@@ -104,8 +103,8 @@ std::string Escaped(std::string_view text) {
 }
 
 void SetHelpAllButton(const GameManager& hub, bool active) {
-    if (PushHooks::SetHelpAllButtonActive) {
-        PushHooks::SetHelpAllButtonActive(active);
+    if (ProfileHooks::SetHelpAllButtonActive) {
+        ProfileHooks::SetHelpAllButtonActive(active);
         return;
     }
     engine::GameObject* button = hub.uiComponents ? hub.uiComponents->helpAllButton.get() : nullptr;

@@ -214,7 +214,7 @@ void GameManager::OnRefreshCounters(const Json& message) {
 void GameManager::OnRefreshVip(const Json& message) {
     if (!push::Message("onRefreshVip", message)) return;
     Game::Instance().VipState = std::make_shared<VIPState>(message);
-    ScheduleTask([] { Fire(PushHooks::UpdateVIPInterface); });
+    ScheduleTask([] { GameManager::UpdateVIPInterface(); });
 }
 
 void GameManager::OnRefreshStorePacks(const Json& message) {

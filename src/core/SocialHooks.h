@@ -37,8 +37,6 @@ public:
     static inline std::function<void(bool show)> ShowRallyIndicator;
 
     // --- the subsystems after the hub
-    // `GameManager.UpdateVIPInterface` (store and VIP): the VIP badge redrawn.
-    static inline std::function<void()> UpdateVIPInterface;
     // The completed quests of `GameManager.cityQuests` (quests). Empty: 0.
     static inline std::function<int()> CountCompletedCityQuests;
 
@@ -52,7 +50,6 @@ public:
         SetSecretGift = nullptr;
         DisableVipQuestsEntry = nullptr;
         ShowRallyIndicator = nullptr;
-        UpdateVIPInterface = nullptr;
         CountCompletedCityQuests = nullptr;
     }
 };

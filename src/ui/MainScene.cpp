@@ -237,7 +237,7 @@ void MainScene::InstallHubHooks() {
     const auto showWindow = [](engine::Ref<Panel> UIWindows::*field) {
         const UIHolders* hub = UIHooks::Hub();
         Panel* window = hub && hub->uiWindows ? (hub->uiWindows->*field).get() : nullptr;
-        if (window) UIWindow::Show(window, true);
+        if (window) UIWindow::Show(window, false);  // over the city, which stays shown
     };
     HubHooks::ShowDailyRewardsWindow = [showWindow] { showWindow(&UIWindows::dailyRewardsModal); };
     HubHooks::ShowPlayerSideSelector = [showWindow] { showWindow(&UIWindows::selectPlayerSide); };

@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/ProfileHooks.h"
+#include "core/PushHooks.h"
 #include "core/User.h"
 #include "core/VIPState.h"
 #include "core/support/ModelFixture.h"
@@ -88,6 +89,7 @@ void ClearProfileState() {
     game.Items = std::make_shared<ItemsHandler>();
     game.Monsters = std::make_shared<Monsters>();
     ProfileHooks::Reset();
+    PushHooks::Reset();
     AccountManager::ResetData();
     UIOnboarding::OnboardingType = 0;
     GameManager::shouldShowRateMyApp = false;
@@ -108,7 +110,7 @@ protected:
         NewUser();
         auto record = [this](std::string call) { calls.push_back(std::move(call)); };
         ProfileHooks::GetUserCountry = [record] { record("country"); };
-        ProfileHooks::PostToLeaderboard = [record](std::string_view board, std::uint32_t score) {
+        PushHooks::PostToLeaderboard = [record](std::string_view board, std::uint32_t score) {
             record(fmt::format("leaderboard {} {}", board, score));
         };
         ProfileHooks::SocialAuthenticate = [record](bool isLogin, bool forceToken) {
@@ -384,12 +386,12 @@ TEST_F(InitDataProfileTest, CountersReportEachPresentCounter) {
     LoadPlayer(R"({"countryCode": "US", "counters": {"monstersKilled": 5}})");
     EXPECT_EQ(game.TotalTroopsKilled, 11u);
     EXPECT_EQ(game.TotalMonstersKilled, 5u);
-    EXPECT_EQ(calls, (std::vector<std::string>{"leaderboard leaderboard_monsters_killed 5"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"leaderboard leaderboard_total_monsters_killed 5"}));
 
     calls.clear();
     LoadPlayer(R"({"countryCode": "US", "counters": {"troopsKilled": 8, "monstersKilled": 6}})");
-    EXPECT_EQ(calls, (std::vector<std::string>{"leaderboard leaderboard_troops_killed 8",
-                                               "leaderboard leaderboard_monsters_killed 6"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"leaderboard leaderboard_total_troops_killed 8",
+                                               "leaderboard leaderboard_total_monsters_killed 6"}));
 }
 
 // --- steps 19 to 26

@@ -6,6 +6,8 @@
 #include "comms/BlockedUser.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/VIPState.h"
+#include "core/ProfileHooks.h"
 #include "core/HubHooks.h"
 #include "core/SocialHooks.h"
 #include "core/User.h"
@@ -72,6 +74,8 @@ void ClearSocialModel() {
     GameManager::isHealingTroopsInProgress = false;
     SocialHooks::Reset();
     HubHooks::Reset();
+    ProfileHooks::Reset();
+    game.VipState = nullptr;
     GameManager::UpdateCompletedQuests.RemoveAll();
     GameManager::UpdateAvailableQuests.RemoveAll();
     GameManager::UpdateMarchMenu.RemoveAll();
@@ -97,7 +101,8 @@ protected:
         SocialHooks::UpdateCollectGoldTimer = [this] { ++goldTimerUpdates; };
         SocialHooks::DisableVipQuestsEntry = [this] { ++vipEntryDisabled; };
         SocialHooks::ShowRallyIndicator = [this](bool show) { rallySign.push_back(show); };
-        SocialHooks::UpdateVIPInterface = [this] { ++vipRedraws; };
+        Game::Instance().VipState = std::make_shared<VIPState>();  // the VIP badge has a state
+        ProfileHooks::UpdateVIPInterface = [this] { ++vipRedraws; };
         HubHooks::UnwindToBaseWindow = [this] { ++unwinds; };
         GameManager::UpdateMarchMenu.Add(Delegate<>::From([this] { ++marchMenu; }));
         GameManager::UpdateRally.Add(Delegate<>::From([this] { ++rallyEvents; }));

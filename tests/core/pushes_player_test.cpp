@@ -304,7 +304,7 @@ TEST_F(PlayerPushes, BonusesCountersVipAndStorePacks) {
                           {std::string(GameServicesIds::TotalMonstersKilled), 9}}));
 
     int vipRedraws = 0;
-    PushHooks::UpdateVIPInterface = [&] { ++vipRedraws; };
+    ProfileHooks::UpdateVIPInterface = [&] { ++vipRedraws; };
     Push("onRefreshVip", R"({"level": 4, "points": 900, "expireAt": "2099-01-01T00:00:00.000Z"})");
     ASSERT_NE(game.VipState, nullptr);
     EXPECT_EQ(game.VipState->Level, 4u);

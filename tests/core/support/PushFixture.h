@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
+#include "core/ProfileHooks.h"
 #include "core/PushHooks.h"
 #include "core/User.h"
 #include "core/support/ModelFixture.h"
@@ -62,6 +63,7 @@ inline void ResetPushModel() {
     HubHooks::Reset();
     UIHooks::Reset();
     PushHooks::Reset();
+    ProfileHooks::Reset();
 }
 
 class PushTest : public ModelTest {
