@@ -4,6 +4,10 @@
 #include "core/ServerConfiguration.h"
 
 #include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/Perks.h"
+#include "core/User.h"
+#include "items/ItemsHandler.h"
 #include "core/VipLevel.h"
 #include "data/InstantBuildCosts.h"
 #include "data/MonsterHandler.h"
@@ -18,6 +22,8 @@
 #include "support/ModelFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <cstdint>
 #include <fstream>
@@ -188,6 +194,85 @@ TEST_F(ServerDataTest, LoginRepliesAreObjectsWithTheirKeys) {
     EXPECT_TRUE(postMsg->Find("bookmarks")->IsArray());
     ASSERT_NE(postMsg->Find("blackMarket"), nullptr);
     EXPECT_TRUE(postMsg->Find("blackMarket")->IsObject());
+}
+
+// What one login leaves in the model and the hub, in counts and values that a duplicated or lost
+// record would change.
+std::string Fingerprint(const GameManager& hub) {
+    const Game& game = Game::Instance();
+    std::size_t buildings = 0;
+    for (const auto& b : game.m_Buildings) buildings += b != nullptr;
+    std::size_t tiles = 0;
+    for (const auto& b : GameManager::buildingTiles) tiles += b != nullptr;
+    return fmt::format(
+        "user {} gold {} train {} buildings {} tiles {} maxLevels {} timers {} boosts {} "
+        "subscriptions {} events {} landmarks {} pushSettings {} giftsOwn {} helpOwn {} "
+        "helpOthers {} invites {} tokens {} dailyQuests {} dailyTasks {} allianceQuests {} "
+        "vipQuests {} marches {} gatherings {} incoming {} fbGold {} blocked {} rallies {} "
+        "defensive {} reinforcements {} bookmarks {} blackMarket {} items {} marchTimers {} "
+        "rallyTimers {} presets {} equipmentSkills {} alliancePoints {} vip {}",
+        game.User ? game.User->Id() : -1, game.GoldAmount, game.TrainCapacity, buildings, tiles,
+        game.m_BuildingsMaxLevel.size(), game.BuildingTimers.size(), game.ActiveBoosts.size(),
+        game.PlayerSubscriptions.size(), game.GameEvents.size(), game.Landmarks.size(),
+        game.PushSettings.size(), game.PlayerAllianceGifts.size(), game.UserHelpRequests.Write(),
+        game.getHelpRequests().Size(), game.FacebookInvites.size(),
+        game.FacebookInvitedTokens.size(), hub.dailyQuests.size(), hub.dailyTasks.size(),
+        hub.allianceQuests.size(), hub.vipQuests.size(), hub.m_PlayerMarchesInfo.size(),
+        hub.m_PlayerGatheringsInfo.size(), hub.m_PlayerIncomingMarches.size(),
+        hub.fbGoldReceived.size(), hub.blockedUsers.size(), game.Rallies.size(),
+        game.DefensiveRallies.size(), game.ActiveReinforcements.size(), game.Bookmarks.size(),
+        game.BlackMarketItem.size(), game.Items->PlayerItems.Size(), game.MarchTimers.size(),
+        game.StartRallyTimers.size(), game.MarchPresets.size(), GameManager::equipmentSkills.size(),
+        game.AlliancePoints, game.VipState != nullptr);
+}
+
+TEST_F(ServerDataTest, LoginDataLoadsIntoTheModelAndASecondLoginLeavesTheSameModel) {
+    const engine::JsonPtr config = ReadServerData("config.json");
+    const engine::JsonPtr init = ReadServerData("initGame.json");
+    const engine::JsonPtr post = ReadServerData("postInitGame.json");
+    const engine::JsonPtr entry = ReadServerData("entry.json");
+    ASSERT_TRUE(config && init && post && entry);
+    const engine::Json* user = entry->Find("default")->Find("msg")->Find("user");
+    ASSERT_NE(user, nullptr);
+    auto* hub = MakeObject("GameManager").AddComponent<GameManager>();
+    Step();
+    // The hub's road at every login: reset, configuration, then the two login data.
+    const auto login = [&] {
+        hub->ResetData();
+        GameManager::LoadDataFromConfig(config);
+        Game::Instance().User = std::make_shared<User>(*user);
+        hub->LoadInitData(*init->Find("msg"));
+        hub->LoadPostInitData(*post->Find("msg"));
+    };
+    engine::LogCapture log;
+    login();
+    for (const auto& line : log.Lines()) {
+        // A bare hub: no session, and the clock query to a closed port.
+        if (line.text.find("no session manager") != std::string::npos) continue;
+        if (line.text.find("time server") != std::string::npos) continue;
+        EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
+    }
+
+    const engine::Json& player = *init->Find("msg")->Find("player");
+    Game& game = Game::Instance();
+    ASSERT_NE(game.User, nullptr);
+    EXPECT_EQ(game.GoldAmount,
+              static_cast<std::uint32_t>(Int(player.Find("gold")->Find("amount"))));
+    std::size_t built = 0;
+    for (const engine::Json& b : player.Find("buildings")->Elements()) built += b.IsObject();
+    std::size_t placed = 0;
+    for (const auto& b : game.m_Buildings) placed += b != nullptr;
+    EXPECT_EQ(placed, built);
+    EXPECT_EQ(game.BuildingTimers.size(), 2u);
+    EXPECT_EQ(hub->dailyQuests.size(), player.Find("dailyQuests")->Size());
+    EXPECT_EQ(game.Rallies.size(), player.Find("rallies")->Size());
+    EXPECT_EQ(game.PushSettings.size(), 15u);
+    EXPECT_EQ(game.Bookmarks.size(), post->Find("msg")->Find("bookmarks")->Size());
+    EXPECT_FALSE(game.BlackMarketItem.empty());
+
+    const std::string first = Fingerprint(*hub);
+    login();
+    EXPECT_EQ(Fingerprint(*hub), first);
 }
 
 }  // namespace
