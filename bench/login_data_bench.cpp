@@ -4,6 +4,7 @@
 // level before the step, counted by this program's own allocation functions.
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/User.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -65,6 +66,7 @@ struct Data {
     std::string configText = ReadData("config.json");
     std::string initText = ReadData("initGame.json");
     std::string postInitText = ReadData("postInitGame.json");
+    std::string entryText = ReadData("entry.json");
 };
 
 const Data& Texts() {
@@ -89,8 +91,8 @@ void BM_ParseInitData(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseInitData)->Unit(benchmark::kMicrosecond);
 
-// One whole login into the model: parse the three replies, reset, configuration, init data and
-// post-init data, as the hub runs them.
+// One whole login into the model: parse the four replies, reset, configuration, the login
+// reply's player record, init data and post-init data, as the hub runs them.
 void BM_LoginIntoTheModel(benchmark::State& state) {
     const Data& texts = Texts();
     zolt::engine::App app(zolt::engine::ClockMode::Manual);
@@ -104,8 +106,13 @@ void BM_LoginIntoTheModel(benchmark::State& state) {
         auto config = Message(texts.configText);
         auto init = Message(texts.initText);
         auto postInit = Message(texts.postInitText);
+        auto entry = zolt::engine::Json::Parse(texts.entryText);
         hub->ResetData();
         zolt::GameManager::LoadDataFromConfig(config);
+        if (const auto* user = entry.value.Find("default") ? entry.value.Find("default")->Find("msg")
+                                                          : nullptr)
+            if (const auto* record = user->Find("user"))
+                zolt::Game::Instance().User = std::make_shared<zolt::User>(*record);
         hub->LoadInitData(*init);
         hub->LoadPostInitData(*postInit);
         peak = std::max(peak, g_peak.load() - before);
