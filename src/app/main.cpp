@@ -4,6 +4,9 @@
 // analytics event it logs. It ends with 0 once the init and post-init data have arrived, and
 // with a clear error and a non-zero status when they have not within `--timeout` seconds.
 //
+// After the login it stays in the city for `--follow` seconds (default 6; 0: none) and prints the
+// city's top bar each time a push moves it (the bundled server sends some every 2 s).
+//
 // Options: --gate-port=N (a server on 127.0.0.1:N, none started), --timeout=S (default 30),
 // --fresh (a temporary persistent data folder: a first start, nothing cached), --verbose (the
 // log's info lines too), TEST_VERSION (test automation: after the login the tapper works the
@@ -58,6 +61,7 @@ using engine::Log;
 struct Options {
     std::optional<std::uint16_t> gatePort;
     double timeout = 30.0;
+    double follow = 6.0;
     bool fresh = false;
     bool verbose = false;
     bool help = false;
@@ -83,6 +87,11 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
             if (!ParseNumber(arg.substr(10), seconds) || seconds <= 0)
                 options.error = fmt::format("{}: not a number of seconds", arg);
             options.timeout = seconds;
+        } else if (arg.starts_with("--follow=")) {
+            int seconds = -1;
+            if (!ParseNumber(arg.substr(9), seconds) || seconds < 0)
+                options.error = fmt::format("{}: not a number of seconds", arg);
+            options.follow = seconds;
         } else if (arg == "--fresh") {
             options.fresh = true;
         } else if (arg == "--verbose") {
@@ -112,8 +121,8 @@ std::string_view Describe(std::string_view event) {
 // the number of events logged by then, so each line comes out right after the events before it.
 class RoadReport final : public engine::Component {
 public:
-    RoadReport(PomeloManager& session, MetricsManager& metrics)
-        : session_(session), metrics_(metrics) {}
+    RoadReport(PomeloManager& session, MetricsManager& metrics, double follow)
+        : session_(session), metrics_(metrics), follow_(follow) {}
 
     bool succeeded() const { return succeeded_; }
     std::uint64_t taps() const { return taps_; }
@@ -154,14 +163,21 @@ protected:
             engine::SceneManager::GetActiveSceneName() == "Main") {
             loggedIn_ = true;
             tapUntil_ = App::Current().clock().time() + kTapSeconds;
+            followUntil_ = App::Current().clock().time() + follow_;
+            if (follow_ > 0)
+                fmt::print("zolt-client: in the city; following the server's pushes for {:g} s\n",
+                           follow_);
             if (TestAutomationControl::IsTestVersion)
                 fmt::print("zolt-client: TEST_VERSION: the tapper runs for {:g} s\n", kTapSeconds);
         }
         if (!loggedIn_ || succeeded_) return;
-        if (TestAutomationControl::IsTestVersion && App::Current().clock().time() < tapUntil_) {
+        ShowTopBar();
+        const double now = App::Current().clock().time();
+        if (TestAutomationControl::IsTestVersion && now < tapUntil_) {
             CountTaps();
             return;
         }
+        if (now < followUntil_) return;
         if (TestAutomationControl::IsTestVersion)
             fmt::print("zolt-client: TEST_VERSION: done, {} taps\n", taps_);
         succeeded_ = true;
@@ -170,6 +186,15 @@ protected:
 
 private:
     static constexpr double kTapSeconds = 60;
+
+    // The city's top bar, each time it changes.
+    void ShowTopBar() {
+        std::string bar = MainScene::TopBarText();
+        if (bar == topBar_) return;
+        topBar_ = std::move(bar);
+        fmt::print("  top bar: {}\n", topBar_);
+        std::fflush(stdout);
+    }
 
     void CountTaps() {
         if (auto* tapper = engine::Component::FindObjectOfType<AutoClicker>())
@@ -247,6 +272,9 @@ private:
     bool loggedIn_ = false;
     bool succeeded_ = false;
     double tapUntil_ = 0;
+    double follow_ = 0;
+    double followUntil_ = 0;
+    std::string topBar_;
     std::uint64_t taps_ = 0;
     std::string failure_;
     std::string lastStep_ = "none";
@@ -271,7 +299,7 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
     MetricsManager* metrics = managers.AddComponent<MetricsManager>();
     managers.AddComponent<FirebaseManager>();
     PomeloManager* session = managers.AddComponent<PomeloManager>();
-    RoadReport* report = managers.AddComponent<RoadReport>(*session, *metrics);
+    RoadReport* report = managers.AddComponent<RoadReport>(*session, *metrics, options.follow);
     session->SetActiveServer(host);
     session->SetGatePort(gatePort);
 
@@ -287,7 +315,8 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
         report->SetLoadingLabel(start->progressBarText);
     fmt::print("zolt-client: logging in through the gate at {}:{}\n", host, gatePort);
     std::fflush(stdout);
-    app.RunFor(options.timeout + (TestAutomationControl::IsTestVersion ? 60.0 : 0.0));
+    app.RunFor(options.timeout + options.follow +
+               (TestAutomationControl::IsTestVersion ? 60.0 : 0.0));
     engine::SceneManager::RemoveSceneLoaded(loaded);
 
     int status = 0;
@@ -322,7 +351,8 @@ int main(int argc, char** argv) {
     const Options options = ParseOptions(args);
     if (options.help) {
         fmt::print(
-            "zolt-client [--gate-port=N] [--timeout=S] [--fresh] [--verbose] [TEST_VERSION] "
+            "zolt-client [--gate-port=N] [--timeout=S] [--follow=S] [--fresh] [--verbose] "
+            "[TEST_VERSION] "
             "[device settings]\n"
             "Starts the bundled test server (unless --gate-port names a running one on "
             "127.0.0.1), logs in and prints each step of the road.\n");
@@ -358,6 +388,8 @@ int main(int argc, char** argv) {
     if (!options.gatePort) {
         std::string error;
         const auto started = std::chrono::steady_clock::now();
+        // The bundled server moves gold, resources and power every 2 s once the player is in.
+        server.SetExtraArguments({"--live-pushes", "2"});
         if (!server.Start(std::filesystem::path(ZOLT_SOURCE_DIR) / "tests/server/run.js",
                           std::chrono::seconds(30), std::chrono::seconds(300), error)) {
             fmt::print(stderr, "zolt-client: error: {}\n{}\n", error, server.LogTail());

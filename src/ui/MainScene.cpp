@@ -1,7 +1,12 @@
 #include "ui/MainScene.h"
 
+#include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
+#include "core/UIPowerDisplay.h"
+#include "core/UIResources.h"
+#include "core/UsernameLabelTA.h"
+#include "data/Utils.h"
 #include "data/AutoClicker.h"
 #include "data/TestAutomationControl.h"
 #include "engine/GameObject.h"
@@ -86,6 +91,51 @@ GameObject& WindowButton(std::string name, GameObject& parent, Panel* window,
     return o;
 }
 
+// The gold amount of the top bar: the model's gold, and every change the gold push announces.
+class GoldLabel final : public engine::Component {
+public:
+    engine::Ref<engine::widgets::Label> label;
+
+protected:
+    void OnEnable() override {
+        Show(Game::Instance().GoldAmount);
+        GameManager::UpdateGoldAmount.Add(this, &GoldLabel::Show);
+    }
+    void OnDisable() override { GameManager::UpdateGoldAmount.Remove(this, &GoldLabel::Show); }
+
+private:
+    void Show(std::uint32_t gold) {
+        if (label) label->SetText(Utils::FormatNumber(gold));
+    }
+};
+
+engine::widgets::Label& LabelOn(std::string name, GameObject& parent, float x) {
+    GameObject& o = Child(std::move(name), &parent);
+    o.transform().SetLocalPosition({x, 0, 0});
+    return WidgetOn<engine::widgets::Label>(o, 140, 40, 6);
+}
+
+// The city's top bar: gold, the five resources, the power and the player's name.
+GameObject& BuildTopBar(GameObject& parent) {
+    GameObject& bar = Child("TopBar", &parent);
+    bar.transform().SetLocalPosition({0, 330, 0});
+    bar.SetActive(false);  // wired first, then shown, so every part starts with its labels
+    auto* gold = bar.AddComponent<GoldLabel>();
+    gold->label = &LabelOn("Gold", bar, -560);
+    auto* resources = bar.AddComponent<UIResources>();
+    resources->m_StoneLabel = &LabelOn("Stone", bar, -400);
+    resources->m_WoodLabel = &LabelOn("Wood", bar, -260);
+    resources->m_OreLabel = &LabelOn("Iron", bar, -120);
+    resources->m_FoodLabel = &LabelOn("Food", bar, 20);
+    resources->m_SilverLabel = &LabelOn("Silver", bar, 160);
+    auto* power = bar.AddComponent<UIPowerDisplay>();
+    power->powerAmountLabel = &LabelOn("Power", bar, 320);
+    auto* name = bar.AddComponent<UsernameLabelTA>();
+    name->username = &LabelOn("Name", bar, 480);
+    bar.SetActive(true);
+    return bar;
+}
+
 GameObject& Marker(std::string name, GameObject& parent, bool active) {
     GameObject& o = Child(std::move(name), &parent);
     WidgetOn<engine::widgets::Sprite>(o, 100, 100, 5);
@@ -152,6 +202,7 @@ GameManager* MainScene::Build() {
 
     GameObject& mainUi = Child("MainUI", &w.cityView->gameObject());
     c.mainUi = &mainUi;
+    c.cityViewTopMenu = &BuildTopBar(mainUi);
     WindowButton("Store Button", mainUi, w.store.get(), UIWindowButton::Action::Show, -500, -300);
     WindowButton("More Button", mainUi, w.moreWindows.get(), UIWindowButton::Action::Show, 500,
                  -300);
@@ -196,6 +247,22 @@ GameManager* MainScene::Build() {
         tapper->Modals = c.uiModalHolder.get();
     }
     return hub;
+}
+
+std::string MainScene::TopBarText() {
+    const UIHolders* hub = UIHooks::Hub();
+    GameObject* bar = hub && hub->uiComponents ? hub->uiComponents->cityViewTopMenu.get() : nullptr;
+    if (!bar) return {};
+    std::string line;
+    for (const char* part : {"Gold", "Stone", "Wood", "Iron", "Food", "Silver", "Power", "Name"}) {
+        GameObject* o = bar->Find(part);
+        auto* label = o ? o->GetComponent<engine::widgets::Label>() : nullptr;
+        if (!line.empty()) line += " | ";
+        line += part;
+        line += ' ';
+        line += label && !label->text().empty() ? label->text() : "-";
+    }
+    return line;
 }
 
 void MainScene::InstallHubHooks() {

@@ -6,6 +6,8 @@
 // The holders live on the hub's object and are cleared with it. Main thread only.
 #pragma once
 
+#include <string>
+
 namespace zolt {
 
 class GameManager;
@@ -15,6 +17,9 @@ public:
     // Builds the scene into the scene being loaded; returns the hub.
     static GameManager* Build();
     static void InstallHubHooks();
+    // The city's top bar as one line of text ("Gold 1,200 | Stone 5,000 | ... | Name Tester"); a
+    // part without text reads "-"; empty without a game scene.
+    static std::string TopBarText();
 };
 
 }  // namespace zolt

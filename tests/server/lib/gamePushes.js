@@ -77,6 +77,23 @@ function sendSpread(connector, sessionId, pushes, durationMs) {
   }
 }
 
+// The live stream moves on from the player's own login data: gold and power grow from what the
+// init data and the login reply gave (25 gold and 40 power a beat), resources as in a burst.
+function liveBody(route, value) {
+  const data = require('./data');
+  const number = (v, fallback) => (Number.isFinite(Number(v)) ? Number(v) : fallback);
+  const player = ((data.initGame || {}).msg || {}).player || {};
+  const user = (((data.entry || {}).default || {}).msg || {}).user || {};
+  switch (route) {
+    case 'onRefreshGold':
+      return { gold: { amount: number((player.gold || {}).amount, 1000) + 25 * value } };
+    case 'onRefreshPower':
+      return { power: number(user.power, 2000) + 40 * value };
+    default:
+      return body(route, value, 0);
+  }
+}
+
 // Every `intervalMs` the next gold, resources and power pushes for the session, until it closes.
 function startLive(app, session, intervalMs) {
   const connector = app.components.__connector__;
@@ -88,7 +105,7 @@ function startLive(app, session, intervalMs) {
       return;
     }
     value++;
-    for (const route of LIVE_ROUTES) send(connector, sessionId, route, body(route, value, 0));
+    for (const route of LIVE_ROUTES) send(connector, sessionId, route, liveBody(route, value));
   }, intervalMs);
   session.on('closed', () => clearInterval(timer));
 }
