@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "session/Response.h"
 #include "ui/MainScene.h"
+#include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
 #include "ui/UIWindow.h"
 
@@ -78,6 +79,8 @@ protected:
         ResetPushModel();
         UIWindow::ClearHistory();
         hub = MainScene::Build();
+        // The scene's top bar stays hidden: the tests show their own where the case needs one.
+        if (auto* bar = UIHooks::Hub()->uiComponents->cityViewTopMenu.get()) bar->SetActive(false);
         Step();
         HubHooks::ShowNotification = [this](const std::string& title, const std::string& text,
                                             const std::string& icon) {
