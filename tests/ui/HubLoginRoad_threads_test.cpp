@@ -95,6 +95,11 @@ TEST_F(HubLoginRoad, InitDataFirstThenReconnectAfterTheServerStops) {
     ASSERT_TRUE(StepUntil([&] { return log.Count("GameManager: post-init data received") == 1; }));
     EXPECT_EQ(log.Count("GameManager: init data received"), 1u);
     EXPECT_NE(Game::Instance().User, nullptr);
+    // The configuration's tables and the login data are in the model.
+    EXPECT_NE(Game::Instance().Requirements, nullptr);
+    EXPECT_GT(Game::constructionMaxLevel, 0);
+    EXPECT_FALSE(Game::Instance().BuildingTimers.empty());
+    EXPECT_FALSE(Game::Instance().Bookmarks.empty());
     EXPECT_FALSE(overlay->activeSelf());
     EXPECT_EQ(resets, 1);
 
