@@ -1,25 +1,30 @@
-// `GameManager`: the hub of the game scene. This is its first part: the main-thread task queue,
-// the hub's frame step that drains it, the two one-shot refresh hooks and the 47 static change
-// events. The hub's lifecycle (start, logins, pushes, pause and resume, `Instance`) completes it.
+// `GameManager`: the hub of the game scene "Main", one live instance for the whole run
+// (`Instance`). It starts the game once the scene is up, resets the model before every login,
+// follows the four values the session publishes (the login reply, the configuration, the init and
+// post-init data) on the main thread, registers the push handlers on every login, chooses the
+// first screen, closes and reopens the session over a pause, and offers the shared interface
+// services (blocker, bottom loader, general dialog). What it asks of the interface and of the
+// later subsystems goes through slots (core/HubHooks.h and the hook classes beside it) that they
+// fill when the game scene is built. Its parts live in files of their own: the lifecycle in
+// GameManager.cpp, the login data in InitData*.cpp, the pushes in Pushes*.cpp.
 //
 // Task queue: `ScheduleTask` appends a task from any thread; each frame the hub's `Update` runs
 // the oldest waiting one on the main thread, so a burst of N pushes reaches the windows over N
 // frames. At most 100 wait; a refused task is logged (rate-limited) and lost, which loses no
 // model data, since push handlers store their model changes before they queue window work. The
-// queue is class-wide, so offering needs no hub instance; tasks offered before the hub exists
-// wait for its first frame, and `TaskQueue().Clear()` drops them before each login.
+// queue is class-wide, so offering needs no hub instance; the hub's reset before each login (the
+// first one at its start) drops the tasks that wait.
 //
 // Change events: static, live for the whole run and survive every login; windows subscribe while
 // shown (see ChangeEvent.h), from any thread; they are raised on the main thread only. The
-// payload types of later subsystems (`User`, `Alliance`, `AllianceMember`, `ChatMessage`) are
-// only declared here: the hub includes nothing of theirs.
+// payload types of later subsystems (`Alliance`, `AllianceMember`, `ChatMessage`) are only
+// declared here.
 //
-// View and interface flags: static, main thread; the window and modal stacks (ui/) read them and
-// the blocker sets `isUIBlocked`.
+// Everything else is main thread only.
 #pragma once
 
-#include "core/ChangeEvent.h"
 #include "account/LoginParams.h"
+#include "core/ChangeEvent.h"
 #include "core/TaskQueue.h"
 #include "data/DateTime.h"
 #include "data/SpecialEventType.h"
