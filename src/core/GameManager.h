@@ -329,6 +329,27 @@ public:
     // minutes.
     void SetRallyIndicator();
 
+    // The rally pushes (GameManagerRallies.cpp). Main thread. Each applies its model changes at
+    // once (the rally tables, the member tables, the start timers) and queues its window part
+    // (toasts, events, the rally sign), so a refused task loses no model change.
+    // A rally message: with "cancelled" (any value) the rally of "owner"."id" leaves its table
+    // and its start timer ends; otherwise it is merged into the rally of that owner held in
+    // either table, or added to the table of its own side. Then `UpdateRally` (not for a cancellation without an owner),
+    // `UpdateMarchMenu` and the rally sign; a new rally with a target is announced by a toast.
+    void RefreshRally(const engine::Json& data);
+    // A member message {"rallyId", "member", "isRemoved"}: the member flagged removed (and taken
+    // out of its rally unless the rally window is current), or added to or replaced in its
+    // rally (the player's own entry starts the rally's start timer); then `UpdateRallyMember`
+    // with the member's id. Without "member" nothing happens. A member of a rally not yet held
+    // waits (`CheckAndWaitForRally`) and is applied once the rally arrives.
+    void RefreshRallyMember(const engine::Json& data);
+    // Every 0.25 s, until either table holds the rally or `noOfChecks` has passed 10, then hands
+    // the message to `RefreshRallyMember`. The waits end with the login: the tables they wait on
+    // are the previous connection's.
+    void CheckAndWaitForRally(engine::Json data);
+    // The checks of all running rally waits together.
+    std::int32_t noOfChecks = 0;
+
     // ===== Pushes (Pushes*.cpp)
     // Server pushes reach these handlers on the main thread, through the inbox, in arrival
     // order. A handler applies every model change of its push itself, when it runs; what it
@@ -337,11 +358,12 @@ public:
     // in it) is not of the kind its route needs is dropped with one log line.
     //
     // Window refreshes that redraw from the model when they run (gold, power, unread counters,
-    // help requests) go through `ScheduleRefresh`: one the queue refuses waits in its slot, the
-    // latest per kind, and the frame step runs it. The resources message is coalesced: the
-    // latest waits in `pendingResources_`, raised by the one resources task waiting in the queue
-    // or, when the queue refused it, by the frame step, so the top bar (which stores the
-    // resources in the model) always ends on the latest push.
+    // help requests, reinforcements, rallies, events, ...) go through `ScheduleRefresh`: one the
+    // queue refuses waits in its slot, the latest per kind, and the frame step runs it. The item
+    // views count their refreshes, so each refused item refresh is kept and run. The resources
+    // message is coalesced: the latest waits in `pendingResources_`, raised by the one resources
+    // task waiting in the queue or, when the queue refused it, by the frame step, so the top bar
+    // (which stores the resources in the model) always ends on the latest push.
 
     // One general push route and the hub's handler of it.
     struct PushRoute {
@@ -377,11 +399,24 @@ public:
         UnreadMessages,
         HelpRequests,
         HelpRequestsView,
+        Reinforcements,  // the embassy indicators and `UpdateReinforcements`
+        MarchMenu,
+        EventPoints,
+        EventsInterface,
+        Rally,  // the marches menu, `UpdateRally`, `UpdateMarchMenu`, the rally sign
+        RallyMember,
+        Knight,
+        AllianceGifts,
+        Subscriptions,
+        CollectGold,
         Count,
     };
     // Offers `task` to the queue; when refused it waits in the slot of `kind` (replacing an
     // older one there) for the frame step. Main thread.
     void ScheduleRefresh(PushRefresh kind, Task task);
+    // The same, but a refused `task` leaves `whenRefused` in the slot: the redraw part of a task
+    // that also shows a toast, or the union of the redraws of the kind's pushes.
+    void ScheduleRefresh(PushRefresh kind, Task task, Task whenRefused);
 
     // --- player state (PushesPlayer.cpp)
     void OnRefreshResources(const engine::Json& message);
@@ -398,6 +433,10 @@ public:
     void OnRefreshVip(const engine::Json& message);
     void OnRefreshStorePacks(const engine::Json& message);
     void OnPeaceShieldExpired(const engine::Json& message);
+    void OnRefreshItems(const engine::Json& message);
+    void OnRefreshStamina(const engine::Json& message);
+    void OnRefreshResearches(const engine::Json& message);
+    void OnSubscriptionUpdated(const engine::Json& message);
     // --- alliance, social and world (PushesSocial.cpp)
     void OnHelpRequest(const engine::Json& message);
     void OnHelpReceived(const engine::Json& message);
@@ -410,28 +449,28 @@ public:
     void OnWonderEnteredContestedMode(const engine::Json& message);
     void OnWonderEnteredProtectedMode(const engine::Json& message);
     void OnRefreshTitle(const engine::Json& message);
-    // --- routes whose records are still to come (PushesPending.cpp): logged, nothing else
     void OnFbGoldReceived(const engine::Json& message);
-    void OnRefreshItems(const engine::Json& message);
-    void OnRefreshStamina(const engine::Json& message);
+    void OnRefreshAllianceGift(const engine::Json& message);
+    void OnRefreshEvent(const engine::Json& message);
+    void OnRefreshAllianceEventPoints(const engine::Json& message);
+    void OnRefreshAllianceEvent(const engine::Json& message);
+    // --- troops abroad and at home: embassy, reinforcements, rallies, knights (PushesTroops.cpp)
     void OnReinforcementsReceived(const engine::Json& message);
     void OnReinforcementsReleased(const engine::Json& message);
     void OnRefreshEmbassy(const engine::Json& message);
     void OnRefreshReinforcementsSent(const engine::Json& message);
     void OnReinforcementsSent(const engine::Json& message);
-    void OnRefreshResearches(const engine::Json& message);
-    void OnRefreshEvent(const engine::Json& message);
-    void OnRefreshAllianceEventPoints(const engine::Json& message);
-    void OnRefreshAllianceEvent(const engine::Json& message);
     void OnRefreshRally(const engine::Json& message);
     void OnRefreshRallyMember(const engine::Json& message);
     void OnRefreshKnight(const engine::Json& message);
     void OnRemoveKnight(const engine::Json& message);
-    void OnRefreshAllianceGift(const engine::Json& message);
-    void OnSubscriptionUpdated(const engine::Json& message);
 
     // Main thread; see above.
     std::array<Task, static_cast<std::size_t>(PushRefresh::Count)> parkedRefreshes_;
+    // Item refreshes the queue refused, each run by the frame step.
+    int parkedItemRefreshes_ = 0;
+    // The running rally waits, stopped at the next login.
+    std::vector<engine::RoutineHandle> rallyWaits_;
     std::optional<engine::Json> pendingResources_;
     bool pendingQueuedUpdates_ = false;
     // Alive while the resources task waits in the queue (expires when it runs or is dropped).

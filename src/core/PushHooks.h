@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace zolt {
@@ -27,6 +28,21 @@ public:
     // `GameManager.SetHospitalIndicatorForInjuredTroops`: the heal marker on every hospital tile
     // while injured troops wait.
     static inline std::function<void()> SetHospitalIndicatorForInjuredTroops;
+    // `GameManager.SetEmbassyIndicatorForReinforcements`: the reinforcements marker on every
+    // embassy tile while `Game.EmbassyDetails` reports reinforcements present.
+    static inline std::function<void()> SetEmbassyIndicatorForReinforcements;
+
+    // --- marches
+    // `UIMarchMenu.UpdateView`, when the marches menu's panel is active.
+    static inline std::function<void()> UpdateMarchMenuView;
+    // Whether the rally window's panel is the current window (it then removes the members
+    // flagged as gone itself). Empty: false.
+    static inline std::function<bool()> IsRallyWindowCurrent;
+
+    // --- quests and events
+    // `SpecialEventHandler.GetMonsterFortName(GameManager.SpecialEventType, false)`: the
+    // localized name of the monster fort in the running season. Empty: the term "MonsterFort".
+    static inline std::function<std::string()> GetMonsterFortName;
 
     // --- heroes, alliance, chat
     // `UIChatPreview.SetChatPreview(room)`: the main screen's chat preview on the room (the

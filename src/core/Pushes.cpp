@@ -28,6 +28,10 @@ void PushHooks::Reset() {
     DefineGameEventDelegatesHeroEquipment = nullptr;
     DefineGameEventDelegatesHeroSupplies = nullptr;
     SetHospitalIndicatorForInjuredTroops = nullptr;
+    SetEmbassyIndicatorForReinforcements = nullptr;
+    UpdateMarchMenuView = nullptr;
+    IsRallyWindowCurrent = nullptr;
+    GetMonsterFortName = nullptr;
     SetChatPreview = nullptr;
     RefreshStorePacks = nullptr;
     UpdateSideGraphics = nullptr;
@@ -165,9 +169,14 @@ const std::vector<GameManager::PushRoute>& GameManager::GeneralPushRoutes() {
 }
 
 void GameManager::DefineGameEventDelegates() {
-    // A login starts afresh: the previous connection's latest resources are not raised.
+    // A login starts afresh: the previous connection's latest resources are not raised, its
+    // item refreshes are not counted, and its member pushes no longer wait for their rallies.
     pendingResources_.reset();
     pendingQueuedUpdates_ = false;
+    parkedItemRefreshes_ = 0;
+    for (const engine::RoutineHandle wait : rallyWaits_) StopRoutine(wait);
+    rallyWaits_.clear();
+    noOfChecks = 0;
 
     RequestManager& requests = RequestManager::Instance();
     PomeloManager* session = PomeloManager::TryInstance();
@@ -257,8 +266,15 @@ void GameManager::ScheduleRefresh(PushRefresh kind, Task task) {
     parkedRefreshes_[static_cast<std::size_t>(kind)] = std::move(task);
 }
 
+void GameManager::ScheduleRefresh(PushRefresh kind, Task task, Task whenRefused) {
+    if (!task || !whenRefused || kind >= PushRefresh::Count) return;
+    if (TaskQueue().Schedule(std::move(task))) return;
+    parkedRefreshes_[static_cast<std::size_t>(kind)] = std::move(whenRefused);
+}
+
 void GameManager::PushesFrameStep() {
     if (resourcesTaskWaiting_.expired()) RaiseLatestResources(*this);
+    for (; parkedItemRefreshes_ > 0; --parkedItemRefreshes_) CallUpdatePlayerItems();
     for (Task& parked : parkedRefreshes_) {
         if (!parked) continue;
         Task task = std::move(parked);

@@ -1,22 +1,29 @@
 // The pushes of the player's own state: bonuses, power, the user record, the kingdom pass, the
-// hero, gold, troops, capacities, counters, VIP, store packs and the peace shield. (The
-// resources push, with its coalesced raise, is in Pushes.cpp.)
+// hero and its stamina, gold, items, researches, troops, capacities, counters, VIP,
+// subscriptions, store packs and the peace shield. (The resources push, with its coalesced
+// raise, is in Pushes.cpp.)
+#include "city/Research.h"
 #include "core/BuildingCapacities.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
+#include "core/ProfileHooks.h"
 #include "core/PushHooks.h"
 #include "core/PushSupport.h"
 #include "core/User.h"
 #include "core/VIPState.h"
+#include "data/ResearchTypes.h"
 #include "data/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroHandler.h"
+#include "heroes/HeroStamina.h"
 #include "items/Booster.h"
+#include "items/ItemsHandler.h"
 #include "session/RecordField.h"
 #include "session/Response.h"
+#include "store/Subscription.h"
 #include "ui/UIComponents.h"
 
 #include <algorithm>
@@ -31,8 +38,8 @@ using engine::Log;
 
 namespace {
 
-// The booster the kingdom pass runs as (the boost table's entry for "kingdomPass").
-constexpr const char* kKingdomPassBooster = "kingdomPassBooster";
+// The research that opens an extra march slot.
+constexpr std::int32_t kExtraMarchSlotResearch = 38;
 
 template <typename Slot, typename... Args>
 void Fire(const Slot& slot, Args&&... args) {
@@ -109,8 +116,11 @@ void GameManager::OnRefreshKingdomPass(const Json& message) {
     Game& game = Game::Instance();
     const KingdomPassData& pass = user->KingdomPass();
     if (pass.IsActive) {
+        // The booster the pass runs as is the boost table's entry for "kingdomPass".
+        const auto name = ItemsHandler::BoosterNameOf("kingdomPass");
+        if (!name) return;
         game.AddActiveBoost(
-            std::make_shared<Booster>(Utils::GetTimeLeft(pass.ExpireAt), 0u, kKingdomPassBooster));
+            std::make_shared<Booster>(Utils::GetTimeLeft(pass.ExpireAt), 0u, std::string(*name)));
     } else {
         std::erase_if(game.ActiveBoosts, [](const std::shared_ptr<Booster>& boost) {
             return boost && boost->IsKingdomPassBooster();
@@ -225,6 +235,66 @@ void GameManager::OnRefreshStorePacks(const Json& message) {
     Game::Instance().StorePacks = message.Clone();
     // The rebuild is model work; it queues its own window part.
     Fire(PushHooks::RefreshStorePacks);
+}
+
+void GameManager::OnRefreshItems(const Json& message) {
+    constexpr std::string_view route = "onRefreshItems";
+    if (!push::Message(route, message)) return;
+    const Json* items = nullptr;
+    if (!push::OptionalRecord(route, message, "items", items)) return;
+    // Every amount is checked before any is set: a push is applied whole or not at all.
+    if (items)
+        for (const auto& member : items->Members())
+            if (!member.value.IsNull() && !push::Value(route, *items, member.key)) return;
+    if (items) {
+        ItemsHandler& handler = *Game::Instance().Items;
+        for (const auto& member : items->Members())
+            handler.RefreshOwnedItem(member.key, GetValue<std::int32_t>(&member.value, member.key));
+    }
+    // The item views count their refreshes: a refused one is run by the frame step.
+    if (!TaskQueue().Schedule([] {
+            if (GameManager* hub = Instance()) hub->CallUpdatePlayerItems();
+        }))
+        ++parkedItemRefreshes_;
+}
+
+void GameManager::OnRefreshStamina(const Json& message) {
+    if (!push::Message("onRefreshStamina", message)) return;
+    Game::Instance().HeroHandler->Stamina = std::make_shared<HeroStamina>(message);
+}
+
+void GameManager::OnRefreshResearches(const Json& message) {
+    constexpr std::string_view route = "onRefreshResearches";
+    if (!push::Message(route, message)) return;
+    for (const auto& member : message.Members())
+        if (!member.value.IsNull() && !push::Value(route, message, member.key)) return;
+    Game& game = Game::Instance();
+    bool marchSlots = false;
+    for (std::size_t id = 0; id < ResearchTypes::Count; ++id) {
+        const std::string key = std::to_string(id);
+        const Json* level = message.Find(key);
+        if (!level || level->IsNull()) continue;
+        const auto value = GetValue<std::uint8_t>(level, key);
+        if (const auto& record = game.Researches()[id]) record->CurrentLevel = value;
+        if (id == kExtraMarchSlotResearch && value != 0) marchSlots = true;
+    }
+    // The capacity is model: recomputed here, not in a task the full queue could refuse.
+    if (marchSlots) game.UpdateMarchesCapacity();
+}
+
+void GameManager::OnSubscriptionUpdated(const Json& message) {
+    if (!push::Message("onSubscriptionUpdated", message)) return;
+    auto subscription = std::make_shared<Subscription>(message);
+    Game& game = Game::Instance();
+    const bool expired = subscription->ExpireDate < Utils::ServerNow();
+    const Json* perks = subscription->PerksJsonArray.get();
+    game.PlayerSubscriptions.insert_or_assign(subscription->PackId, subscription);
+    if (expired)
+        game.Perks.Remove(perks);
+    else
+        game.Perks.Add(perks);
+    ScheduleRefresh(PushRefresh::Subscriptions,
+                    [] { ProfileHooks::Call(ProfileHooks::CheckForActiveSubscriptions); });
 }
 
 void GameManager::OnPeaceShieldExpired(const Json& /*message*/) {

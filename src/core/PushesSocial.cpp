@@ -1,16 +1,24 @@
 // The pushes about other players and the world: alliance help requests and help received,
-// alliance points and the gift level, mail, reports and chat, and the kingdom's wonder.
+// alliance points, gifts and the gift level, friends' gold gifts, game-event points and the
+// alliance event, mail, reports and chat, and the kingdom's wonder.
+#include "account/FBGoldReceived.h"
+#include "alliance/AllianceGift.h"
 #include "alliance/WonderTitleKind.h"
 #include "comms/ChatMessage.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/PushHooks.h"
 #include "core/PushSupport.h"
+#include "core/SocialHooks.h"
 #include "core/User.h"
 #include "engine/Log.h"
+#include "quests/AllianceGameEvent.h"
+#include "quests/KvKGameEvent.h"
+#include "quests/UserGameEvent.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -47,6 +55,57 @@ std::string OwnerLabel(const Json& message, std::string_view acronymKey, std::st
 void RaiseUnreadWithMailSound() {
     Fire(PushHooks::PlayMailSound);
     GameManager::UpdateUnreadMessagesDelegates();
+}
+
+// The collect-gold button and its countdown, for a player who has been in an alliance.
+void ShowCollectGold() {
+    const auto& user = Game::Instance().User;
+    if (!user || user->NeverBeenInAlliance()) return;
+    Fire(SocialHooks::ShowCollectGoldButton);
+    Fire(SocialHooks::UpdateCollectGoldTimer);
+}
+
+// The first event of `Game.GameEvents` of that type, when it is of that kind too.
+template <typename Event>
+Event* FirstEvent(GameEvent::EventType type) {
+    for (const auto& event : Game::Instance().GameEvents) {
+        if (!event || event->GameEventType != type) continue;
+        return dynamic_cast<Event*>(event.get());
+    }
+    return nullptr;
+}
+
+enum class EventScore { Solo, Alliance };
+
+// The event-point pushes: the points of the running event's part, then `UpdateEventPoints`;
+// nothing at all without such an event or part.
+void SetEventPoints(GameManager& hub, std::string_view route, const Json& message,
+                    EventScore score) {
+    if (!push::Message(route, message)) return;
+    const Json* points = nullptr;
+    const Json* scope = nullptr;
+    if (!push::OptionalValue(route, message, "points", points) ||
+        !push::OptionalValue(route, message, "scope", scope))
+        return;
+    const auto value = GetValue<std::int64_t>(points, route);
+    const bool solo = score == EventScore::Solo;
+    GameEventComponent* part = nullptr;
+    if (scope && scope->Text() == "kvk") {
+        if (auto* event = FirstEvent<KvKGameEvent>(GameEvent::EventType::KVKEvent)) {
+            auto& details = solo ? event->SoloDetails : event->AllianceDetails;
+            if (details) part = &*details;
+        }
+    } else if (solo) {
+        if (auto* event = FirstEvent<UserGameEvent>(GameEvent::EventType::UserEvent))
+            part = &event->Details;
+    } else if (auto* event = FirstEvent<AllianceGameEvent>(GameEvent::EventType::AllianceEvent)) {
+        part = &event->Details;
+    }
+    if (!part) return;
+    part->Points = value;
+    hub.ScheduleRefresh(GameManager::PushRefresh::EventPoints, [] {
+        if (GameManager::UpdateEventPoints.HasSubscribers()) GameManager::UpdateEventPoints.Raise();
+    });
 }
 
 }  // namespace
@@ -204,6 +263,60 @@ void GameManager::OnRefreshTitle(const Json& message) {
         text = ScriptLocalization::Replace(std::move(text), "{PLAYER_NAME}", owner);
         push::Toast(ScriptLocalization::NotificationWonderTitleIssuedTitle(), text, kWonderIcon);
     });
+}
+
+void GameManager::OnFbGoldReceived(const Json& message) {
+    constexpr std::string_view route = "onFbGoldReceived";
+    if (!push::Message(route, message)) return;
+    const Json* sender = nullptr;
+    const Json* name = nullptr;
+    if (!push::OptionalValue(route, message, "fbSenderId", sender) ||
+        !push::OptionalValue(route, message, "fbName", name))
+        return;
+    // The gift expires a day from now; the button's countdown reads the list.
+    fbGoldReceived.push_back(std::make_shared<FBGoldReceived>(sender ? sender->Text() : ""));
+    std::string friendName = name ? name->Text() : "";
+    ScheduleRefresh(
+        PushRefresh::CollectGold,
+        [friendName = std::move(friendName)] {
+            push::Toast("Gift received",
+                        "You have received a gift from " + push::Escaped(friendName) + "!",
+                        "gold_l");
+            ShowCollectGold();
+        },
+        [] { ShowCollectGold(); });
+}
+
+void GameManager::OnRefreshAllianceGift(const Json& message) {
+    if (!push::Message("onRefreshAllianceGift", message)) return;
+    Game::Instance().PlayerAllianceGifts.push_back(std::make_shared<AllianceGift>(message));
+    ScheduleRefresh(PushRefresh::AllianceGifts, [] {
+        if (UpdateAllianceGifts.HasSubscribers()) UpdateAllianceGifts.Raise();
+    });
+}
+
+void GameManager::OnRefreshEvent(const Json& message) {
+    SetEventPoints(*this, "onRefreshEvent", message, EventScore::Solo);
+}
+
+void GameManager::OnRefreshAllianceEventPoints(const Json& message) {
+    SetEventPoints(*this, "onRefreshAllianceEventPoints", message, EventScore::Alliance);
+}
+
+void GameManager::OnRefreshAllianceEvent(const Json& message) {
+    if (!push::Message("onRefreshAllianceEvent", message)) return;
+    auto event = std::make_shared<AllianceGameEvent>(message);
+    // Readers take the first alliance event: a new one takes the place of the one held, which
+    // would otherwise hide it.
+    auto& events = Game::Instance().GameEvents;
+    const auto held = std::find_if(events.begin(), events.end(), [](const auto& e) {
+        return e && e->GameEventType == GameEvent::EventType::AllianceEvent;
+    });
+    if (held != events.end())
+        *held = std::move(event);
+    else
+        events.push_back(std::move(event));
+    ScheduleRefresh(PushRefresh::EventsInterface, [] { UpdateEventsInterface(); });
 }
 
 }  // namespace zolt

@@ -741,6 +741,7 @@ std::string ScriptLocalization::ReinforceCapacity() { return Translate(ScriptTer
 std::string ScriptLocalization::ReinforceWindowTitle() { return Translate(ScriptTerms::ReinforceWindowTitle); }
 std::string ScriptLocalization::ReinforcementReceivedMessage() { return Translate(ScriptTerms::ReinforcementReceivedMessage); }
 std::string ScriptLocalization::ReinforcementReceivedMessageTitle() { return Translate(ScriptTerms::ReinforcementReceivedMessageTitle); }
+std::string ScriptLocalization::ReinforcementSentMessage() { return Translate(ScriptTerms::ReinforcementSentMessage); }
 std::string ScriptLocalization::ReinforcementSentMessageTitle() { return Translate(ScriptTerms::ReinforcementSentMessageTitle); }
 std::string ScriptLocalization::ReinforcementsSentHomeMessage() { return Translate(ScriptTerms::ReinforcementsSentHomeMessage); }
 std::string ScriptLocalization::ReinforcementsSentHomeTitle() { return Translate(ScriptTerms::ReinforcementsSentHomeTitle); }
@@ -1154,7 +1155,7 @@ std::string ScriptLocalization::playerRenameItemName() { return Translate(Script
 
 namespace {
 
-const std::array<ScriptLocalization::Accessor, 1125> kAccessors = {{
+const std::array<ScriptLocalization::Accessor, 1126> kAccessors = {{
     {"_2ndBuilderName", ScriptTerms::_2ndBuilderName, &ScriptLocalization::_2ndBuilderName},
     {"ActionNotCompleted", ScriptTerms::ActionNotCompleted, &ScriptLocalization::ActionNotCompleted},
     {"ActiveMarchesTeleportPopUp", ScriptTerms::ActiveMarchesTeleportPopUp, &ScriptLocalization::ActiveMarchesTeleportPopUp},
@@ -1870,6 +1871,7 @@ const std::array<ScriptLocalization::Accessor, 1125> kAccessors = {{
     {"ReinforceWindowTitle", ScriptTerms::ReinforceWindowTitle, &ScriptLocalization::ReinforceWindowTitle},
     {"ReinforcementReceivedMessage", ScriptTerms::ReinforcementReceivedMessage, &ScriptLocalization::ReinforcementReceivedMessage},
     {"ReinforcementReceivedMessageTitle", ScriptTerms::ReinforcementReceivedMessageTitle, &ScriptLocalization::ReinforcementReceivedMessageTitle},
+    {"ReinforcementSentMessage", ScriptTerms::ReinforcementSentMessage, &ScriptLocalization::ReinforcementSentMessage},
     {"ReinforcementSentMessageTitle", ScriptTerms::ReinforcementSentMessageTitle, &ScriptLocalization::ReinforcementSentMessageTitle},
     {"ReinforcementsSentHomeMessage", ScriptTerms::ReinforcementsSentHomeMessage, &ScriptLocalization::ReinforcementsSentHomeMessage},
     {"ReinforcementsSentHomeTitle", ScriptTerms::ReinforcementsSentHomeTitle, &ScriptLocalization::ReinforcementsSentHomeTitle},

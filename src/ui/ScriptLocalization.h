@@ -750,6 +750,7 @@ public:
     static std::string ReinforceWindowTitle();
     static std::string ReinforcementReceivedMessage();
     static std::string ReinforcementReceivedMessageTitle();
+    static std::string ReinforcementSentMessage();
     static std::string ReinforcementSentMessageTitle();
     static std::string ReinforcementsSentHomeMessage();
     static std::string ReinforcementsSentHomeTitle();

@@ -13,7 +13,7 @@
 namespace zolt {
 
 struct ScriptTerms {
-    static constexpr std::size_t Count = 1125;
+    static constexpr std::size_t Count = 1126;
 
     static constexpr std::string_view _2ndBuilderName = "2ndBuilderName";
     static constexpr std::string_view ActionNotCompleted = "ActionNotCompleted";
@@ -730,6 +730,7 @@ struct ScriptTerms {
     static constexpr std::string_view ReinforceWindowTitle = "ReinforceWindowTitle";
     static constexpr std::string_view ReinforcementReceivedMessage = "ReinforcementReceivedMessage";
     static constexpr std::string_view ReinforcementReceivedMessageTitle = "ReinforcementReceivedMessageTitle";
+    static constexpr std::string_view ReinforcementSentMessage = "ReinforcementSentMessage";
     static constexpr std::string_view ReinforcementSentMessageTitle = "ReinforcementSentMessageTitle";
     static constexpr std::string_view ReinforcementsSentHomeMessage = "ReinforcementsSentHomeMessage";
     static constexpr std::string_view ReinforcementsSentHomeTitle = "ReinforcementsSentHomeTitle";

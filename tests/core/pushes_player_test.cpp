@@ -1,6 +1,7 @@
 // The pushes of the player's own state: what each stores on receipt (before any frame), what its
 // task does on the main thread, the malformed messages dropped with one line, and that a task
 // refused by the full queue loses no model change.
+#include "city/BuildingFactory.h"
 #include "core/BuildingCapacities.h"
 #include "core/Resource.h"
 #include "core/UIResources.h"
@@ -12,7 +13,10 @@
 #include "engine/widgets/Sprite.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroHandler.h"
+#include "heroes/HeroStamina.h"
 #include "items/Booster.h"
+#include "items/ItemsHandler.h"
+#include "store/Subscription.h"
 #include "ui/UIComponents.h"
 
 #include <gtest/gtest.h>
@@ -323,6 +327,117 @@ TEST_F(PlayerPushes, BonusesCountersVipAndStorePacks) {
     EXPECT_EQ(log.Count("Push onRefreshStorePacks dropped"), 1u);
 }
 
+TEST_F(PlayerPushes, ItemsAreSetOnReceiptAndTheItemViewsRefreshInTheTask) {
+    ItemsHandler& items = *Game::Instance().Items;
+    int refreshes = 0;
+    GameManager::UpdatePlayerItemsViews.Add(Delegate<>::From([&] { ++refreshes; }));
+    hub->refreshCycles = 2;  // a resource pack: two refreshes expected
+    items.RefreshOwnedItem("6", 4);
+    items.RefreshOwnedItem("7", 1);
+
+    Push("onRefreshItems", R"({"items": {"5": 3, "6": 0, "7": "-2", "8": "12"}})");
+    EXPECT_EQ(items.PlayerItems, ParseJson(R"({"5": 3, "8": 12})"));
+    EXPECT_EQ(refreshes, 0);
+    Step();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(hub->refreshCycles, 1);
+
+    // Without "items" only the views refresh; the last expected refresh drops them.
+    Push("onRefreshItems", "{}");
+    Step();
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_FALSE(GameManager::UpdatePlayerItemsViews.HasSubscribers());
+
+    // One amount of another kind drops the whole push.
+    Push("onRefreshItems", R"({"items": {"5": 9, "6": {"n": 1}}})");
+    EXPECT_EQ(items.PlayerItems, ParseJson(R"({"5": 3, "8": 12})"));
+    EXPECT_EQ(log.Count(R"(Push onRefreshItems dropped: "6" is an object, not a value)"), 1u);
+    EXPECT_EQ(GameManager::TaskQueue().Count(), 0u);
+}
+
+TEST_F(PlayerPushes, StaminaReplacesTheHeroStamina) {
+    auto& handler = *Game::Instance().HeroHandler;
+    Push("onRefreshStamina",
+         R"({"amount": 40, "production": 7200, "capacity": 100,
+             "updatedAt": "2030-01-01T00:00:00.000Z"})");
+    ASSERT_NE(handler.Stamina, nullptr);
+    EXPECT_EQ(handler.Stamina->Capacity(), 100);
+    EXPECT_EQ(handler.Stamina->Production(), 7200);
+    EXPECT_EQ(GameManager::TaskQueue().Count(), 0u);
+}
+
+TEST_F(PlayerPushes, ResearchesSetTheirLevelsAndTheMarchSlotResearchTheCapacity) {
+    struct Case {
+        const char* message;
+        std::uint8_t level38, level12;  // 2 and 0 before
+        std::int32_t capacity;          // 3 before
+    };
+    // The castle (level 4) gives 10 slots a level; the march-slot research one a level.
+    const Case cases[] = {
+        {R"({"38": 1})", 1, 0, 41},          {R"({"38": 0})", 0, 0, 3},
+        {R"({"38": 5, "12": 9})", 5, 9, 45}, {R"({"12": 7})", 2, 7, 3},
+        {R"({"38": 300})", 0, 0, 3},        // not a byte: 0
+        {R"({"99": 4, "x": 1})", 2, 0, 3},  // no such research
+        {R"({"38": [1]})", 2, 0, 3},        // dropped
+    };
+    Game& game = Game::Instance();
+    game.m_Buildings[0] = BuildingFactory::make(1, 0);
+    game.m_Buildings[0]->SetLevel(4);
+    ModelHooks::GetExtraMarchSlot = [] { return Research::LevelOf(38); };
+    ModelHooks::GetActiveMarchesCapacity = [](std::int32_t level) { return level * 10; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        game.Researches()[38]->CurrentLevel = 2;
+        game.Researches()[12]->CurrentLevel = 0;
+        game.ActiveMarchesCapacity = 3;
+        Push("onRefreshResearches", c.message);
+        // All of it before any frame, with no task.
+        EXPECT_EQ(Research::LevelOf(38), c.level38);
+        EXPECT_EQ(Research::LevelOf(12), c.level12);
+        EXPECT_EQ(game.ActiveMarchesCapacity, c.capacity);
+        EXPECT_EQ(GameManager::TaskQueue().Count(), 0u);
+    }
+    EXPECT_EQ(log.Count(R"(Push onRefreshResearches dropped: "38" is an array)"), 1u);
+}
+
+TEST_F(PlayerPushes, SubscriptionPushesReplaceTheirPacksRecordAndItsPerks) {
+    Game& game = Game::Instance();
+    clock.SetUtcNow(*Utils::GetDateValue("2030-06-01T00:00:00.000Z"));
+    int checks = 0;
+    ProfileHooks::CheckForActiveSubscriptions = [&] { ++checks; };
+    const auto push = [&](int pack, const char* expiry, const char* perks) {
+        Push("onSubscriptionUpdated",
+             fmt::format(R"({{"storePackId": {}, "expirationDate": "{}", "specialTitle": "T{}",
+                 "rewards": {{"gold": 50, "perks": {}}}}})",
+                         pack, expiry, pack, perks));
+    };
+
+    push(7, "2030-07-01T00:00:00.000Z", R"(["secondBuilder"])");
+    ASSERT_EQ(game.PlayerSubscriptions.count(7), 1u);
+    const auto first = game.PlayerSubscriptions.at(7);
+    EXPECT_EQ(first->GoldAmount, 50);
+    EXPECT_TRUE(game.Perks.IsPerkAvailable("secondBuilder"));
+    EXPECT_EQ(game.NrOfBuilders(), 2);
+    EXPECT_EQ(checks, 0);
+    Step();
+    EXPECT_EQ(checks, 1);
+
+    // A second push for the pack, expired: it replaces the record and takes its perks away.
+    push(7, "2030-05-31T23:59:59.000Z", R"(["secondBuilder"])");
+    ASSERT_EQ(game.PlayerSubscriptions.size(), 1u);
+    EXPECT_NE(game.PlayerSubscriptions.at(7), first);
+    EXPECT_EQ(game.PlayerSubscriptions.at(7)->SpecialTitle, "T7");
+    EXPECT_FALSE(game.Perks.IsPerkAvailable("secondBuilder"));
+    EXPECT_EQ(game.NrOfBuilders(), 1);
+
+    // Another pack keeps its own record; an expiry that is no server date counts as past.
+    push(8, "soon", R"(["secondBuilder"])");
+    EXPECT_EQ(game.PlayerSubscriptions.size(), 2u);
+    EXPECT_FALSE(game.Perks.IsPerkAvailable("secondBuilder"));
+    Drain();
+    EXPECT_EQ(checks, 3);
+}
+
 TEST_F(PlayerPushes, ResourcesReachTheModelThroughTheShownTopBarOnly) {
     // Hidden: nothing changes and nothing is queued.
     Push("onRefreshResources", Resources(100));
@@ -357,6 +472,7 @@ TEST_F(PlayerPushes, ResourcesReachTheModelThroughTheShownTopBarOnly) {
 TEST_F(PlayerPushes, AFullQueueLosesNoModelChangeAndTheLatestRefreshes) {
     ShowTopBar();
     User& user = GiveUser();
+    Game& game = Game::Instance();
     hub->uiComponents->userAvatar = MakeObject("Avatar").AddComponent<engine::widgets::Sprite>();
     std::vector<std::uint32_t> gold;
     int power = 0;
@@ -376,10 +492,24 @@ TEST_F(PlayerPushes, AFullQueueLosesNoModelChangeAndTheLatestRefreshes) {
     Push("onRefreshUser", R"({"user": {"id": 1, "power": 1600, "name": "Renamed"}})");
     Push("onRefreshVip", R"({"level": 2})");
     Push("onRefreshBonuses", R"({"2": 10})");
+    int itemRefreshes = 0;
+    GameManager::UpdatePlayerItemsViews.Add(Delegate<>::From([&] { ++itemRefreshes; }));
+    hub->refreshCycles = 3;
+    Push("onRefreshItems", R"({"items": {"5": 2}})");
+    Push("onRefreshItems", R"({"items": {"6": 1}})");
+    int subscriptionChecks = 0;
+    ProfileHooks::CheckForActiveSubscriptions = [&] { ++subscriptionChecks; };
+    Push("onSubscriptionUpdated",
+         R"({"storePackId": 4, "expirationDate": "2999-01-01T00:00:00.000Z",
+             "rewards": {"perks": ["secondBuilder"]}})");
+    game.m_Buildings[0] = BuildingFactory::make(1, 0);
+    ModelHooks::GetExtraMarchSlot = [] { return 1; };
+    ModelHooks::GetActiveMarchesCapacity = [](std::int32_t) { return 2; };
+    Push("onRefreshResearches", R"({"38": 1})");
+    Push("onRefreshStamina", R"({"capacity": 60})");
     EXPECT_EQ(GameManager::TaskQueue().Count(), GameManager::TaskQueue().limit());
 
     // Every model change is in before any task ran.
-    Game& game = Game::Instance();
     EXPECT_EQ(game.GoldAmount, 11u);
     EXPECT_EQ(game.BuildingCapacities->GetHospitalBeds(), 5);
     EXPECT_EQ(game.UserInjuredTroops->Write(), R"({"1":{"1":1}})");
@@ -389,13 +519,23 @@ TEST_F(PlayerPushes, AFullQueueLosesNoModelChangeAndTheLatestRefreshes) {
     EXPECT_EQ(game.VipState->Level, 2u);
     EXPECT_FLOAT_EQ(game.Bonuses.GetBonusValue(Bonuses::Type::Research, false), 10.0f);
     EXPECT_NE(&user, game.User.get());
+    EXPECT_EQ(game.Items->PlayerItems, ParseJson(R"({"5": 2, "6": 1})"));
+    EXPECT_TRUE(game.Perks.IsPerkAvailable("secondBuilder"));
+    EXPECT_EQ(game.PlayerSubscriptions.count(4), 1u);
+    EXPECT_EQ(Research::LevelOf(38), 1);
+    EXPECT_EQ(game.ActiveMarchesCapacity, 3);
+    EXPECT_EQ(game.HeroHandler->Stamina->Capacity(), 60);
 
     // The refused refreshes run at the frame step, with the latest values: the gold event, the
-    // power event and the top bar's resources (which the top bar stores in the model).
+    // power event, the top bar's resources (which the top bar stores in the model), the
+    // subscription indicator, and each of the item views' counted refreshes.
     Step();
     EXPECT_EQ(gold, std::vector<std::uint32_t>{11});
     EXPECT_EQ(power, 1);
     for (int type = 1; type <= 5; ++type) EXPECT_EQ(ModelAmount(type), 200u * type);
+    EXPECT_EQ(subscriptionChecks, 1);
+    EXPECT_EQ(itemRefreshes, 2);
+    EXPECT_EQ(hub->refreshCycles, 1);
 }
 
 TEST_F(PlayerPushes, MalformedMessagesAreDroppedWithOneLine) {
@@ -414,6 +554,13 @@ TEST_F(PlayerPushes, MalformedMessagesAreDroppedWithOneLine) {
          R"("troopsKilled" is an object, not a value)"},
         {"onRefreshResources", R"("x")", "Push onRefreshResources dropped: its message is a text"},
         {"onRefreshVip", "true", "Push onRefreshVip dropped: its message is a boolean"},
+        {"onRefreshItems", R"({"items": [5]})",
+         R"(Push onRefreshItems dropped: "items" is an array, not an object)"},
+        {"onRefreshStamina", "[]", "Push onRefreshStamina dropped: its message is an array"},
+        {"onRefreshResearches", R"({"12": 3, "38": {}})",
+         R"(Push onRefreshResearches dropped: "38" is an object)"},
+        {"onSubscriptionUpdated", "7",
+         "Push onSubscriptionUpdated dropped: its message is a number"},
     };
     GiveUser();
     ShowTopBar();
@@ -426,6 +573,9 @@ TEST_F(PlayerPushes, MalformedMessagesAreDroppedWithOneLine) {
     }
     EXPECT_EQ(Game::Instance().UserTroops, nullptr);
     EXPECT_EQ(Game::Instance().TotalTroopsKilled, 0u);
+    EXPECT_EQ(Research::LevelOf(12), 0);
+    EXPECT_EQ(Game::Instance().HeroHandler->Stamina, nullptr);
+    EXPECT_TRUE(Game::Instance().PlayerSubscriptions.empty());
     EXPECT_EQ(GameManager::TaskQueue().Count(), 0u);
 }
 

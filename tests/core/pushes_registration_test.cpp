@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace zolt::test {
 namespace {
 
@@ -74,43 +72,6 @@ TEST_F(PushRegistration, WithoutAConnectionNothingIsRegistered) {
     EXPECT_TRUE(families.empty());
     EXPECT_EQ(log.Count("Push handlers not registered: there is no connection"), 1u);
     EXPECT_EQ(log.Count("Push handler for"), 0u);  // not one line per route
-}
-
-TEST_F(PushRegistration, RoutesOfRoutesStillToComeOnlyNoteTheirPush) {
-    // Each of them leaves the model and the queue as they were.
-    const std::set<std::string_view> pending = {"onFbGoldReceived",
-                                                "onRefreshItems",
-                                                "onRefreshStamina",
-                                                "onReinforcementsReceived",
-                                                "onReinforcementsReleased",
-                                                "onRefreshEmbassy",
-                                                "onRefreshReinforcementsSent",
-                                                "onReinforcementsSent",
-                                                "onRefreshResearches",
-                                                "onRefreshEvent",
-                                                "onRefreshAllianceEventPoints",
-                                                "onRefreshAllianceEvent",
-                                                "onRefreshRally",
-                                                "onRefreshRallyMember",
-                                                "onRefreshKnight",
-                                                "onRemoveKnight",
-                                                "onRefreshAllianceGift",
-                                                "onSubscriptionUpdated"};
-    GiveUser();
-    log.Clear();
-    for (std::string_view route : pending) {
-        SCOPED_TRACE(route);
-        Push(route, R"({"knight": {"id": 1}, "38": 1, "points": 5})");
-        EXPECT_EQ(GameManager::TaskQueue().Count(), 0u);
-    }
-    // One debug line each, nothing louder.
-    std::size_t notes = 0;
-    for (const auto& line : log.Lines()) {
-        if (line.text.find("Push ") == std::string::npos) continue;  // the hub's clock query
-        ++notes;
-        EXPECT_EQ(line.level, engine::LogLevel::Debug) << line.text;
-    }
-    EXPECT_EQ(notes, pending.size());
 }
 
 }  // namespace

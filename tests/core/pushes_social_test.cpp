@@ -1,7 +1,14 @@
 // The pushes about other players and the world: help requests and help received, alliance
-// points and the gift level, mail, reports and chat, and the wonder's toasts.
+// points, gifts and the gift level, friends' gold gifts, event points and the alliance event,
+// mail, reports and chat, and the wonder's toasts.
+#include "account/FBGoldReceived.h"
+#include "alliance/AllianceGift.h"
 #include "comms/ChatMessage.h"
 #include "core/support/PushFixture.h"
+#include "data/Utils.h"
+#include "quests/AllianceGameEvent.h"
+#include "quests/KvKGameEvent.h"
+#include "quests/UserGameEvent.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
@@ -209,6 +216,223 @@ TEST_F(SocialPushes, ChatMessageIsRaisedOnlyToListeners) {
     EXPECT_EQ(log.Count("Chat message dropped"), 1u);
 }
 
+TEST_F(SocialPushes, AFriendsGoldGiftIsListedAndShownToPlayersWhoHaveBeenInAnAlliance) {
+    clock.SetUtcNow(*Utils::GetDateValue("2030-01-01T12:00:00.000Z"));
+    int buttons = 0;
+    int countdowns = 0;
+    SocialHooks::ShowCollectGoldButton = [&] { ++buttons; };
+    SocialHooks::UpdateCollectGoldTimer = [&] {
+        ++countdowns;
+        EXPECT_FALSE(hub->fbGoldReceived.empty());
+    };
+    GiveUser(1, 0);  // left its alliance: it has been in one
+    ASSERT_FALSE(Game::Instance().User->NeverBeenInAlliance());
+
+    Push("onFbGoldReceived", R"({"fbSenderId": "fb-77", "fbName": "[b]Ann"})");
+    ASSERT_EQ(hub->fbGoldReceived.size(), 1u);  // before any frame
+    const FBGoldReceived& gift = *hub->fbGoldReceived[0];
+    EXPECT_EQ(gift.SenderId(), "fb-77");
+    EXPECT_FALSE(gift.IsCollected());
+    EXPECT_EQ(gift.ExpireTime(), *Utils::GetDateValue("2030-01-02T12:00:00.000Z"));
+    Step();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].title, "Gift received");
+    EXPECT_EQ(toasts[0].text, "You have received a gift from [[]b]Ann!");
+    EXPECT_EQ(toasts[0].icon, "gold_l");
+    EXPECT_EQ(buttons, 1);
+    EXPECT_EQ(countdowns, 1);
+
+    // A player who never joined one gets the gift and the toast, not the button.
+    Game::Instance().User = std::make_shared<User>(ParseJson(R"({"id": 1})"));
+    ASSERT_TRUE(Game::Instance().User->NeverBeenInAlliance());
+    Push("onFbGoldReceived", R"({"fbSenderId": "fb-78"})");
+    Step();
+    EXPECT_EQ(hub->fbGoldReceived.size(), 2u);
+    EXPECT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(toasts[1].text, "You have received a gift from !");
+    EXPECT_EQ(buttons, 1);
+}
+
+TEST_F(SocialPushes, AllianceGiftsAreAppendedAndRaised) {
+    int raised = 0;
+    GameManager::UpdateAllianceGifts.Add(Delegate<>::From([&] { ++raised; }));
+    Push("onRefreshAllianceGift", R"({"id": 31, "giftType": 2, "playerName": "Ann"})");
+    Push("onRefreshAllianceGift", R"({"id": 32, "giftType": 2})");
+    auto& gifts = Game::Instance().PlayerAllianceGifts;
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_EQ(gifts[0]->ID, 31u);
+    EXPECT_EQ(gifts[0]->PlayerName, "Ann");
+    EXPECT_EQ(gifts[1]->ID, 32u);
+    Drain();
+    EXPECT_EQ(raised, 2);
+    Push("onRefreshAllianceGift", "[]");
+    EXPECT_EQ(gifts.size(), 2u);
+}
+
+TEST_F(SocialPushes, EventPointsGoToTheRunningEventOfTheirScope) {
+    struct Case {
+        const char* name;
+        const char* route;
+        const char* message;
+        std::vector<const char*> events;  // "user", "alliance", "kvk", "kvk-solo", "kvk-alliance"
+        std::int64_t user, alliance, kvkSolo, kvkAlliance;  // all 5 before
+        bool raised;
+    };
+    const Case cases[] = {
+        {"solo points",
+         "onRefreshEvent",
+         R"({"points": 1200})",
+         {"user", "alliance"},
+         1200,
+         5,
+         5,
+         5,
+         true},
+        {"64-bit points",
+         "onRefreshEvent",
+         R"({"points": 9000000000, "scope": "user"})",
+         {"user"},
+         9000000000,
+         5,
+         5,
+         5,
+         true},
+        {"alliance points",
+         "onRefreshAllianceEventPoints",
+         R"({"points": 70})",
+         {"user", "alliance"},
+         5,
+         70,
+         5,
+         5,
+         true},
+        {"kvk while only a player event runs",
+         "onRefreshEvent",
+         R"({"points": 40, "scope": "kvk"})",
+         {"user"},
+         5,
+         5,
+         5,
+         5,
+         false},
+        {"kvk solo",
+         "onRefreshEvent",
+         R"({"points": 40, "scope": "kvk"})",
+         {"user", "kvk"},
+         5,
+         5,
+         40,
+         5,
+         true},
+        {"kvk alliance",
+         "onRefreshAllianceEventPoints",
+         R"({"points": 41, "scope": "kvk"})",
+         {"alliance", "kvk"},
+         5,
+         5,
+         5,
+         41,
+         true},
+        {"kvk without the solo part",
+         "onRefreshEvent",
+         R"({"points": 40, "scope": "kvk"})",
+         {"kvk-alliance"},
+         5,
+         5,
+         5,
+         5,
+         false},
+        {"kvk without the alliance part",
+         "onRefreshAllianceEventPoints",
+         R"({"points": 40, "scope": "kvk"})",
+         {"kvk-solo"},
+         5,
+         5,
+         5,
+         5,
+         false},
+        {"alliance points without an alliance event",
+         "onRefreshAllianceEventPoints",
+         R"({"points": 3})",
+         {"user", "kvk"},
+         5,
+         5,
+         5,
+         5,
+         false},
+        {"no event at all", "onRefreshEvent", R"({"points": 3})", {}, 5, 5, 5, 5, false},
+        {"points of another kind",
+         "onRefreshEvent",
+         R"({"points": [3]})",
+         {"user"},
+         5,
+         5,
+         5,
+         5,
+         false},
+    };
+    int raised = 0;
+    GameManager::UpdateEventPoints.Add(Delegate<>::From([&] { ++raised; }));
+    GiveUser(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& events = Game::Instance().GameEvents;
+        events.clear();
+        std::shared_ptr<UserGameEvent> user;
+        std::shared_ptr<AllianceGameEvent> alliance;
+        std::shared_ptr<KvKGameEvent> kvk;
+        for (std::string_view kind : c.events) {
+            if (kind == "user") {
+                user = std::make_shared<UserGameEvent>(ParseJson(R"({"points": 5})"));
+                events.push_back(user);
+            } else if (kind == "alliance") {
+                alliance = std::make_shared<AllianceGameEvent>(ParseJson(R"({"points": 5})"));
+                events.push_back(alliance);
+            } else {
+                const bool solo = kind != "kvk-alliance";
+                const bool team = kind != "kvk-solo";
+                kvk = std::make_shared<KvKGameEvent>(ParseJson(fmt::format(
+                    R"({{"kingdoms": [1, 2]{}{}}})", solo ? R"(, "solo": {"points": 5})" : "",
+                    team ? R"(, "alliance": {"points": 5})" : "")));
+                events.push_back(kvk);
+            }
+        }
+        raised = 0;
+        Push(c.route, c.message);
+        if (user) EXPECT_EQ(user->Details.Points, c.user);
+        if (alliance) EXPECT_EQ(alliance->Details.Points, c.alliance);
+        if (kvk && kvk->SoloDetails) EXPECT_EQ(kvk->SoloDetails->Points, c.kvkSolo);
+        if (kvk && kvk->AllianceDetails) EXPECT_EQ(kvk->AllianceDetails->Points, c.kvkAlliance);
+        EXPECT_EQ(GameManager::TaskQueue().Count(), c.raised ? 1u : 0u);
+        Drain();
+        EXPECT_EQ(raised, c.raised ? 1 : 0);
+    }
+}
+
+TEST_F(SocialPushes, AnAllianceEventPushTakesThePlaceOfTheHeldOne) {
+    std::vector<bool> eventsButton;
+    ProfileHooks::SetEventsButtonActive = [&](bool active) { eventsButton.push_back(active); };
+    auto& events = Game::Instance().GameEvents;
+    const auto user = std::make_shared<UserGameEvent>(ParseJson(R"({"type": "gather"})"));
+    events.push_back(user);
+
+    Push("onRefreshAllianceEvent", R"({"type": "killTroops", "points": 10})");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0], user);
+    auto* first = dynamic_cast<AllianceGameEvent*>(events[1].get());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Details.Points, 10);
+    Step();
+    EXPECT_EQ(eventsButton, std::vector<bool>{true});
+
+    // The next one replaces it, so the points pushes reach the new event.
+    Push("onRefreshAllianceEvent", R"({"type": "gather", "points": 0})");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1]->Type, "gather");
+    Push("onRefreshAllianceEventPoints", R"({"points": 25})");
+    EXPECT_EQ(dynamic_cast<AllianceGameEvent*>(events[1].get())->Details.Points, 25);
+}
+
 TEST_F(SocialPushes, AFullQueueLosesNoModelChangeAndTheLatestRefreshes) {
     GiveUser(1);
     std::vector<int> sums;
@@ -221,19 +445,41 @@ TEST_F(SocialPushes, AFullQueueLosesNoModelChangeAndTheLatestRefreshes) {
     Push("onNewReport", "{}");
     Push("onRefreshAlliancePoints", R"({"total": 9})");
     Push("onRefreshAllianceGiftLevel", R"({"level": 2})");
-
     Game& game = Game::Instance();
+    game.GameEvents.push_back(std::make_shared<UserGameEvent>(ParseJson("{}")));
+    int eventPoints = 0;
+    int gifts = 0;
+    int goldButtons = 0;
+    GameManager::UpdateEventPoints.Add(Delegate<>::From([&] { ++eventPoints; }));
+    GameManager::UpdateAllianceGifts.Add(Delegate<>::From([&] { ++gifts; }));
+    SocialHooks::ShowCollectGoldButton = [&] { ++goldButtons; };
+    Push("onRefreshEvent", R"({"points": 30})");
+    Push("onRefreshEvent", R"({"points": 31})");
+    Push("onRefreshAllianceEvent", R"({"points": 2})");
+    Push("onRefreshAllianceGift", R"({"id": 5})");
+    Push("onFbGoldReceived", R"({"fbSenderId": "fb-1", "fbName": "Ann"})");
+
     EXPECT_EQ(Entries(game.getHelpRequests()), (std::vector<std::pair<int, int>>{{7, 1}, {8, 1}}));
     EXPECT_EQ(game.UnreadConversations, 1);
     EXPECT_EQ(game.UnreadReports, 1);
     EXPECT_EQ(game.AlliancePoints, 9);
     EXPECT_EQ(game.AllianceGiftLevel, 2u);
+    ASSERT_EQ(game.GameEvents.size(), 2u);
+    EXPECT_EQ(dynamic_cast<UserGameEvent&>(*game.GameEvents[0]).Details.Points, 31);
+    EXPECT_EQ(dynamic_cast<AllianceGameEvent&>(*game.GameEvents[1]).Details.Points, 2);
+    EXPECT_EQ(game.PlayerAllianceGifts.size(), 1u);
+    EXPECT_EQ(hub->fbGoldReceived.size(), 1u);
 
     // The refused refreshes run at the frame step: the unread sum once, with both counters,
-    // and the help-all button for the requests added.
+    // the help-all button for the requests added, the event points once, the gifts and the
+    // collect-gold button (the toast is lost with its task).
     Step();
     EXPECT_EQ(sums, std::vector<int>{2});
     EXPECT_TRUE(HelpAll().activeSelf());
+    EXPECT_EQ(eventPoints, 1);
+    EXPECT_EQ(gifts, 1);
+    EXPECT_EQ(goldButtons, 1);
+    EXPECT_TRUE(toasts.empty());
 }
 
 TEST_F(SocialPushes, WonderToasts) {

@@ -5,15 +5,18 @@
 // handlers write go back to their first state around each test.
 #pragma once
 
+#include "city/Research.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ProfileHooks.h"
 #include "core/PushHooks.h"
+#include "core/SocialHooks.h"
 #include "core/User.h"
 #include "core/support/ModelFixture.h"
 #include "data/NTPTime.h"
 #include "engine/Log.h"
+#include "items/ItemsHandler.h"
 #include "session/Response.h"
 #include "ui/MainScene.h"
 #include "ui/UIComponents.h"
@@ -46,6 +49,17 @@ inline void ResetPushModel() {
     game.UserInjuredTroops = nullptr;
     game.TotalTroopsKilled = game.TotalMonstersKilled = 0;
     game.StorePacks = engine::Json::Array();
+    game.EmbassyDetails = nullptr;
+    game.ActiveReinforcements.clear();
+    game.GameEvents.clear();
+    game.Knights.clear();
+    game.PlayerAllianceGifts.clear();
+    game.PlayerSubscriptions.clear();
+    game.Rallies.clear();
+    game.DefensiveRallies.clear();
+    game.StartRallyTimers.clear();
+    Research::ResetAll(game);
+    game.Items->PlayerItems = engine::Json::Object();
     GameManager::TaskQueue().Clear();
     GameManager::isUIBlocked = false;
     GameManager::inCityView = true;
@@ -60,11 +74,20 @@ inline void ResetPushModel() {
     GameManager::UpdateAllianceGiftLevel.RemoveAll();
     GameManager::QueuedUpdates.RemoveAll();
     GameManager::InitUser.RemoveAll();
+    GameManager::UpdatePlayerItemsViews.RemoveAll();
+    GameManager::UpdateReinforcements.RemoveAll();
+    GameManager::UpdateMarchMenu.RemoveAll();
+    GameManager::UpdateEventPoints.RemoveAll();
+    GameManager::UpdateRally.RemoveAll();
+    GameManager::UpdateRallyMember.RemoveAll();
+    GameManager::UpdateKnight.RemoveAll();
+    GameManager::UpdateAllianceGifts.RemoveAll();
     Response::UpdatePower.RemoveAll();
     HubHooks::Reset();
     UIHooks::Reset();
     PushHooks::Reset();
     ProfileHooks::Reset();
+    SocialHooks::Reset();
 }
 
 class PushTest : public ModelTest {
