@@ -116,6 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Hub().LoadPostInitData(doc);
     Hub().LoadPostInitData(Wrap("bookmarks", doc));
+    // Nothing of an earlier input may count: a "blackMarket" of the wrong kind leaves the list.
+    game.BlackMarketItem.clear();
     Hub().LoadPostInitData(Wrap("blackMarket", doc));
     if (game.BlackMarketItem.size() > doc.Size()) std::abort();
     return 0;
