@@ -1,11 +1,10 @@
 // The watchdog against the real Pomelo test server: a connection the server closes is found
 // silent, which shows the overlay and reconnects every 20 s until a new login brings heartbeats
 // back; a kick from the server shows the kicked popup once, and only its button reconnects.
-// The hub does not exist yet, so the test's re-initialisation stand-in logs in again and the
-// test restarts the watchdog after the login reply, as the hub will.
+// The game scene's hub is stood in for: the test's re-initialisation logs in again and the test
+// restarts the watchdog after the login reply, as the hub does.
 #include "session/NetworkConnectionManager.h"
 
-#include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/ReachabilityVerifier.h"
 #include "engine/sdk/NativePopup.h"
@@ -55,7 +54,11 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return session->UserData.HasValue(); }));
         ASSERT_EQ(Latest(session->UserData)->Find("code")->Text(), "200");
         ASSERT_TRUE(StepUntil([&] { return session->Client() != nullptr; }));
-        engine::GameObject::Create("Hub").AddComponent<GameManager>();
+        // The game scene stands in for itself: its hub would run the login road of its own
+        // (tests/ui/HubLoginRoad_threads_test.cpp drives the real one).
+        SessionLink link = NetworkConnectionManager::Link();
+        link.hubExists = [] { return true; };
+        NetworkConnectionManager::SetSessionLink(std::move(link));
         watchdog->StartHeartbeatCheck();
         ASSERT_EQ(watchdog->CurrentState(), GameStates::Connected);
     }
