@@ -8,9 +8,10 @@
 namespace zolt::engine::widgets {
 
 namespace {
+// Never freed: colliders of objects that a static owner destroys at exit still leave it.
 std::vector<BoxCollider*>& Registry() {
-    static std::vector<BoxCollider*> all;
-    return all;
+    static auto* const all = new std::vector<BoxCollider*>;
+    return *all;
 }
 }  // namespace
 

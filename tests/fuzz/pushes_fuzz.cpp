@@ -1,0 +1,74 @@
+// Any JSON document as the message of each of the 43 general push routes, on the hub of a built
+// game scene, then the frames that run their queued window work: nothing crashes or hangs,
+// whatever the kinds and values the server sends.
+#include <cstdint>
+#include <string_view>
+
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/User.h"
+#include "engine/App.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "ui/MainScene.h"
+
+#include <cstdlib>
+#include <memory>
+
+using zolt::engine::Json;
+
+namespace {
+
+zolt::engine::App* g_app = nullptr;
+
+zolt::engine::App& TheApp() {
+    return *g_app;
+}
+
+zolt::GameManager& Hub() {
+    static zolt::GameManager* hub = [] {
+        zolt::engine::Log::SetConsole(false);
+        g_app = new zolt::engine::App(zolt::engine::ClockMode::Manual);
+        zolt::GameManager* built = zolt::MainScene::Build();
+        TheApp().Step();
+        TheApp().Step(30);  // every table the scene's frames touch exists from here on
+        // At exit the scene goes first, while the tables its objects leave are still there.
+        std::atexit([] { delete g_app; });
+        return built;
+    }();
+    return *hub;
+}
+
+// What the handlers add to, emptied between inputs so the model stays small.
+void ClearAddedTo() {
+    zolt::Game& game = zolt::Game::Instance();
+    game.getHelpRequests() = Json::Array();
+    game.UserHelpRequests = Json::Array();
+    game.GameEvents.clear();
+    game.PlayerAllianceGifts.clear();
+    game.ActiveReinforcements.clear();
+    game.Rallies.clear();
+    game.DefensiveRallies.clear();
+    game.StartRallyTimers.clear();
+    game.PlayerSubscriptions.clear();
+    game.ActiveBoosts.clear();
+    Hub().fbGoldReceived.clear();
+    zolt::GameManager::TaskQueue().Clear();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    zolt::GameManager& hub = Hub();
+    auto parsed = Json::TryParse(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!parsed) return 0;
+    const Json& doc = parsed.value;
+
+    zolt::Game::Instance().User = std::make_shared<zolt::User>(
+        Json::Parse(R"({"id": 7, "name": "Me", "allianceId": 3, "k": 1})").value);
+    for (const auto& route : zolt::GameManager::GeneralPushRoutes()) (hub.*route.handler)(doc);
+    // The queued window work, one task a frame, and the refused redraws of the frame step.
+    TheApp().Step(8);
+    ClearAddedTo();
+    return 0;
+}
