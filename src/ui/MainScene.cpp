@@ -3,12 +3,14 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
+#include "core/ProfileHooks.h"
+#include "core/SocialHooks.h"
 #include "core/UIPowerDisplay.h"
 #include "core/UIResources.h"
 #include "core/UsernameLabelTA.h"
-#include "data/Utils.h"
 #include "data/AutoClicker.h"
 #include "data/TestAutomationControl.h"
+#include "data/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
 #include "engine/Log.h"
@@ -48,7 +50,9 @@ public:
     UIComponentsSpecific specific;
 
 protected:
-    void Awake() override { UIHooks::SetHub({&windows, &modals, &scripts, &components, &specific}); }
+    void Awake() override {
+        UIHooks::SetHub({&windows, &modals, &scripts, &components, &specific});
+    }
     void OnDestroy() override {
         const UIHolders* hub = UIHooks::Hub();
         if (hub && hub->uiWindows == &windows) UIHooks::ClearHub();
@@ -195,8 +199,8 @@ GameManager* MainScene::Build() {
     w.moreWindows = Window("MoreWindows", windowHolder);
     w.dailyRewardsModal = Window("DailyRewards", windowHolder);
     w.selectPlayerSide = Window("SelectPlayerSide", windowHolder);
-    for (Panel* window : {w.store.get(), w.moreWindows.get(), w.dailyRewardsModal.get(),
-                          w.selectPlayerSide.get()})
+    for (Panel* window :
+         {w.store.get(), w.moreWindows.get(), w.dailyRewardsModal.get(), w.selectPlayerSide.get()})
         WindowButton("Close", window->gameObject(), window, UIWindowButton::Action::GoBack, 560,
                      300);
 
@@ -319,16 +323,25 @@ void MainScene::InstallHubHooks() {
     HubHooks::HideResetButtons = [] {
         const UIHolders* hub = UIHooks::Hub();
         if (!hub || !hub->uiComponents) return;
-        for (GameObject* o : {hub->uiComponents->kingdomView.get(),
-                              hub->uiComponents->helpAllButton.get(),
-                              hub->uiComponents->marchMenuButton.get()})
+        for (GameObject* o :
+             {hub->uiComponents->kingdomView.get(), hub->uiComponents->helpAllButton.get(),
+              hub->uiComponents->marchMenuButton.get()})
             if (o) o->SetActive(false);
     };
-    HubHooks::ShowFreeGoldButton = [](bool show) {
-        const UIHolders* hub = UIHooks::Hub();
-        GameObject* button =
-            hub && hub->uiComponents ? hub->uiComponents->freeGoldButton.get() : nullptr;
-        if (button && button->activeSelf() != show) button->SetActive(show);
+    // The main-screen buttons of the scene, switched only when their state changes.
+    const auto button = [](engine::Ref<GameObject> UIComponents::*field) {
+        return [field](bool show) {
+            const UIHolders* hub = UIHooks::Hub();
+            GameObject* o = hub && hub->uiComponents ? (hub->uiComponents->*field).get() : nullptr;
+            if (o && o->activeSelf() != show) o->SetActive(show);
+        };
+    };
+    HubHooks::ShowFreeGoldButton = button(&UIComponents::freeGoldButton);
+    ProfileHooks::SetHelpAllButtonActive = button(&UIComponents::helpAllButton);
+    ProfileHooks::SetEventsButtonActive = button(&UIComponents::eventsButton);
+    SocialHooks::ShowIncomingMarchButton = button(&UIComponents::incomingMarchButton);
+    SocialHooks::ShowCollectGoldButton = [button] {
+        button (&UIComponents::collectGoldButton)(true);
     };
 
     UIHooks::SetInitGame([] {

@@ -16,6 +16,7 @@
 #include "session/StartScene.h"
 #include "session/support/SessionFixture.h"
 #include "ui/MainScene.h"
+#include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,10 @@ TEST_F(HubLoginRoad, InitDataFirstThenReconnectAfterTheServerStops) {
     EXPECT_GT(Game::constructionMaxLevel, 0);
     EXPECT_FALSE(Game::Instance().BuildingTimers.empty());
     EXPECT_FALSE(Game::Instance().Bookmarks.empty());
+    // The main screen follows: the others' help requests and the running events.
+    const UIComponents& main = *UIHooks::Hub()->uiComponents;
+    EXPECT_TRUE(main.helpAllButton->activeSelf());
+    EXPECT_TRUE(main.eventsButton->activeSelf());
     EXPECT_FALSE(overlay->activeSelf());
     EXPECT_EQ(resets, 1);
 
