@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "data/ActionExtensions.h"
 
 #include "account/LoginParams.h"
 #include "city/Research.h"
@@ -42,10 +43,6 @@ void LogEvent(std::string_view name) {
     MetricsManager::LogEvent(std::string(name));
 }
 
-template <typename Slot, typename... Args>
-void Fire(const Slot& slot, Args&&... args) {
-    if (slot) slot(std::forward<Args>(args)...);
-}
 
 }  // namespace
 
@@ -93,8 +90,8 @@ void GameManager::Start() {
     ResetData();
     BlockUI();
     CreateSubscribers();
-    Fire(HubHooks::InitRewardedVideo);
-    Fire(HubHooks::ActivateGameServices);
+    ActionExtensions::Fire(HubHooks::InitRewardedVideo);
+    ActionExtensions::Fire(HubHooks::ActivateGameServices);
 }
 
 void GameManager::OnDestroy() {
@@ -126,13 +123,13 @@ void GameManager::OnApplicationPause(bool paused) {
         if (!leaveSession) {
             BlockUI();
             if (auto* session = PomeloManager::TryInstance()) session->Disconnect();
-            Fire(HubHooks::UnwindToBaseWindow);
+            ActionExtensions::Fire(HubHooks::UnwindToBaseWindow);
         }
-        Fire(HubHooks::HideOnboardingAndGuides);
+        ActionExtensions::Fire(HubHooks::HideOnboardingAndGuides);
         LogEvent(MetricsEvents::kStartOnApplicationPause);
     } else {
         if (!leaveSession) {
-            Fire(HubHooks::HideOnboardingAndGuides);
+            ActionExtensions::Fire(HubHooks::HideOnboardingAndGuides);
             ReInitGame(std::nullopt);
         }
         LogEvent(MetricsEvents::kEndOnApplicationPause);
@@ -142,7 +139,7 @@ void GameManager::OnApplicationPause(bool paused) {
 // ===== Start-up
 
 void GameManager::StartGameRoutine() {
-    Fire(HubHooks::StartMusic);
+    ActionExtensions::Fire(HubHooks::StartMusic);
     // The server-corrected clock: asked on a thread of its own, never on the frame. The init
     // data waits for the answer (at most the query's time-out) so its timers read the right now.
     ntpQuery_ = std::make_shared<NTPQuery>(
@@ -203,7 +200,7 @@ void GameManager::OnUserData(const Json& data) {
         InitUser.Raise(*record);
     }
     if (const auto& user = Game::Instance().User)
-        Fire(HubHooks::ShowFreeGoldButton, user->NeverBeenInAlliance());
+        ActionExtensions::Fire(HubHooks::ShowFreeGoldButton, user->NeverBeenInAlliance());
 }
 
 void GameManager::OnInitData(JsonPtr data) {
@@ -235,15 +232,15 @@ void GameManager::LoadDataFromConfig(const JsonPtr& config) {
 }
 
 void GameManager::ResetData() {
-    Fire(HubHooks::ClearCityTiles);
+    ActionExtensions::Fire(HubHooks::ClearCityTiles);
     Research::ResetAll(Game::Instance());
     TaskQueue().Clear();
-    Fire(HubHooks::ClearTimerBarQueue);
+    ActionExtensions::Fire(HubHooks::ClearTimerBarQueue);
     m_PlayerIncomingMarches.clear();
     Game& game = Game::Instance();
     game.ResetGameData();
-    Fire(HubHooks::ResetAccountState);
-    Fire(HubHooks::ReevaluateIdleQueueRows);
+    ActionExtensions::Fire(HubHooks::ResetAccountState);
+    ActionExtensions::Fire(HubHooks::ReevaluateIdleQueueRows);
     buildingTiles = {};
     isTrainingTroopsInProgress = false;
     isResearchInProgress = false;
@@ -256,9 +253,9 @@ void GameManager::ResetData() {
     game.InAppPurchaseStoreItems.clear();
     game.Bookmarks.clear();
     game.StorePacks = Json::Array();
-    Fire(HubHooks::RemoveMapMarches);
+    ActionExtensions::Fire(HubHooks::RemoveMapMarches);
     BugUserForInput();
-    Fire(HubHooks::HideResetButtons);
+    ActionExtensions::Fire(HubHooks::HideResetButtons);
 }
 
 void GameManager::InitGame(std::optional<LoginParams> loginParams, bool /*blockUI*/) {
@@ -271,7 +268,7 @@ void GameManager::ReInitGame(std::optional<LoginParams> loginParams) {
         watchdog->StopCheckServerHeartbeat();
     ResetData();
     BlockUI();
-    Fire(HubHooks::UnwindToBaseWindow);
+    ActionExtensions::Fire(HubHooks::UnwindToBaseWindow);
     if (auto* session = PomeloManager::TryInstance())
         session->InitGame(std::move(loginParams));
     else
@@ -281,22 +278,22 @@ void GameManager::ReInitGame(std::optional<LoginParams> loginParams) {
 void GameManager::CleanView() {
     const bool cityView = !HubHooks::IsCityViewActive || HubHooks::IsCityViewActive();
     if (cityView)
-        Fire(HubHooks::UnwindToBaseWindow);
+        ActionExtensions::Fire(HubHooks::UnwindToBaseWindow);
     else
-        Fire(HubHooks::SwitchToCityView);
-    Fire(HubHooks::ClearWindowHistory);
-    Fire(HubHooks::HideSignInOverlay);
+        ActionExtensions::Fire(HubHooks::SwitchToCityView);
+    ActionExtensions::Fire(HubHooks::ClearWindowHistory);
+    ActionExtensions::Fire(HubHooks::HideSignInOverlay);
 }
 
 void GameManager::FinishedLoadingGameRoutine() {
-    Fire(HubHooks::RestartMapCellSubscription);
+    ActionExtensions::Fire(HubHooks::RestartMapCellSubscription);
     if (auto* watchdog = NetworkConnectionManager::TryInstance()) watchdog->StartHeartbeatCheck();
-    Fire(HubHooks::ResetCityScrollView);
-    Fire(HubHooks::FillTroopTables);
-    Fire(HubHooks::ShowTimerBarPanel);
+    ActionExtensions::Fire(HubHooks::ResetCityScrollView);
+    ActionExtensions::Fire(HubHooks::FillTroopTables);
+    ActionExtensions::Fire(HubHooks::ShowTimerBarPanel);
     isOnboardingActive = false;
-    Fire(HubHooks::SelectMainOnboarding);
-    Fire(HubHooks::AfterLoginAccountLinks);
+    ActionExtensions::Fire(HubHooks::SelectMainOnboarding);
+    ActionExtensions::Fire(HubHooks::AfterLoginAccountLinks);
     UnBlockUI();
 
     const auto& user = Game::Instance().User;
@@ -307,14 +304,14 @@ void GameManager::FinishedLoadingGameRoutine() {
         if (onboardingDone || (user && user->Power() > 37)) {
             ShowDailyRewardModal();
         } else {
-            Fire(HubHooks::ActivateOnboarding);
+            ActionExtensions::Fire(HubHooks::ActivateOnboarding);
             isOnboardingActive = true;
         }
     } else if (user && user->ShowSelectPlayerSide()) {
         CheckUserSide();
     }
-    Fire(HubHooks::ChatPreviewToAlliance);
-    Fire(HubHooks::AfterLoginButtons);
+    ActionExtensions::Fire(HubHooks::ChatPreviewToAlliance);
+    ActionExtensions::Fire(HubHooks::AfterLoginButtons);
     LogEvent(MetricsEvents::kEndShowCityView);
 }
 
@@ -322,7 +319,7 @@ void GameManager::FinishedLoadingGameRoutine() {
 
 void GameManager::ShowDailyRewardModal() {
     if (Game::Instance().isDailyBonusAvailable && !isOnboardingActive)
-        Fire(HubHooks::ShowDailyRewardsWindow);
+        ActionExtensions::Fire(HubHooks::ShowDailyRewardsWindow);
 }
 
 void GameManager::CheckUserSide() {
@@ -333,7 +330,7 @@ void GameManager::CheckUserSide() {
 }
 
 void GameManager::ShowPlayerSideSelector() {
-    Fire(HubHooks::ShowPlayerSideSelector);
+    ActionExtensions::Fire(HubHooks::ShowPlayerSideSelector);
 }
 
 void GameManager::SetPlayerSide(int side, std::function<void(bool)> callback) {
@@ -365,7 +362,7 @@ void GameManager::BugUserForInput() {
     nagRoutine = StartRoutine([](std::function<int()> heroLevel) -> engine::Routine {
         for (int i = 0; i < 30; ++i) co_await engine::Seconds(1.0);
         co_await engine::Until([] { return !isOnboardingActive && !isGuideActive; });
-        if (heroLevel() <= 2) Fire(HubHooks::ShowRecommendedQuestArrow);
+        if (heroLevel() <= 2) ActionExtensions::Fire(HubHooks::ShowRecommendedQuestArrow);
     }(heroLevel));
 }
 
@@ -386,25 +383,24 @@ void GameManager::UnBlockUI() {
 }
 
 void GameManager::ManageBottomLoader(bool show) {
-    m_NrOfRequestsForBottomLoader += show ? 1 : -1;
-    Fire(HubHooks::ManageBottomLoader, show);
+    ActionExtensions::Fire(HubHooks::ManageBottomLoader, show);
 }
 
 void GameManager::ShowGeneralModal(const std::string& title, const std::string& subtitle,
                                    const std::string& description, bool hideExisting) {
-    Fire(HubHooks::ShowGeneralModal, title, subtitle, description, hideExisting);
+    ActionExtensions::Fire(HubHooks::ShowGeneralModal, title, subtitle, description, hideExisting);
 }
 
 void GameManager::ShowComingSoonNotification() {
-    Fire(HubHooks::ShowNotification, ScriptLocalization::FeatureUnavailable(),
+    ActionExtensions::Fire(HubHooks::ShowNotification, ScriptLocalization::FeatureUnavailable(),
          ScriptLocalization::ComingSoon(), std::string("advisor_circle"));
 }
 
 void GameManager::CheckIfRTL(bool forceRefresh) {
     const bool rtl = HubHooks::IsRightToLeft && HubHooks::IsRightToLeft();
-    Fire(HubHooks::SetCameraMirrored, rtl);
-    if (rtl) Fire(HubHooks::RefreshUIRoot);
-    if (forceRefresh) Fire(HubHooks::RefreshUIRoot);
+    ActionExtensions::Fire(HubHooks::SetCameraMirrored, rtl);
+    if (rtl) ActionExtensions::Fire(HubHooks::RefreshUIRoot);
+    if (forceRefresh) ActionExtensions::Fire(HubHooks::RefreshUIRoot);
 }
 
 void GameManager::LogException(std::string_view what) {

@@ -131,7 +131,7 @@ public:
     void CleanView();
     void ReloadGameRoutine() { CleanView(); }
 
-    // The full-screen blocker (uncounted) and the counted bottom loader.
+    // The full-screen blocker (uncounted) and the bottom loader, which the interface counts.
     static void BlockUI();
     static void UnBlockUI();
     void ManageBottomLoader(bool show);
@@ -569,7 +569,6 @@ private:
     std::vector<engine::Subscription> subscriptions_;
     std::shared_ptr<NTPQuery> ntpQuery_;
     engine::RoutineHandle nagRoutine;
-    int m_NrOfRequestsForBottomLoader = 0;
 };
 
 }  // namespace zolt

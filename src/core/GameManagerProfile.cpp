@@ -1,6 +1,7 @@
 // The hub's operations that the profile steps of the login data share with the pushes: the
 // other members' help requests, the events buttons and the VIP displays.
 #include "core/Game.h"
+#include "data/ActionExtensions.h"
 #include "core/GameManager.h"
 #include "core/ProfileHooks.h"
 #include "core/User.h"
@@ -38,7 +39,7 @@ void GameManager::SetHelpRequests(const Json& helpRequests) {
         }
     }
     game.setHelpsRequested(std::move(others));
-    ProfileHooks::Call(ProfileHooks::SetHelpAllButtonActive, game.showHelpAll());
+    ActionExtensions::Fire(ProfileHooks::SetHelpAllButtonActive, game.showHelpAll());
 }
 
 void GameManager::UpdateEventsInterface() {
@@ -48,13 +49,13 @@ void GameManager::UpdateEventsInterface() {
     const bool kingdomEvent = std::any_of(events.begin(), events.end(), [](const auto& event) {
         return event && event->GameEventType == GameEvent::EventType::KVKEvent;
     });
-    ProfileHooks::Call(ProfileHooks::SetEventsButtonActive, any);
-    ProfileHooks::Call(ProfileHooks::SetJumpToKvKButtonActive, kingdomEvent);
+    ActionExtensions::Fire(ProfileHooks::SetEventsButtonActive, any);
+    ActionExtensions::Fire(ProfileHooks::SetJumpToKvKButtonActive, kingdomEvent);
 }
 
 void GameManager::UpdateVIPInterface() {
     if (!Game::Instance().VipState) return;
-    ProfileHooks::Call(ProfileHooks::UpdateVIPInterface);
+    ActionExtensions::Fire(ProfileHooks::UpdateVIPInterface);
 }
 
 }  // namespace zolt

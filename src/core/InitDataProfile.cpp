@@ -8,6 +8,7 @@
 #include "account/AccountManager.h"
 #include "alliance/AllianceGift.h"
 #include "core/Game.h"
+#include "data/ActionExtensions.h"
 #include "core/GameManager.h"
 #include "core/ProfileHooks.h"
 #include "core/PushHooks.h"
@@ -203,7 +204,7 @@ void LoadAllianceGifts(const Json& player, Game& game) {
                          index);
         ++index;
     }
-    ProfileHooks::Call(ProfileHooks::AllianceGiftsNotifyOnUpdateEvent);
+    ActionExtensions::Fire(ProfileHooks::AllianceGiftsNotifyOnUpdateEvent);
 }
 
 void LoadKilledMonsterLevel(const Json& player, Game& game) {
@@ -237,12 +238,12 @@ void LoadCounters(const Json& player, Game& game) {
     if (!counters) return;
     if (!Absent(*counters, "troopsKilled")) {
         game.TotalTroopsKilled = GetField<std::uint32_t>(*counters, "troopsKilled");
-        ProfileHooks::Call(PushHooks::PostToLeaderboard, GameServicesIds::TotalTroopsKilled,
+        ActionExtensions::Fire(PushHooks::PostToLeaderboard, GameServicesIds::TotalTroopsKilled,
                            game.TotalTroopsKilled);
     }
     if (!Absent(*counters, "monstersKilled")) {
         game.TotalMonstersKilled = GetField<std::uint32_t>(*counters, "monstersKilled");
-        ProfileHooks::Call(PushHooks::PostToLeaderboard, GameServicesIds::TotalMonstersKilled,
+        ActionExtensions::Fire(PushHooks::PostToLeaderboard, GameServicesIds::TotalMonstersKilled,
                            game.TotalMonstersKilled);
     }
 }
@@ -303,7 +304,7 @@ void LoadSubscriptions(const Json& player, Game& game) {
             Log::Warning("init data: subscription pack {} is listed twice; the later one is kept",
                          packId);
         game.Perks.Add(perks.get());
-        ProfileHooks::Call(ProfileHooks::CheckForActiveSubscriptions);
+        ActionExtensions::Fire(ProfileHooks::CheckForActiveSubscriptions);
     }
 }
 
@@ -318,8 +319,8 @@ void LoadAccountAge(const Json& player) {
     } else {
         Log::Warning("init data: \"createdAt\" is not a server date; the account age is kept");
     }
-    ProfileHooks::Call(ProfileHooks::CheckDay);
-    ProfileHooks::Call(ProfileHooks::IncetiveSubscriptions);
+    ActionExtensions::Fire(ProfileHooks::CheckDay);
+    ActionExtensions::Fire(ProfileHooks::IncetiveSubscriptions);
 }
 
 void LoadVip(const Json& player, Game& game) {
@@ -416,7 +417,7 @@ void GameManager::GetPLAYERJsonSpecific(const Json& player) {
     if (user) user->SetShowSelectPlayerSide(true);
 
     if (Absent(player, "countryCode")) {
-        ProfileHooks::Call(ProfileHooks::GetUserCountry);
+        ActionExtensions::Fire(ProfileHooks::GetUserCountry);
     } else if (const Json* country = Member(player, "countryCode", Kind::Scalar)) {
         const std::string code = country->Text();
         if (user) user->SetCountryCode(code);
@@ -466,23 +467,23 @@ void GameManager::LoadInitProfile(const Json& player) {
 void GameManager::LoadInitAccounts(const Json& player) {
     AccountManager::IsFbAuthentificated(!Absent(player, "fbUserId"));
 
-    ProfileHooks::Call(ProfileHooks::SetGooglePlayUserID, std::string());
+    ActionExtensions::Fire(ProfileHooks::SetGooglePlayUserID, std::string());
     const Json* gpUserId = Member(player, "gpUserId", Kind::Scalar);
     if (!gpUserId) {
         AccountManager::IsGPAuthentificated(false);
     } else {
         const std::string userId = gpUserId->Text();
-        ProfileHooks::Call(ProfileHooks::SetGooglePlayUserID, userId);
+        ActionExtensions::Fire(ProfileHooks::SetGooglePlayUserID, userId);
         if (engine::Preferences::HasKey(kGoogleProgressSavedKey)) {
-            ProfileHooks::Call(ProfileHooks::SocialAuthenticate, false, false);
+            ActionExtensions::Fire(ProfileHooks::SocialAuthenticate, false, false);
             AccountManager::IsGPAuthentificated(true);
         }
         const RequestManager& requests = RequestManager::Instance();
         if (requests.isLoggedIn && requests.loginType == LoginType::Googleplay) {
             SetPreference(kGoogleProgressSavedKey, userId);
-            ProfileHooks::Call(ProfileHooks::SocialAuthenticate, false, false);
+            ActionExtensions::Fire(ProfileHooks::SocialAuthenticate, false, false);
             AccountManager::IsGPAuthentificated(true);
-            ProfileHooks::Call(ProfileHooks::CheckCompletedAchievements);
+            ActionExtensions::Fire(ProfileHooks::CheckCompletedAchievements);
         }
     }
 

@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace zolt {
 
@@ -65,12 +64,6 @@ public:
         SetHelpAllButtonActive = nullptr;
         SetEventsButtonActive = nullptr;
         SetJumpToKvKButtonActive = nullptr;
-    }
-
-    // Calls `slot` when it is filled.
-    template <typename Slot, typename... Args>
-    static void Call(const Slot& slot, Args&&... args) {
-        if (slot) slot(std::forward<Args>(args)...);
     }
 };
 

@@ -4,6 +4,7 @@
 // raise, is in Pushes.cpp.)
 #include "city/Research.h"
 #include "core/BuildingCapacities.h"
+#include "data/ActionExtensions.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
@@ -41,10 +42,6 @@ namespace {
 // The research that opens an extra march slot.
 constexpr std::int32_t kExtraMarchSlotResearch = 38;
 
-template <typename Slot, typename... Args>
-void Fire(const Slot& slot, Args&&... args) {
-    if (slot) slot(std::forward<Args>(args)...);
-}
 
 // The player's record, or null with one line: a push about the player before the login reply
 // has nothing to apply to.
@@ -57,7 +54,7 @@ const std::shared_ptr<User>& PlayerOr(std::string_view route) {
 void PowerRefresh() {
     const auto& user = Game::Instance().User;
     if (user && user->Power() >= GameServicesIds::kPowerForAchievement)
-        Fire(PushHooks::UnlockAchievement, GameServicesIds::IncreaseYourPower);
+        ActionExtensions::Fire(PushHooks::UnlockAchievement, GameServicesIds::IncreaseYourPower);
     Response::UpdateAllPower();
 }
 
@@ -95,14 +92,14 @@ void GameManager::OnRefreshUser(const Json& message) {
         GameManager* hub = Instance();
         if (hub && hub->uiComponents && hub->uiComponents->userAvatar)
             hub->uiComponents->userAvatar->SetSpriteName(user->ComputeAvatarSpriteName());
-        Fire(PushHooks::UpdateSideGraphics);
+        ActionExtensions::Fire(PushHooks::UpdateSideGraphics);
         if (user->AllianceId() == allianceBefore) return;
         if (user->AllianceId() == 0) {
             // Left or removed: the alliance's windows must not stay open.
-            Fire(HubHooks::UnwindToBaseWindow);
-            Fire(PushHooks::SetChatPreview, static_cast<std::int32_t>(Game::Chatroom::Kingdom));
+            ActionExtensions::Fire(HubHooks::UnwindToBaseWindow);
+            ActionExtensions::Fire(PushHooks::SetChatPreview, static_cast<std::int32_t>(Game::Chatroom::Kingdom));
         } else {
-            Fire(PushHooks::SetChatPreview, static_cast<std::int32_t>(Game::Chatroom::Alliance));
+            ActionExtensions::Fire(PushHooks::SetChatPreview, static_cast<std::int32_t>(Game::Chatroom::Alliance));
         }
     });
 }
@@ -153,7 +150,7 @@ void GameManager::OnRefreshHero(const Json& message) {
             }
         }
         if (shown.Level >= GameServicesIds::kHeroLevelForAchievement)
-            Fire(PushHooks::UnlockAchievement, GameServicesIds::ExperiencedHero);
+            ActionExtensions::Fire(PushHooks::UnlockAchievement, GameServicesIds::ExperiencedHero);
     });
 }
 
@@ -186,7 +183,7 @@ void GameManager::OnRefreshTroopsInjured(const Json& message) {
     // The hospital marker and its event follow only while the top bar is shown.
     if (!UpdateResources.HasSubscribers()) return;
     ScheduleTask([] {
-        Fire(PushHooks::SetHospitalIndicatorForInjuredTroops);
+        ActionExtensions::Fire(PushHooks::SetHospitalIndicatorForInjuredTroops);
         if (UpdateInjuredTroops.HasSubscribers()) UpdateInjuredTroops.Raise();
     });
 }
@@ -214,9 +211,9 @@ void GameManager::OnRefreshCounters(const Json& message) {
             GetValue<std::uint32_t>(monsters, "onRefreshCounters.monstersKilled");
     ScheduleTask([] {
         const Game& game = Game::Instance();
-        Fire(PushHooks::PostToLeaderboard, GameServicesIds::TotalTroopsKilled,
+        ActionExtensions::Fire(PushHooks::PostToLeaderboard, GameServicesIds::TotalTroopsKilled,
              game.TotalTroopsKilled);
-        Fire(PushHooks::PostToLeaderboard, GameServicesIds::TotalMonstersKilled,
+        ActionExtensions::Fire(PushHooks::PostToLeaderboard, GameServicesIds::TotalMonstersKilled,
              game.TotalMonstersKilled);
     });
 }
@@ -234,7 +231,7 @@ void GameManager::OnRefreshStorePacks(const Json& message) {
     }
     Game::Instance().StorePacks = message.Clone();
     // The rebuild is model work; it queues its own window part.
-    Fire(PushHooks::RefreshStorePacks);
+    ActionExtensions::Fire(PushHooks::RefreshStorePacks);
 }
 
 void GameManager::OnRefreshItems(const Json& message) {
@@ -294,7 +291,7 @@ void GameManager::OnSubscriptionUpdated(const Json& message) {
     else
         game.Perks.Add(perks);
     ScheduleRefresh(PushRefresh::Subscriptions,
-                    [] { ProfileHooks::Call(ProfileHooks::CheckForActiveSubscriptions); });
+                    [] { ActionExtensions::Fire(ProfileHooks::CheckForActiveSubscriptions); });
 }
 
 void GameManager::OnPeaceShieldExpired(const Json& /*message*/) {

@@ -6,6 +6,7 @@
 #include "alliance/WonderTitleKind.h"
 #include "comms/ChatMessage.h"
 #include "core/Game.h"
+#include "data/ActionExtensions.h"
 #include "core/GameManager.h"
 #include "core/PushHooks.h"
 #include "core/PushSupport.h"
@@ -32,10 +33,6 @@ namespace {
 
 constexpr const char* kWonderIcon = "reinforce_icon";
 
-template <typename Slot, typename... Args>
-void Fire(const Slot& slot, Args&&... args) {
-    if (slot) slot(std::forward<Args>(args)...);
-}
 
 // The first entry of a help list with that member and timer kind, or null.
 const Json* FindRequest(const Json& list, std::int32_t userId, const std::string& type) {
@@ -53,7 +50,7 @@ std::string OwnerLabel(const Json& message, std::string_view acronymKey, std::st
 }
 
 void RaiseUnreadWithMailSound() {
-    Fire(PushHooks::PlayMailSound);
+    ActionExtensions::Fire(PushHooks::PlayMailSound);
     GameManager::UpdateUnreadMessagesDelegates();
 }
 
@@ -61,8 +58,8 @@ void RaiseUnreadWithMailSound() {
 void ShowCollectGold() {
     const auto& user = Game::Instance().User;
     if (!user || user->NeverBeenInAlliance()) return;
-    Fire(SocialHooks::ShowCollectGoldButton);
-    Fire(SocialHooks::UpdateCollectGoldTimer);
+    ActionExtensions::Fire(SocialHooks::ShowCollectGoldButton);
+    ActionExtensions::Fire(SocialHooks::UpdateCollectGoldTimer);
 }
 
 // The first event of `Game.GameEvents` of that type, when it is of that kind too.
@@ -195,7 +192,7 @@ void GameManager::OnNewMessage(const Json& message) {
 
 void GameManager::OnNewReport(const Json& /*message*/) {
     Game::Instance().UnreadReports += 1;
-    ScheduleTask([] { Fire(PushHooks::PlayMailSound); });
+    ScheduleTask([] { ActionExtensions::Fire(PushHooks::PlayMailSound); });
     ScheduleRefresh(PushRefresh::UnreadMessages, [] { UpdateUnreadMessagesDelegates(); });
 }
 

@@ -2,6 +2,7 @@
 // embassy and sent to others, rallies and their members, and the hired knights.
 #include "city/EmbassyBuildingDetails.h"
 #include "core/Game.h"
+#include "data/ActionExtensions.h"
 #include "core/GameManager.h"
 #include "core/PushHooks.h"
 #include "core/PushSupport.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr const char* kReinforceIcon = "reinforce_icon";
 
-template <typename Slot, typename... Args>
-void Fire(const Slot& slot, Args&&... args) {
-    if (slot) slot(std::forward<Args>(args)...);
-}
 
 void RaiseReinforcements() {
     if (GameManager::UpdateReinforcements.HasSubscribers())
@@ -36,7 +33,7 @@ void RaiseReinforcements() {
 
 // The embassy's marker and the reinforcement views.
 void RedrawEmbassy() {
-    Fire(PushHooks::SetEmbassyIndicatorForReinforcements);
+    ActionExtensions::Fire(PushHooks::SetEmbassyIndicatorForReinforcements);
     RaiseReinforcements();
 }
 

@@ -1,4 +1,5 @@
 #include "core/ServerConfiguration.h"
+#include "data/ActionExtensions.h"
 
 #include "core/Game.h"
 #include "core/VipLevel.h"
@@ -115,10 +116,6 @@ bool DebugTrace() {
     return engine::Log::Level() <= engine::LogLevel::Debug;
 }
 
-void Call(const auto& hook, auto&&... args) {
-    if (hook) hook(std::forward<decltype(args)>(args)...);
-}
-
 void ReadPlayerSettings(const Json& config, Game& game) {
     const auto& hooks = ServerConfiguration::GetHooks();
     std::int32_t rateVersion = 2;
@@ -150,7 +147,7 @@ void ReadPlayerSettings(const Json& config, Game& game) {
     game.ForceGooglePlaySignIn = forceSignIn;
     if (forceSignIn && !engine::Preferences::HasKey("declinedGooglePlayConnect") &&
         !engine::Preferences::HasKey("signOutGooglePlayConnect"))
-        Call(hooks.SocialAuthenticate);
+        ActionExtensions::Fire(hooks.SocialAuthenticate);
 }
 
 void ReadWorld(const JsonPtr& document, const Json& config, Game& game) {
@@ -252,9 +249,9 @@ void ReadResearchMaxLevels(const Json& config, Game& game) {
         std::int32_t maxLevel = 0;
         ReadValue(value, "researchesMaxLevel", maxLevel);
         game.Configuration.ResearchMaxLevels[type] = maxLevel;
-        Call(hooks.SetResearchMaxLevel, type, maxLevel);
+        ActionExtensions::Fire(hooks.SetResearchMaxLevel, type, maxLevel);
     }
-    Call(hooks.SetResearchAvailable);
+    ActionExtensions::Fire(hooks.SetResearchAvailable);
 }
 
 void ReadTables(const JsonPtr& document, const Json& config, Game& game) {
@@ -330,14 +327,14 @@ void ReadServices(const JsonPtr& document, const Json& config, Game& game) {
                 Checked(events->Find("threshold"), "appsflyerEvents.threshold", Expect::Number)) {
             std::int32_t value = 0;
             ReadValue(threshold, "appsflyerEvents.threshold", value);
-            Call(hooks.SetAppsFlyerThreshold, value);
+            ActionExtensions::Fire(hooks.SetAppsFlyerThreshold, value);
         }
     }
     if (const Json* troops = Member(config, "troops", Expect::Array)) {
         // Four troop types per tier.
         game.MaxTroopsTierLevel = static_cast<std::int32_t>(troops->Size() / 4);
         game.Configuration.Troops = Alias(document, troops);
-        Call(hooks.SetTroops, game.Configuration.Troops);
+        ActionExtensions::Fire(hooks.SetTroops, game.Configuration.Troops);
     }
     if (const Json* ads = Member(config, "videoAds", Expect::Object)) {
         if (const Json* interval =
