@@ -27,17 +27,8 @@ protected:
     CityRecordsTest() { Clear(); }
     ~CityRecordsTest() override { Clear(); }
     static void Clear() {
-        Game& game = Game::Instance();
-        game.Requirements = nullptr;
-        game.EmbassyDetails = nullptr;
-        game.m_BuildingsMaxLevel.clear();
-        game.TrainCapacity = 0;
-        game.MarketplaceCapacity = 0;
-        game.MarketplaceTax = 0;
-        game.hasStorehouseBuilding = game.hasUniversityBuilding = game.hasWatchtowerBuilding =
-            game.hasMarketplaceBuilding = game.hasGoldMineBuilding = game.hasEmbassyBuilding =
-                game.hasHallOfWarBuilding = false;
-        Research::ResetAll(game);
+        ClearBuildingFigures();
+        Research::ResetAll(Game::Instance());
     }
     static std::shared_ptr<Building> Make(int type, int tile, int level) {
         auto building = BuildingFactory::make(type, tile);

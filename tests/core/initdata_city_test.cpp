@@ -56,16 +56,8 @@ void ClearCityState() {
     GameManager::equipmentSkills.clear();
     GameManager::isSupplyUpgradeInProgress = false;
     GameManager::isEquipmentUpgradeInProgress = false;
+    ClearBuildingFigures();
     Game& game = Game::Instance();
-    game.Requirements = nullptr;
-    game.EmbassyDetails = nullptr;
-    game.m_BuildingsMaxLevel.clear();
-    game.TrainCapacity = 0;
-    game.MarketplaceCapacity = 0;
-    game.MarketplaceTax = 0;
-    game.hasStorehouseBuilding = game.hasUniversityBuilding = game.hasWatchtowerBuilding =
-        game.hasMarketplaceBuilding = game.hasGoldMineBuilding = game.hasEmbassyBuilding =
-            game.hasHallOfWarBuilding = false;
     game.UpgradeSuppliesTimer = nullptr;
     game.UpgradeEquipmentTimer = nullptr;
     game.HeroPresets = std::make_shared<HeroPresets>();

@@ -43,6 +43,20 @@ inline engine::JsonPtr SharedJson(std::string_view text) {
     return engine::Share(ParseJson(text));
 }
 
+// What the placement of buildings writes into the model root, back to its first values.
+inline void ClearBuildingFigures() {
+    Game& game = Game::Instance();
+    game.Requirements = nullptr;
+    game.EmbassyDetails = nullptr;
+    game.m_BuildingsMaxLevel.clear();
+    game.TrainCapacity = 0;
+    game.MarketplaceCapacity = 0;
+    game.MarketplaceTax = 0;
+    game.hasStorehouseBuilding = game.hasUniversityBuilding = game.hasWatchtowerBuilding =
+        game.hasMarketplaceBuilding = game.hasGoldMineBuilding = game.hasEmbassyBuilding =
+            game.hasHallOfWarBuilding = false;
+}
+
 inline void ClearModel() {
     Game& game = Game::Instance();
     game.Bonuses = Bonuses();
