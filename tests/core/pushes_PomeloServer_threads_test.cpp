@@ -77,11 +77,6 @@ protected:
         engine::Preferences::Open(folder.path());
         ClearModel();
         ResetPushModel();
-        NTPSettings ntp;
-        ntp.servers = {"127.0.0.1"};
-        ntp.port = 9;
-        ntp.timeout = std::chrono::milliseconds(20);
-        NTPTime::Configure(ntp);
         app.emplace();
         session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
         hub = MainScene::Build();

@@ -8,7 +8,6 @@
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "data/AutoClicker.h"
-#include "data/NTPTime.h"
 #include "engine/GameObject.h"
 #include "engine/ReachabilityVerifier.h"
 #include "session/NetworkConnectionManager.h"
@@ -42,11 +41,6 @@ protected:
     // The server (with run.js `extra` options), the start scene's managers and watchdog; the
     // watchdog's first state starts the first login.
     void StartRoad(std::vector<std::string> extra = {}) {
-        NTPSettings ntp;
-        ntp.servers = {"127.0.0.1"};
-        ntp.port = 9;
-        ntp.timeout = std::chrono::milliseconds(20);
-        NTPTime::Configure(ntp);
         server.SetExtraArguments(std::move(extra));
         StartServer();
         MakeManagers();

@@ -6,7 +6,6 @@
 #include "core/User.h"
 #include "core/support/ModelFixture.h"
 #include "data/AutoClicker.h"
-#include "data/NTPTime.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "ui/MainScene.h"
@@ -44,12 +43,6 @@ void ResetHubStatics() {
 class HubTest : public ModelTest {
 protected:
     HubTest() {
-        // The clock query goes to a closed loopback port and gives up at once.
-        NTPSettings ntp;
-        ntp.servers = {"127.0.0.1"};
-        ntp.port = 9;
-        ntp.timeout = std::chrono::milliseconds(20);
-        NTPTime::Configure(ntp);
         HubHooks::Reset();
         UIHooks::Reset();
         ResetHubStatics();

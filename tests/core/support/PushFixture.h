@@ -14,7 +14,6 @@
 #include "core/SocialHooks.h"
 #include "core/User.h"
 #include "core/support/ModelFixture.h"
-#include "data/NTPTime.h"
 #include "engine/Log.h"
 #include "items/ItemsHandler.h"
 #include "session/Response.h"
@@ -93,12 +92,6 @@ inline void ResetPushModel() {
 class PushTest : public ModelTest {
 protected:
     PushTest() {
-        // The hub's clock query goes to a closed loopback port and gives up at once.
-        NTPSettings ntp;
-        ntp.servers = {"127.0.0.1"};
-        ntp.port = 9;
-        ntp.timeout = std::chrono::milliseconds(20);
-        NTPTime::Configure(ntp);
         ResetPushModel();
         UIWindow::ClearHistory();
         hub = MainScene::Build();
