@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace zolt::test {
 namespace {
@@ -237,6 +238,18 @@ TEST_F(HubTest, GeneralModalAndSnowSwitch) {
     EXPECT_EQ(Preferences::GetString(GameManager::kSnowFxKey), "True");
     GameManager::SetIsSnowFXOn(false);
     EXPECT_FALSE(GameManager::IsSnowFXOn());
+}
+
+TEST_F(HubTest, ASideTheServerDoesNotTakeLeavesTheSideAndLiftsTheBlocker) {
+    GameManager& hub = Build();
+    GiveUser(100, 0);
+    std::vector<bool> answers;
+    // No connection: the request ends at once with code 0.
+    hub.SetPlayerSide(1, [&](bool taken) { answers.push_back(taken); });
+    RunFor(0.5);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(Game::Instance().User->PlayerSide(), PlayerSide::None);
+    EXPECT_FALSE(GameManager::isUIBlocked);
 }
 
 }  // namespace
