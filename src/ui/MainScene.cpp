@@ -15,6 +15,7 @@
 #include "engine/LocalizationManager.h"
 #include "engine/Log.h"
 #include "engine/widgets/Widgets.h"
+#include "ui/ContainerLoadOptimizer.h"
 #include "ui/FullScreenPreloader.h"
 #include "ui/UIComponents.h"
 #include "ui/UIComponentsSpecific.h"
@@ -180,6 +181,7 @@ void BuildModals(MainSceneHolders& h, GameObject& root) {
 
 GameManager* MainScene::Build() {
     InstallHubHooks();
+    ContainerLoadOptimizer::RegisterDummyTemplate();
     GameObject& hubObject = GameObject::Create("GameManager");
     auto* holders = hubObject.AddComponent<MainSceneHolders>();
     UIComponents& c = holders->components;
