@@ -37,7 +37,6 @@ void PushHooks::Reset() {
     UpdateSideGraphics = nullptr;
     UnlockAchievement = nullptr;
     PostToLeaderboard = nullptr;
-    PlayMailSound = nullptr;
 }
 
 // ===== Reading
