@@ -3,9 +3,11 @@
 #include "widgets/support/WidgetFixture.h"
 
 #include "data/UtilsHooks.h"
+#include "engine/Audio.h"
 #include "engine/LocalizationManager.h"
 #include "engine/Tween.h"
 #include "store/IAPSettings.h"
+#include "ui/ButtonSound.h"
 #include "ui/CheckWidgetStatus.h"
 #include "ui/OSContainerActiveState.h"
 #include "ui/OSSpecificString.h"
@@ -22,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace zolt;
@@ -129,6 +132,40 @@ TEST_F(SmallWidgetsTest, AButtonComponentActsOnItsTargetAtEveryClick) {
     button->action = UIButtonComponent::Action::Enable;
     w::Click(o);
     EXPECT_TRUE(target->enabled());
+}
+
+TEST_F(SmallWidgetsTest, AButtonSoundPlaysItsTypesClipOnClick) {
+    using T = ButtonSound::Type;
+    const std::vector<std::pair<T, std::string>> cases = {
+        {T::None, ""},
+        {T::Tap, "tapSound"},
+        {T::AttackMarch, "attackMarchSound"},
+        {T::BuildingPlacement, "startBuildingSound"},
+        {T::CompleteAction, "completeActionSound"},
+        {T::Notification, "notificationSound"},
+        {T::Reward, "rewardSound"},
+        {T::TaskCompletion, "taskCompletionSound"},
+        {T::Scouting, "scoutingSound"},
+        {T::SkillPoint, "skillPointSound"},
+        {T::Speedup, "speedupSound"},
+        {T::StartBuilding, "startBuildingSound"},
+        {T::StoreAccess, "storeAccessSound"},
+        {T::TroopTraining, "troopTrainingSound"},
+        {T::Mail, "mailSound"},
+        {T::GatherMarch, "gatherMarchSound"},
+        {T::OngoingAttack, "ongoingAttackSound"},
+    };
+    GameObject& o = Tappable("Button");
+    auto* sound = o.AddComponent<ButtonSound>();
+    for (const auto& [type, clip] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        engine::Audio::ClearPlayed();
+        sound->soundType = type;
+        ASSERT_EQ(w::Click(o), w::ClickResult::Clicked);
+        std::vector<std::string> played;
+        for (const engine::AudioPlay& p : engine::Audio::Played()) played.push_back(p.clip);
+        EXPECT_EQ(played, clip.empty() ? std::vector<std::string>{} : std::vector{clip});
+    }
 }
 
 TEST_F(SmallWidgetsTest, AnUrlButtonOpensItsAddressEvenWhenEmpty) {
