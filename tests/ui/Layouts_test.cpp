@@ -2,7 +2,11 @@
 // widget trees laid out and read back through the toolkit's dump with geometry.
 #include "widgets/support/WidgetFixture.h"
 
+#include "engine/Camera.h"
+#include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/SpriteRenderer.h"
+#include "ui/BGStretch.h"
 #include "ui/CenterUITable.h"
 #include "ui/CropWidgetToFit.h"
 #include "ui/LayoutArranger.h"
@@ -382,6 +386,27 @@ TEST_F(LayoutsTest, CropWidgetToFitWorksInItsFirstTenFramesOnly) {
     Step(3);
     EXPECT_EQ(picture.width(), 200);
     EXPECT_EQ(crop->i, 10);
+}
+
+TEST_F(LayoutsTest, ABackgroundFillsTheCamerasViewAndFollowsIt) {
+    engine::Device::SetScreenSize(1080, 1920);
+    auto* camera = At("Camera", nullptr).AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 5;
+    GameObject& background = At("Background", nullptr);
+    auto* renderer = background.AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = {"city_bg", {4, 8}};
+    background.AddComponent<BGStretch>()->camera = camera;
+    Step();
+    EXPECT_EQ(background.transform().localScale(), (Vector3{1.40625f, 1.25f, 1}));
+    camera->orthographicSize = 10;
+    Step();
+    EXPECT_EQ(background.transform().localScale(), (Vector3{2.8125f, 2.5f, 1}));
+
+    renderer->sprite = {"", {}};  // no sprite: the scale stays
+    Step();
+    EXPECT_EQ(background.transform().localScale(), (Vector3{2.8125f, 2.5f, 1}));
+    engine::Device::Reset();
 }
 
 TEST_F(LayoutsTest, ALayoutArrangerMovesToTheFirstLayoutOfTheName) {

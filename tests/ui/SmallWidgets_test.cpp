@@ -5,14 +5,20 @@
 #include "data/UtilsHooks.h"
 #include "engine/Audio.h"
 #include "engine/LocalizationManager.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
+#include "engine/canvas/Slider.h"
 #include "store/IAPSettings.h"
+#include "ui/AddSubstractSliderHelper.h"
 #include "ui/ButtonSound.h"
 #include "ui/CheckWidgetStatus.h"
 #include "ui/OSContainerActiveState.h"
 #include "ui/OSSpecificString.h"
 #include "ui/OSSpriteSwitcher.h"
 #include "ui/OpenUrlButton.h"
+#include "ui/ParticleSystemOrder.h"
+#include "ui/ParticleSystemSortingOrderCity.h"
 #include "ui/ShowHideComponent.h"
 #include "ui/TweenOnY.h"
 #include "ui/UIButtonComponent.h"
@@ -177,6 +183,52 @@ TEST_F(SmallWidgetsTest, AnUrlButtonOpensItsAddressEvenWhenEmpty) {
     button->url = "https://forum.example.com/";
     w::Click(o);
     EXPECT_EQ(opened, (std::vector<std::string>{"", "https://forum.example.com/"}));
+}
+
+TEST_F(SmallWidgetsTest, ThePlusAndMinusOfASliderStopAtItsEnds) {
+    GameObject& o = At("Slider", nullptr);
+    auto* slider = o.AddComponent<engine::canvas::Slider>();
+    slider->SetMaxValue(10);
+    slider->SetValue(9.5f);
+    std::vector<float> changes;
+    slider->onValueChanged.Add([&](float v) { changes.push_back(v); });
+    auto* helper = o.AddComponent<AddSubstractSliderHelper>();
+    EXPECT_EQ(helper->AttachedSlider(), slider);
+    helper->Add();
+    EXPECT_FLOAT_EQ(slider->value(), 10);
+    helper->Add();
+    EXPECT_FLOAT_EQ(slider->value(), 10);
+    helper->deltaValue = 4;
+    helper->Substract();
+    helper->Substract();
+    helper->Substract();
+    EXPECT_FLOAT_EQ(slider->value(), 0);
+    EXPECT_EQ(changes, (std::vector<float>{10, 6, 2, 0}));
+
+    auto* bare = At("Bare", nullptr).AddComponent<AddSubstractSliderHelper>();
+    bare->Add();  // no slider: nothing
+    EXPECT_EQ(bare->AttachedSlider(), nullptr);
+}
+
+TEST_F(SmallWidgetsTest, ParticleEffectsTakeTheirOwnQueueAndTheCitysSortingOrder) {
+    GameObject& smoke = At("Smoke", nullptr);
+    auto* effect = smoke.AddComponent<engine::ParticleSystem>();
+    auto* order = smoke.AddComponent<ParticleSystemOrder>();
+    order->renderQueue = 3200;
+    smoke.AddComponent<ParticleSystemSortingOrderCity>();
+    const std::shared_ptr<engine::Material> shared = effect->renderer()->sharedMaterial();
+    Step();
+    EXPECT_EQ(effect->renderer()->sharedMaterial()->renderQueue, 3200);
+    EXPECT_EQ(shared->renderQueue, 3000);  // the shared material is left as it was
+    EXPECT_EQ(effect->renderer()->sortingOrder, 3100);
+
+    GameObject& sprite = At("Sprite", nullptr);
+    auto* renderer = sprite.AddComponent<engine::SpriteRenderer>();
+    sprite.AddComponent<ParticleSystemOrder>()->renderQueue = 2900;
+    At("Bare", nullptr).AddComponent<ParticleSystemOrder>();  // no renderer: nothing to do
+    At("BareCity", nullptr).AddComponent<ParticleSystemSortingOrderCity>();
+    Step();
+    EXPECT_EQ(renderer->sharedMaterial()->renderQueue, 2900);
 }
 
 // --- show and hide, visibility, bobbing ---
