@@ -1,5 +1,7 @@
 // Any JSON document as a user object, a kingdom pass, a timer, a resource object, a resources
-// message or a kingdom table: the records are built leniently and never crash.
+// message, a kingdom table, a map tile of every kind (built, then merged with the document and
+// its members), a fort table or a fort rally's loot: the records are built leniently and never
+// crash.
 #include <cstdint>
 #include <string_view>
 
@@ -8,7 +10,17 @@
 #include "core/User.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "map/CastleCacheResource.h"
+#include "map/FortRallyMemberReward.h"
+#include "map/FortsHandler.h"
+#include "map/GatherPointCacheResource.h"
+#include "map/GatheringCacheResource.h"
 #include "map/KingdomsHandler.h"
+#include "map/MonsterCacheResource.h"
+#include "map/MonsterFortCacheResource.h"
+#include "map/WonderCacheResource.h"
+
+#include <memory>
 
 using zolt::engine::Json;
 
@@ -18,6 +30,33 @@ void CheckResource(const Json& node) {
     const zolt::Resource resource(node);
     (void)resource.Amount();
     (void)resource.LabelText();
+}
+
+template <typename Record>
+void CheckTile(const Json& doc) {
+    const std::shared_ptr<zolt::MapCacheResource> record = std::make_shared<Record>(doc);
+    record->UpdateCacheResource(doc);
+    for (const auto& member : doc.Members()) record->UpdateCacheResource(member.value);
+    for (const auto& element : doc.Elements()) record->UpdateCacheResource(element);
+    (void)record->GetSpriteName();
+    (void)record->DistanceToPlayer();
+}
+
+void CheckMap(const Json& doc) {
+    CheckTile<zolt::MapCacheResource>(doc);
+    CheckTile<zolt::CastleCacheResource>(doc);
+    CheckTile<zolt::WonderCacheResource>(doc);
+    CheckTile<zolt::GatherPointCacheResource>(doc);
+    CheckTile<zolt::GatheringCacheResource>(doc);
+    CheckTile<zolt::MonsterCacheResource>(doc);
+    CheckTile<zolt::MonsterFortCacheResource>(doc);
+    (void)zolt::MonsterFortCacheResource(doc).GetRemainingTime();
+
+    zolt::FortsHandler forts(doc);
+    for (const auto& [type, details] : forts.forts)
+        for (const auto& [level, levelDetails] : details.Details)
+            (void)forts.GetFortLevelDetails(type, level).RecommendedTroops;
+    (void)zolt::FortRallyMemberReward(doc);
 }
 
 }  // namespace
@@ -46,9 +85,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckResource(doc);
     for (const auto& member : doc.Members()) CheckResource(member.value);
 
+    CheckMap(doc);
+
     zolt::KingdomsHandler table(zolt::engine::Share(doc.Clone()));
     (void)pushed.DisplayKingdomId();
     (void)pushed.MyOrOriginalDisplayKingdom();
+    const zolt::engine::Vector2 castle{static_cast<float>(pushed.X()),
+                                       static_cast<float>(pushed.Y())};
+    (void)zolt::KingdomsHandler::GetDisplayCoordinatesWithKingdomString(castle);
+    (void)zolt::KingdomsHandler::GetDisplayKingdomName(castle);
+    (void)zolt::KingdomsHandler::GetGridPosition(pushed.X(), pushed.Y(), pushed.DisplayKingdomId());
     zolt::KingdomsHandler cleared(nullptr);
     return 0;
 }
