@@ -57,8 +57,8 @@ std::string KingdomsHandler::GetDisplayCoordinatesString(engine::Vector2 gridPos
 
 std::string KingdomsHandler::GetDisplayCoordinatesWithKingdomString(engine::Vector2 gridPosition) {
     const engine::Vector2 local = GetKingdomDisplayGridPosition(gridPosition);
-    return "[S:" + std::to_string(GetDisplayKingdomId(gridPosition)) + "  X:" +
-           WholeText(local.x) + "  Y:" + WholeText(local.y) + "]";
+    return "[S:" + std::to_string(GetDisplayKingdomId(gridPosition)) + "  X:" + WholeText(local.x) +
+           "  Y:" + WholeText(local.y) + "]";
 }
 
 std::string KingdomsHandler::Get3DCoordinatesForChat(engine::Vector2 gridPosition) {
@@ -106,8 +106,7 @@ std::int32_t KingdomsHandler::GetRealKingdomId(std::int32_t displayedKingdomId) 
     if (const engine::JsonPtr table = Table()) {
         for (const auto& entry : table->Members()) {
             std::int32_t displayed = 0;
-            if (ReadField(entry.value, "displayedId", displayed) &&
-                displayed == displayedKingdomId)
+            if (ReadField(entry.value, "displayedId", displayed) && displayed == displayedKingdomId)
                 return map::ReadKey(entry.key, "kingdoms");
         }
     }

@@ -13,11 +13,13 @@ MapCacheResource::MapCacheResource(engine::Vector2 gridPosition, engine::Vector2
     : m_Cell(cell), m_GridPosition(gridPosition) {}
 
 MapCacheResource::MapCacheResource(const engine::Json& details) {
-    ConstructResource(details);  // the dynamic type is this class here, and nothing derives this way
+    ConstructResource(
+        details);  // the dynamic type is this class here, and nothing derives this way
 }
 
 void MapCacheResource::ConstructResource(const engine::Json& details) {
-    SetGridPosition(GetField<std::int32_t>(details, "x", -1), GetField<std::int32_t>(details, "y", -1));
+    SetGridPosition(GetField<std::int32_t>(details, "x", -1),
+                    GetField<std::int32_t>(details, "y", -1));
 }
 
 void MapCacheResource::UpdateCacheResource(const engine::Json& details) {

@@ -11,13 +11,11 @@ class MapExtensions {
 public:
     static constexpr bool InsideBounds(engine::Vector2 v, engine::Vector2 topLeft,
                                        engine::Vector2 bottomRight) {
-        return topLeft.x <= v.x && v.x <= bottomRight.x && bottomRight.y <= v.y &&
-               v.y <= topLeft.y;
+        return topLeft.x <= v.x && v.x <= bottomRight.x && bottomRight.y <= v.y && v.y <= topLeft.y;
     }
     static constexpr bool InsideBounds(engine::Vector3 v, engine::Vector3 topLeft,
                                        engine::Vector3 bottomRight) {
-        return topLeft.x <= v.x && v.x <= bottomRight.x && bottomRight.z <= v.z &&
-               v.z <= topLeft.z;
+        return topLeft.x <= v.x && v.x <= bottomRight.x && bottomRight.z <= v.z && v.z <= topLeft.z;
     }
     static constexpr bool OutsideBounds(engine::Vector2 v, engine::Vector2 topLeft,
                                         engine::Vector2 bottomRight) {

@@ -67,12 +67,13 @@ TEST_F(GridHelperTest, TheViewCentreLeavesTheBoundsAQuarterScreenAway) {
         Vector2 centre;
         bool outOfBounds;
     } cases[] = {
-        {{100, 100}, false}, {{102, 100}, false}, {{102.5f, 100}, true}, {{97.9f, 100}, true},
+        {{100, 100}, false}, {{102, 100}, false},   {{102.5f, 100}, true}, {{97.9f, 100}, true},
         {{100, 102}, false}, {{100, 102.1f}, true}, {{100, 97.5f}, true},
     };
     for (const auto& c : cases) {
         const Vector3 world = GridHelperClass::GridToWorld(c.centre);
-        EXPECT_EQ(grid.IsOutOfBounds(world, reference), c.outOfBounds) << c.centre.x << "," << c.centre.y;
+        EXPECT_EQ(grid.IsOutOfBounds(world, reference), c.outOfBounds)
+            << c.centre.x << "," << c.centre.y;
         EXPECT_FALSE(grid.IsOutOfBuffer(world, reference));
     }
     EXPECT_TRUE(grid.IsOutOfBuffer(GridHelperClass::GridToWorld(Vector2{113, 100}), reference));
@@ -89,7 +90,7 @@ TEST(MapExtensionsTest, RectanglesIncludeTheirEdges) {
     const struct {
         Vector2 v;
         bool inside;
-    } cases[] = {{{10, 20}, true}, {{30, 5}, true},  {{20, 10}, true},
+    } cases[] = {{{10, 20}, true}, {{30, 5}, true},   {{20, 10}, true},
                  {{9, 10}, false}, {{20, 21}, false}, {{20, 4}, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(MapExtensions::InsideBounds(c.v, topLeft, bottomRight), c.inside);

@@ -139,10 +139,14 @@ TEST(KingdomsHandlerTest, BordersAreTheFirstColumnAndRowOfAKingdom) {
     const struct {
         Vector2 grid;
         bool border;
-    } cases[] = {{{512, 1023}, true}, {{511, 1023}, false}, {{700, 1024}, true},
-                 {{0, 5}, true},      {{700, 1500}, false}};
+    } cases[] = {{{512, 1023}, true},
+                 {{511, 1023}, false},
+                 {{700, 1024}, true},
+                 {{0, 5}, true},
+                 {{700, 1500}, false}};
     for (const auto& c : cases)
-        EXPECT_EQ(KingdomsHandler::IsOnKingdomBorder(c.grid), c.border) << c.grid.x << "," << c.grid.y;
+        EXPECT_EQ(KingdomsHandler::IsOnKingdomBorder(c.grid), c.border)
+            << c.grid.x << "," << c.grid.y;
 }
 
 TEST(WarZoneTest, TheForestIsStrictlyInsideTheRadiusAroundTheKingdomsWonder) {
@@ -154,9 +158,9 @@ TEST(WarZoneTest, TheForestIsStrictlyInsideTheRadiusAroundTheKingdomsWonder) {
         Vector2 grid;
         bool inForest;
     } cases[] = {
-        {{256, 512}, true},  {{305, 512}, true},  {{306, 512}, false},
-        {{286, 552}, false},  // exactly 50 away
-        {{768, 1500}, true},  // kingdom 33's own wonder
+        {{256, 512}, true},  {{305, 512}, true},
+        {{306, 512}, false}, {{286, 552}, false},  // exactly 50 away
+        {{768, 1500}, true},                       // kingdom 33's own wonder
         {{520, 512}, false},  // kingdom 1: 248 from its wonder, whatever kingdom 0's is
     };
     for (const auto& c : cases)

@@ -7,7 +7,6 @@
 #include "data/SpecialEventHooks.h"
 #include "data/Utils.h"
 #include "engine/Json.h"
-#include "support/MapJson.h"
 #include "engine/Log.h"
 #include "map/CastleCacheResource.h"
 #include "map/GatherOwnerScriptableObject.h"
@@ -17,6 +16,7 @@
 #include "map/MonsterFortCacheResource.h"
 #include "map/WonderCacheResource.h"
 #include "support/EngineFixture.h"
+#include "support/MapJson.h"
 #include "ui/ScriptLocalization.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ TEST_F(MapRecordsTest, ACastleMergesLaterObjectsIntoTheSharedRecord) {
     const struct {
         const char* state;
         bool shield, fire, smoke;
-    } states[] = {{R"("fire")", false, true, false}, {R"("smoke")", false, false, true},
+    } states[] = {{R"("fire")", false, true, false},   {R"("smoke")", false, false, true},
                   {R"("shield")", true, false, false}, {"null", false, false, false},
                   {R"("shield")", true, false, false}, {R"("burning")", false, false, false}};
     for (const auto& s : states) {
@@ -133,7 +133,8 @@ TEST_F(MapRecordsTest, GatherPointsAndGatheringsReadTheirResource) {
 TEST_F(MapRecordsTest, AWondersStatusAndExpiry) {
     const char* date = "2024-03-01T12:30:00.000Z";
     WonderCacheResource wonder(Parse(std::string(R"({"x": 256, "y": 512, "status": "Protected",
-        "kingId": 9, "name": "Uther", "kingX": 20, "kingK": 3, "expireAt": ")") + date + "\"}"));
+        "kingId": 9, "name": "Uther", "kingX": 20, "kingK": 3, "expireAt": ")") +
+                                     date + "\"}"));
     EXPECT_EQ(wonder.Status, WonderCacheResource::WonderStatus::Contested);  // case matters
     EXPECT_EQ(wonder.ExpireAt, *Utils::GetDateValue(std::string_view(date)));
     EXPECT_EQ(wonder.KingName, "Uther");
@@ -210,9 +211,9 @@ TEST_F(MapRecordsTest, AFortsNameAndSpritesFollowItsTypeAndTheRunningEvent) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.map);
         SpecialEventHooks::SetRunning(c.event);
-        const MonsterFortCacheResource fort(Parse(
-            "{\"x\": 1, \"y\": 2, \"level\": " + std::to_string(c.level) +
-            ", \"type\": " + std::to_string(static_cast<int>(c.type)) + "}"));
+        const MonsterFortCacheResource fort(
+            Parse("{\"x\": 1, \"y\": 2, \"level\": " + std::to_string(c.level) +
+                  ", \"type\": " + std::to_string(static_cast<int>(c.type)) + "}"));
         EXPECT_EQ(fort.GetSpriteName(), c.map);
         EXPECT_EQ(MonsterFortCacheResource::GetFortUISpriteName(c.type, c.level, c.event), c.icon);
         const std::string expected = *c.term ? ScriptLocalization::Translate(c.term) : "";
@@ -254,9 +255,9 @@ TEST_F(MapRecordsTest, TerrainTilesOutsideValuesAndTheDistanceToTheCastle) {
     EXPECT_EQ(castle.Power, 0u);
     EXPECT_EQ(log.Count("out of range"), 2u);
 
-    EXPECT_EQ(MapCacheResource::GetLocalizedStringForResourceType(
-                  MapCacheResource::ResourceType::Wood),
-              ScriptLocalization::WoodResource());
+    EXPECT_EQ(
+        MapCacheResource::GetLocalizedStringForResourceType(MapCacheResource::ResourceType::Wood),
+        ScriptLocalization::WoodResource());
     EXPECT_EQ(MapCacheResource::GetLocalizedStringForResourceType(
                   MapCacheResource::ResourceType::Monster),
               ScriptLocalization::Resources());
