@@ -6,7 +6,10 @@
 #include <spdlog/spdlog.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
+#include <set>
+#include <string>
 
 namespace zolt::engine {
 
@@ -67,6 +70,17 @@ void Log::SetConsole(bool on) {
         b.all->add_sink(b.console);
     else
         b.all->remove_sink(b.console);
+}
+
+void NotBuiltYet(std::string_view member) {
+    // Kept past the end of the run, like the log itself.
+    static auto* mutex = new std::mutex;
+    static auto* warned = new std::set<std::string, std::less<>>;
+    {
+        std::lock_guard lock(*mutex);
+        if (!warned->emplace(member).second) return;
+    }
+    Log::Warning("{} is not built yet", member);
 }
 
 LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {

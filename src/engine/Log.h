@@ -56,6 +56,10 @@ public:
     static void SetConsole(bool on);
 };
 
+// The body of a member whose feature comes later: one warning line naming it ("<member> is not
+// built yet") the first time it is called, then silence. Any thread.
+void NotBuiltYet(std::string_view member);
+
 // Records every line written while it lives (from any thread), for tests. Several may be alive.
 class LogCapture {
 public:
