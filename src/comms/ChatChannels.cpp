@@ -40,40 +40,37 @@ std::optional<Room> ChatChannels::GuardOf(std::string_view channelId) {
     return room;
 }
 
-ChatChannels::History& ChatChannels::HistoryOf(Game& game, Room room) {
+namespace {
+
+// The member of `room` among the three rooms' members.
+template <typename T>
+T& OfRoom(Room room, T& kingdom, T& alliance, T& language) {
     switch (room) {
         case Room::Kingdom:
-            return game.KingdomChatHistory;
+            return kingdom;
         case Room::Alliance:
-            return game.AllianceChatHistory;
+            return alliance;
         case Room::Language:
             break;
     }
-    return game.LanguageChatHistory;
+    return language;
+}
+
+}  // namespace
+
+ChatChannels::History& ChatChannels::HistoryOf(Game& game, Room room) {
+    return OfRoom(room, game.KingdomChatHistory, game.AllianceChatHistory,
+                  game.LanguageChatHistory);
 }
 
 bool& ChatChannels::Joined(Game& game, Room room) {
-    switch (room) {
-        case Room::Kingdom:
-            return game.IsKingdomChatJoined;
-        case Room::Alliance:
-            return game.IsAllianceChatJoined;
-        case Room::Language:
-            break;
-    }
-    return game.IsLanguageChatJoined;
+    return OfRoom(room, game.IsKingdomChatJoined, game.IsAllianceChatJoined,
+                  game.IsLanguageChatJoined);
 }
 
 bool& ChatChannels::StartedJoin(Game& game, Room room) {
-    switch (room) {
-        case Room::Kingdom:
-            return game.KingdomChatStartedJoin;
-        case Room::Alliance:
-            return game.AllianceChatStartedJoin;
-        case Room::Language:
-            break;
-    }
-    return game.LanguageChatStartedJoin;
+    return OfRoom(room, game.KingdomChatStartedJoin, game.AllianceChatStartedJoin,
+                  game.LanguageChatStartedJoin);
 }
 
 ChatChannels::History ChatChannels::ReadHistory(const Json& channelHistory) {

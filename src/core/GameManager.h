@@ -350,6 +350,27 @@ public:
     // The checks of all running rally waits together.
     std::int32_t noOfChecks = 0;
 
+    // ===== Chat channels (comms/GameManagerChat.cpp). Main thread.
+    // Joins a channel unless a join of its room is already in flight; returns at once. The reply
+    // replaces the room's history (`UpdateChatHistory`) and sets its joined flag, unless it is
+    // 500 or code 0 (not sent, or cut off), which leave the room as it was; any reply ends every
+    // join's started flag.
+    void JoinChannel(std::string channelId);
+    engine::Routine IJoinChannel(std::string channelId);
+    // Leave under the blocker; the reply is not examined, the histories and flags are the
+    // caller's.
+    void LeaveChannel(std::string channelId);
+    engine::Routine ILeaveChannel(std::string channelId);
+    // One message under the blocker; it is shown when the server pushes it back. A reply other
+    // than 500 or code 0 counts the value-player action.
+    void SendChatMessage(std::string channelId, std::string body);
+    engine::Routine IChatSendMessage(std::string channelId, std::string body);
+
+    // ===== World map navigation (map/)
+    // Leaves the city or the open windows and centres the kingdom map on (displayX, displayY) of
+    // the displayed kingdom `displayK`; returns at once.
+    void GoToMapCoordinates(int displayX, int displayY, int displayK);
+
     // ===== Pushes (Pushes*.cpp)
     // Server pushes reach these handlers on the main thread, through the inbox, in arrival
     // order. A handler applies every model change of its push itself, when it runs; what it
@@ -550,8 +571,11 @@ public:
     static constinit inline ChangeEvent<int> BlockUserEvent;    // the user id
     static constinit inline ChangeEvent<int> UnblockUserEvent;  // the user id
     static constinit inline ChangeEvent<const engine::Json&> UpdateFrequentlyAskedQuestions;
-    static constinit inline ChangeEvent<const ChatMessage&> UpdateChatMessage;
-    static constinit inline ChangeEvent<const std::vector<ChatMessage>&> UpdateChatHistory;
+    // The pushed message, and the joined room's history list of `Game` itself: the records are
+    // shared, so a translation stored on one stays with it in the history.
+    static constinit inline ChangeEvent<const std::shared_ptr<ChatMessage>&> UpdateChatMessage;
+    static constinit inline ChangeEvent<const std::vector<std::shared_ptr<ChatMessage>>&>
+        UpdateChatHistory;
     static constinit inline ChangeEvent<const engine::Json&> UpdateReports;  // the report array
 
 protected:

@@ -213,10 +213,10 @@ void GameManager::OnRefreshUnreadMessages(const Json& message) {
 void GameManager::OnChatMessage(const Json& message) {
     if (!push::Message("onChatMessage", message)) return;
     // Read at once, so a message the chat cannot take is dropped with its line here.
-    std::shared_ptr<const ChatMessage> chat = ChatMessage::Read(message);
+    std::shared_ptr<ChatMessage> chat = ChatMessage::Read(message);
     if (!chat) return;
     ScheduleTask([chat = std::move(chat)] {
-        if (UpdateChatMessage.HasSubscribers()) UpdateChatMessage.Raise(*chat);
+        if (UpdateChatMessage.HasSubscribers()) UpdateChatMessage.Raise(chat);
     });
 }
 

@@ -199,9 +199,9 @@ TEST_F(SocialPushes, ChatMessageIsRaisedOnlyToListeners) {
     Push("onChatMessage", push);
     Step();  // nobody listens: nothing
 
-    std::vector<std::shared_ptr<const ChatMessage>> received;
-    GameManager::UpdateChatMessage.Add(Delegate<const ChatMessage&>::From(
-        [&](const ChatMessage& m) { received.push_back(std::make_shared<ChatMessage>(m)); }));
+    std::vector<std::shared_ptr<ChatMessage>> received;
+    GameManager::UpdateChatMessage.Add(Delegate<const std::shared_ptr<ChatMessage>&>::From(
+        [&](const std::shared_ptr<ChatMessage>& m) { received.push_back(m); }));
     Push("onChatMessage", push);
     Step();
     ASSERT_EQ(received.size(), 1u);
