@@ -82,6 +82,17 @@ public:
     // client it is dropped (logged).
     void On(std::string route, PushHandler handler);
 
+    // The chat's requests (comms/ChatRequests.cpp), each waiting until its reply:
+    // "chat.chatHandler.joinChannel" {"channelId"} (the reply's "msg"."channelHistory"),
+    // "chat.chatHandler.leaveChannel" {"channelId"}, "chat.chatHandler.sendMessage"
+    // {"channelId", "body"} and "chat.chatHandler.translateMessage" {"messageId" (a number),
+    // "languageCode", "channelId"} (the reply's "msg"."translation").
+    engine::Routine ChatJoinChannel(std::string channelId, Response& response);
+    engine::Routine ChatLeaveChannel(std::string channelId, Response& response);
+    engine::Routine ChatSendMessage(std::string channelId, std::string body, Response& response);
+    engine::Routine ChatTranslateMessage(std::uint64_t messageId, std::string channelId,
+                                         std::string languageCode, Response& response);
+
     // The shape of every request operation: sends `body` (an object) on `route` and waits; the
     // reply is stored with `Response::Set`. `response` must outlive the routine's wait (keep it
     // in the awaiting routine's frame); the routine owns copies of the route and body.

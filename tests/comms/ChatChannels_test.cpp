@@ -7,6 +7,7 @@
 #include "comms/ChatMessage.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "comms/support/ChatFixture.h"
 #include "core/support/PushFixture.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -24,18 +25,6 @@ namespace {
 
 using Room = Game::Chatroom;
 using engine::Json;
-
-void ResetChat() {
-    Game& game = Game::Instance();
-    game.KingdomChatHistory.clear();
-    game.AllianceChatHistory.clear();
-    game.LanguageChatHistory.clear();
-    game.IsKingdomChatJoined = game.IsAllianceChatJoined = game.IsLanguageChatJoined = false;
-    game.KingdomChatStartedJoin = game.AllianceChatStartedJoin = game.LanguageChatStartedJoin =
-        false;
-    GameManager::UpdateChatHistory.RemoveAll();
-    ChatHooks::Reset();
-}
 
 TEST(ChatChannelsTest, AChannelIdIsFiledByItsText) {
     const struct {
