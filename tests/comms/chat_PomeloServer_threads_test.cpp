@@ -10,6 +10,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
+#include "comms/support/ChatFixture.h"
 #include "core/support/PushFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -82,19 +83,6 @@ protected:
         ResetPushModel();
         ClearModel();
         engine::Preferences::Close();
-    }
-
-    static void ResetChat() {
-        Game& game = Game::Instance();
-        game.KingdomChatHistory.clear();
-        game.AllianceChatHistory.clear();
-        game.LanguageChatHistory.clear();
-        game.IsKingdomChatJoined = game.IsAllianceChatJoined = game.IsLanguageChatJoined = false;
-        game.KingdomChatStartedJoin = game.AllianceChatStartedJoin = game.LanguageChatStartedJoin =
-            false;
-        GameManager::UpdateChatHistory.RemoveAll();
-        GameManager::UpdateChatMessage.RemoveAll();
-        ChatHooks::Reset();
     }
 
     // The connection to the connector, the session's current one, with the hub's handlers.

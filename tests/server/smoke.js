@@ -27,6 +27,13 @@ const WAIT_MS = 5000;
 
 // The handler routes in sorted order, numbered from 1, then config/dictionary.json.
 const EXPECTED_DICT = [
+  'chat.chatHandler.joinChannel',
+  'chat.chatHandler.leaveChannel',
+  'chat.chatHandler.sendMessage',
+  'chat.chatHandler.translateMessage',
+  'chat.testHandler.hold',
+  'chat.testHandler.push',
+  'chat.testHandler.release',
   'city.cityHandler.initGame',
   'city.cityHandler.postInitGame',
   'connector.entryHandler.entry',

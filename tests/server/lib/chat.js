@@ -16,6 +16,19 @@ const MAX_CHANNELS = 1000; // the oldest channel without canned messages goes fi
 const MAX_MEMBERS = 200;   // per channel, the oldest connection goes first
 const MAX_CLIENTS = 200;   // connections whose held replies are kept, the oldest goes first
 const MAX_HELD = 100;      // held replies per connection
+const MAX_CHANNEL_ID = 200;
+const MAX_BODY = 65536;    // the longest message body taken
+
+// A text of at most `max` characters.
+function isText(value, max) {
+  return typeof value === 'string' && value.length <= max;
+}
+
+// The request's "channelId" when it is a text of 1 to MAX_CHANNEL_ID characters, else null.
+function channelIdOf(msg) {
+  const id = msg && msg.channelId;
+  return isText(id, MAX_CHANNEL_ID) && id.length > 0 ? id : null;
+}
 
 function readCanned() {
   const file = path.join(data.dir, 'chat.json');
@@ -131,4 +144,5 @@ function answer(session, route, channelId, reply, next) {
   c.held.push({ route, channelId, reply, next });
 }
 
-module.exports = { history, join, leave, find, post, player, client, answer, clone: data.copy };
+module.exports = { history, join, leave, find, post, player, client, answer, isText, channelIdOf,
+  clone: data.copy, MAX_BODY };

@@ -4,8 +4,6 @@
 
 const chat = require('../../../../lib/chat');
 
-const MAX_CHANNEL_ID = 200;
-const MAX_BODY = 65536;
 const MAX_LANGUAGE_CODE = 20;
 
 module.exports = function (app) {
@@ -16,15 +14,6 @@ function Handler(app) {
   this.app = app;
 }
 
-function text(value, max) {
-  return typeof value === 'string' && value.length <= max;
-}
-
-function channelIdOf(msg) {
-  const id = msg && msg.channelId;
-  return text(id, MAX_CHANNEL_ID) && id.length > 0 ? id : null;
-}
-
 function fail(next, what) {
   next(null, { code: 500, msg: what });
 }
@@ -32,7 +21,7 @@ function fail(next, what) {
 // Request: {"channelId"}. Reply: {"code": 200, "msg": {"channelHistory": [...]}}, oldest first;
 // the connection becomes a member of the channel.
 Handler.prototype.joinChannel = function (msg, session, next) {
-  const channelId = channelIdOf(msg);
+  const channelId = chat.channelIdOf(msg);
   if (!channelId) return fail(next, 'channelId is missing');
   chat.answer(session, 'joinChannel', channelId, () => {
     chat.join(session, channelId);
@@ -42,7 +31,7 @@ Handler.prototype.joinChannel = function (msg, session, next) {
 
 // Request: {"channelId"}. Reply: {"code": 200, "msg": {}}; the connection is no member any more.
 Handler.prototype.leaveChannel = function (msg, session, next) {
-  const channelId = channelIdOf(msg);
+  const channelId = chat.channelIdOf(msg);
   if (!channelId) return fail(next, 'channelId is missing');
   chat.answer(session, 'leaveChannel', channelId, () => {
     chat.leave(session, channelId);
@@ -54,9 +43,9 @@ Handler.prototype.leaveChannel = function (msg, session, next) {
 // player, goes into the channel's history and comes back as "onChatMessage" to every member and
 // to the sender.
 Handler.prototype.sendMessage = function (msg, session, next) {
-  const channelId = channelIdOf(msg);
+  const channelId = chat.channelIdOf(msg);
   if (!channelId) return fail(next, 'channelId is missing');
-  if (!text(msg.body, MAX_BODY)) return fail(next, 'body is missing');
+  if (!chat.isText(msg.body, chat.MAX_BODY)) return fail(next, 'body is missing');
   chat.answer(session, 'sendMessage', channelId, () => {
     chat.post(this.app, channelId, chat.player(), msg.body, [session]);
     return { code: 200, msg: {} };
@@ -64,12 +53,15 @@ Handler.prototype.sendMessage = function (msg, session, next) {
 };
 
 // Request: {"messageId" (a number), "languageCode", "channelId"}. Reply: {"code": 200, "msg":
-// {"translation": "(<languageCode>) " + the message's body}}, for a message of the channel's history.
+// {"translation": "(<languageCode>) " + the message's body}}, for a message of the channel's
+// history.
 Handler.prototype.translateMessage = function (msg, session, next) {
-  const channelId = channelIdOf(msg);
+  const channelId = chat.channelIdOf(msg);
   if (!channelId) return fail(next, 'channelId is missing');
   if (typeof msg.messageId !== 'number') return fail(next, 'messageId is not a number');
-  if (!text(msg.languageCode, MAX_LANGUAGE_CODE)) return fail(next, 'languageCode is missing');
+  if (!chat.isText(msg.languageCode, MAX_LANGUAGE_CODE)) {
+    return fail(next, 'languageCode is missing');
+  }
   chat.answer(session, 'translateMessage', channelId, () => {
     const message = chat.find(channelId, msg.messageId);
     if (!message) return { code: 500, msg: 'message not found' };

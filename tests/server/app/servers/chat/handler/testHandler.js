@@ -5,8 +5,6 @@
 
 const chat = require('../../../../lib/chat');
 
-const MAX_CHANNEL_ID = 200;
-const MAX_BODY = 65536;
 const MAX_NAME = 200;
 
 // The other player a pushed message comes from, unless the request names another.
@@ -24,10 +22,6 @@ function Handler(app) {
   this.app = app;
 }
 
-function text(value, max) {
-  return typeof value === 'string' && value.length <= max;
-}
-
 function bad(next, what) {
   next(null, { code: 400, msg: what });
 }
@@ -36,13 +30,11 @@ function bad(next, what) {
 // {"message": <the wrapped message>}}; the message of another player goes into the channel's
 // history and is pushed as "onChatMessage" to every member of the channel.
 Handler.prototype.push = function (msg, session, next) {
-  if (!text(msg.channelId, MAX_CHANNEL_ID) || msg.channelId.length === 0) {
-    return bad(next, 'channelId is missing');
-  }
-  if (!text(msg.body, MAX_BODY)) return bad(next, 'body is missing');
+  if (!chat.channelIdOf(msg)) return bad(next, 'channelId is missing');
+  if (!chat.isText(msg.body, chat.MAX_BODY)) return bad(next, 'body is missing');
   const sender = chat.clone(STRANGER);
   if (msg.playerName !== undefined) {
-    if (!text(msg.playerName, MAX_NAME)) return bad(next, 'playerName is not a text');
+    if (!chat.isText(msg.playerName, MAX_NAME)) return bad(next, 'playerName is not a text');
     sender.playerName = msg.playerName;
   }
   if (msg.playerId !== undefined) {
@@ -70,14 +62,15 @@ Handler.prototype.hold = function (msg, session, next) {
 // "channelId"} or null, "held"}}: the oldest waiting reply (of that channel, when named) is
 // answered as it is, or with "code" (a whole number) as {"code", "msg"?} and without its effect.
 Handler.prototype.release = function (msg, session, next) {
-  if (msg.channelId !== undefined && !text(msg.channelId, MAX_CHANNEL_ID)) {
-    return bad(next, 'channelId is not a text');
+  if (msg.channelId !== undefined && !chat.channelIdOf(msg)) {
+    return bad(next, 'channelId is not a channel id');
   }
   if (msg.code !== undefined && !Number.isSafeInteger(msg.code)) {
     return bad(next, 'code is not a whole number');
   }
   const client = chat.client(session);
-  const at = client.held.findIndex((h) => msg.channelId === undefined || h.channelId === msg.channelId);
+  const at = client.held.findIndex(
+    (h) => msg.channelId === undefined || h.channelId === msg.channelId);
   if (at < 0) return next(null, { code: 200, msg: { released: null, held: client.held.length } });
   const [held] = client.held.splice(at, 1);
   if (msg.code === undefined) {
