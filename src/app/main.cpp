@@ -25,6 +25,7 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/AnalyticsMessaging.h"
 #include "engine/widgets/Label.h"
+#include "map/MapSlots.h"
 #include "services/FirebaseManager.h"
 #include "services/MetricsManager.h"
 #include "session/MyClientPomelo.h"
@@ -305,7 +306,10 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
 
     // The start scene waits for a verified network, then loads the game scene behind its bar
     // and starts the login; the game scene activates once the gate has answered.
-    StartScene::Register([] { MainScene::Build(); });
+    StartScene::Register([] {
+        MainScene::Build();
+        MapSlots::Install();
+    });
     const auto loaded = engine::SceneManager::AddSceneLoaded(
         [](const std::string& name) { fmt::print("zolt-client: scene \"{}\" active\n", name); });
     engine::SceneManager::LoadScene("Start Scene");

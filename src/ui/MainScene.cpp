@@ -11,11 +11,15 @@
 #include "data/AutoClicker.h"
 #include "data/TestAutomationControl.h"
 #include "data/Utils.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
 #include "engine/Log.h"
+#include "engine/widgets/EventCamera.h"
 #include "engine/widgets/Widgets.h"
+#include "ui/FillPanels.h"
 #include "ui/FullScreenPreloader.h"
+#include "ui/ResizeCameraRect.h"
 #include "ui/UIComponents.h"
 #include "ui/UIComponentsSpecific.h"
 #include "ui/UIGeneralModal.h"
@@ -26,6 +30,7 @@
 #include "ui/UIModals.h"
 #include "ui/UINotification.h"
 #include "ui/UIScripts.h"
+#include "ui/UISwitchViewButton.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowButton.h"
 #include "ui/UIWindows.h"
@@ -176,6 +181,54 @@ void BuildModals(MainSceneHolders& h, GameObject& root) {
     h.modals.generalModal = generalModal;
 }
 
+// The cameras (the toolkit's, which the right-to-left mirror takes as the main camera, the
+// canvas UI's and the city's), the letterbox of tall screens, the map panels the view switch
+// moves between and the switch itself, in a bottom menu that stays over both views.
+void BuildViews(MainSceneHolders& h, GameObject& root, GameObject& windowHolder) {
+    UIComponents& c = h.components;
+    UIWindows& w = h.windows;
+    const auto camera = [](std::string name, GameObject* parent) -> engine::Camera& {
+        auto* cam = Child(std::move(name), parent).AddComponent<engine::Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 1;
+        return *cam;
+    };
+    engine::Camera& ui = camera("UI Camera", &root);
+    ui.gameObject().SetTag(std::string(engine::Camera::kMainCameraTag));
+    ui.gameObject().AddComponent<engine::widgets::EventCamera>();
+    c.widgetCamera = &ui.gameObject();
+    c.canvasCamera = &camera("Canvas Camera", nullptr).gameObject();
+    c.cityCamera = &camera("City Camera", nullptr).gameObject();
+    Child("FillPanels", nullptr).AddComponent<FillPanels>();
+    ui.gameObject().AddComponent<ResizeCameraRect>()->mCamera = &ui;
+
+    w.arKingdomView = Window("ArKingdomView", windowHolder);
+    c.arKingdomView = &w.arKingdomView->gameObject();
+    w.specialPackDisplay = Window("SpecialPackDisplay", windowHolder);
+    GameObject& scroll = Child("CityScrollView", &w.cityView->gameObject());
+    w.cityScrollView = scroll.AddComponent<Panel>();
+    c.cityScrollView = &scroll;
+    c.kingdomViewTopMenu = &Marker("KingdomTopMenu", w.kingdomView->gameObject(), false);
+    c.highlightRecommendedQuest = &Marker("Highlight Recommended Quest", root, true);
+    c.quickSearchOnMapButton = &Marker("Quick Search On Map Button", root, false);
+    c.quickSearchOnMapPopup = &Marker("Quick Search On Map Popup", root, false);
+
+    GameObject& bottom = Child("Bottom Menu", &root);
+    GameObject& switcher = Child("Switch View Button", &bottom);
+    switcher.transform().SetLocalPosition({0, -300, 0});
+    WidgetOn<engine::widgets::Widget>(switcher, 120, 120, 5);
+    WidgetOn<engine::widgets::Sprite>(Child("Icon", &switcher), 80, 80, 6)
+        .SetSpriteName(UISwitchViewButton::kMapFaceSprite);
+    WidgetOn<engine::widgets::Label>(Child("Caption", &switcher), 120, 30, 7);
+    switcher.AddComponent<engine::widgets::BoxCollider>();
+    auto* button = switcher.AddComponent<UISwitchViewButton>();
+    switcher.AddComponent<engine::widgets::Button>()->onClick.Add(
+        [view = engine::Ref<UISwitchViewButton>(button)] {
+            if (view) view->SwitchGameView();
+        });
+    c.switchViewButton = &switcher;
+}
+
 }  // namespace
 
 GameManager* MainScene::Build() {
@@ -217,6 +270,7 @@ GameManager* MainScene::Build() {
     c.collectGoldButton = &Marker("Collect Gold Button", mainUi, false);
     c.eventsButton = &Marker("Events Button", mainUi, false);
 
+    BuildViews(*holders, root, windowHolder);
     BuildModals(*holders, root);
 
     GameObject& toasts = Child("Notifications", &root);
@@ -290,7 +344,22 @@ void MainScene::InstallHubHooks() {
         if (auto* toasts = UINotification::Instance()) toasts->Show(title, text, icon);
     };
     HubHooks::UnwindToBaseWindow = [] { UIWindow::ShowClean(nullptr, true); };
-    HubHooks::IsCityViewActive = [] { return GameManager::inCityView; };
+    // The city view object is active while the city is the base view.
+    HubHooks::IsCityViewActive = [] {
+        const UIHolders* hub = UIHooks::Hub();
+        const GameObject* city =
+            hub && hub->uiComponents ? hub->uiComponents->cityView.get() : nullptr;
+        return city ? city->activeSelf() : GameManager::inCityView;
+    };
+    HubHooks::SwitchToCityView = [] {
+        const UIHolders* hub = UIHooks::Hub();
+        const GameObject* o =
+            hub && hub->uiComponents ? hub->uiComponents->switchViewButton.get() : nullptr;
+        if (auto* view = o ? o->GetComponent<UISwitchViewButton>() : nullptr) view->OpenCityView();
+    };
+    HubHooks::SetCameraMirrored = [](bool mirrored) {
+        if (engine::Camera* main = engine::Camera::main()) main->SetProjectionMirrored(mirrored);
+    };
     HubHooks::ClearWindowHistory = [] { UIWindow::ClearHistory(); };
     HubHooks::HideSignInOverlay = [] {
         if (Panel* overlay = UIHooks::SignInOverlay()) overlay->gameObject().SetActive(false);

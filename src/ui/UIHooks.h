@@ -79,6 +79,27 @@ public:
     // for Normal2D, `arActiveKingdomTile` otherwise), or null. Default: null.
     static UIModalButton* SelectedMapTileButton(ViewMapMode mode);
     static void SetSelectedMapTileButton(std::function<UIModalButton*(ViewMapMode)> lookup);
+    // The map's top menu (`uiScripts.uiKingdomViewTopMenu`): whether its fade of the main
+    // interface runs now, whether the main interface shows over the map (false in the full-screen
+    // map), and the full-screen switch without animation. Default (no menu): no fade, the
+    // interface shown, nothing to switch.
+    static bool IsMapTopMenuFading();
+    static bool IsMapMainUiVisible();
+    static void InstantToggleMapFullScreen();
+    static void SetMapTopMenu(std::function<bool()> isAnimatingFade,
+                              std::function<bool()> isMainUiVisible,
+                              std::function<void()> instantToggleFullScreen);
+    // Shows or hides the object of the map's home indicator (`uiScripts.uiMapHomeIndicator`).
+    // Default: nothing.
+    static void ShowMapHomeIndicator(bool show);
+    static void SetMapHomeIndicator(std::function<void(bool)> show);
+    // Asks the map views to start afresh the next time they are enabled: the cell subscription
+    // (`CellSubscriptionManager.unsubscribeOnEnableOrDisable`) and the 2D grid
+    // (`KingdomGridHandler.refreshOnEnable`). Default: nothing.
+    static void ResubscribeMapCellsOnEnable();
+    static void SetResubscribeMapCells(std::function<void()> set);
+    static void RefreshMapGridOnEnable();
+    static void SetRefreshMapGrid(std::function<void()> set);
 
     // --- store, services and onboarding
     // `UIPromoDisplay.IsPromoVisible` and `UIPromoDisplay.Hide`. Default: never visible.

@@ -6,13 +6,16 @@
 #include "engine/Camera.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/widgets/BoxCollider.h"
 #include "ui/BlockCollider.h"
 #include "ui/FillPanels.h"
+#include "ui/MainScene.h"
 #include "ui/ResizeCameraRect.h"
 #include "ui/ResizeCanvasRect.h"
+#include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +90,23 @@ TEST_F(ScreenFitTest, ACameraDrawsIntoTheBandAndTheChangeIsAnnounced) {
     EXPECT_EQ(changed, 1);
     Step(3);
     EXPECT_EQ(changed, 1);  // once, when it starts
+}
+
+TEST_F(ScreenFitTest, TheGameSceneLetterboxesItsToolkitAndCanvasCameras) {
+    Device::SetScreenSize(1080, 2340);
+    engine::SceneManager::Register("Main", [] { MainScene::Build(); });
+    engine::SceneManager::LoadScene("Main");
+    Step(2);
+    ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), "Main");
+    const UIComponents& c = *UIHooks::Hub()->uiComponents;
+    ExpectViewport(c.widgetCamera->GetComponent<Camera>()->rect(), kBand);
+    ExpectViewport(c.canvasCamera->GetComponent<Camera>()->rect(), kBand);
+    ExpectViewport(c.cityCamera->GetComponent<Camera>()->rect(), kWhole);
+    // The right-to-left mirror goes to the toolkit's camera, the main one.
+    ASSERT_TRUE(HubHooks::SetCameraMirrored);
+    HubHooks::SetCameraMirrored(true);
+    EXPECT_TRUE(c.widgetCamera->GetComponent<Camera>()->projectionMirrored());
+    EXPECT_FALSE(c.canvasCamera->GetComponent<Camera>()->projectionMirrored());
 }
 
 TEST_F(ScreenFitTest, TheCanvasTakesTheToolkitsScreenSize) {
