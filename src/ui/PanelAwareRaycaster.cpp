@@ -27,8 +27,9 @@ std::vector<engine::RaycastHit>& PanelHits() {
     return *hits;
 }
 
+// The sorting order of the nearest canvas on the graphic or above it: the canvas it is drawn by.
 int CanvasOrderOf(const engine::canvas::Graphic& g) {
-    const Canvas* c = Canvas::Find(g.gameObject());
+    const Canvas* c = g.canvas();
     return c ? c->sortingOrder : 0;
 }
 
@@ -80,6 +81,7 @@ void PanelAwareRaycaster::Raycast(const engine::canvas::PointerEventData& eventD
         if (const engine::widgets::EventCamera* ui = widgetCamera()) {
             std::vector<engine::RaycastHit>& hits = PanelHits();
             engine::Physics::RaycastAll(cast.ray, hits, ui->RayLength(), ui->RayMask());
+            blocking.reserve(hits.size());
             for (const engine::RaycastHit& hit : hits) {
                 const engine::widgets::Panel* panel =
                     engine::widgets::Panel::Find(*hit.gameObject());
