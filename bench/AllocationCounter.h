@@ -1,6 +1,7 @@
-// The heap allocations of a benchmark program, counted by replacing the global allocation
-// functions: include this header in exactly one file of the program (a benchmark is one file) and
-// read `g_allocations` around the timed loop.
+// Counts heap allocations for a benchmark program: replaces the global operator new and delete
+// (so include it in exactly one file of the program, its *_bench.cpp) and gives the number of
+// allocations made so far. The replacements are not inlined, so the compiler never pairs a visible
+// malloc with a visible delete.
 #pragma once
 
 #include <atomic>
@@ -8,11 +9,18 @@
 #include <cstdlib>
 #include <new>
 
+namespace zolt::bench {
+
 inline std::atomic<std::uint64_t> g_allocations{0};
 
-// Not inlined, so the compiler never pairs a visible malloc with a visible delete.
+inline std::uint64_t Allocations() {
+    return g_allocations.load(std::memory_order_relaxed);
+}
+
+}  // namespace zolt::bench
+
 [[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    zolt::bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -20,7 +28,7 @@ inline std::atomic<std::uint64_t> g_allocations{0};
     return operator new(size);
 }
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    zolt::bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size ? size : 1);
 }
 [[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {

@@ -4,6 +4,7 @@
 // the pointer's ray crosses (their sorting order below the canvas's, so every graphic is hit and
 // recorded). Reports the time and the heap allocations per call; only the list of blocking panels
 // is made per call, the hit lists are reused.
+#include "AllocationCounter.h"
 #include "engine/App.h"
 #include "engine/Camera.h"
 #include "engine/Device.h"
@@ -25,8 +26,6 @@
 
 #include <string>
 #include <vector>
-
-#include "AllocationCounter.h"
 
 namespace {
 
@@ -87,14 +86,14 @@ void BM_PanelAwareRaycast(benchmark::State& state) {
         state.SkipWithError("the raycaster did not hit every graphic");
         return;
     }
-    const auto before = g_allocations.load();
+    const auto before = bench::Allocations();
     for (auto _ : state) {
         results.clear();
         raycaster->Raycast(pointer, results);
         benchmark::DoNotOptimize(results.data());
     }
     const auto calls = static_cast<double>(state.iterations());
-    state.counters["allocs_per_call"] = static_cast<double>(g_allocations.load() - before) / calls;
+    state.counters["allocs_per_call"] = static_cast<double>(bench::Allocations() - before) / calls;
     state.counters["hits"] = static_cast<double>(results.size());
     state.SetItemsProcessed(state.iterations());
     UIHooks::Reset();

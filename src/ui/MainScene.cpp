@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/EventCamera.h"
 #include "engine/widgets/Widgets.h"
+#include "ui/ContainerLoadOptimizer.h"
 #include "ui/FillPanels.h"
 #include "ui/FullScreenPreloader.h"
 #include "ui/ResizeCameraRect.h"
@@ -233,6 +234,7 @@ void BuildViews(MainSceneHolders& h, GameObject& root, GameObject& windowHolder)
 
 GameManager* MainScene::Build() {
     InstallHubHooks();
+    ContainerLoadOptimizer::RegisterDummyTemplate();
     GameObject& hubObject = GameObject::Create("GameManager");
     auto* holders = hubObject.AddComponent<MainSceneHolders>();
     UIComponents& c = holders->components;
