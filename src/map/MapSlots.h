@@ -1,6 +1,7 @@
 // `MapSlots`: fills the interface's slots (ui/UIHooks.h) that the world map answers, when the game
-// starts: for now the view switch's request that the 2D grid refresh the next time it shows
-// (`KingdomGridHandler.refreshOnEnable`). Main thread only.
+// starts: the view switch's requests that the cell subscription start afresh and the 2D grid
+// refresh the next time the map shows (`CellSubscriptionManager.unsubscribeOnEnableOrDisable`,
+// `KingdomGridHandler.refreshOnEnable`). Main thread only.
 #pragma once
 
 namespace zolt {

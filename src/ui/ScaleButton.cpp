@@ -4,6 +4,7 @@
 #include "engine/Tween.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
+#include "services/SoundManager.h"
 
 namespace zolt {
 
@@ -27,6 +28,8 @@ void ScaleButton::DoStateTransition(SelectionState state, bool instant) {
                                     kScaleSeconds);
         }
     }
+    if (state == SelectionState::Pressed)
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayTapSound();
     Button::DoStateTransition(state, instant);
 }
 

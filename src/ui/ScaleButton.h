@@ -1,5 +1,5 @@
 // `ScaleButton`: a canvas-UI button (engine/canvas/Button.h) that shrinks to 95 % while pressed
-// and plays the tap sound as it is pressed. The rectangle it scales is chosen when it wakes: the
+// and plays the tap sound (`SoundManager`) each time it becomes pressed. The rectangle it scales is chosen when it wakes: the
 // target graphic's when `MoveTarget` is unset and there is a target graphic, else its own. Each
 // state change tweens that rectangle's scale over 0.1 s (normal and highlighted: 1, pressed: 0.95;
 // disabled keeps the scale), then shows the button's usual colours or sprites. Main thread only.

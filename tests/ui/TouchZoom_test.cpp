@@ -1,5 +1,6 @@
 // Pinch to scale and to zoom, the zoom control of an orthographic camera, the two-finger flag,
 // the pressed-button scaling and the raycaster that lets toolkit panels hide canvas graphics.
+#include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
@@ -239,7 +240,7 @@ TEST_F(TouchTest, TheTwoFingerFlagHoldsInFramesWithExactlyTwoTouches) {
     EXPECT_FALSE(CameraZoomPinch::inZoom);
 }
 
-TEST_F(TouchTest, AScaleButtonShrinksWhilePressedAndKeepsItsScaleWhenDisabled) {
+TEST_F(TouchTest, AScaleButtonShrinksAndTapsWhilePressedAndKeepsItsScaleWhenDisabled) {
     GameObject& canvasObject = MakeObject("Canvas");
     canvasObject.AddComponent<canvas::Canvas>();
     MakeObject("EventSystem").AddComponent<canvas::EventSystem>();
@@ -252,18 +253,29 @@ TEST_F(TouchTest, AScaleButtonShrinksWhilePressedAndKeepsItsScaleWhenDisabled) {
     EXPECT_EQ(button->scaledRect(), b.GetComponent<canvas::RectTransform>());
     Step();
 
-    Input::InjectTouch({1, {500, 1000}, {}, TouchPhase::Began});
-    Step(2);
-    EXPECT_FLOAT_EQ(b.transform().localScale().x, 0.95f);
-    EXPECT_FLOAT_EQ(b.transform().localScale().z, 0);
-    Input::InjectTouch({1, {500, 1000}, {}, TouchPhase::Ended});
-    Step(2);
-    EXPECT_FLOAT_EQ(b.transform().localScale().x, 1);
+    engine::Audio::ClearPlayed();
+    for (int press = 1; press <= 2; ++press) {
+        Input::InjectTouch({1, {500, 1000}, {}, TouchPhase::Began});
+        Step(2);
+        EXPECT_FLOAT_EQ(b.transform().localScale().x, 0.95f);
+        EXPECT_FLOAT_EQ(b.transform().localScale().z, 0);
+        Input::InjectTouch({1, {500, 1000}, {}, TouchPhase::Stationary});
+        Step();
+        EXPECT_EQ(engine::Audio::CountPlayed("tapSound"), press);  // once per press
+        Input::InjectTouch({1, {500, 1000}, {}, TouchPhase::Ended});
+        Step(2);
+        EXPECT_FLOAT_EQ(b.transform().localScale().x, 1);
+    }
 
     b.transform().SetLocalScale({0.5f, 0.5f, 1});
     button->SetInteractable(false);
     Step(2);
+    Input::InjectTouch({1, {500, 1000}, {}, TouchPhase::Began});
+    Step(2);
     EXPECT_FLOAT_EQ(b.transform().localScale().x, 0.5f);
+    EXPECT_EQ(engine::Audio::CountPlayed("tapSound"), 2);
+    Input::InjectTouch({1, {500, 1000}, {}, TouchPhase::Ended});
+    Step();
 
     // With a target graphic and no move target, the graphic's rectangle is scaled.
     GameObject& other = MakeObject("Other", &canvasObject);
