@@ -9,6 +9,7 @@
 #include "core/UIResources.h"
 #include "core/UsernameLabelTA.h"
 #include "data/AutoClicker.h"
+#include "data/Constants.h"
 #include "data/TestAutomationControl.h"
 #include "data/Utils.h"
 #include "engine/Camera.h"
@@ -241,6 +242,7 @@ GameManager* MainScene::Build() {
     UIWindows& w = holders->windows;
 
     GameObject& root = GameObject::Create("UI Root");
+    root.SetTag(std::string(Constants::TAG_MAIN_ROOT_UI));
     root.AddComponent<Panel>();
     c.uiRoot = &root;
 
