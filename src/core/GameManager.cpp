@@ -235,6 +235,8 @@ void GameManager::ResetData() {
     ActionExtensions::Fire(HubHooks::ClearCityTiles);
     Research::ResetAll(Game::Instance());
     TaskQueue().Clear();
+    // The window work the previous login's pushes left for the frame step goes with its tasks.
+    ClearPushWork();
     ActionExtensions::Fire(HubHooks::ClearTimerBarQueue);
     m_PlayerIncomingMarches.clear();
     Game& game = Game::Instance();
