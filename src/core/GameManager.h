@@ -594,6 +594,10 @@ private:
 
     std::vector<engine::Subscription> subscriptions_;
     std::shared_ptr<NTPQuery> ntpQuery_;
+    // While an init data waits for the clock: its routine, and the hold on what the server sends
+    // after it (`RequestManager::Hold`).
+    engine::RoutineHandle initDataWait_;
+    std::shared_ptr<bool> initDataHold_;
     engine::RoutineHandle nagRoutine;
 };
 
