@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "data/ActionExtensions.h"
 
+#include "account/AccountManager.h"
 #include "account/LoginParams.h"
 #include "city/Research.h"
 #include "core/Game.h"
@@ -267,7 +268,7 @@ void GameManager::ResetData() {
     m_PlayerIncomingMarches.clear();
     Game& game = Game::Instance();
     game.ResetGameData();
-    ActionExtensions::Fire(HubHooks::ResetAccountState);
+    AccountManager::ResetData();
     ActionExtensions::Fire(HubHooks::ReevaluateIdleQueueRows);
     buildingTiles = {};
     isTrainingTroopsInProgress = false;

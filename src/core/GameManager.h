@@ -27,6 +27,7 @@
 #include "core/ChangeEvent.h"
 #include "core/TaskQueue.h"
 #include "data/DateTime.h"
+#include "data/SpecialEventHooks.h"
 #include "data/SpecialEventType.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
@@ -167,7 +168,10 @@ public:
     // Set when the help-request push added another member's request; the next frame step shows
     // the help-all button.
     bool onHelpRequest = false;
-    zolt::SpecialEventType SpecialEventType = zolt::SpecialEventType::None;
+    // The seasonal event running now, which the configuration sets; one value for every reader
+    // (`SpecialEventHooks::Running`).
+    zolt::SpecialEventType SpecialEventType() const { return SpecialEventHooks::Running(); }
+    void SetSpecialEventType(zolt::SpecialEventType type) { SpecialEventHooks::SetRunning(type); }
     // Feature containers the hub keeps for its subsystems.
     std::map<int, bool> ZoneMapStatus;
     std::map<std::string, bool> mUnlockedAchievements;

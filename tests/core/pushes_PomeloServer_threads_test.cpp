@@ -13,6 +13,7 @@
 #include "data/Utils.h"
 #include "engine/support/TempFolder.h"
 #include "engine/widgets/Label.h"
+#include "services/GameScene.h"
 #include "session/PomeloClient.h"
 #include "session/PomeloManager.h"
 #include "session/RecordField.h"
@@ -84,7 +85,7 @@ protected:
         ResetPushModel();
         app.emplace();
         session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = MainScene::Build();
+        hub = GameScene::Build();
         app->Step();
         GameManager::UnBlockUI();
 
