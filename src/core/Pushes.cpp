@@ -38,7 +38,6 @@ void PushHooks::Reset() {
     UpdateSideGraphics = nullptr;
     UnlockAchievement = nullptr;
     PostToLeaderboard = nullptr;
-    PlayMailSound = nullptr;
 }
 
 // ===== Reading

@@ -15,6 +15,7 @@
 #include "quests/AllianceGameEvent.h"
 #include "quests/KvKGameEvent.h"
 #include "quests/UserGameEvent.h"
+#include "services/SoundManager.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
@@ -48,8 +49,12 @@ std::string OwnerLabel(const Json& message, std::string_view acronymKey, std::st
            push::Escaped(GetField<std::string>(message, nameKey));
 }
 
+void PlayMailSound() {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayMailSound();
+}
+
 void RaiseUnreadWithMailSound() {
-    ActionExtensions::Fire(PushHooks::PlayMailSound);
+    PlayMailSound();
     GameManager::UpdateUnreadMessagesDelegates();
 }
 
@@ -191,7 +196,7 @@ void GameManager::OnNewMessage(const Json& message) {
 
 void GameManager::OnNewReport(const Json& /*message*/) {
     Game::Instance().UnreadReports += 1;
-    ScheduleTask([] { ActionExtensions::Fire(PushHooks::PlayMailSound); });
+    ScheduleTask([] { PlayMailSound(); });
     ScheduleRefresh(PushRefresh::UnreadMessages, [] { UpdateUnreadMessagesDelegates(); });
 }
 

@@ -21,7 +21,6 @@ struct Slots {
     std::function<void()> hidePromo;
     std::function<OnboardingStep()> onboardingState;
     std::function<void(std::string_view)> logScreen;
-    std::function<void()> notificationSound;
     std::function<LanguageNames()> languageNameList;
     std::function<void()> unloadAssets;
     std::function<void()> quit;
@@ -101,13 +100,6 @@ void UIHooks::LogScreen(std::string_view screenName) {
 }
 void UIHooks::SetScreenLogger(std::function<void(std::string_view)> logScreen) {
     S().logScreen = std::move(logScreen);
-}
-
-void UIHooks::PlayNotificationSound() {
-    if (S().notificationSound) S().notificationSound();
-}
-void UIHooks::SetNotificationSound(std::function<void()> play) {
-    S().notificationSound = std::move(play);
 }
 
 LanguageNames UIHooks::LanguageNameList() {

@@ -83,9 +83,6 @@ public:
     // `MetricsManager.LogScreen`. Default: nothing.
     static void LogScreen(std::string_view screenName);
     static void SetScreenLogger(std::function<void(std::string_view)> logScreen);
-    // `SoundManager.PlayNotificationSound`. Default: nothing.
-    static void PlayNotificationSound();
-    static void SetNotificationSound(std::function<void()> play);
     // `UIOptions.languageNameList`. Default: built from the game's localization package
     // (UILanguageSelector::BuildLanguageNameList).
     static LanguageNames LanguageNameList();

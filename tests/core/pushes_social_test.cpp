@@ -6,6 +6,7 @@
 #include "comms/ChatMessage.h"
 #include "core/support/PushFixture.h"
 #include "data/Utils.h"
+#include "engine/Audio.h"
 #include "quests/AllianceGameEvent.h"
 #include "quests/KvKGameEvent.h"
 #include "quests/UserGameEvent.h"
@@ -169,9 +170,7 @@ TEST_F(SocialPushes, MailReportsAndUnreadCounters) {
         {"onRefreshUnreadMessages", R"({"unreadReports": 1})", 0, 1, 0, 0},
     };
     GiveUser(1);
-    int sounds = 0;
     std::vector<int> sums;
-    PushHooks::PlayMailSound = [&] { ++sounds; };
     GameManager::UpdateUnreadMessages.Add(
         Delegate<int>::From([&](int sum) { sums.push_back(sum); }));
     Game& game = Game::Instance();
@@ -180,14 +179,14 @@ TEST_F(SocialPushes, MailReportsAndUnreadCounters) {
         game.UnreadConversations = 2;
         game.UnreadReports = 3;
         game.UnreadSystemMessages = 4;
-        sounds = 0;
+        engine::Audio::ClearPlayed();
         sums.clear();
         Push(c.route, c.message);
         EXPECT_EQ(game.UnreadConversations, c.conversations);
         EXPECT_EQ(game.UnreadReports, c.reports);
         EXPECT_EQ(game.UnreadSystemMessages, c.system);
         Drain();
-        EXPECT_EQ(sounds, c.sounds);
+        EXPECT_EQ(engine::Audio::CountPlayed("mailSound"), c.sounds);
         const bool dropped = c.sounds == 0 && std::string(c.route) == "onNewMessage";
         EXPECT_EQ(sums, dropped ? std::vector<int>{}
                                 : std::vector<int>{c.conversations + c.reports + c.system});

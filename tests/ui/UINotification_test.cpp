@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/User.h"
 #include "data/TestAutomationControl.h"
+#include "engine/Audio.h"
 #include "engine/Tween.h"
 #include "ui/UINotificationItem.h"
 #include "ui/UINotificationItemWRewards.h"
@@ -28,7 +29,6 @@ class ToastTest : public zolt::test::UITest {
 public:
     void SetUp() override {
         BuildScene();
-        UIHooks::SetNotificationSound([this] { ++sounds; });
         notifications->notificationItemGeneralTemplate = [this](GameObject& parent) {
             return &PlainToast(parent);
         };
@@ -78,7 +78,8 @@ public:
     }
     double Now() { return app.clock().time(); }
 
-    int sounds = 0;
+    // The toast sounds the sound player made.
+    static int Sounds() { return zolt::engine::Audio::CountPlayed("notificationSound"); }
 };
 
 struct QueueCase {
@@ -115,7 +116,7 @@ TEST_P(ToastQueueTest, ShowsToastsOneAfterAnother) {
         EXPECT_NEAR(shownAt[title], at, 0.07) << title;  // within a frame
     }
     EXPECT_EQ(mostOnScreen, 1u);
-    EXPECT_EQ(sounds, static_cast<int>(c.queued.size()));
+    EXPECT_EQ(Sounds(), static_cast<int>(c.queued.size()));
     EXPECT_TRUE(notifications->notifications().empty());
     EXPECT_FALSE(notifications->runnerActive());
     EXPECT_TRUE(OnScreen().empty());
@@ -177,7 +178,7 @@ TEST_F(ToastTest, AToastDestroyedWhileItWaitsIsSkippedSilently) {
     RunFor(3);
     ASSERT_EQ(OnScreen().size(), 1u);
     EXPECT_EQ(TitleOf(*OnScreen().front()), "C");
-    EXPECT_EQ(sounds, 2);
+    EXPECT_EQ(Sounds(), 2);
 }
 
 TEST_F(ToastTest, TheAdvisorIconIsThePlayerSidesAdvisor) {
@@ -239,7 +240,7 @@ TEST_F(ToastTest, InTestAutomationNoToastIsMade) {
     notifications->ShowWithRewards("B", {{"gold_s", "1"}}, "gold_l");
     RunFor(1);
     EXPECT_EQ(notifications->gameObject().childCount(), before);
-    EXPECT_EQ(sounds, 0);
+    EXPECT_EQ(Sounds(), 0);
     EXPECT_FALSE(notifications->runnerActive());
     TestAutomationControl::IsTestVersion = false;
 }
