@@ -496,7 +496,7 @@ public:
     // Chat messages the queue refused, oldest first, and the token of those it took.
     std::deque<std::shared_ptr<const ChatMessage>> parkedChat_;
     std::weak_ptr<void> chatTasksWaiting_;
-    // The running rally waits, stopped at the next login.
+    // The running rally waits, stopped by the reset before the next login.
     std::vector<engine::RoutineHandle> rallyWaits_;
     // Resource key to the latest value given by a message not yet raised.
     std::map<std::string, engine::Json, std::less<>> pendingResources_;
