@@ -241,16 +241,16 @@ protected:
         NTPTime::Configure(ntp);
     }
 
-    // The login data arrives and waits for the clock.
-    void PublishInitData() {
+    // Connected, the login data arrives and waits for the clock; then gold pushes 1001 to 1004
+    // arrive and are handed to the main thread.
+    void InitDataThenGoldPushes() {
+        Connect();
+        Game::Instance().isDailyBonusAvailable = false;
         session->InitData.Set(SharedJson(
             R"({"player": {"gold": {"amount": 5}, "dailyBonus": {"available": true}}})"));
         ASSERT_TRUE(StepUntil(
             app->app(), [&] { return log.Count("GameManager: init data received") == 1; }, 10));
         ASSERT_TRUE(RequestManager::Instance().IsHolding());
-    }
-    // Gold pushes 1001 to 1004, arrived and handed to the main thread.
-    void PushGold() {
         client->request("connector.testHandler.gamePushes",
                         ParseJson(R"({"count": 4, "routes": ["onRefreshGold"]})"),
                         [this](Json reply) { replyCode = GetField<std::int32_t>(reply, "code"); });
@@ -265,11 +265,8 @@ protected:
 };
 
 TEST_F(InitDataPomeloServer, PushesAfterAWaitingInitDataLandAfterIt) {
-    Connect();
-    Game& game = Game::Instance();
-    game.isDailyBonusAvailable = false;
-    PublishInitData();
-    PushGold();
+    ASSERT_NO_FATAL_FAILURE(InitDataThenGoldPushes());
+    const Game& game = Game::Instance();
     EXPECT_EQ(game.GoldAmount, 0u);  // neither the init data nor the pushes yet
     ASSERT_TRUE(StepUntil(
         app->app(), [&] { return !RequestManager::Instance().IsHolding(); }, 10));
@@ -278,11 +275,8 @@ TEST_F(InitDataPomeloServer, PushesAfterAWaitingInitDataLandAfterIt) {
 }
 
 TEST_F(InitDataPomeloServer, TheResetOfANewLoginDropsTheWaitingInitDataAndWhatCameAfter) {
-    Connect();
-    Game& game = Game::Instance();
-    game.isDailyBonusAvailable = false;
-    PublishInitData();
-    PushGold();
+    ASSERT_NO_FATAL_FAILURE(InitDataThenGoldPushes());
+    const Game& game = Game::Instance();
     hub->ResetData();  // what a re-login starts with
     EXPECT_FALSE(RequestManager::Instance().IsHolding());
     RunForReal(std::chrono::milliseconds(2000));
