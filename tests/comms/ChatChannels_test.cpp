@@ -5,9 +5,9 @@
 
 #include "comms/ChatHooks.h"
 #include "comms/ChatMessage.h"
+#include "comms/support/ChatFixture.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "comms/support/ChatFixture.h"
 #include "core/support/PushFixture.h"
 #include "engine/Json.h"
 #include "engine/Log.h"

@@ -11,7 +11,7 @@
 #include "engine/widgets/BoxCollider.h"
 #include "engine/widgets/Markup.h"
 #include "map/KingdomsHandler.h"
-#include "ui/MainScene.h"
+#include "services/GameScene.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +170,7 @@ TEST_F(ChatLinks, NumbersAreReadAsTheInvariantCultureReadsIntegers) {
 }
 
 TEST_F(ChatLinks, ATapOnAValidTokenGoesToThatPlaceOnTheMap) {
-    MainScene::Build();
+    GameScene::Build();
     Step();
     coordinates->OnClick();  // nothing read yet
     EXPECT_FALSE(log.Contains("Go to the map"));

@@ -7,10 +7,10 @@
 #include "comms/ChatHooks.h"
 #include "comms/ChatMessage.h"
 #include "comms/UIChatMessage.h"
+#include "comms/support/ChatFixture.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
-#include "comms/support/ChatFixture.h"
 #include "core/support/PushFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -18,6 +18,7 @@
 #include "engine/Preferences.h"
 #include "engine/support/TempFolder.h"
 #include "map/KingdomsHandler.h"
+#include "services/GameScene.h"
 #include "session/PomeloClient.h"
 #include "session/PomeloManager.h"
 #include "session/RecordField.h"
@@ -57,7 +58,7 @@ protected:
         ResetChat();
         app.emplace();
         session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = MainScene::Build();
+        hub = GameScene::Build();
         app->Step();
         GameManager::UnBlockUI();
         GameManager::TaskQueue().Clear();
