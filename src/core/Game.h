@@ -396,7 +396,6 @@ public:
         engine::JsonPtr AllianceGifts;          // "allianceGifts": `AllianceGifts`
         engine::JsonPtr KingdomTitles;          // "kingdomTitles": `WonderTitles`
         engine::JsonPtr Knights;                // "knights": `Knights`
-        engine::JsonPtr AppsFlyerActions;       // "appsflyerEvents"."actions": `AppsFlyerEvents`
         engine::JsonPtr Troops;                 // "troops": the hub's troop list
         // "researchesMaxLevel": research type id to its maximum level, for the research records.
         std::map<std::int32_t, std::int32_t> ResearchMaxLevels;

@@ -28,6 +28,7 @@
 #include "quests/AllianceGameEvent.h"
 #include "quests/KvKGameEvent.h"
 #include "quests/UserGameEvent.h"
+#include "services/AppsFlyerManager.h"
 #include "services/PushSettingsItem.h"
 #include "services/UIOnboarding.h"
 #include "session/ConvertJson.h"
@@ -319,7 +320,7 @@ void LoadAccountAge(const Json& player) {
     } else {
         Log::Warning("init data: \"createdAt\" is not a server date; the account age is kept");
     }
-    ActionExtensions::Fire(ProfileHooks::CheckDay);
+    AppsFlyerManager::CheckDay();
     ActionExtensions::Fire(ProfileHooks::IncetiveSubscriptions);
 }
 
