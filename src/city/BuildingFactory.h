@@ -4,7 +4,8 @@
 //
 // `make` gives a new record at level 0. A type id outside 1 to 17 (from the server) logs the
 // error "Building type does not exist." and gives a `Castle` on that tile, so the caller always
-// has a record. Any thread (nothing shared); the records themselves are main-thread model data.
+// has a record; what goes into the city checks `IsBuildingType` first, since a stand-in castle
+// would set the march size from its level. Any thread (nothing shared); the records themselves are main-thread model data.
 #pragma once
 
 #include "city/Building.h"
@@ -94,6 +95,8 @@ public:
 class BuildingFactory {
 public:
     static std::shared_ptr<Building> make(std::int32_t type, std::int32_t tile);
+    // A type id of one of the seventeen kinds (1 to 17), which `make` gives as itself.
+    static constexpr bool IsBuildingType(std::int32_t type) { return type >= 1 && type <= 17; }
 };
 
 }  // namespace zolt

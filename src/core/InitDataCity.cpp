@@ -4,8 +4,9 @@
 // training capacity.
 //
 // A key of the wrong JSON kind (an array where an object is expected, ...) is skipped with one
-// line; an element of a list that is not an object, and a building index beyond the city's
-// tiles, likewise, and the rest of the message still lands.
+// line; an element of a list that is not an object, a building index beyond the city's tiles
+// and a building of a type that is none of the seventeen kinds, likewise, and the rest of the
+// message still lands.
 #include "city/Building.h"
 #include "city/BuildingFactory.h"
 #include "city/EmbassyBuildingDetails.h"
@@ -189,7 +190,13 @@ void LoadBuildings(const Json& buildings) {
             continue;
         }
         const int index = static_cast<int>(tile);
-        auto building = BuildingFactory::make(GetField<std::int32_t>(element, "type"), index);
+        const auto type = GetField<std::int32_t>(element, "type");
+        if (!BuildingFactory::IsBuildingType(type)) {
+            Log::Warning("init data: building {} is of type {}, which the city has not; skipped",
+                         tile, type);
+            continue;
+        }
+        auto building = BuildingFactory::make(type, index);
         building->SetLevel(GetField<std::int32_t>(element, "level"));
         game.AddBuilding(building);
         GameManager::buildingTiles[tile] = building;
