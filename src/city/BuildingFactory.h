@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace zolt {
 
@@ -26,6 +27,10 @@ public:
 class Castle final : public BuildingKind<1> {
 public:
     using BuildingKind::BuildingKind;
+    // The five resources' hourly income and capacity (wood, stone, ore, food, silver) as plain
+    // numbers, one "<Name> Production: " / "<Name> Capacity: " line each; 0 for a resource the
+    // model does not hold yet. Main thread (it reads the model).
+    std::string GetDetails() const;
 };
 class Walls final : public BuildingKind<2> {
 public:

@@ -14,7 +14,6 @@
 #include "core/CityViewHooks.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "data/BuildingsTypes.h"
 #include "data/Utils.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -219,34 +218,6 @@ void LoadDailyBonus(const Json& bonus) {
     ReadField(bonus, "rewardId", game.CurrentRewardToBeCollectedForDailyReward);
 }
 
-void SetPresenceFlag(Game& game, std::int32_t type) {
-    switch (type) {
-        case BuildingsTypes::STOREHOUSE:
-            game.hasStorehouseBuilding = true;
-            break;
-        case BuildingsTypes::UNIVERSITY:
-            game.hasUniversityBuilding = true;
-            break;
-        case BuildingsTypes::WATCHTOWER:
-            game.hasWatchtowerBuilding = true;
-            break;
-        case BuildingsTypes::MARKETPLACE:
-            game.hasMarketplaceBuilding = true;
-            break;
-        case BuildingsTypes::GOLD_MINE:
-            game.hasGoldMineBuilding = true;
-            break;
-        case BuildingsTypes::EMBASSY:
-            game.hasEmbassyBuilding = true;
-            break;
-        case BuildingsTypes::HALL_OF_WAR:
-            game.hasHallOfWarBuilding = true;
-            break;
-        default:
-            break;
-    }
-}
-
 void LoadConstructionTimers(const Json& player) {
     Game& game = Game::Instance();
     GameManager::currentlyBuildingTileId.clear();
@@ -262,7 +233,7 @@ void LoadConstructionTimers(const Json& player) {
         GameManager::SetUpgradeTimer(timer);
         GameManager::UpdateUserHelp(*timer, *node);
         // A building under construction for the first time counts as present.
-        SetPresenceFlag(game, timer->TypeId());
+        game.SetPresenceFlag(timer->TypeId(), true);
     }
 }
 

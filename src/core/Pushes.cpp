@@ -22,7 +22,12 @@ using engine::Json;
 using engine::Log;
 
 void PushHooks::Reset() {
-    DefineGameEventDelegatesTimers = nullptr;
+    OnRefreshResearchTimer = nullptr;
+    OnFinishResearchTimer = nullptr;
+    OnFinishTrainTimer = nullptr;
+    OnRefreshTrainTimer = nullptr;
+    OnRefreshHealTroopsTimer = nullptr;
+    OnFinishHealTroopsTimer = nullptr;
     DefineGameEventDelegatesMap = nullptr;
     DefineGameEventDelegatesQuests = nullptr;
     DefineGameEventDelegatesHeroEquipment = nullptr;
@@ -95,6 +100,20 @@ bool OptionalValue(std::string_view route, const Json& record, std::string_view 
     if (!node || node->IsNull()) return true;
     out = Value(route, record, key);
     return out != nullptr;
+}
+
+void Bind(const std::vector<GameManager::PushRoute>& routes) {
+    RequestManager& requests = RequestManager::Instance();
+    for (const GameManager::PushRoute& entry : routes) {
+        requests.On(std::string(entry.route), [entry](const Json& message) {
+            GameManager* hub = GameManager::Instance();
+            if (!hub) {
+                Log::Warning("Push {} dropped: there is no hub", entry.route);
+                return;
+            }
+            (hub->*entry.handler)(message);
+        });
+    }
 }
 
 void Toast(const std::string& title, const std::string& text, const std::string& icon) {
@@ -177,7 +196,6 @@ void GameManager::DefineGameEventDelegates() {
     rallyWaits_.clear();
     noOfChecks = 0;
 
-    RequestManager& requests = RequestManager::Instance();
     PomeloManager* session = PomeloManager::TryInstance();
     if (!session || !session->Client()) {
         Log::Warning("Push handlers not registered: there is no connection");
@@ -189,21 +207,7 @@ void GameManager::DefineGameEventDelegates() {
     DefineGameEventDelegatesHeroEquipment();
     DefineGameEventDelegatesHeroSupplies();
 
-    for (const PushRoute& entry : GeneralPushRoutes()) {
-        // The hub of the moment handles the push: the client may outlive this one.
-        requests.On(std::string(entry.route), [entry](const Json& message) {
-            GameManager* hub = Instance();
-            if (!hub) {
-                Log::Warning("Push {} dropped: there is no hub", entry.route);
-                return;
-            }
-            (hub->*entry.handler)(message);
-        });
-    }
-}
-
-void GameManager::DefineGameEventDelegatesTimers() {
-    if (PushHooks::DefineGameEventDelegatesTimers) PushHooks::DefineGameEventDelegatesTimers();
+    push::Bind(GeneralPushRoutes());
 }
 
 void GameManager::DefineGameEventDelegatesMap() {
