@@ -52,7 +52,8 @@ function of(app, session) {
     slots: { 1: null, 2: null },
     embassy: p.embassy || null,
     scripted: new Map(), // route to the reply the next request on it gets
-    requests: new Map(), // route to the last request body, as JSON text
+    requests: new Map(), // route to the last request: its body as JSON text, its number
+    requestCount: 0,
     food: 0,
   };
   while (city.buildings.length < CITY_TILES) city.buildings.push(null);
@@ -138,7 +139,8 @@ function refresh(city, slot, timeLeft, message) {
 function record(city, route, msg) {
   const body = Object.assign({}, msg || {});
   delete body.__route__;
-  city.requests.set(route, JSON.stringify(body));
+  city.requestCount += 1;
+  city.requests.set(route, { body: JSON.stringify(body), seq: city.requestCount });
 }
 
 // A scripted reply for the route, used once; none when the test scripted nothing.

@@ -40,11 +40,13 @@ Handler.prototype.constructionPush = function (msg, session, next) {
   });
 };
 
-// Request: {"route": a city route}. Reply: {"code": 200, "msg": {"route", "body"}}, "body" the
-// JSON text of the last request on that route from this connection (null before the first).
+// Request: {"route": a city route}. Reply: {"code": 200, "msg": {"route", "body", "seq"}}, "body"
+// the JSON text of the last request on that route from this connection and "seq" its number
+// among the connection's city requests (both null before the first).
 Handler.prototype.lastRequest = function (msg, session, next) {
-  const body = city.of(this.app, session).requests.get(msg.route);
-  next(null, { code: 200, msg: { route: msg.route, body: body === undefined ? null : body } });
+  const last = city.of(this.app, session).requests.get(msg.route);
+  next(null, { code: 200, msg: { route: msg.route, body: last ? last.body : null,
+    seq: last ? last.seq : null } });
 };
 
 // Request: {"route": a city route, "reply": object}. The next request on that route from this
