@@ -4,7 +4,9 @@
 // (its reinforcements sent home first), a free speed-up, a help request and the black market's
 // day, each request body read back from the server; and the demolish's codes.
 #include "city/Building.h"
+#include "city/BuildingFactory.h"
 #include "city/EmbassyBuildingDetails.h"
+#include "city/HealTroopsTimer.h"
 #include "city/support/CityFixture.h"
 #include "core/Resource.h"
 #include "data/Requirements.h"
@@ -19,6 +21,8 @@
 #include "support/StepUntil.h"
 #include "ui/MainScene.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +210,16 @@ TEST_F(ConstructionPomeloServer, TheRoadOfOneConstructionAndTheOtherActions) {
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].text, Completed(*game.GetBuilding(20)));
     EXPECT_EQ(engine::Audio::CountPlayed("completeActionSound"), 1);
+    // On a level-4 building the next level is 5.
+    auto house = BuildingFactory::make(5, 20);
+    house->SetLevel(4);
+    GameManager::buildingTiles[20] = house;
+    hub->InstantBuild(5);
+    ASSERT_TRUE(Step([&] { return game.GetBuilding(20)->Level() == 5; }));
+    EXPECT_EQ(LastBody("city.cityHandler.instantBuild"),
+              fmt::format(R"({{"tile_id":20,"type_id":5,"level":5,"realTime":{}}})",
+                          game.Bonuses.GetNewConstructionRealTime(game.Requirements->getTimeNeeded(
+                              Requirements::RequirementType::Construction, 5, 5))));
 
     // The embassy on tile 17: its reinforcements go home first, then it is demolished.
     ASSERT_NE(game.EmbassyDetails, nullptr);
@@ -222,6 +236,11 @@ TEST_F(ConstructionPomeloServer, TheRoadOfOneConstructionAndTheOtherActions) {
     EXPECT_FALSE(game.hasEmbassyBuilding);
     EXPECT_EQ(drawn.back(), "empty:17");
     EXPECT_FALSE(game.EmbassyDetails->AreReinforcementsPresent());
+    // A new embassy there counts as present from the start reply on.
+    hub->CreateBuilding(16);
+    ASSERT_TRUE(Step([&] { return game.BuildingTimers.at(2) != nullptr && !GameManager::isUIBlocked; }));
+    EXPECT_TRUE(game.hasEmbassyBuilding);
+    EXPECT_EQ(game.GetBuilding(17), nullptr);
 
     // A help request on the castle's construction, then its free speed-up.
     const auto castle = game.BuildingTimers.at(1);
@@ -231,11 +250,23 @@ TEST_F(ConstructionPomeloServer, TheRoadOfOneConstructionAndTheOtherActions) {
     EXPECT_EQ(LastBody("city.cityHandler.requestHelp"), R"({"type":"upgrade"})");
     EXPECT_EQ(castle->HelpsRequested(), 13);  // the castle level's alliance help
 
+    // Taken from the building details window, which closes.
+    UIWindows& windows = *UIHooks::Hub()->uiWindows;
+    engine::GameObject& details =
+        engine::GameObject::Create("BuildingDetails", &windows.windowHolder->gameObject());
+    windows.buildingDetails = details.AddComponent<engine::widgets::Panel>();
+    details.SetActive(false);
+    UIWindow::Show(windows.buildingDetails.get(), true);
     toasts.clear();
     hub->UseFreeSpeedUp(castle);
     ASSERT_TRUE(Step([&] { return game.BuildingTimers.at(1) == nullptr && !toasts.empty(); }));
     EXPECT_EQ(LastBody("city.cityHandler.useFreeSpeedUp"), R"({"slot":1})");
     EXPECT_EQ(game.GetBuilding(0)->Level(), 18);
+    EXPECT_EQ(UIWindow::current(), windows.cityView.get());
+    // Any other timer's free speed-up names no slot.
+    hub->UseFreeSpeedUp(std::make_shared<HealTroopsTimer>(ParseJson(R"({"time_left": 60})")));
+    ASSERT_TRUE(Step([&] { return !GameManager::isUIBlocked; }));
+    EXPECT_EQ(LastBody("city.cityHandler.useFreeSpeedUp"), "{}");
 
     // The black market's day, in the foreground.
     game.BlackMarketRefreshesCount = 9;
