@@ -5,7 +5,8 @@
 // `make` gives a new record at level 0. A type id outside 1 to 17 (from the server) logs the
 // error "Building type does not exist." and gives a `Castle` on that tile, so the caller always
 // has a record; what goes into the city checks `IsBuildingType` first, since a stand-in castle
-// would set the march size from its level. Any thread (nothing shared); the records themselves are main-thread model data.
+// would set the march size from its level. Any thread (nothing shared); the records themselves are
+// main-thread model data.
 #pragma once
 
 #include "city/Building.h"

@@ -11,7 +11,8 @@ namespace {
 
 engine::Json Numbers(std::initializer_list<std::pair<std::string_view, std::int32_t>> members) {
     engine::Json body = engine::Json::Object();
-    for (const auto& [key, value] : members) body.Set(std::string(key), engine::Json::Number(value));
+    for (const auto& [key, value] : members)
+        body.Set(std::string(key), engine::Json::Number(value));
     return body;
 }
 

@@ -44,8 +44,7 @@ void RefreshSlot(std::string_view route, std::int32_t slot, const Json& message)
     GameManager::OnRefreshTimerUpdate(SlotTimer(slot), message);
 }
 
-void FinishSlot(GameManager& hub, std::string_view route, std::int32_t slot,
-                const Json& message) {
+void FinishSlot(GameManager& hub, std::string_view route, std::int32_t slot, const Json& message) {
     if (!push::Message(route, message)) return;
     hub.OnFinishUpgradeTimer(SlotTimer(slot), message);
 }
@@ -64,9 +63,10 @@ void Forward(std::string_view route, const std::function<void(const Json&)>& han
 std::shared_ptr<Building> CompleteBuilding(const UpgradeBuildingTimer& timer) {
     const int tile = timer.TileId();
     if (!BuildingFactory::IsBuildingType(timer.TypeId())) {
-        Log::Warning("Construction of type {} on tile {} finished; the city has no such kind, so "
-                     "the tile stays as it was",
-                     timer.TypeId(), tile);
+        Log::Warning(
+            "Construction of type {} on tile {} finished; the city has no such kind, so "
+            "the tile stays as it was",
+            timer.TypeId(), tile);
         return nullptr;
     }
     if (static_cast<std::size_t>(tile) >= GameManager::kCityTiles) {

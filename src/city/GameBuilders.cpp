@@ -37,13 +37,13 @@ bool Game::IsBuilding() const {
 }
 
 std::shared_ptr<UpgradeBuildingTimer> Game::IsBuildingOnTile(std::int32_t tile) const {
-    return FirstCounted(*this,
-                        [tile](const UpgradeBuildingTimer& timer) { return timer.TileId() == tile; });
+    return FirstCounted(
+        *this, [tile](const UpgradeBuildingTimer& timer) { return timer.TileId() == tile; });
 }
 
 std::shared_ptr<UpgradeBuildingTimer> Game::IsBuildingType(std::int32_t type) const {
-    return FirstCounted(*this,
-                        [type](const UpgradeBuildingTimer& timer) { return timer.TypeId() == type; });
+    return FirstCounted(
+        *this, [type](const UpgradeBuildingTimer& timer) { return timer.TypeId() == type; });
 }
 
 std::shared_ptr<UpgradeBuildingTimer> Game::GetFastestBuildTimer() const {

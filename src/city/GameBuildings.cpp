@@ -206,7 +206,8 @@ bool Game::HasMonsterSpawned() {
 }
 
 bool Game::areConstructionRequirementsMet(std::int32_t type, std::int32_t level) const {
-    if (!Requirements) return type != BuildingsTypes::GOLD_MINE || AccountManager::IsFbAuthentificated();
+    if (!Requirements)
+        return type != BuildingsTypes::GOLD_MINE || AccountManager::IsFbAuthentificated();
     using Type = Requirements::RequirementType;
     const JsonPairs buildings = Requirements->getBuildingsNeeded(Type::Construction, type, level);
     for (std::size_t i = 0; i < buildings.size(); ++i) {

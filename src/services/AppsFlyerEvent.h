@@ -35,12 +35,13 @@ public:
         startConversation = 18,
     };
     // The enumerators' names in numeric order.
+    // clang-format off
     static constexpr std::array<std::string_view, 19> kNames{
-        "None",          "collectQuest",     "startResearch",      "startTrain",
-        "readConversation", "readReport",    "readSystemMessage",  "useHeroSkillPoints",
-        "requestHelp",   "helpAll",          "freeTeleport",       "changeName",
-        "connectFacebook", "sendChatMessage", "activateVip",       "purchaseStoreItem",
-        "connectEmail",  "replyConversation", "startConversation"};
+        "None", "collectQuest", "startResearch", "startTrain", "readConversation", "readReport",
+        "readSystemMessage", "useHeroSkillPoints", "requestHelp", "helpAll", "freeTeleport",
+        "changeName", "connectFacebook", "sendChatMessage", "activateVip", "purchaseStoreItem",
+        "connectEmail", "replyConversation", "startConversation"};
+    // clang-format on
 
     // The enumerator of that exact name (case as written); none for any other text.
     static std::optional<EventName> Parse(std::string_view name);

@@ -87,7 +87,8 @@ void AppsFlyerManager::CheckDay() {
     static constexpr std::array<Window, 4> kWindows{
         {{"Day14", 14}, {"Day7", 7}, {"Day3", 3}, {"Day1", 1}}};
     for (const Window& window : kWindows) {
-        const bool inside = created + window.day * kDay <= now && now <= created + (window.day + 1) * kDay;
+        const bool inside =
+            created + window.day * kDay <= now && now <= created + (window.day + 1) * kDay;
         if (!inside || Preferences::HasKey(window.key)) continue;
         Preferences::SetInt(window.key, window.day);
         engine::sdk::Attribution::TrackRichEvent(window.key, {});

@@ -128,11 +128,14 @@ TEST_F(CityModelTest, RequirementsAreCheckedInTheirOrder) {
     };
     const Case cases[] = {
         {"nothing yet", [] {}, false},
-        {"the buildings", [] {
+        {"the buildings",
+         [] {
              Place(10, 8, 1);
              Place(1, 0, 5);
-         }, false},
-        {"the resources, short of wood", [] {
+         },
+         false},
+        {"the resources, short of wood",
+         [] {
              GiveResource(4, 300);
              GiveResource(2, 149);
          },

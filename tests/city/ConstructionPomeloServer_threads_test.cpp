@@ -63,18 +63,7 @@ protected:
                                             const std::string& icon) {
             toasts.push_back({title, text, icon});
         };
-        for (std::size_t i = 0; i < GameManager::kCityTiles; ++i)
-            GameManager::cityTiles.push_back(&engine::GameObject::Create("tile"));
-        CityViewHooks::DrawBuildingTile = [this](engine::GameObject&,
-                                                 const std::shared_ptr<Building>& building,
-                                                 int tile, bool finished, bool force) {
-            drawn.push_back(fmt::format("{}:{}:{}:{}:{}", tile, building->Type(), building->Level(),
-                                        finished, force));
-        };
-        CityViewHooks::SetTileEmpty = [this](engine::GameObject& tile) {
-            for (std::size_t i = 0; i < GameManager::cityTiles.size(); ++i)
-                if (GameManager::cityTiles[i] == &tile) drawn.push_back(fmt::format("empty:{}", i));
-        };
+        GiveCityTiles(drawn);
     }
     void TearDown() override {
         if (client) client->Dispose();
@@ -102,7 +91,8 @@ protected:
 
         GameManager::LoadDataFromConfig(engine::Share(ReadJson("config.json")));
         const Json entry = ReadJson("entry.json");
-        Game::Instance().User = std::make_shared<User>(*entry.Find("default")->Find("msg")->Find("user"));
+        Game::Instance().User =
+            std::make_shared<User>(*entry.Find("default")->Find("msg")->Find("user"));
         const Json init = Ask("city.cityHandler.initGame", R"({"configMd5": "EMPTY"})");
         ASSERT_EQ(GetField<int>(init, "code"), 200);
         hub->LoadInitData(*init.Find("msg"));
@@ -121,7 +111,8 @@ protected:
     // The body of the connection's last request on the route, as the server got it, and its
     // number among the connection's requests.
     std::pair<std::string, int> LastRequest(std::string_view route) {
-        const Json reply = Ask("city.testHandler.lastRequest", fmt::format(R"({{"route": "{}"}})", route));
+        const Json reply =
+            Ask("city.testHandler.lastRequest", fmt::format(R"({{"route": "{}"}})", route));
         const Json* msg = reply.Find("msg");
         if (!msg || !msg->Find("body") || msg->Find("body")->IsNull()) return {"none", 0};
         return {msg->Find("body")->Text(), GetField<int>(*msg, "seq")};
@@ -171,7 +162,8 @@ TEST_F(ConstructionPomeloServer, TheRoadOfOneConstructionAndTheOtherActions) {
     drawn.clear();
     GameManager::activeTileId = 19;
     hub->CreateBuilding(6);
-    ASSERT_TRUE(Step([&] { return game.BuildingTimers.at(2) != nullptr && !GameManager::isUIBlocked; }));
+    ASSERT_TRUE(
+        Step([&] { return game.BuildingTimers.at(2) != nullptr && !GameManager::isUIBlocked; }));
     EXPECT_EQ(LastBody("city.cityHandler.startUpgrade"), R"({"tile_id":19,"type_id":6,"slot":2})");
     const auto timer = game.BuildingTimers.at(2);
     EXPECT_EQ(timer->TileId(), 19);
@@ -190,7 +182,9 @@ TEST_F(ConstructionPomeloServer, TheRoadOfOneConstructionAndTheOtherActions) {
     ASSERT_NE(game.GetBuilding(19), nullptr);
     EXPECT_EQ(game.GetBuilding(19)->Type(), 6);
     EXPECT_EQ(game.GetBuilding(19)->Level(), 1);
-    EXPECT_EQ(drawn.back(), "19:6:1:true:false");
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn[drawn.size() - 2], "19:6:1:true:false");
+    EXPECT_EQ(drawn.back(), "free:19:false");
     EXPECT_EQ(toasts.back().title, ScriptLocalization::BuildingCompleted());
     EXPECT_EQ(toasts.back().text, Completed(*game.GetBuilding(19)));
     EXPECT_EQ(toasts.back().icon, "construction_icon");
@@ -238,7 +232,8 @@ TEST_F(ConstructionPomeloServer, TheRoadOfOneConstructionAndTheOtherActions) {
     EXPECT_FALSE(game.EmbassyDetails->AreReinforcementsPresent());
     // A new embassy there counts as present from the start reply on.
     hub->CreateBuilding(16);
-    ASSERT_TRUE(Step([&] { return game.BuildingTimers.at(2) != nullptr && !GameManager::isUIBlocked; }));
+    ASSERT_TRUE(
+        Step([&] { return game.BuildingTimers.at(2) != nullptr && !GameManager::isUIBlocked; }));
     EXPECT_TRUE(game.hasEmbassyBuilding);
     EXPECT_EQ(game.GetBuilding(17), nullptr);
 

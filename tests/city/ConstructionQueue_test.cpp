@@ -225,12 +225,12 @@ TEST_F(ConstructionQueueTest, AFullQueueStillCompletesTheModelAndKeepsEachSlotsD
 TEST_F(ConstructionQueueTest, TheOtherQueuesRoutesGoToTheirSlots) {
     std::vector<std::string> routes;
     for (const auto& entry : GameManager::TimerPushRoutes()) routes.emplace_back(entry.route);
-    EXPECT_EQ(routes, (std::vector<std::string>{
-                          "onRefreshUpgradeTimer", "onUpgradeTimerFinished",
-                          "onRefreshUpgrade2Timer", "onUpgrade2TimerFinished",
-                          "onRefreshResearchTimer", "onFinishResearchTimer", "onFinishTrainTimer",
-                          "onRefreshTrainTimer", "onRefreshHealTroopsTimer",
-                          "onFinishHealTroopsTimer"}));
+    EXPECT_EQ(routes,
+              (std::vector<std::string>{"onRefreshUpgradeTimer", "onUpgradeTimerFinished",
+                                        "onRefreshUpgrade2Timer", "onUpgrade2TimerFinished",
+                                        "onRefreshResearchTimer", "onFinishResearchTimer",
+                                        "onFinishTrainTimer", "onRefreshTrainTimer",
+                                        "onRefreshHealTroopsTimer", "onFinishHealTroopsTimer"}));
     for (std::size_t i = 4; i < routes.size(); ++i) Dispatch(routes[i], "{}");
     EXPECT_EQ(log.Count("dropped: its handler is not built yet"), 6u);
     std::vector<std::string> handled;
@@ -281,7 +281,8 @@ TEST_F(ConstructionQueueTest, AnAnswerThatNeverCameChangesNothing) {
     // The embassy's troops are sent home first; neither request was answered.
     const auto lines = log.Lines();
     const auto release = std::find_if(lines.begin(), lines.end(), [](const engine::LogLine& line) {
-        return line.text.find("city.cityHandler.releaseReinforcements not sent") != std::string::npos;
+        return line.text.find("city.cityHandler.releaseReinforcements not sent") !=
+               std::string::npos;
     });
     const auto demolish = std::find_if(lines.begin(), lines.end(), [](const engine::LogLine& line) {
         return line.text.find("city.cityHandler.instantDemolish not sent") != std::string::npos;

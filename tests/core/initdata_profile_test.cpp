@@ -472,8 +472,8 @@ TEST_F(InitDataProfileTest, AccountAge) {
     };
     const DateTime before = Date("2020-02-02T00:00:00.000Z");
     const Case cases[] = {
-        {R"({"createdAt": "2023-12-31T12:00:00.000Z"})", Date("2023-12-31T12:00:00.000Z"), 1,
-         false, true},
+        {R"({"createdAt": "2023-12-31T12:00:00.000Z"})", Date("2023-12-31T12:00:00.000Z"), 1, false,
+         true},
         {R"({"createdAt": "March 4th"})", before, 1, true, false},
         {"{}", before, 0, true, true},
     };

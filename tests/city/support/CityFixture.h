@@ -45,6 +45,32 @@ inline void ClearCityState() {
     AccountManager::IsFbAuthentificated(false);
 }
 
+// The index of a tile object among `GameManager::cityTiles`; -1 when it is none of them.
+inline int TileOf(const engine::GameObject& tile) {
+    for (std::size_t i = 0; i < GameManager::cityTiles.size(); ++i)
+        if (GameManager::cityTiles[i] == &tile) return static_cast<int>(i);
+    return -1;
+}
+
+// Tile objects 0 to count - 1, whose drawing goes to `drawn`.
+inline void GiveCityTiles(std::vector<std::string>& drawn,
+                          int count = static_cast<int>(GameManager::kCityTiles)) {
+    for (int i = 0; i < count; ++i)
+        GameManager::cityTiles.push_back(&engine::GameObject::Create(fmt::format("tile {}", i)));
+    CityViewHooks::DrawBuildingTile = [&drawn](engine::GameObject&,
+                                               const std::shared_ptr<Building>& building, int tile,
+                                               bool finished, bool force) {
+        drawn.push_back(fmt::format("{}:{}:{}:{}:{}", tile, building->Type(), building->Level(),
+                                    finished, force));
+    };
+    CityViewHooks::SetTileEmpty = [&drawn](engine::GameObject& tile) {
+        drawn.push_back(fmt::format("empty:{}", TileOf(tile)));
+    };
+    CityViewHooks::SetFreeButton = [&drawn](engine::GameObject& tile, bool shown) {
+        drawn.push_back(fmt::format("free:{}:{}", TileOf(tile), shown));
+    };
+}
+
 class CityTest : public PushTest {
 protected:
     CityTest() { ClearCityState(); }
@@ -52,25 +78,7 @@ protected:
 
     // Tile objects 0 to count - 1, drawing into `drawn`.
     void GiveCityTiles(int count = static_cast<int>(GameManager::kCityTiles)) {
-        for (int i = 0; i < count; ++i)
-            GameManager::cityTiles.push_back(&engine::GameObject::Create(fmt::format("tile {}", i)));
-        CityViewHooks::DrawBuildingTile = [this](engine::GameObject&,
-                                                 const std::shared_ptr<Building>& building,
-                                                 int tile, bool finished, bool force) {
-            drawn.push_back(fmt::format("{}:{}:{}:{}:{}", tile, building->Type(), building->Level(),
-                                        finished, force));
-        };
-        CityViewHooks::SetTileEmpty = [this](engine::GameObject& tile) {
-            drawn.push_back(fmt::format("empty:{}", TileOf(tile)));
-        };
-        CityViewHooks::SetFreeButton = [this](engine::GameObject& tile, bool shown) {
-            drawn.push_back(fmt::format("free:{}:{}", TileOf(tile), shown));
-        };
-    }
-    static int TileOf(const engine::GameObject& tile) {
-        for (std::size_t i = 0; i < GameManager::cityTiles.size(); ++i)
-            if (GameManager::cityTiles[i] == &tile) return static_cast<int>(i);
-        return -1;
+        test::GiveCityTiles(drawn, count);
     }
 
     // A construction timer installed in its slot, as the login or the start reply does.
