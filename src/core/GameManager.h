@@ -405,9 +405,10 @@ public:
     // help requests, reinforcements, rallies, events, ...) go through `ScheduleRefresh`: one the
     // queue refuses waits in its slot, the latest per kind, and the frame step runs it. The item
     // views count their refreshes, so each refused item refresh is kept and run. The resources
-    // message is coalesced: the latest waits in `pendingResources_`, raised by the one resources
-    // task waiting in the queue or, when the queue refused it, by the frame step, so the top bar
-    // (which stores the resources in the model) always ends on the latest push.
+    // message is coalesced: every key of the messages not yet raised waits in `pendingResources_`
+    // with the latest value a message gave it, raised by the one resources task waiting in the
+    // queue or, when the queue refused it, by the frame step, so the top bar (which stores the
+    // resources in the model) always ends on the latest value of each key.
 
     // One general push route and the hub's handler of it.
     struct PushRoute {
@@ -534,7 +535,8 @@ public:
     int parkedItemRefreshes_ = 0;
     // The running rally waits, stopped at the next login.
     std::vector<engine::RoutineHandle> rallyWaits_;
-    std::optional<engine::Json> pendingResources_;
+    // Resource key to the latest value given by a message not yet raised.
+    std::map<std::string, engine::Json, std::less<>> pendingResources_;
     bool pendingQueuedUpdates_ = false;
     // Alive while the resources task waits in the queue (expires when it runs or is dropped).
     std::weak_ptr<void> resourcesTaskWaiting_;

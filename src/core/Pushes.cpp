@@ -189,7 +189,7 @@ const std::vector<GameManager::PushRoute>& GameManager::GeneralPushRoutes() {
 void GameManager::DefineGameEventDelegates() {
     // A login starts afresh: the previous connection's latest resources are not raised, its
     // item refreshes are not counted, and its member pushes no longer wait for their rallies.
-    pendingResources_.reset();
+    pendingResources_.clear();
     pendingQueuedUpdates_ = false;
     parkedItemRefreshes_ = 0;
     for (const engine::RoutineHandle wait : rallyWaits_) StopRoutine(wait);
@@ -232,12 +232,13 @@ void GameManager::DefineGameEventDelegatesHeroSupplies() {
 
 namespace {
 
-// The latest resources message goes to the top bar, which stores the five resources in the
-// model; then the one-shot updates waiting for a resources push run once.
+// The waiting resources go to the top bar, which stores the five resources in the model; then
+// the one-shot updates waiting for a resources push run once.
 void RaiseLatestResources(GameManager& hub) {
-    if (!hub.pendingResources_) return;
-    Json message = std::move(*hub.pendingResources_);
-    hub.pendingResources_.reset();
+    if (hub.pendingResources_.empty()) return;
+    Json message = Json::Object();
+    for (auto& [key, value] : hub.pendingResources_) message.Set(key, std::move(value));
+    hub.pendingResources_.clear();
     const bool queuedUpdates = std::exchange(hub.pendingQueuedUpdates_, false);
     GameManager::UpdateResources.Raise(message);
     if (queuedUpdates) hub.CallQueuedUpdates();
@@ -249,9 +250,11 @@ void GameManager::OnRefreshResources(const Json& message) {
     if (!push::Message("onRefreshResources", message)) return;
     // Only the shown top bar turns a resources push into the model's resources.
     if (!UpdateResources.HasSubscribers()) return;
-    pendingResources_ = message.Clone();
+    // Merged per key: a key this message lacks keeps what an earlier waiting message gave it.
+    for (const auto& member : message.Members())
+        pendingResources_.insert_or_assign(member.key, member.value.Clone());
     pendingQueuedUpdates_ = pendingQueuedUpdates_ || QueuedUpdates.HasSubscribers();
-    // A task already waiting raises this newer message when it runs.
+    // A task already waiting raises what this message added when it runs.
     if (!resourcesTaskWaiting_.expired()) return;
     auto waiting = std::make_shared<bool>(true);
     resourcesTaskWaiting_ = waiting;

@@ -161,7 +161,7 @@ protected:
             if (GetField<std::int32_t>(entry, "userId") == 104) last = &entry;
         return last && GetField<std::int32_t>(*last, "helps_received") == e.helpsReceived.at(104) &&
                Game::Instance().GoldAmount == e.gold && lastGold == e.gold &&
-               GameManager::TaskQueue().Count() == 0 && !hub->pendingResources_;
+               GameManager::TaskQueue().Count() == 0 && hub->pendingResources_.empty();
     }
 
     TempFolder folder;

@@ -579,5 +579,34 @@ TEST_F(PlayerPushes, MalformedMessagesAreDroppedWithOneLine) {
     EXPECT_EQ(GameManager::TaskQueue().Count(), 0u);
 }
 
+
+// One resource of a resources push.
+std::string OneResource(int type, std::uint64_t amount) {
+    return fmt::format(R"({{"{}": {{"type": {}, "amount": {}, "updated_at": "2024-01-01T00:00:00.000Z",
+        "production": 0, "productionBonus": 0, "capacity": 1000000000, "capacityBonus": 0}}}})",
+                       type, type, amount);
+}
+
+TEST_F(PlayerPushes, ResourcesPushesWaitingTogetherLandEveryKey) {
+    ShowTopBar();
+    Step();
+    struct Case {
+        const char* name;
+        bool queueFull;
+    };
+    for (const Case c : {Case{"raised by the task", false}, Case{"raised by the frame step", true}}) {
+        SCOPED_TRACE(c.name);
+        Game::Instance().m_Resources = {};
+        if (c.queueFull) FillQueue();
+        Push("onRefreshResources", OneResource(1, 100));  // stone
+        Push("onRefreshResources", OneResource(2, 200));  // wood
+        Push("onRefreshResources", OneResource(1, 150));  // stone again: the latest counts
+        Drain();
+        EXPECT_EQ(ModelAmount(1), 150u);
+        EXPECT_EQ(ModelAmount(2), 200u);
+        EXPECT_TRUE(hub->pendingResources_.empty());
+    }
+}
+
 }  // namespace
 }  // namespace zolt::test
