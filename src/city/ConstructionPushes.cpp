@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -82,14 +83,16 @@ std::shared_ptr<Building> CompleteBuilding(const UpgradeBuildingTimer& timer) {
     return building;
 }
 
-void StoreResource(std::string_view route, const Json& message) {
+// The finish's resource into the model; a resources message still waiting for the top bar is
+// older, so it no longer carries that type.
+void StoreResource(GameManager& hub, std::string_view route, const Json& message) {
     const Json* node = message.Find("resource");
     if (!node || node->IsNull()) return;
-    if (!node->IsObject()) {
-        Log::Warning("Push {}: \"resource\" is not an object; no resource stored", route);
+    if (!Resource::StoreConstructionResource(message)) {
+        Log::Warning("Push {}: \"resource\" is not a resource record; none stored", route);
         return;
     }
-    Game::Instance().setResource(std::make_shared<Resource>(*node));
+    hub.pendingResources_.erase(std::to_string(Resource(*node).Type()));
 }
 
 // The window part of a finished construction.
@@ -179,7 +182,8 @@ void GameManager::OnFinishUpgradeTimer(const std::shared_ptr<UpgradeBuildingTime
         std::find(currentlyBuildingTileId.begin(), currentlyBuildingTileId.end(), timer->TileId());
     if (listed != currentlyBuildingTileId.end()) currentlyBuildingTileId.erase(listed);
     std::shared_ptr<Building> building = CompleteBuilding(*timer);
-    StoreResource(slot == 2 ? "onUpgrade2TimerFinished" : "onUpgradeTimerFinished", payload);
+    StoreResource(*this, slot == 2 ? "onUpgrade2TimerFinished" : "onUpgradeTimerFinished",
+                  payload);
     ScheduleRefresh(slot == 2 ? PushRefresh::BuildingFinished2 : PushRefresh::BuildingFinished1,
                     [building] { ShowFinished(building); });
 }

@@ -295,7 +295,7 @@ public:
     // entry at once, and a timer that has run out closes the windows on a later frame. The
     // finish frees the slot, takes the tile off `currentlyBuildingTileId`, puts the finished
     // building in the tile's view slot and the model, and stores the message's "resource" at
-    // once; the drawing, the toast and the rest follow in one task (kept per builder slot when
+    // once (a waiting resources message, being older, loses that type); the drawing, the toast and the rest follow in one task (kept per builder slot when
     // the queue refuses it). A timer of a type that is none of the seventeen kinds, or of a tile
     // without a view slot, finishes without a building (logged).
     static void OnRefreshTimerUpdate(const std::shared_ptr<UpgradeBuildingTimer>& timer,

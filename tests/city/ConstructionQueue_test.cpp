@@ -9,6 +9,7 @@
 #include "city/support/CityFixture.h"
 #include "city/support/CityTables.h"
 #include "core/Resource.h"
+#include "core/UIResources.h"
 #include "heroes/UpgradeHeroEquipmentTimer.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIWindow.h"
@@ -220,6 +221,30 @@ TEST_F(ConstructionQueueTest, AFullQueueStillCompletesTheModelAndKeepsEachSlotsD
     ASSERT_EQ(toasts.size(), 2u);
     EXPECT_EQ(toasts[0].text, Completed(6, 2));
     EXPECT_EQ(toasts[1].text, Completed(5, 1));
+}
+
+TEST_F(ConstructionQueueTest, AWaitingResourcesPushDoesNotUndoTheFinishsFood) {
+    MakeObject("TopBar").AddComponent<UIResources>();  // the one that stores pushed resources
+    const auto resource = [](int type, int amount) {
+        return fmt::format(R"({{"type": {}, "amount": {}, "updated_at": "2024-01-01T00:00:00.000Z",
+                               "production": 0, "productionBonus": 0, "capacity": 100000,
+                               "capacityBonus": 0}})",
+                           type, amount);
+    };
+    Install(1, 3, 6, 2);
+    Push("onRefreshResources",
+         fmt::format(R"({{"4": {}, "2": {}}})", resource(4, 100), resource(2, 200)));
+    Dispatch("onUpgradeTimerFinished", fmt::format(R"({{"resource": {}}})", resource(4, 777)));
+    EXPECT_EQ(game.getResource(4)->Amount(), 777u);
+    Drain();
+    EXPECT_EQ(game.getResource(4)->Amount(), 777u);
+    EXPECT_EQ(game.getResource(2)->Amount(), 200u);
+
+    // A "resource" that is no resource record is left out, and the finish still lands.
+    Install(1, 3, 6, 3);
+    Dispatch("onUpgradeTimerFinished", R"({"resource": [4]})");
+    EXPECT_EQ(game.BuildingTimers.at(1), nullptr);
+    EXPECT_EQ(log.Count("\"resource\" is not a resource record"), 1u);
 }
 
 TEST_F(ConstructionQueueTest, TheOtherQueuesRoutesGoToTheirSlots) {
