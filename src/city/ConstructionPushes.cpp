@@ -182,8 +182,7 @@ void GameManager::OnFinishUpgradeTimer(const std::shared_ptr<UpgradeBuildingTime
         std::find(currentlyBuildingTileId.begin(), currentlyBuildingTileId.end(), timer->TileId());
     if (listed != currentlyBuildingTileId.end()) currentlyBuildingTileId.erase(listed);
     std::shared_ptr<Building> building = CompleteBuilding(*timer);
-    StoreResource(*this, slot == 2 ? "onUpgrade2TimerFinished" : "onUpgradeTimerFinished",
-                  payload);
+    StoreResource(*this, slot == 2 ? "onUpgrade2TimerFinished" : "onUpgradeTimerFinished", payload);
     ScheduleRefresh(slot == 2 ? PushRefresh::BuildingFinished2 : PushRefresh::BuildingFinished1,
                     [building] { ShowFinished(building); });
 }
