@@ -9,12 +9,14 @@
 #include "core/UIResources.h"
 #include "core/UsernameLabelTA.h"
 #include "data/AutoClicker.h"
+#include "data/Constants.h"
 #include "data/TestAutomationControl.h"
 #include "data/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
 #include "engine/Log.h"
 #include "engine/widgets/Widgets.h"
+#include "ui/ContainerLoadOptimizer.h"
 #include "ui/FullScreenPreloader.h"
 #include "ui/UIComponents.h"
 #include "ui/UIComponentsSpecific.h"
@@ -180,12 +182,14 @@ void BuildModals(MainSceneHolders& h, GameObject& root) {
 
 GameManager* MainScene::Build() {
     InstallHubHooks();
+    ContainerLoadOptimizer::RegisterDummyTemplate();
     GameObject& hubObject = GameObject::Create("GameManager");
     auto* holders = hubObject.AddComponent<MainSceneHolders>();
     UIComponents& c = holders->components;
     UIWindows& w = holders->windows;
 
     GameObject& root = GameObject::Create("UI Root");
+    root.SetTag(std::string(Constants::TAG_MAIN_ROOT_UI));
     root.AddComponent<Panel>();
     c.uiRoot = &root;
 

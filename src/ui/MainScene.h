@@ -2,7 +2,8 @@
 // with the window panels, the modal holder with its overlay and dialogs, the toast holder, the
 // full-screen blocker and the bottom loader, the main-screen buttons, and the hub `GameManager`
 // holding them. `InstallHubHooks` fills the hub's interface slots (core/HubHooks.h) and the
-// interface's own (UIHooks, the tapper's) with this framework's operations; `Build` calls it.
+// interface's own (UIHooks, the tapper's) with this framework's operations; `Build` calls it,
+// and registers the long lists' placeholder template (ContainerLoadOptimizer).
 // The holders live on the hub's object and are cleared with it. Main thread only.
 #pragma once
 
