@@ -11,8 +11,13 @@ namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
+bool Unturned(Vector3 euler) {
+    return euler.x == 0 && euler.y == 0 && euler.z == 0;
+}
+
 // Rotation by Euler angles in the engine's order: z, then x, then y.
 Vector3 Rotate(Vector3 v, Vector3 euler) {
+    if (Unturned(euler)) return v;  // most UI objects: no trigonometry, no branches below
     if (euler.z != 0) {
         float c = std::cos(euler.z * kDegToRad), s = std::sin(euler.z * kDegToRad);
         v = {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
@@ -29,6 +34,7 @@ Vector3 Rotate(Vector3 v, Vector3 euler) {
 }
 
 Vector3 Unrotate(Vector3 v, Vector3 euler) {
+    if (Unturned(euler)) return v;
     return Rotate(Rotate(Rotate(v, {0, -euler.y, 0}), {-euler.x, 0, 0}), {0, 0, -euler.z});
 }
 

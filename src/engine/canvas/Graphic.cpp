@@ -12,7 +12,8 @@ Graphic::~Graphic() {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return GetComponent<RectTransform>();
+    if (!rect_) rect_ = GetComponent<RectTransform>();
+    return rect_.get();
 }
 
 bool Graphic::Raycast(Vector2 screen, const Camera* eventCamera) const {
@@ -22,7 +23,7 @@ bool Graphic::Raycast(Vector2 screen, const Camera* eventCamera) const {
 }
 
 void Graphic::Awake() {
-    if (!rectTransform()) gameObject().AddComponent<RectTransform>();
+    if (!rectTransform()) rect_ = gameObject().AddComponent<RectTransform>();
 }
 
 void Graphic::OnEnable() {

@@ -52,6 +52,7 @@ private:
     Color tint_ = Color::White();
     int depth_ = -1;
     Ref<Canvas> canvas_;
+    mutable Ref<RectTransform> rect_;  // looked up once: raycasts read it for every graphic
 };
 
 class Image : public Graphic {

@@ -81,10 +81,12 @@ void GraphicRaycaster::Block(GraphicCast& cast, bool threeD, bool twoD, int mask
 
 void GraphicRaycaster::Candidates(const GraphicCast& cast, std::vector<Graphic*>& sorted) {
     sorted.clear();
+    // One ray for every rectangle (the pointer's straight line into the screen for overlays).
+    const Ray ray = cast.camera ? cast.ray : RectTransform::PointerRay(cast.screen, nullptr);
     for (Graphic* g : cast.canvas->graphics()) {
         if (g->depth() == -1 || !g->raycastTarget) continue;
         const RectTransform* rect = g->rectTransform();
-        if (!rect || !RectTransform::RectangleContainsScreenPoint(*rect, cast.screen, cast.camera))
+        if (!rect || !RectTransform::RectangleContainsRay(*rect, ray, cast.camera != nullptr))
             continue;
         if (g->Raycast(cast.screen, cast.camera)) sorted.push_back(g);
     }

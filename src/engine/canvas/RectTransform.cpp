@@ -28,26 +28,40 @@ Vector3 RectTransform::forward() const {
     return gameObject().transform().TransformDirection({0, 0, 1});
 }
 
-bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
-                                                       const Camera* camera, Vector2& local) {
-    const Ray ray =
-        camera ? camera->ScreenPointToRay(screen) : Ray{{screen.x, screen.y, 0}, {0, 0, 1}};
-    const Vector3 normal = rect.forward();
+Ray RectTransform::PointerRay(Vector2 screen, const Camera* camera) {
+    return camera ? camera->ScreenPointToRay(screen) : Ray{{screen.x, screen.y, 0}, {0, 0, 1}};
+}
+
+namespace {
+
+bool LocalPointOf(const RectTransform& rect, const Ray& ray, bool inFrontOnly, Vector2& local) {
+    const Transform& t = rect.gameObject().transform();
+    const Vector3 normal = t.TransformDirection({0, 0, 1});
     const float along = Vector3::Dot(normal, ray.direction);
     if (std::abs(along) < 1e-12f) return false;
-    const Vector3 origin = rect.gameObject().transform().position();
-    const float t = Vector3::Dot(normal, origin - ray.origin) / along;
-    if (camera && t < 0) return false;
-    const Vector3 l = rect.gameObject().transform().InverseTransformPoint(ray.GetPoint(t));
+    const float distance = Vector3::Dot(normal, t.position() - ray.origin) / along;
+    if (inFrontOnly && distance < 0) return false;
+    const Vector3 l = t.InverseTransformPoint(ray.GetPoint(distance));
     local = {l.x, l.y};
     return true;
 }
 
+}  // namespace
+
+bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
+                                                       const Camera* camera, Vector2& local) {
+    return LocalPointOf(rect, PointerRay(screen, camera), camera != nullptr, local);
+}
+
+bool RectTransform::RectangleContainsRay(const RectTransform& rect, const Ray& ray,
+                                         bool inFrontOnly) {
+    Vector2 local;
+    return LocalPointOf(rect, ray, inFrontOnly, local) && rect.rect().Contains(local);
+}
+
 bool RectTransform::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen,
                                                  const Camera* camera) {
-    Vector2 local;
-    return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) &&
-           rect.rect().Contains(local);
+    return RectangleContainsRay(rect, PointerRay(screen, camera), camera != nullptr);
 }
 
 }  // namespace zolt::engine::canvas

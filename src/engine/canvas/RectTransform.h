@@ -38,6 +38,10 @@ public:
                                                    const Camera* camera, Vector2& local);
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen,
                                              const Camera* camera);
+    // The same test for a ray already cast: `inFrontOnly` refuses a meeting behind its origin.
+    static bool RectangleContainsRay(const RectTransform& rect, const Ray& ray, bool inFrontOnly);
+    // The ray the two tests cast for a screen point.
+    static Ray PointerRay(Vector2 screen, const Camera* camera);
 
 private:
     Vector2 size_{100, 100};

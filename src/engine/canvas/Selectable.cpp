@@ -44,8 +44,10 @@ SelectionState Selectable::Evaluate() const {
 }
 
 void Selectable::Refresh(bool instant) {
-    state_ = Evaluate();
-    DoStateTransition(state_, instant);
+    const SelectionState state = Evaluate();
+    if (!instant && state == state_) return;  // a transition per change of state
+    state_ = state;
+    DoStateTransition(state, instant);
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
