@@ -59,16 +59,14 @@ TEST_F(PomeloClientPomeloServer, HandshakeRequestAndDictionaryRoutes) {
     const auto& heartbeat = client->getProtocol().heartBeatService();
     EXPECT_EQ(heartbeat.interval(), Server().heartbeatSeconds * 1000);
     EXPECT_TRUE(heartbeat.running());
-    // The server numbers its handler routes in sorted order, then the routes of its dictionary
-    // file; other handlers shift the numbers, so only their order is fixed.
+    // The server numbers its handler routes in sorted order, then the extra routes.
     const MessageProtocol& codec = *client->getProtocol().messageProtocol();
-    const auto code = [&](std::string_view route) { return codec.routeCode(route).value_or(0); };
-    const int echo = code("connector.testHandler.echo");
-    EXPECT_GT(echo, 0);
-    EXPECT_EQ(code("connector.testHandler.delayedReply"), echo - 1);
-    EXPECT_EQ(code("connector.testHandler.gamePushes"), echo + 1);
-    EXPECT_GT(code("onTestPush"), code("gate.gateHandler.queryEntry"));
-    EXPECT_EQ(code("onTestProtoPush"), code("onTestPush") + 1);
+    const auto echo = codec.routeCode("connector.testHandler.echo");
+    const auto gate = codec.routeCode("gate.gateHandler.queryEntry");
+    ASSERT_TRUE(echo && gate);
+    EXPECT_EQ(codec.routeCode("connector.testHandler.gamePushes"), *echo + 1);
+    EXPECT_GT(*gate, *echo);
+    EXPECT_EQ(codec.routeCode("onTestPush"), *gate + 1);
 
     // A compressed request, its reply, then compressed pushes in order.
     client->on("onTestPush", probe.Push("push"));
