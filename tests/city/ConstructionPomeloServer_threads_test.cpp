@@ -8,18 +8,13 @@
 #include "city/EmbassyBuildingDetails.h"
 #include "city/HealTroopsTimer.h"
 #include "city/support/CityFixture.h"
+#include "core/support/HubServerFixture.h"
 #include "core/Resource.h"
 #include "data/Requirements.h"
 #include "engine/Audio.h"
-#include "engine/support/TempFolder.h"
 #include "items/Item.h"
 #include "session/PomeloClient.h"
-#include "session/PomeloManager.h"
 #include "session/RecordField.h"
-#include "support/EngineFixture.h"
-#include "support/PomeloServer.h"
-#include "support/StepUntil.h"
-#include "ui/MainScene.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
@@ -45,20 +40,12 @@ Json ReadJson(const std::string& name) {
     return ParseJson(text.str());
 }
 
-class ConstructionPomeloServer : public PomeloServerTest {
+class ConstructionPomeloServer : public HubServerTest {
 protected:
     void SetUp() override {
-        PomeloServerTest::SetUp();
+        ClearCityState();  // before the scene is built
+        HubServerTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::Preferences::Open(folder.path());
-        ClearModel();
-        ResetPushModel();
-        ClearCityState();
-        app.emplace();
-        session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = MainScene::Build();
-        app->Step();
-        GameManager::UnBlockUI();
         HubHooks::ShowNotification = [this](const std::string& title, const std::string& text,
                                             const std::string& icon) {
             toasts.push_back({title, text, icon});
@@ -66,29 +53,14 @@ protected:
         GiveCityTiles(drawn);
     }
     void TearDown() override {
-        if (client) client->Dispose();
-        client.reset();
-        app.reset();
+        HubServerTest::TearDown();
         ClearCityState();
-        ResetPushModel();
-        ClearModel();
-        engine::Preferences::Close();
     }
 
     // The connector, the hub's handlers on it, and the city of the server's login data.
     void Connect() {
-        std::string error;
-        client = PomeloClient::Create(Server().host, Server().connectorPort, {}, {}, &error);
-        ASSERT_TRUE(client) << error;
-        bool accepted = false;
-        ASSERT_TRUE(client->Connect([&](HandshakeOutcome outcome, const Json&) {
-            accepted = outcome == HandshakeOutcome::Accepted;
-        }));
-        ASSERT_TRUE(StepUntil(
-            app->app(), [&] { return accepted; }, 10));
-        session->SetClient(client);
-        hub->DefineGameEventDelegates();
-
+        HubServerTest::Connect();
+        if (HasFatalFailure()) return;
         GameManager::LoadDataFromConfig(engine::Share(ReadJson("config.json")));
         const Json entry = ReadJson("entry.json");
         Game::Instance().User =
@@ -99,15 +71,6 @@ protected:
         drawn.clear();
     }
 
-    // A request of the test's own and its reply.
-    Json Ask(std::string_view route, std::string_view body) {
-        std::optional<Json> reply;
-        client->request(std::string(route), ParseJson(body), [&](Json r) { reply = std::move(r); });
-        EXPECT_TRUE(StepUntil(
-            app->app(), [&] { return reply.has_value(); }, 10))
-            << route;
-        return reply ? std::move(*reply) : Json::Object();
-    }
     // The body of the connection's last request on the route, as the server got it, and its
     // number among the connection's requests.
     std::pair<std::string, int> LastRequest(std::string_view route) {
@@ -123,17 +86,12 @@ protected:
                                fmt::format(R"({{"route": "{}"{}}})", route, extra));
         ASSERT_EQ(GetField<int>(reply, "code"), 200);
     }
-    bool Step(const std::function<bool()>& done) { return StepUntil(app->app(), done, 15); }
+    bool Step(const std::function<bool()>& done) { return Until(done); }
     static std::string Completed(const Building& building) {
         return fmt::format("{} {} {}", building.Name(), ScriptLocalization::Level(),
                            building.Level());
     }
 
-    TempFolder folder;
-    std::optional<FreshApp> app;
-    PomeloManager* session = nullptr;
-    GameManager* hub = nullptr;
-    std::shared_ptr<PomeloClient> client;
     std::vector<Toast> toasts;
     std::vector<std::string> drawn;
     engine::LogCapture log;

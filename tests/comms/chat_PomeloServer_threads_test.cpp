@@ -11,22 +11,14 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
-#include "core/support/PushFixture.h"
+#include "core/support/HubServerFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/support/TempFolder.h"
 #include "map/KingdomsHandler.h"
-#include "services/GameScene.h"
-#include "session/PomeloClient.h"
-#include "session/PomeloManager.h"
 #include "session/RecordField.h"
 #include "session/RequestManager.h"
 #include "session/Response.h"
-#include "support/EngineFixture.h"
-#include "support/PomeloServer.h"
-#include "support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -47,20 +39,12 @@ using Room = Game::Chatroom;
 constexpr std::string_view kAlliance = "alliance_3107";  // the canned player's alliance
 constexpr std::string_view kLanguage = "language_English";
 
-class ChatPomeloServer : public PomeloServerTest {
+class ChatPomeloServer : public HubServerTest {
 protected:
     void SetUp() override {
-        PomeloServerTest::SetUp();
+        HubServerTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::Preferences::Open(folder.path());
-        ClearModel();
-        ResetPushModel();
         ResetChat();
-        app.emplace();
-        session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = GameScene::Build();
-        app->Step();
-        GameManager::UnBlockUI();
         GameManager::TaskQueue().Clear();
         // The kingdom table: kingdom 2 shown for the real kingdom 1.
         KingdomsHandler table(SharedJson(R"({"1": {"displayedId": 2}, "2": {"displayedId": 3}})"));
@@ -76,40 +60,11 @@ protected:
         Connect();
     }
     void TearDown() override {
-        if (client) client->Dispose();
-        client.reset();
-        app.reset();
+        HubServerTest::TearDown();
         KingdomsHandler table(nullptr);
         ResetChat();
-        ResetPushModel();
-        ClearModel();
-        engine::Preferences::Close();
     }
 
-    // The connection to the connector, the session's current one, with the hub's handlers.
-    void Connect() {
-        std::string error;
-        client = PomeloClient::Create(Server().host, Server().connectorPort, {},
-                                      PomeloClient::Options{}, &error);
-        ASSERT_TRUE(client) << error;
-        bool accepted = false;
-        ASSERT_TRUE(client->Connect([&](HandshakeOutcome outcome, const Json&) {
-            accepted = outcome == HandshakeOutcome::Accepted;
-        }));
-        ASSERT_TRUE(Until([&] { return accepted; }));
-        session->SetClient(client);
-        hub->DefineGameEventDelegates();
-    }
-
-    bool Until(const std::function<bool()>& done) { return StepUntil(app->app(), done, 15); }
-
-    // A request of the test's own (the backend's test routes), answered.
-    Json Ask(std::string_view route, std::string_view body) {
-        std::optional<Json> reply;
-        client->request(route, ParseJson(body), [&](Json r) { reply = std::move(r); });
-        EXPECT_TRUE(Until([&] { return reply.has_value(); })) << route;
-        return reply ? std::move(*reply) : Json::Object();
-    }
     void Hold(bool hold) {
         EXPECT_EQ(GetField<std::int32_t>(
                       Ask("chat.testHandler.hold", fmt::format(R"({{"hold": {}}})", hold)), "code"),
@@ -138,11 +93,6 @@ protected:
         return fmt::format("{} from {} {}", what, info->name(), static_cast<const void*>(this));
     }
 
-    TempFolder folder;
-    std::optional<FreshApp> app;
-    PomeloManager* session = nullptr;
-    GameManager* hub = nullptr;
-    std::shared_ptr<PomeloClient> client;
     std::vector<const ChatChannels::History*> raised;
     std::vector<std::shared_ptr<ChatMessage>> pushed;
     std::vector<std::int32_t> counted;

@@ -8,7 +8,7 @@
 #include "core/Resource.h"
 #include "core/UIPowerDisplay.h"
 #include "core/UIResources.h"
-#include "core/support/PushFixture.h"
+#include "core/support/HubServerFixture.h"
 #include "data/NTPTime.h"
 #include "data/Utils.h"
 #include "engine/support/TempFolder.h"
@@ -75,20 +75,11 @@ Expected LastValues() {
     return e;
 }
 
-class PushesPomeloServer : public PomeloServerTest {
+class PushesPomeloServer : public HubServerTest {
 protected:
     void SetUp() override {
-        PomeloServerTest::SetUp();
+        HubServerTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::Preferences::Open(folder.path());
-        ClearModel();
-        ResetPushModel();
-        app.emplace();
-        session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = GameScene::Build();
-        app->Step();
-        GameManager::UnBlockUI();
-
         // The top bar: the resources widget and the power figure, shown.
         engine::GameObject& bar = engine::GameObject::Create("TopBar");
         resources = bar.AddComponent<UIResources>();
@@ -101,31 +92,13 @@ protected:
 
         Game::Instance().User = std::make_shared<User>(ParseJson(R"({"id": 1, "power": 5})"));
     }
-    void TearDown() override {
-        if (client) client->Dispose();
-        client.reset();
-        app.reset();
-        ResetPushModel();
-        ClearModel();
-        engine::Preferences::Close();
-    }
-
     // The connection to the connector, made the session's current one, with the hub's handlers
     // and, on the I/O thread, a count of the pushes as they arrive.
     void Connect() {
         PomeloClient::Options options;
         options.dispatch = Dispatch::IoThread;
-        std::string error;
-        client = PomeloClient::Create(Server().host, Server().connectorPort, {}, options, &error);
-        ASSERT_TRUE(client) << error;
-        std::atomic<bool> accepted{false};
-        ASSERT_TRUE(client->Connect([&](HandshakeOutcome outcome, const Json&) {
-            accepted = outcome == HandshakeOutcome::Accepted;
-        }));
-        ASSERT_TRUE(StepUntil(
-            app->app(), [&] { return accepted.load(); }, 10));
-        session->SetClient(client);
-        hub->DefineGameEventDelegates();
+        HubServerTest::Connect(options);
+        if (HasFatalFailure()) return;
         for (std::string_view route : kRoutes)
             client->on(
                 std::string(route), [this](const Json&) { ++arrived; }, Dispatch::IoThread);
@@ -179,13 +152,8 @@ protected:
         }
     }
 
-    TempFolder folder;
-    std::optional<FreshApp> app;
-    PomeloManager* session = nullptr;
-    GameManager* hub = nullptr;
     UIResources* resources = nullptr;
     UIPowerDisplay* power = nullptr;
-    std::shared_ptr<PomeloClient> client;
     std::atomic<int> arrived{0};
     std::atomic<int> replyCode{-1};
     std::uint32_t lastGold = 0;
