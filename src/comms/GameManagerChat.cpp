@@ -98,7 +98,7 @@ engine::Routine GameManager::IChatSendMessage(std::string channelId, std::string
     // Counted for any answer but a refusal; a request never answered was perhaps never sent.
     if (response.Code != Response::FAIL &&
         response.Code != static_cast<int>(RequestManager::ResponseCode::Error))
-        ActionExtensions::Fire(ChatHooks::TrackEvent, ChatHooks::kSendChatMessage);
+        ActionExtensions::Fire(ChatHooks::TrackEvent, AppsFlyerEvent::EventName::sendChatMessage);
     UnBlockUI();
 }
 

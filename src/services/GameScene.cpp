@@ -1,10 +1,12 @@
 #include "services/GameScene.h"
 
+#include "comms/ChatHooks.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "engine/GameObject.h"
 #include "map/MapSlots.h"
+#include "services/AppsFlyerManager.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
 #include "ui/MainScene.h"
@@ -40,6 +42,7 @@ GameManager* GameScene::Build() {
     BuildOnboarding(*hub);
     MapSlots::Install();
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
+    ChatHooks::TrackEvent = &AppsFlyerManager::TrackEvent;
     return hub;
 }
 

@@ -130,8 +130,8 @@ TEST_F(ChatWithoutConnection, AJoinThatIsNeverAnsweredLeavesTheRoomAsItWas) {
 }
 
 TEST_F(ChatWithoutConnection, ASendThatIsNeverAnsweredCountsNothingAndLiftsTheBlocker) {
-    std::vector<std::int32_t> counted;
-    ChatHooks::TrackEvent = [&](std::int32_t action) { counted.push_back(action); };
+    std::vector<AppsFlyerEvent::EventName> counted;
+    ChatHooks::TrackEvent = [&](AppsFlyerEvent::EventName action) { counted.push_back(action); };
     hub->SendChatMessage("kingdomChannel", "hello");
     hub->LeaveChannel("kingdomChannel");
     Step();

@@ -56,7 +56,9 @@ protected:
             [this](const ChatChannels::History& history) { raised.push_back(&history); }));
         GameManager::UpdateChatMessage.Add(Delegate<const std::shared_ptr<ChatMessage>&>::From(
             [this](const std::shared_ptr<ChatMessage>& message) { pushed.push_back(message); }));
-        ChatHooks::TrackEvent = [this](std::int32_t action) { counted.push_back(action); };
+        ChatHooks::TrackEvent = [this](AppsFlyerEvent::EventName action) {
+            counted.push_back(action);
+        };
         Connect();
     }
     void TearDown() override {
@@ -95,7 +97,7 @@ protected:
 
     std::vector<const ChatChannels::History*> raised;
     std::vector<std::shared_ptr<ChatMessage>> pushed;
-    std::vector<std::int32_t> counted;
+    std::vector<AppsFlyerEvent::EventName> counted;
     engine::LogCapture log;
 };
 
@@ -154,7 +156,7 @@ TEST_F(ChatPomeloServer, TheThreeRoomsAreJoinedAMessageSentComesBackTranslatedAn
     EXPECT_EQ(mine->SenderAcronym, "<WLF>");
     EXPECT_EQ(mine->PlayerId, 1048213);
     EXPECT_EQ(game.AllianceChatHistory.size(), before);
-    EXPECT_EQ(counted, std::vector<std::int32_t>{ChatHooks::kSendChatMessage});
+    EXPECT_EQ(counted, std::vector{AppsFlyerEvent::EventName::sendChatMessage});
 
     // Translated, on the very record the chat keeps.
     game.AllianceChatHistory.push_back(mine);  // as the preview files it
