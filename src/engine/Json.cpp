@@ -4,6 +4,7 @@
 
 #include <boost/json/basic_parser_impl.hpp>
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -52,60 +53,46 @@ bool IsJsonNumber(std::string_view s) {
     return i == n;
 }
 
+// The escape of each byte: 0 for none, 'u' for the six-byte \u00XX form of a control character
+// without a short escape, else the letter after the backslash.
+constexpr std::array<char, 256> kEscapes = [] {
+    std::array<char, 256> e{};
+    for (int c = 0; c < 0x20; ++c) e[c] = 'u';
+    e['"'] = '"';
+    e['\\'] = '\\';
+    e['\b'] = 'b';
+    e['\t'] = 't';
+    e['\n'] = 'n';
+    e['\f'] = 'f';
+    e['\r'] = 'r';
+    return e;
+}();
+
 std::size_t EscapedSize(std::string_view s) {
     std::size_t size = s.size();
     for (char c : s) {
-        switch (c) {
-            case '"':
-            case '\\':
-            case '\b':
-            case '\t':
-            case '\n':
-            case '\f':
-            case '\r':
-                ++size;
-                break;
-            default:
-                break;
-        }
+        const char e = kEscapes[static_cast<unsigned char>(c)];
+        if (e) size += e == 'u' ? 5 : 1;
     }
     return size;
 }
 
 char* WriteEscaped(char* out, std::string_view s) {
+    static constexpr char kHex[] = "0123456789abcdef";
     *out++ = '"';
     for (char c : s) {
-        char e = 0;
-        switch (c) {
-            case '"':
-                e = '"';
-                break;
-            case '\\':
-                e = '\\';
-                break;
-            case '\b':
-                e = 'b';
-                break;
-            case '\t':
-                e = 't';
-                break;
-            case '\n':
-                e = 'n';
-                break;
-            case '\f':
-                e = 'f';
-                break;
-            case '\r':
-                e = 'r';
-                break;
-            default:
-                break;
-        }
-        if (e) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char e = kEscapes[byte];
+        if (!e) {
+            *out++ = c;
+        } else if (e == 'u') {
+            std::memcpy(out, "\\u00", 4);
+            out[4] = kHex[byte >> 4];
+            out[5] = kHex[byte & 15];
+            out += 6;
+        } else {
             *out++ = '\\';
             *out++ = e;
-        } else {
-            *out++ = c;
         }
     }
     *out++ = '"';
@@ -497,14 +484,16 @@ public:
     static constexpr std::size_t max_key_size = static_cast<std::size_t>(-1);
     static constexpr std::size_t max_string_size = static_cast<std::size_t>(-1);
 
-    explicit JsonBuilder(JsonScratch& scratch) : s_(scratch) {}
+    JsonBuilder(JsonScratch& scratch, std::size_t maxNodes) : s_(scratch), left_(maxNodes) {}
 
     Json root;
+    bool overBudget = false;
 
     bool on_document_begin(boost::json::error_code&) { return true; }
     bool on_document_end(boost::json::error_code&) { return true; }
 
-    bool on_object_begin(boost::json::error_code&) {
+    bool on_object_begin(boost::json::error_code& ec) {
+        if (!Count(ec)) return false;
         s_.frames.push_back({true, s_.members.size()});
         return true;
     }
@@ -516,7 +505,8 @@ public:
         object.box_->Adopt(s_.members, frame.from);
         return Add(std::move(object));
     }
-    bool on_array_begin(boost::json::error_code&) {
+    bool on_array_begin(boost::json::error_code& ec) {
+        if (!Count(ec)) return false;
         s_.frames.push_back({false, s_.elements.size()});
         return true;
     }
@@ -545,28 +535,39 @@ public:
         s_.part.append(s.data(), s.size());
         return true;
     }
-    bool on_string(boost::json::string_view s, std::size_t, boost::json::error_code&) {
-        return Add(Json(JsonKind::String, Take(s)));
+    bool on_string(boost::json::string_view s, std::size_t, boost::json::error_code& ec) {
+        return Count(ec) && Add(Json(JsonKind::String, Take(s)));
     }
     bool on_number_part(boost::json::string_view s, boost::json::error_code&) {
         s_.part.append(s.data(), s.size());
         return true;
     }
-    bool on_int64(std::int64_t, boost::json::string_view s, boost::json::error_code&) {
-        return Add(Json(JsonKind::Number, Take(s)));
+    bool on_int64(std::int64_t, boost::json::string_view s, boost::json::error_code& ec) {
+        return Count(ec) && Add(Json(JsonKind::Number, Take(s)));
     }
-    bool on_uint64(std::uint64_t, boost::json::string_view s, boost::json::error_code&) {
-        return Add(Json(JsonKind::Number, Take(s)));
+    bool on_uint64(std::uint64_t, boost::json::string_view s, boost::json::error_code& ec) {
+        return Count(ec) && Add(Json(JsonKind::Number, Take(s)));
     }
-    bool on_double(double, boost::json::string_view s, boost::json::error_code&) {
-        return Add(Json(JsonKind::Number, Take(s)));
+    bool on_double(double, boost::json::string_view s, boost::json::error_code& ec) {
+        return Count(ec) && Add(Json(JsonKind::Number, Take(s)));
     }
-    bool on_bool(bool b, boost::json::error_code&) { return Add(Json::Bool(b)); }
-    bool on_null(boost::json::error_code&) { return Add(Json()); }
+    bool on_bool(bool b, boost::json::error_code& ec) { return Count(ec) && Add(Json::Bool(b)); }
+    bool on_null(boost::json::error_code& ec) { return Count(ec) && Add(Json()); }
     bool on_comment_part(boost::json::string_view, boost::json::error_code&) { return true; }
     bool on_comment(boost::json::string_view, boost::json::error_code&) { return true; }
 
 private:
+    // One more value; past the budget the parse stops before anything more is built.
+    bool Count(boost::json::error_code& ec) {
+        if (left_ == 0) {
+            overBudget = true;
+            ec = boost::json::error::exception;
+            return false;
+        }
+        --left_;
+        return true;
+    }
+
     std::string Take(boost::json::string_view last) {
         if (s_.part.empty()) return std::string(last.data(), last.size());
         std::string text = s_.part;
@@ -588,19 +589,26 @@ private:
     }
 
     JsonScratch& s_;
+    std::size_t left_;
 };
 
 JsonResult Json::TryParse(std::string_view text) {
+    return TryParse(text, static_cast<std::size_t>(-1));
+}
+
+JsonResult Json::TryParse(std::string_view text, std::size_t maxNodes) {
     JsonResult result;
     try {
         boost::json::parse_options options;
         options.max_depth = kMaxDepth;
         thread_local JsonScratch scratch;
         scratch.Reset();
-        boost::json::basic_parser<JsonBuilder> parser(options, scratch);
+        boost::json::basic_parser<JsonBuilder> parser(options, scratch, maxNodes);
         boost::json::error_code ec;
         const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
-        if (ec) {
+        if (parser.handler().overBudget) {
+            result.error = fmt::format("more than {} values in {} bytes", maxNodes, text.size());
+        } else if (ec) {
             result.error = fmt::format("{} at byte {}", ec.message(), used);
         } else if (used != text.size() || !parser.done()) {
             result.error = fmt::format("extra data at byte {}", used);
@@ -619,7 +627,11 @@ JsonResult Json::TryParse(std::string_view text) {
 }
 
 JsonResult Json::Parse(std::string_view text) {
-    JsonResult result = TryParse(text);
+    return Parse(text, static_cast<std::size_t>(-1));
+}
+
+JsonResult Json::Parse(std::string_view text, std::size_t maxNodes) {
+    JsonResult result = TryParse(text, maxNodes);
     if (!result.ok()) Log::Warning("Malformed JSON ({} bytes): {}", text.size(), result.error);
     return result;
 }

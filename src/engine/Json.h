@@ -117,7 +117,8 @@ public:
 
     // --- text
     // The wire text form: members joined by ", " with no blank after the colon; arrays "[",
-    // elements joined by ", ", then " ]"; strings escape only \" \\ \b \t \n \f \r.
+    // elements joined by ", ", then " ]"; strings escape \" \\ \b \t \n \f \r and write every other
+    // control character as \u00XX (so the text is always valid JSON), all else unchanged.
     std::string Write() const;
     void WriteTo(std::string& out) const;
     // Exact size of `Write()`, and writing into a buffer of at least that size (gives the end):
@@ -130,6 +131,11 @@ public:
     // Never throws.
     static JsonResult Parse(std::string_view text);
     static JsonResult TryParse(std::string_view text);
+    // The same, refusing (as malformed) a document of more than `maxNodes` values: objects,
+    // arrays and scalars each count one; members' keys are not counted apart from their values.
+    // Bounds what one outside message can make the parser build.
+    static JsonResult Parse(std::string_view text, std::size_t maxNodes);
+    static JsonResult TryParse(std::string_view text, std::size_t maxNodes);
 
     // Same kind, same text, same members (in order) or elements.
     friend bool operator==(const Json& a, const Json& b);
