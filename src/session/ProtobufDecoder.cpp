@@ -106,9 +106,16 @@ bool ProtobufDecoder::Fail(std::string why) {
     return false;
 }
 
+bool ProtobufDecoder::Spend(std::size_t count) {
+    if (count > left_) return Fail(fmt::format("more than {} values", maxNodes_));
+    left_ -= count;
+    return true;
+}
+
 bool ProtobufDecoder::Message(const Json& proto, std::span<const std::uint8_t> bytes,
                               std::size_t depth, Json& out) {
     if (depth > Json::kMaxDepth) return Fail("messages nested too deep");
+    if (!Spend(1)) return false;
     out = Json::Object();
     Cursor in{bytes};
     while (in.left() > 0) {
@@ -182,23 +189,32 @@ bool ProtobufDecoder::Message(const Json& proto, std::span<const std::uint8_t> b
         };
         auto truncated = [&] { return Fail(fmt::format("field \"{}\" runs past the end", name)); };
 
+        // A message-typed value counts itself when it is made.
+        const bool scalar = field->type != ProtoType::Message;
         if (field->option != ProtoOption::Repeated) {
+            if (scalar && !Spend(1)) return false;
             Json value;
             if (!read(value)) return truncated();
             out.Set(std::string(name), std::move(value));
             continue;
         }
         Json* list = out.Find(name);
-        if (!list || !list->IsArray()) list = &out.Set(std::string(name), Json::Array());
+        if (!list || !list->IsArray()) {
+            if (!Spend(1)) return false;
+            list = &out.Set(std::string(name), Json::Array());
+        }
         if (field->simple()) {
             auto count = in.varint32();
             if (!count || *count > in.left() / SmallestElement(field->type)) return truncated();
+            if (!Spend(*count)) return false;
+            if (list->Empty()) list->Reserve(*count);
             for (std::uint32_t i = 0; i < *count; ++i) {
                 Json value;
                 if (!read(value)) return truncated();
                 list->Push(std::move(value));
             }
         } else {
+            if (scalar && !Spend(1)) return false;
             Json value;
             if (!read(value)) return truncated();
             list->Push(std::move(value));
@@ -210,6 +226,7 @@ bool ProtobufDecoder::Message(const Json& proto, std::span<const std::uint8_t> b
 std::optional<Json> ProtobufDecoder::decode(const Json& proto,
                                             std::span<const std::uint8_t> bytes) {
     error_.clear();
+    left_ = maxNodes_;
     Json out;
     if (!proto.IsObject()) {
         Fail("the proto is not an object");

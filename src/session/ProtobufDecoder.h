@@ -7,6 +7,10 @@
 // The key's wire type must be one of 0, 1, 2 and 5, but the field's own type decides how the
 // value is read: the server's encoder marks some varint fields as length-delimited.
 //
+// A decoder may be given a node budget: a body that would build more values (objects, arrays and
+// scalars each count one) is refused before they are made, so a packed field cannot turn each
+// byte of the body into a node.
+//
 // Numbers become number nodes: integers in decimal, floats and doubles in their shortest plain
 // decimal text (not finite: null). A repeated field is an array, created on its first key.
 #pragma once
@@ -27,7 +31,9 @@ namespace zolt {
 class ProtobufDecoder {
 public:
     // `protos`: the direction's whole protos object (for "message <type>" lookups).
-    explicit ProtobufDecoder(const engine::Json& protos) : protos_(protos) {}
+    explicit ProtobufDecoder(const engine::Json& protos,
+                             std::size_t maxNodes = static_cast<std::size_t>(-1))
+        : protos_(protos), maxNodes_(maxNodes) {}
 
     std::optional<engine::Json> decode(const engine::Json& proto,
                                        std::span<const std::uint8_t> bytes);
@@ -49,8 +55,12 @@ private:
 
     const Resolved* Resolve(const engine::Json& proto, std::uint32_t tag);
     bool Fail(std::string why);
+    // Takes `count` values from the budget; false (with the error) when it has not that many.
+    bool Spend(std::size_t count);
 
     const engine::Json& protos_;
+    std::size_t maxNodes_;
+    std::size_t left_ = 0;
     std::string error_;
     std::vector<Resolved> resolved_;
     Resolved spare_;
