@@ -1,6 +1,7 @@
 // Parse, write, parse again: the written text parses back to the same document (every control
 // character is escaped) and writing is stable. Parsing with a node budget gives the same
 // document or a refusal, never a document of more values than the budget.
+#include "CountNodes.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 
@@ -9,17 +10,6 @@
 #include <string_view>
 
 using zolt::engine::Json;
-
-namespace {
-
-std::size_t Count(const Json& j) {
-    std::size_t n = 1;
-    for (const auto& m : j.Members()) n += Count(m.value);
-    for (const auto& e : j.Elements()) n += Count(e);
-    return n;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bool quiet = (zolt::engine::Log::SetConsole(false), true);
@@ -33,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // (A repeated key replaces its value, so a document may count fewer values than it built.)
-    if (bounded.ok() && (Count(bounded.value) > budget || !(bounded.value == first.value)))
+    if (bounded.ok() &&
+        (zolt::fuzz::CountNodes(bounded.value) > budget || !(bounded.value == first.value)))
         std::abort();
 
     std::string written = first.value.Write();

@@ -1,6 +1,7 @@
 // Messages from arbitrary bytes, through a codec with a route dictionary, protos and pending
 // requests: decoding gives a message or nothing, never a crash or an over-read, never more values
 // than the node budget of its bytes; a response answers its id once.
+#include "CountNodes.h"
 #include "FuzzProtos.h"
 #include "engine/Log.h"
 #include "session/MessageProtocol.h"
@@ -8,17 +9,6 @@
 #include <cstdlib>
 
 using namespace zolt;
-
-namespace {
-
-std::size_t Count(const engine::Json& j) {
-    std::size_t n = 1;
-    for (const auto& m : j.Members()) n += Count(m.value);
-    for (const auto& e : j.Elements()) n += Count(e);
-    return n;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bool quiet = (engine::Log::SetConsole(false), true);
@@ -38,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto m = codec.decode(bytes, unread);
     if (m) {
         // Never more values than the body's budget (the body is at most the whole input).
-        if (Count(m->data) > MessageProtocol::NodeBudget(size)) std::abort();
+        if (fuzz::CountNodes(m->data) > MessageProtocol::NodeBudget(size)) std::abort();
         if (m->type == MessageType::MSG_RESPONSE) {
             if (codec.isPending(m->id)) std::abort();
             std::uint32_t again = 0;

@@ -2,6 +2,7 @@
 // budget gives the same message or nothing, never one of more values than the budget. A body that
 // decodes encodes again, and that encoding is stable: decoding and encoding it once more gives the
 // same bytes.
+#include "CountNodes.h"
 #include "FuzzProtos.h"
 #include "engine/Log.h"
 #include "session/ProtobufDecoder.h"
@@ -10,17 +11,6 @@
 #include <cstdlib>
 
 using namespace zolt;
-
-namespace {
-
-std::size_t Count(const engine::Json& j) {
-    std::size_t n = 1;
-    for (const auto& m : j.Members()) n += Count(m.value);
-    for (const auto& e : j.Elements()) n += Count(e);
-    return n;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bool quiet = (engine::Log::SetConsole(false), true);
@@ -38,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (within) std::abort();
         return 0;
     }
-    if (within && (Count(*within) > budget || !(*within == *decoded))) std::abort();
+    if (within && (fuzz::CountNodes(*within) > budget || !(*within == *decoded))) std::abort();
     (void)decoded->Write();
 
     ProtobufEncoder encoder(protos);

@@ -310,15 +310,18 @@ TEST_F(PomeloClientFake, APackageOverTheMaximumSizeIsRefusedAndFailsItsRequest) 
 }
 
 TEST_F(PomeloClientFake, AHandshakeNotAcceptedWithinItsBoundClosesTheClient) {
-    // No reply at all, then a refused reply: both end in a close of the client's own.
-    for (bool refuse : {false, true}) {
-        SCOPED_TRACE(refuse ? "refused" : "silent");
+    auto openWithin = [&](std::chrono::milliseconds bound) {
         probe.Clear();
         log.Clear();
         PomeloClient::Options options = Options();
-        options.handshakeTimeout = 150ms;
+        options.handshakeTimeout = bound;
         Open(options);
-        ASSERT_TRUE(client->Connect(probe.Handshake()));
+        return client && client->Connect(probe.Handshake());
+    };
+    // No reply at all, then a refused reply: both end in a close of the client's own.
+    for (bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "refused" : "silent");
+        ASSERT_TRUE(openWithin(150ms));
         client->request("area.handler.early", probe.Reply("early"));
         if (refuse) ASSERT_TRUE(server.Handshake(R"({"code":500})", false));
         ASSERT_TRUE(probe.WaitFor("closed", 3000ms));
@@ -333,11 +336,7 @@ TEST_F(PomeloClientFake, AHandshakeNotAcceptedWithinItsBoundClosesTheClient) {
     }
 
     // An accepted handshake ends the bound.
-    probe.Clear();
-    PomeloClient::Options options = Options();
-    options.handshakeTimeout = 100ms;
-    Open(options);
-    ASSERT_TRUE(client->Connect(probe.Handshake()));
+    ASSERT_TRUE(openWithin(100ms));
     ASSERT_TRUE(server.Handshake());
     ASSERT_TRUE(probe.WaitFor("handshake {}"));
     std::this_thread::sleep_for(300ms);
