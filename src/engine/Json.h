@@ -82,6 +82,14 @@ public:
     // Reserve room for members or elements (no effect on scalars).
     void Reserve(std::size_t count);
 
+    // In place, for decoders: this node becomes the scalar (its children, if any, go), with the
+    // same text as the matching `Number` or `String` would give and no temporary node.
+    void AssignNumber(std::int64_t value);
+    void AssignNumber(std::uint64_t value);
+    void AssignNumber(double value);
+    void AssignNumber(float value);
+    void AssignString(std::string_view text);
+
     // --- reading
     JsonKind Kind() const { return kind_; }
     bool IsNull() const { return kind_ == JsonKind::Null; }

@@ -198,7 +198,8 @@ std::optional<Message> MessageProtocol::decode(std::span<const std::uint8_t> byt
     };
     const std::size_t budget = NodeBudget(body.size());
     if (const Json* proto = decodeProtos_.Find(m.route)) {
-        ProtobufDecoder decoder(decodeProtos_, budget);
+        std::lock_guard lock(decodeLock_);
+        ProtobufDecoder decoder(decodeProtos_, budget, &decodeCache_);
         auto data = decoder.decode(*proto, body);
         if (!data) return undecoded(decoder.error());
         m.data = std::move(*data);

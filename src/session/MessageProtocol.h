@@ -27,6 +27,7 @@
 #include "session/EncodeResult.h"
 #include "session/Message.h"
 #include "session/PendingRequests.h"
+#include "session/ProtobufDecoder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -113,6 +114,11 @@ private:
     std::unordered_map<std::uint16_t, std::string> abbrs_;
     engine::Json encodeProtos_;
     engine::Json decodeProtos_;
+
+    // The decode side's resolved protos; decoding runs on one thread at a time (the I/O thread),
+    // the lock only keeps a stray second caller safe.
+    std::mutex decodeLock_;
+    ProtobufDecoder::Cache decodeCache_;
 
     mutable std::mutex pendingLock_;
     PendingRequests reqMap_;

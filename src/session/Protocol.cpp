@@ -95,13 +95,17 @@ void Protocol::processRefused(std::span<const std::uint8_t> start) {
 }
 
 void Protocol::processMessage(std::vector<std::uint8_t> bytes) {
-    auto package = PackageProtocol::decode(std::move(bytes));
-    if (!package) return;
-    switch (package->type) {
+    if (bytes.size() < PackageProtocol::HEADER_LENGTH) {
+        (void)PackageProtocol::decode(std::span<const std::uint8_t>(bytes));  // logs it
+        return;
+    }
+    // The body is read where the transport assembled it, never copied or moved down.
+    const std::span<const std::uint8_t> body =
+        std::span<const std::uint8_t>(bytes).subspan(PackageProtocol::HEADER_LENGTH);
+    switch (static_cast<PackageType>(bytes[0])) {
         case PackageType::PKG_HANDSHAKE: {
             if (state() != ProtocolState::handshaking) return;
-            const std::string_view text(reinterpret_cast<const char*>(package->body.data()),
-                                        package->body.size());
+            const std::string_view text(reinterpret_cast<const char*>(body.data()), body.size());
             processHandshakeData(Json::Parse(text, MessageProtocol::NodeBudget(text.size())).value);
             return;
         }
@@ -113,7 +117,7 @@ void Protocol::processMessage(std::vector<std::uint8_t> bytes) {
         case PackageType::PKG_DATA:
             if (state() != ProtocolState::working) return;
             heartBeatService_.resetTimeout();
-            pc_.processMessage(package->body);
+            pc_.processMessage(body);
             return;
         case PackageType::PKG_KICK:
             pc_.disconnect(true);
