@@ -4,7 +4,8 @@
 // that it reads the client's requests back and decodes the pushes and the reply to what the
 // client decodes), then this program times the client's codec and prints one table: case,
 // bytes, npm msg/s, ours msg/s, the ratio, MB/s and heap allocations per message, then the
-// 64 KiB body parsed by Boost.JSON's own DOM parser (monotonic resource) beside ours.
+// 64 KiB body parsed by Boost.JSON's own DOM parser (monotonic resource) beside ours. The
+// encoding of the two large bodies is timed too (no npm column).
 //
 // Without Node.js or the test server's packages (scripts/install-deps installs them) the npm
 // column stays empty.
@@ -432,6 +433,33 @@ void BM_Reply(benchmark::State& state) {
     Report(state, allocations, packages[0].size());
 }
 BENCHMARK(BM_Reply)->Name("reply, small JSON");
+
+// The other direction, without an npm column: what the client would take to send such bodies.
+void EncodePush(benchmark::State& state, MessageProtocol& codec, std::string_view route,
+                const Json& body) {
+    std::size_t bytes = 0;
+    const auto before = g_allocations.load();
+    for (auto _ : state) {
+        auto r = codec.encodePackage(route, 0, body);
+        bytes = r.bytes.size();
+        benchmark::DoNotOptimize(r.bytes.data());
+    }
+    Report(state, g_allocations.load() - before, bytes);
+}
+
+void BM_EncodeJsonPush(benchmark::State& state) {
+    MessageProtocol codec(&Dict(), nullptr, nullptr);
+    const Json body = Parse(TheCases().jsonBody);
+    EncodePush(state, codec, kJsonPushRoute, body);
+}
+BENCHMARK(BM_EncodeJsonPush)->Name("encode: 64 KiB JSON body");
+
+void BM_EncodeProtoPush(benchmark::State& state) {
+    MessageProtocol codec(&Dict(), nullptr, &ServerProtos());  // the same proto, client side
+    const Json body = ProtoPushMessage();
+    EncodePush(state, codec, kProtoPushRoute, body);
+}
+BENCHMARK(BM_EncodeProtoPush)->Name("encode: 3 KB protobuf body");
 
 void BM_BoostJsonParse(benchmark::State& state) {
     const std::string& text = TheCases().jsonBody;

@@ -358,52 +358,62 @@ bool FixedText(F value, char* buf, std::size_t size, std::size_t& length) {
 
 }  // namespace
 
+template <typename T>
+void Json::AssignText(JsonKind kind, const T& text) {
+    box_.reset();
+    kind_ = kind;
+    text_.assign(text.data(), text.size());
+}
+
+namespace {
+
+template <typename I>
+std::string_view IntegerText(I value, char (&buf)[24]) {
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return {buf, static_cast<std::size_t>(r.ptr - buf)};
+}
+
+}  // namespace
+
 void Json::AssignNumber(std::int64_t value) {
     char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    box_.reset();
-    kind_ = JsonKind::Number;
-    text_.assign(buf, r.ptr);
+    AssignText(JsonKind::Number, IntegerText(value, buf));
 }
 
 void Json::AssignNumber(std::uint64_t value) {
     char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    box_.reset();
-    kind_ = JsonKind::Number;
-    text_.assign(buf, r.ptr);
+    AssignText(JsonKind::Number, IntegerText(value, buf));
 }
+
+namespace {
+
+// Plain decimals of a float or double: the longest fixed form of a double is 309 integer digits
+// and a sign. Empty (null) when the value is not finite.
+template <typename F>
+std::string_view FloatText(F value, char (&buf)[400], bool& finite) {
+    std::size_t length = 0;
+    finite = FixedText(value, buf, sizeof buf, length);
+    return {buf, length};
+}
+
+}  // namespace
 
 void Json::AssignNumber(double value) {
     char buf[400];
-    std::size_t length = 0;
-    box_.reset();
-    if (!FixedText(value, buf, sizeof buf, length)) {
-        kind_ = JsonKind::Null;
-        text_.clear();
-        return;
-    }
-    kind_ = JsonKind::Number;
-    text_.assign(buf, length);
+    bool finite = false;
+    const std::string_view text = FloatText(value, buf, finite);
+    AssignText(finite ? JsonKind::Number : JsonKind::Null, text);
 }
 
 void Json::AssignNumber(float value) {
-    char buf[64];
-    std::size_t length = 0;
-    box_.reset();
-    if (!FixedText(value, buf, sizeof buf, length)) {
-        kind_ = JsonKind::Null;
-        text_.clear();
-        return;
-    }
-    kind_ = JsonKind::Number;
-    text_.assign(buf, length);
+    char buf[400];
+    bool finite = false;
+    const std::string_view text = FloatText(value, buf, finite);
+    AssignText(finite ? JsonKind::Number : JsonKind::Null, text);
 }
 
 void Json::AssignString(std::string_view text) {
-    box_.reset();
-    kind_ = JsonKind::String;
-    text_.assign(text.data(), text.size());
+    AssignText(JsonKind::String, text);
 }
 
 std::size_t Json::Size() const {

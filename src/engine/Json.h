@@ -156,6 +156,8 @@ private:
     static Json FromInteger(std::int64_t value);
     static Json FromUnsigned(std::uint64_t value);
     Json(JsonKind kind, std::string text) noexcept;
+    template <typename T>
+    void AssignText(JsonKind kind, const T& text);
     void MakeContainer(JsonKind kind);
 
     JsonKind kind_ = JsonKind::Null;
