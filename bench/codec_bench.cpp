@@ -9,6 +9,7 @@
 //
 // Without Node.js or the test server's packages (scripts/install-deps installs them) the npm
 // column stays empty.
+#include "AllocationCounter.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "session/Encoder.h"
@@ -21,53 +22,16 @@
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <stdlib.h>
-
-namespace {
-
-std::atomic<std::uint64_t> g_allocations{0};
-
-}  // namespace
-
-// Not inlined, so the compiler never pairs a visible malloc with a visible delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
-    return operator new(size, t);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -353,14 +317,14 @@ void EncodeRequest(benchmark::State& state, std::string_view route) {
     MessageProtocol codec(&Dict(), nullptr, nullptr);
     std::uint32_t id = 1000;
     std::size_t bytes = 0;
-    const auto before = g_allocations.load();
+    const auto before = bench::Allocations();
     for (auto _ : state) {
         auto r = codec.encodePackage(route, ++id, RequestBody());
         bytes = r.bytes.size();
         benchmark::DoNotOptimize(r.bytes.data());
         codec.forget(id);
     }
-    Report(state, g_allocations.load() - before, bytes);
+    Report(state, bench::Allocations() - before, bytes);
 }
 
 void BM_RequestStringRoute(benchmark::State& state) {
@@ -385,12 +349,12 @@ std::optional<Message> ReadPackage(MessageProtocol& codec, const Bytes& package)
 
 void DecodePush(benchmark::State& state, const Bytes& package) {
     MessageProtocol codec(&Dict(), &ServerProtos(), nullptr);
-    const auto before = g_allocations.load();
+    const auto before = bench::Allocations();
     for (auto _ : state) {
         auto m = ReadPackage(codec, package);
         benchmark::DoNotOptimize(m->data.Size());
     }
-    Report(state, g_allocations.load() - before, package.size());
+    Report(state, bench::Allocations() - before, package.size());
 }
 
 void BM_JsonPush(benchmark::State& state) {
@@ -425,10 +389,10 @@ void BM_Reply(benchmark::State& state) {
             next = 0;
             state.ResumeTiming();
         }
-        const auto before = g_allocations.load();
+        const auto before = bench::Allocations();
         auto m = ReadPackage(codec, packages[next++]);
         benchmark::DoNotOptimize(m->data.Size());
-        allocations += g_allocations.load() - before;
+        allocations += bench::Allocations() - before;
     }
     Report(state, allocations, packages[0].size());
 }
@@ -438,13 +402,13 @@ BENCHMARK(BM_Reply)->Name("reply, small JSON");
 void EncodePush(benchmark::State& state, MessageProtocol& codec, std::string_view route,
                 const Json& body) {
     std::size_t bytes = 0;
-    const auto before = g_allocations.load();
+    const auto before = bench::Allocations();
     for (auto _ : state) {
         auto r = codec.encodePackage(route, 0, body);
         bytes = r.bytes.size();
         benchmark::DoNotOptimize(r.bytes.data());
     }
-    Report(state, g_allocations.load() - before, bytes);
+    Report(state, bench::Allocations() - before, bytes);
 }
 
 void BM_EncodeJsonPush(benchmark::State& state) {
@@ -464,24 +428,24 @@ BENCHMARK(BM_EncodeProtoPush)->Name("encode: 3 KB protobuf body");
 void BM_BoostJsonParse(benchmark::State& state) {
     const std::string& text = TheCases().jsonBody;
     unsigned char buffer[4096];
-    const auto before = g_allocations.load();
+    const auto before = bench::Allocations();
     for (auto _ : state) {
         boost::json::monotonic_resource arena(buffer, sizeof buffer);
         boost::json::value v = boost::json::parse(text, &arena);
         benchmark::DoNotOptimize(&v);
     }
-    Report(state, g_allocations.load() - before, text.size());
+    Report(state, bench::Allocations() - before, text.size());
 }
 BENCHMARK(BM_BoostJsonParse)->Name("64 KiB body: boost::json::parse");
 
 void BM_OurJsonParse(benchmark::State& state) {
     const std::string& text = TheCases().jsonBody;
-    const auto before = g_allocations.load();
+    const auto before = bench::Allocations();
     for (auto _ : state) {
         auto r = Json::TryParse(text);
         benchmark::DoNotOptimize(r.value.Size());
     }
-    Report(state, g_allocations.load() - before, text.size());
+    Report(state, bench::Allocations() - before, text.size());
 }
 BENCHMARK(BM_OurJsonParse)->Name("64 KiB body: Json::TryParse");
 

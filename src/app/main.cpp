@@ -42,6 +42,7 @@
 #include "session/RequestManager.h"
 #include "session/StartScene.h"
 #include "session/StartSceneManager.h"
+#include "services/GameScene.h"
 #include "ui/MainScene.h"
 
 #include <fmt/format.h>
@@ -326,7 +327,7 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
 
     // The start scene waits for a verified network, then loads the game scene behind its bar
     // and starts the login; the game scene activates once the gate has answered.
-    StartScene::Register([] { MainScene::Build(); });
+    StartScene::Register([] { GameScene::Build(); });
     const auto loaded = engine::SceneManager::AddSceneLoaded(
         [](const std::string& name) { fmt::print("zolt-client: scene \"{}\" active\n", name); });
     engine::SceneManager::LoadScene("Start Scene");

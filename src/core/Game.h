@@ -388,7 +388,6 @@ public:
     struct ConfigurationNodes {
         engine::JsonPtr StorePacksExternalIds;  // "storePacksExternalIds": `GameStorePacks`
         engine::JsonPtr StorePacks;             // "storePacks": `StorePacksInfo`
-        engine::JsonPtr NewForts;               // "newForts": `Forts`
         engine::JsonPtr GameItems;              // "gameItems": the items' details
         engine::JsonPtr StoreItems;             // "storeItems"
         engine::JsonPtr AllianceStoreItems;     // "allianceStoreItems"

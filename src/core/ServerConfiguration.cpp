@@ -15,6 +15,7 @@
 #include "heroes/Knight.h"
 #include "heroes/SuppliesItemDefinition.h"
 #include "items/ItemsHandler.h"
+#include "map/FortsHandler.h"
 #include "map/KingdomsHandler.h"
 #include "session/ConvertJson.h"
 #include "session/RecordField.h"
@@ -170,7 +171,7 @@ void ReadWorld(const JsonPtr& document, const Json& config, Game& game) {
     }
 
     if (const Json* forts = Member(config, "newForts", Expect::Object))
-        game.Configuration.NewForts = Alias(document, forts);
+        game.Forts = std::make_shared<FortsHandler>(*forts);
     ReadInto(config, "maxBookmarkSlots", game.MaxBookmarksCapacity);
     ReadInto(config, "limitJumpersResources", game.LimitJumpersResources);
     if (const Json* kingdoms = Member(config, "kingdoms", Expect::Object))

@@ -25,6 +25,8 @@ public:
 
     static constexpr std::string_view TAG_KINGDOM_TILE = "KingdomTile";
     static constexpr std::string_view TAG_KINGDOM_MARCH = "KingdomMarch";
+    // The game scene's UI root, whose height the 2D map measures its view in.
+    static constexpr std::string_view TAG_MAIN_ROOT_UI = "MainRootUI";
 
     static constexpr std::string_view SLICE_AMOUNT = "_SliceAmount";
     static constexpr std::string_view COLOR = "_Color";

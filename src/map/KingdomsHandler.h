@@ -4,9 +4,10 @@
 // displayed number, which the configuration's "kingdoms" table maps from the real id ({"<real id>":
 // {"displayedId": n, "name": text}}).
 //
-// This is the part the player's record needs: the constants, the table, the real kingdom of a
-// position, the kingdom-local position and the displayed id. The world map adds the rest of the
-// conversions (names, texts, 1-D coordinates, the reverse lookup) on the same table.
+// Every conversion of the world map lives here: real and displayed kingdom ids, kingdom-local
+// positions, 1-D coordinates (x + 16384 * y, the form bookmarks keep) and the coordinate texts.
+// Coordinate texts write the kingdom-local numbers as whole decimals, with two blanks before "X:"
+// and "Y:".
 //
 // The table is one class-wide value: constructing a handler replaces it (the latest
 // configuration wins), and every operation reads it, so they are static and need no handler.
@@ -53,12 +54,43 @@ public:
     static std::int32_t GetDisplayKingdomId(engine::Vector2 gridPosition) {
         return GetDisplayKingdomId(GetRealKingdomId(gridPosition));
     }
-    // "[X:" local x "  Y:" local y "]", the kingdom-local position as whole numbers.
-    static std::string GetDisplayCoordinatesString(engine::Vector2 gridPosition);
+    // The real kingdom whose entry carries this "displayedId" (the first in the table's order); -1
+    // with the warning "kingdom not found : <id>" when none does.
+    static std::int32_t GetRealKingdomId(std::int32_t displayedKingdomId);
+    // The "name" of the real id's entry; the real id in decimal when there is none.
+    static std::string GetDisplayKingdomName(std::int32_t realKingdomId);
+    static std::string GetDisplayKingdomName(engine::Vector2 gridPosition) {
+        return GetDisplayKingdomName(GetRealKingdomId(gridPosition));
+    }
     // (x + 512 * (k mod 32), y + 1024 * (k div 32)): a kingdom-local position of real kingdom k
     // as a grid position; (0, 0) for a negative k.
     static engine::Vector2 GetGridPositionFromRealKingdom(std::int32_t x, std::int32_t y,
                                                           std::int32_t realKingdomId);
+    // The same for the kingdom the player knows by its displayed number; (0, 0) when the table
+    // has no kingdom of that number.
+    static engine::Vector2 GetGridPosition(std::int32_t x, std::int32_t y,
+                                           std::int32_t displayedKingdomId);
+
+    // 1-D coordinates: trunc(x) + 16384 * trunc(y), and back in integer arithmetic.
+    static std::int32_t GetGridPositionAsInt(engine::Vector2 gridPosition);
+    static engine::Vector2 GetGridPostionAsVector2(std::int32_t coordinates1D);
+
+    // "[S:" displayed id "  X:" local x "  Y:" local y "]".
+    static std::string GetDisplayCoordinatesWithKingdomString(engine::Vector2 gridPosition);
+    // "[X:" local x "  Y:" local y "]".
+    static std::string GetDisplayCoordinatesString(engine::Vector2 gridPosition);
+    static std::string GetDisplayCoordinatesFrom1D(std::int32_t coordinates1D) {
+        return GetDisplayCoordinatesWithKingdomString(GetGridPostionAsVector2(coordinates1D));
+    }
+    // "~#" displayed id ":" local x ":" local y "~": the coordinate token of chat messages.
+    static std::string Get3DCoordinatesForChat(engine::Vector2 gridPosition);
+    // (local x, local y, displayed id).
+    static engine::Vector3 GetDisplayCoordinatesWithKingdomVector(engine::Vector2 gridPosition);
+
+    // The table has an entry for the position's real kingdom (a teleport needs one).
+    static bool IsKingdomDefined(engine::Vector2 gridPosition);
+    // The first column or row of a kingdom (x mod 512 = 0 or y mod 1024 = 0).
+    static bool IsOnKingdomBorder(engine::Vector2 gridPosition);
 };
 
 }  // namespace zolt

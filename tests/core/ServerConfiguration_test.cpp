@@ -14,6 +14,7 @@
 #include "heroes/EquipmentItemDefinition.h"
 #include "heroes/Knight.h"
 #include "heroes/SuppliesItemDefinition.h"
+#include "map/FortsHandler.h"
 #include "map/KingdomsHandler.h"
 #include "session/ConvertJson.h"
 #include "support/ModelFixture.h"
@@ -41,6 +42,7 @@ void ClearConfigurationState() {
     game.AreCouponsHidden = false;
     game.Monsters = std::make_shared<Monsters>();
     game.Kingdoms = nullptr;
+    game.Forts = std::make_shared<FortsHandler>();
     game.MaxBookmarksCapacity = 0;
     game.LimitJumpersResources = 0;
     game.TradeMarchBaseSpeed = 0;
@@ -346,7 +348,8 @@ TEST_F(ServerConfigurationTest, StepsReadTheirKeys) {
          [](const Game& g) {
              ASSERT_NE(g.Configuration.StorePacks, nullptr);
              EXPECT_TRUE(g.Configuration.StorePacks->Has("p"));
-             EXPECT_TRUE(g.Configuration.NewForts->Has("f"));
+             ASSERT_NE(g.Forts, nullptr);
+             EXPECT_EQ(g.Forts->forts.size(), 1u);  // "f" reads as fort type 0
              EXPECT_TRUE(g.Configuration.GameItems->Has("i"));
              EXPECT_TRUE(g.Configuration.Knights->Has("1"));
              EXPECT_TRUE(g.Configuration.AppsFlyerActions->Has("helpAll"));

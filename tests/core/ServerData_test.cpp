@@ -17,6 +17,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "heroes/HeroHandler.h"
+#include "map/FortsHandler.h"
 #include "map/KingdomsHandler.h"
 #include "session/ConvertJson.h"
 #include "support/ModelFixture.h"
@@ -54,6 +55,7 @@ void ClearConfiguredModel() {
     game.Configuration = {};
     game.Monsters = std::make_shared<Monsters>();
     game.Kingdoms = nullptr;
+    game.Forts = std::make_shared<FortsHandler>();
     game.InstantBuildCosts = nullptr;
     game.Requirements = nullptr;
     game.ReferralRewards.clear();
@@ -135,6 +137,23 @@ TEST_F(ServerDataTest, ConfigurationAppliesWithoutAWarningAndFillsItsTables) {
     ASSERT_NE(game.Kingdoms, nullptr);
     EXPECT_EQ(KingdomsHandler::GetDisplayKingdomId(33),
               Int(config->Find("kingdoms")->Find("33")->Find("displayedId")));
+    EXPECT_EQ(KingdomsHandler::Table()->Size(), 64u);
+    EXPECT_EQ(KingdomsHandler::GetDisplayKingdomName(33),
+              config->Find("kingdoms")->Find("33")->Find("name")->Text());
+    const engine::Json& forts = *config->Find("newForts");
+    ASSERT_NE(game.Forts, nullptr);
+    ASSERT_EQ(game.Forts->forts.size(), 3u);
+    for (const auto& [type, details] : game.Forts->forts) {
+        SCOPED_TRACE(type);
+        const engine::Json& fort = *forts.Find(std::to_string(type));
+        EXPECT_EQ(details.StaminaCost, Int(fort.Find("staminaCost")));
+        EXPECT_EQ(details.Details.size(), fort.Find("levels")->Size());
+    }
+    const FortLevelDetails& level = game.Forts->GetFortLevelDetails(3, 2);
+    const engine::Json& configured = *forts.Find("3")->Find("levels")->Find("2");
+    EXPECT_EQ(level.RecommendedTroops.Amount,
+              Int(configured.Find("recommendedTroops")->Find("amount")));
+    EXPECT_EQ(level.Rewards.size(), configured.Find("rewards")->Size());
 
     std::size_t equipment = 0;
     for (const auto& group : config->Find("heroEquipment")->Members())
@@ -161,7 +180,6 @@ TEST_F(ServerDataTest, ConfigurationAppliesWithoutAWarningAndFillsItsTables) {
     EXPECT_GE(game.Configuration.GameItems->Size(), 200u);
     EXPECT_NE(game.Configuration.StorePacks, nullptr);
     EXPECT_NE(game.Configuration.StorePacksExternalIds, nullptr);
-    EXPECT_NE(game.Configuration.NewForts, nullptr);
     EXPECT_NE(game.Configuration.Knights, nullptr);
     EXPECT_NE(game.Configuration.Troops, nullptr);
 }

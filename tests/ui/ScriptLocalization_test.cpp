@@ -133,6 +133,7 @@ TEST_F(ShippedTables, TermsLookedUpByNameHaveAnEnglishText) {
                                       "PushTitle20",
                                       "ShieldDeactivatedReportReasonWarZone",
                                       "MonsterFortchristmas",
+                                      "MonsterForthalloween",
                                       "ReinforcementSentMessage",
                                       "Minute"};
     for (const char* language : {"English", "Spanish", "Portuguese", "Russian", "Turkish",
