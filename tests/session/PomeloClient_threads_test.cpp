@@ -330,7 +330,8 @@ TEST_F(PomeloClientFake, AHandshakeNotAcceptedWithinItsBoundClosesTheClient) {
                     ElementsAre(R"(early {"code":0})", refuse ? "handshake refused" : "closed",
                                 refuse ? "closed" : "handshake closed"));
         EXPECT_EQ(log.Count("Handshake: not accepted within 150 ms"), 1u);
-        EXPECT_TRUE(client->disposed());
+        // The close report comes first; the close itself follows on the I/O thread.
+        EXPECT_TRUE(WaitUntil([&] { return client->disposed(); }));
         EXPECT_TRUE(server.ClosedByClient());
         client.reset();
     }
