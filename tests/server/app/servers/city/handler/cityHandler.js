@@ -1,6 +1,7 @@
 'use strict';
 // The login data, canned (data/initGame.json and data/postInitGame.json).
 
+const alliance = require('../../../../lib/alliance');
 const data = require('../../../../lib/data');
 
 module.exports = function (app) {
@@ -24,3 +25,12 @@ Handler.prototype.initGame = function (msg, session, next) {
 Handler.prototype.postInitGame = function (msg, session, next) {
   next(null, data.copy(data.postInitGame));
 };
+
+// The alliance fetches, from the connection's alliance world (lib/alliance.js): {} ->
+// {"alliance"} (none outside an alliance), {"members"} (500 outside one), {"alliances"} (every
+// alliance but the player's own).
+for (const name of ['getAlliance', 'getAllianceMembers', 'getAlliances']) {
+  Handler.prototype[name] = function (msg, session, next) {
+    next(null, alliance.answer(this.app, session, `city.cityHandler.${name}`, msg));
+  };
+}
