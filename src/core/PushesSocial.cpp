@@ -4,7 +4,6 @@
 #include "account/FBGoldReceived.h"
 #include "alliance/AllianceGift.h"
 #include "alliance/WonderTitleKind.h"
-#include "comms/ChatMessage.h"
 #include "core/Game.h"
 #include "data/ActionExtensions.h"
 #include "core/GameManager.h"
@@ -173,7 +172,7 @@ void GameManager::OnRefreshAlliancePoints(const Json& message) {
     game.AlliancePoints = GetField<std::int32_t>(message, "total");
     game.HelpAlliancePoints = GetField<std::int32_t>(message, "pointsFromHelping");
     if (!UpdateAlliancePoints.HasSubscribers()) return;
-    ScheduleTask([] {
+    ScheduleRefresh(PushRefresh::AlliancePoints, [] {
         if (UpdateAlliancePoints.HasSubscribers()) UpdateAlliancePoints.Raise();
     });
 }
@@ -210,23 +209,13 @@ void GameManager::OnRefreshUnreadMessages(const Json& message) {
     ScheduleRefresh(PushRefresh::UnreadMessages, [] { UpdateUnreadMessagesDelegates(); });
 }
 
-void GameManager::OnChatMessage(const Json& message) {
-    if (!push::Message("onChatMessage", message)) return;
-    // Read at once, so a message the chat cannot take is dropped with its line here.
-    std::shared_ptr<const ChatMessage> chat = ChatMessage::Read(message);
-    if (!chat) return;
-    ScheduleTask([chat = std::move(chat)] {
-        if (UpdateChatMessage.HasSubscribers()) UpdateChatMessage.Raise(*chat);
-    });
-}
-
 void GameManager::OnRefreshAllianceGiftLevel(const Json& message) {
     if (!push::Message("onRefreshAllianceGiftLevel", message)) return;
     Game& game = Game::Instance();
     game.AllianceGiftLevel = GetField<std::uint32_t>(message, "level");
     game.AllianceGiftPointsCurrent = GetField<std::uint32_t>(message, "points");
     game.AllianceGiftPointsRequired = GetField<std::uint32_t>(message, "pointsRequired");
-    ScheduleTask([] {
+    ScheduleRefresh(PushRefresh::AllianceGiftLevel, [] {
         if (UpdateAllianceGiftLevel.HasSubscribers()) UpdateAllianceGiftLevel.Raise();
     });
 }

@@ -31,6 +31,8 @@
 #include "ui/UIModalOverlay.h"
 #include "ui/UIModals.h"
 #include "ui/UINotification.h"
+#include "ui/UINotificationItem.h"
+#include "ui/UINotificationItemWRewards.h"
 #include "ui/UIScripts.h"
 #include "ui/UISwitchViewButton.h"
 #include "ui/UIWindow.h"
@@ -154,6 +156,91 @@ GameObject& Marker(std::string name, GameObject& parent, bool active) {
     return o;
 }
 
+// A button with its sprite and label.
+engine::widgets::Button& ButtonOn(std::string name, GameObject& parent, float x, float y,
+                                  const char* sprite, engine::widgets::Label*& label) {
+    GameObject& o = Child(std::move(name), &parent);
+    o.transform().SetLocalPosition({x, y, 0});
+    WidgetOn<engine::widgets::Sprite>(o, 160, 50, 4).SetSpriteName(sprite);
+    o.AddComponent<engine::widgets::BoxCollider>();
+    label = &WidgetOn<engine::widgets::Label>(Child("Label", &o), 140, 40, 5);
+    return *o.AddComponent<engine::widgets::Button>();
+}
+
+// The shared OK/cancel dialog: header, statement, the OK button with its icon, the cancel button.
+void BuildConfirmation(MainSceneHolders& h, GameObject& holder) {
+    GameObject& d = Child("GeneralModalWithConfirmation", &holder);
+    d.AddComponent<Panel>()->SetDepth(12);
+    WidgetOn<engine::widgets::Sprite>(Child("Frame", &d), 640, 400, 1).SetSpriteName("frame");
+    auto* dialog = d.AddComponent<UIGeneralModalWithConfirmation>();
+    GameObject& header = Child("Header", &d);
+    header.transform().SetLocalPosition({0, 150, 0});
+    dialog->headerLabel = &WidgetOn<engine::widgets::Label>(header, 560, 40, 3);
+    GameObject& statement = Child("Statement", &d);
+    statement.transform().SetLocalPosition({0, 40, 0});
+    dialog->statementLabel = &WidgetOn<engine::widgets::Label>(statement, 560, 140, 3);
+    engine::widgets::Label* okLabel = nullptr;
+    engine::widgets::Button& ok = ButtonOn("Ok", d, 130, -140, "btn_green", okLabel);
+    dialog->okButton = &ok;
+    dialog->okButtonLabel = okLabel;
+    dialog->okButtonBackground = ok.gameObject().GetComponent<engine::widgets::Sprite>();
+    GameObject& icon = Child("Icon", &ok.gameObject());
+    icon.transform().SetLocalPosition({-55, 0, 0});
+    dialog->okButtonIcon = &WidgetOn<engine::widgets::Sprite>(icon, 36, 36, 6);
+    engine::widgets::Label* cancelLabel = nullptr;
+    dialog->cancelButton = &ButtonOn("Cancel", d, -130, -140, "btn_grey", cancelLabel);
+    dialog->cancelButtonLabel = cancelLabel;
+    dialog->SetValues(nullptr, nullptr, {}, {});
+    d.SetActive(false);
+    h.modals.generalModalWithConfirmation = dialog;
+}
+
+// The toast templates: a plain toast (title, text, icon) and a toast with a grid of rewards,
+// each starting transparent and below its place, so the keeper's fade and slide bring it in.
+// Both have the background, the tap area, the icon and the title.
+template <typename Item>
+Item& Toast(std::string name, GameObject& parent, int height, float titleY) {
+    GameObject& toast = Child(std::move(name), &parent);
+    toast.transform().SetLocalPosition({0, -60, 0});
+    auto& background = WidgetOn<engine::widgets::Sprite>(toast, 980, height, 20);
+    background.SetSpriteName("notification_bg");
+    background.SetAlpha(0);
+    toast.AddComponent<engine::widgets::BoxCollider>();
+    auto* item = toast.AddComponent<Item>();
+    GameObject& icon = Child("Icon", &toast);
+    icon.transform().SetLocalPosition({-430, 0, 0});
+    item->icon = &WidgetOn<engine::widgets::Sprite>(icon, 70, 70, 21);
+    GameObject& title = Child("Title", &toast);
+    title.transform().SetLocalPosition({40, titleY, 0});
+    item->title = &WidgetOn<engine::widgets::Label>(title, 820, 30, 21);
+    return *item;
+}
+
+GameObject& PlainToast(GameObject& parent) {
+    auto& item = Toast<UINotificationItem>("Toast", parent, 90, 22);
+    GameObject& text = Child("Text", &item.gameObject());
+    text.transform().SetLocalPosition({40, -14, 0});
+    item.description = &WidgetOn<engine::widgets::Label>(text, 820, 40, 21);
+    return item.gameObject();
+}
+
+GameObject& RewardsToast(GameObject& parent) {
+    auto& item = Toast<UINotificationItemWRewards>("RewardsToast", parent, 130, 40);
+    GameObject& grid = Child("Grid", &item.gameObject());
+    grid.transform().SetLocalPosition({-300, -10, 0});
+    item.grid = grid.AddComponent<engine::widgets::Grid>();
+    item.grid->SetMaxPerLine(3);
+    item.rewardItemTemplate = [](GameObject& under) {
+        GameObject& row = Child("Reward", &under);
+        WidgetOn<engine::widgets::Sprite>(row, 40, 40, 22);
+        GameObject& amount = Child("Amount", &row);
+        amount.transform().SetLocalPosition({50, 0, 0});
+        WidgetOn<engine::widgets::Label>(amount, 100, 30, 22);
+        return &row;
+    };
+    return item.gameObject();
+}
+
 void BuildModals(MainSceneHolders& h, GameObject& root) {
     GameObject& holder = Child("Modals", &root);
     holder.AddComponent<Panel>()->SetDepth(10);
@@ -181,6 +268,7 @@ void BuildModals(MainSceneHolders& h, GameObject& root) {
     generalModal->BindChildren();
     general.SetActive(false);
     h.modals.generalModal = generalModal;
+    BuildConfirmation(h, holder);
 }
 
 // The cameras (the toolkit's, which the right-to-left mirror takes as the main camera, the
@@ -280,7 +368,11 @@ GameManager* MainScene::Build() {
     GameObject& toasts = Child("Notifications", &root);
     toasts.transform().SetLocalPosition({0, 300, 0});
     WidgetOn<engine::widgets::Widget>(toasts, 1000, 100, 0);
-    toasts.AddComponent<UINotification>();
+    auto* keeper = toasts.AddComponent<UINotification>();
+    keeper->notificationItemGeneralTemplate = [](GameObject& parent) { return &PlainToast(parent); };
+    keeper->notificationItemWRewardsTemplate = [](GameObject& parent) {
+        return &RewardsToast(parent);
+    };
     c.notificationHolder = &toasts;
 
     GameObject& blocker = Child("FullScreenPreloader", &root);
@@ -339,8 +431,9 @@ void MainScene::InstallHubHooks() {
             engine::Log::Warning("GameManager: no general modal to show \"{}\"", title);
             return;
         }
-        modal->SetValues(title, subtitle, description);
+        // Hiding empties the texts of a modal it disables: this one's are set afterwards.
         if (hideExisting) UIModal::HideAll();
+        modal->SetValues(title, subtitle, description);
         UIModal::Show(&modal->gameObject(), 0, true);
     };
     HubHooks::ShowNotification = [](const std::string& title, const std::string& text,

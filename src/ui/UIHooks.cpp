@@ -16,8 +16,6 @@ struct Slots {
     std::function<void()> initGame;
     std::function<bool()> connectionProblemOverlay;
     std::function<engine::widgets::Panel*()> signInOverlay;
-    std::function<int()> playerSide;
-    std::vector<std::function<void()>> namesRefreshes;
     std::function<UIModalButton*(ViewMapMode)> selectedMapTileButton;
     std::function<bool()> mapTopMenuFading;
     std::function<bool()> mapMainUiVisible;
@@ -73,22 +71,6 @@ engine::widgets::Panel* UIHooks::SignInOverlay() {
 }
 void UIHooks::SetSignInOverlay(std::function<engine::widgets::Panel*()> overlay) {
     S().signInOverlay = std::move(overlay);
-}
-
-int UIHooks::PlayerSide() {
-    return S().playerSide ? S().playerSide() : 0;
-}
-void UIHooks::SetPlayerSide(std::function<int()> side) {
-    S().playerSide = std::move(side);
-}
-
-void UIHooks::AddNamesRefresh(std::function<void()> refresh) {
-    if (refresh) S().namesRefreshes.push_back(std::move(refresh));
-}
-void UIHooks::RefreshNames() {
-    // A copy: a refresh may add another (it runs from the next switch on).
-    const auto refreshes = S().namesRefreshes;
-    for (const auto& refresh : refreshes) refresh();
 }
 
 UIModalButton* UIHooks::SelectedMapTileButton(ViewMapMode mode) {

@@ -64,16 +64,6 @@ public:
     static engine::widgets::Panel* SignInOverlay();
     static void SetSignInOverlay(std::function<engine::widgets::Panel*()> overlay);
 
-    // --- the model and the catalogues
-    // `User.PlayerSide` of the model root: 0 none, 1 north, 2 south. Default: 0.
-    static int PlayerSide();
-    static void SetPlayerSide(std::function<int()> side);
-    // The refreshes of localized names kept in tables outside the static catalogues (the bonus
-    // names of the model root's `Bonuses`), which the language switch runs first, in the order
-    // they were added. Their owner adds them once, when the game starts.
-    static void AddNamesRefresh(std::function<void()> refresh);
-    static void RefreshNames();
-
     // --- the map
     // The modal button of the selected map tile for a map mode (`GameManager.activeKingdomTile`
     // for Normal2D, `arActiveKingdomTile` otherwise), or null. Default: null.

@@ -1,6 +1,8 @@
 // Toasts: the queue and its timing on the engine clock, the icons and the rewards grid.
 #include "support/UIFixture.h"
 
+#include "core/Game.h"
+#include "core/User.h"
 #include "data/TestAutomationControl.h"
 #include "engine/Audio.h"
 #include "engine/Tween.h"
@@ -9,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,21 +182,30 @@ TEST_F(ToastTest, AToastDestroyedWhileItWaitsIsSkippedSilently) {
 }
 
 TEST_F(ToastTest, TheAdvisorIconIsThePlayerSidesAdvisor) {
-    const std::vector<std::tuple<int, std::string, std::string>> cases = {
+    // The side of the model root's player record; none without a record.
+    const auto giveSide = [](std::optional<int> side) {
+        Game::Instance().User =
+            side ? std::make_shared<User>(
+                       engine::Json::Parse(fmt::format(R"({{"side": {}}})", *side)).value)
+                 : nullptr;
+    };
+    const std::vector<std::tuple<std::optional<int>, std::string, std::string>> cases = {
         {2, "advisor_circle", "2_advisor_circle"},
         {1, "advisor_circle", "1_advisor_circle"},
         {2, "big_advisor_circle_x", "2_advisor_circle"},
         {0, "advisor_circle", "0_advisor_circle"},
+        {std::nullopt, "advisor_circle", "0_advisor_circle"},
         {2, "error_icon", "error_icon"},
     };
     for (const auto& [side, icon, shown] : cases) {
-        UIHooks::SetPlayerSide([side = side] { return side; });
-        EXPECT_EQ(UINotificationItem::IconFor(icon), shown) << side << " " << icon;
+        giveSide(side);
+        EXPECT_EQ(UINotificationItem::IconFor(icon), shown) << side.value_or(-1) << " " << icon;
     }
-    UIHooks::SetPlayerSide([] { return 2; });
+    giveSide(2);
     notifications->Show("Tip", "Build a farm", "advisor_circle");
     EXPECT_EQ(OnScreen().front()->GetComponent<UINotificationItem>()->icon->spriteName(),
               "2_advisor_circle");
+    giveSide(std::nullopt);
 }
 
 TEST_F(ToastTest, RewardRowsFollowTheRewardsAndFourOrFewerGoOnePerLine) {

@@ -17,7 +17,7 @@
 #include "engine/Log.h"
 #include "items/ItemsHandler.h"
 #include "session/Response.h"
-#include "ui/MainScene.h"
+#include "services/GameScene.h"
 #include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
 #include "ui/UIWindow.h"
@@ -94,7 +94,7 @@ protected:
     PushTest() {
         ResetPushModel();
         UIWindow::ClearHistory();
-        hub = MainScene::Build();
+        hub = GameScene::Build();
         // The scene's top bar stays hidden: the tests show their own where the case needs one.
         if (auto* bar = UIHooks::Hub()->uiComponents->cityViewTopMenu.get()) bar->SetActive(false);
         Step();
