@@ -188,7 +188,7 @@ protected:
     // The next request on the alliance route gets `reply` as it is.
     void Script(std::string_view route, std::string_view reply) {
         const engine::Json answer =
-            Ask("city.allianceTestHandler.scriptReply",
+            Ask("city.testHandler.scriptReply",
                 fmt::format(R"({{"route": "{}", "reply": {}}})", route, reply));
         ASSERT_EQ(GetField<int>(answer, "code"), 200) << answer.Write();
     }
@@ -196,7 +196,7 @@ protected:
     // it ("none" before the first).
     std::string LastBody(std::string_view route) {
         const engine::Json reply =
-            Ask("city.allianceTestHandler.lastRequest", fmt::format(R"({{"route": "{}"}})", route));
+            Ask("city.testHandler.lastRequest", fmt::format(R"({{"route": "{}"}})", route));
         const engine::Json* body = reply.Find("msg") ? reply.Find("msg")->Find("body") : nullptr;
         return body && !body->IsNull() ? body->Text() : "none";
     }

@@ -5,9 +5,11 @@
 // from data/entry.json) with members of every rank, its sent invitations (with "expireAt") and
 // its applications, and an invitation to the player. The server enforces the rights of the
 // ranks itself and refuses with the texts the client recognises. Every change of the player's
-// membership pushes "onRefreshUser" with the new user record to the connection, through the
-// connector's sessionPushRemote. At most MAX_WORLDS connections are kept (the oldest goes first).
+// membership pushes "onRefreshUser" with the new user record to the connection. Requests are kept,
+// and replies scripted, with the connection's city state (lib/city.js), as the city routes'. At
+// most MAX_WORLDS connections are kept (the oldest goes first).
 
+const city = require('./city');
 const data = require('./data');
 
 const MAX_WORLDS = 200;
@@ -96,9 +98,8 @@ function makeWorld(app, session) {
   for (const a of applicants.slice(2)) elks.applications.set(a.id, {});
   alliance(5340, 'FOX', 'Silver Foxes', 'join', 4, 'FR', [[lothar, 5]]);
 
-  return { id: key(session), app, frontendId: session.frontendId, sessionId: session.id,
-    self, players, alliances, nextAllianceId: 9001, king: false, scripted: new Map(),
-    requests: new Map() };
+  return { id: key(session), app, session: { frontendId: session.frontendId, id: session.id },
+    self, players, alliances, nextAllianceId: 9001, king: false };
 }
 
 // The connection's world, made on first use.
@@ -173,13 +174,10 @@ function userRecord(world) {
   return me;
 }
 
+// After the reply, which the routes give first.
 function pushUser(world) {
   const message = { user: userRecord(world) };
-  setImmediate(() => {
-    world.app.rpc.connector.sessionPushRemote.pushToSession.toServer(
-      world.frontendId, world.sessionId, 'onRefreshUser', message,
-      (err) => { if (err) console.error(`[alliance] push onRefreshUser failed: ${err.message || err}`); });
-  });
+  setImmediate(() => city.push(city.of(world.app, world.session), 'onRefreshUser', message));
 }
 
 function enter(world, p, a, rank) {
@@ -447,17 +445,13 @@ const ROUTES = {
 };
 
 // A route's reply for the connection: the scripted one when a test set it, else the world's (a
-// throw inside becomes {"code": 500}).
+// throw inside becomes {"code": 500}). The request is kept for city.testHandler.lastRequest.
 function answer(app, session, route, msg) {
   const world = of(app, session);
-  const body = Object.assign({}, msg || {});
-  delete body.__route__;
-  world.requests.set(route, JSON.stringify(body));
-  const scripted = world.scripted.get(route);
-  if (scripted !== undefined) {
-    world.scripted.delete(route);
-    return data.copy(scripted);
-  }
+  const state = city.of(app, session);
+  city.record(state, route, msg);
+  const scripted = city.scripted(state, route);
+  if (scripted !== undefined) return scripted;
   try {
     return ROUTES[route](world, msg || {});
   } catch (err) {
@@ -471,21 +465,4 @@ function crown(app, session, king) {
   of(app, session).king = king === true;
 }
 
-// The next request on `route` (one of the alliance routes) from the connection gets `reply` as
-// it is; false for another route or a reply that is no object.
-function script(app, session, route, reply) {
-  if (!Object.prototype.hasOwnProperty.call(ROUTES, route) || reply === null ||
-      typeof reply !== 'object' || Array.isArray(reply)) {
-    return false;
-  }
-  of(app, session).scripted.set(route, reply);
-  return true;
-}
-
-// The JSON text of the connection's last request on `route`, or null before the first.
-function lastRequest(app, session, route) {
-  const body = of(app, session).requests.get(route);
-  return body === undefined ? null : body;
-}
-
-module.exports = { of, answer, crown, script, lastRequest, TEXT };
+module.exports = { of, answer, crown, ROUTES: Object.keys(ROUTES), TEXT };

@@ -20,22 +20,3 @@ Handler.prototype.crown = function (msg, session, next) {
   next(null, { code: 200, msg: { king } });
 };
 
-// Request: {"route": an alliance route, "reply": object}. The next request on that route from this
-// connection gets the reply as it is. Reply: {"code": 200, "msg": {"route"}}; another route or a
-// reply that is not an object: {"code": 400}.
-Handler.prototype.scriptReply = function (msg, session, next) {
-  msg = msg || {};
-  if (!alliance.script(this.app, session, msg.route, msg.reply)) {
-    next(null, { code: 400, msg: { error: 'an alliance route and a reply object are needed' } });
-    return;
-  }
-  next(null, { code: 200, msg: { route: msg.route } });
-};
-
-// Request: {"route": an alliance route}. Reply: {"code": 200, "msg": {"route", "body"}}, "body"
-// the JSON text of this connection's last request on that route as the server got it (null
-// before the first).
-Handler.prototype.lastRequest = function (msg, session, next) {
-  const route = (msg || {}).route;
-  next(null, { code: 200, msg: { route, body: alliance.lastRequest(this.app, session, route) } });
-};
