@@ -1,8 +1,8 @@
 // What the alliance's hub operations show and raise, recorded for the tests: toasts, general
 // dialogs, the free-gold button, the blocker, the four alliance events and the window slots of
-// the alliance (AllianceHooks). `AllianceServerTest` adds the game scene's hub connected to the
-// real Pomelo test server (tests/server), logged in as the server's canned player, with the
-// hub's push handlers on the connection and a per-connection alliance world on the server.
+// the alliance (AllianceHooks). `AllianceServerTest` records them for the hub connected to the
+// real Pomelo test server (core/support/HubServerFixture.h), whose alliance world is the
+// connection's own.
 #pragma once
 
 #include "alliance/Alliance.h"
@@ -13,17 +13,11 @@
 #include "core/HubHooks.h"
 #include "core/ProfileHooks.h"
 #include "core/User.h"
+#include "core/support/HubServerFixture.h"
 #include "core/support/PushFixture.h"
 #include "engine/Json.h"
 #include "engine/sdk/Attribution.h"
-#include "engine/support/TempFolder.h"
-#include "session/PomeloClient.h"
-#include "session/PomeloManager.h"
 #include "session/RecordField.h"
-#include "support/EngineFixture.h"
-#include "support/PomeloServer.h"
-#include "support/StepUntil.h"
-#include "ui/MainScene.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 
@@ -31,11 +25,9 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,67 +116,23 @@ private:
         [this](const engine::Json& node) { invites.push_back(node.Write()); });
 };
 
-inline engine::Json ReadServerData(const std::string& name) {
-    std::ifstream file(std::string(ZOLT_SOURCE_DIR "/tests/server/data/") + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return ParseJson(text.str());
-}
-
-class AllianceServerTest : public PomeloServerTest {
+class AllianceServerTest : public HubServerTest {
 protected:
     static constexpr std::int32_t kPlayerId = 1048213;
     static constexpr std::int32_t kAllianceId = 3107;
 
     void SetUp() override {
-        PomeloServerTest::SetUp();
+        HubServerTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::Preferences::Open(folder.path());
-        ClearModel();
-        ResetPushModel();
         engine::sdk::Attribution::Reset();
-        app.emplace();
-        session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = MainScene::Build();
-        app->Step();
         recorder.emplace();
         Connect();
     }
     void TearDown() override {
         recorder.reset();
-        if (client) client->Dispose();
-        client.reset();
-        app.reset();
-        ResetPushModel();
-        ClearModel();
-        engine::Preferences::Close();
+        HubServerTest::TearDown();
     }
 
-    // The connector, the hub's push handlers on it and the canned player's record.
-    void Connect() {
-        std::string error;
-        client = PomeloClient::Create(Server().host, Server().connectorPort, {}, {}, &error);
-        ASSERT_TRUE(client) << error;
-        bool accepted = false;
-        ASSERT_TRUE(client->Connect([&](HandshakeOutcome outcome, const engine::Json&) {
-            accepted = outcome == HandshakeOutcome::Accepted;
-        }));
-        ASSERT_TRUE(Step([&] { return accepted; }));
-        session->SetClient(client);
-        hub->DefineGameEventDelegates();
-        const engine::Json entry = ReadServerData("entry.json");
-        Game::Instance().User =
-            std::make_shared<User>(*entry.Find("default")->Find("msg")->Find("user"));
-    }
-
-    // A request of the test's own and its reply.
-    engine::Json Ask(std::string_view route, std::string_view body) {
-        std::optional<engine::Json> reply;
-        client->request(std::string(route), ParseJson(body),
-                        [&](engine::Json r) { reply = std::move(r); });
-        EXPECT_TRUE(Step([&] { return reply.has_value(); })) << route;
-        return reply ? std::move(*reply) : engine::Json::Object();
-    }
     // The next request on the alliance route gets `reply` as it is.
     void Script(std::string_view route, std::string_view reply) {
         const engine::Json answer =
@@ -192,21 +140,17 @@ protected:
                 fmt::format(R"({{"route": "{}", "reply": {}}})", route, reply));
         ASSERT_EQ(GetField<int>(answer, "code"), 200) << answer.Write();
     }
-    // The JSON text of the connection's last request on the alliance route, as the server got
-    // it ("none" before the first).
-    std::string LastBody(std::string_view route) {
-        const engine::Json reply =
-            Ask("city.testHandler.lastRequest", fmt::format(R"({{"route": "{}"}})", route));
-        const engine::Json* body = reply.Find("msg") ? reply.Find("msg")->Find("body") : nullptr;
-        return body && !body->IsNull() ? body->Text() : "none";
-    }
     // Runs a blocking operation and steps until it has lifted its blocker.
     bool RunBlocking(const std::function<void()>& operation) {
         const int before = recorder->unblocks;
         operation();
         return Step([&] { return recorder->unblocks > before; });
     }
-    bool Step(const std::function<bool()>& done) { return StepUntil(app->app(), done, 15); }
+    const User& Player() const { return *Game::Instance().User; }
+    // Steps until the player's record shows the alliance id.
+    bool UntilAlliance(std::int32_t allianceId) {
+        return Step([&] { return Game::Instance().User->AllianceId() == allianceId; });
+    }
     // A window shown over the city, as the alliance windows are.
     void OpenWindow() {
         UIWindow::Show(hub->uiWindows->store.get(), true);
@@ -214,7 +158,7 @@ protected:
         ASSERT_EQ(UIWindow::current(), hub->uiWindows->store.get());
     }
     bool WindowsUnwound() const { return UIWindow::current() == hub->uiWindows->cityView.get(); }
-    // Leaves the alliance and steps until the server's user push has taken the player out.
+    // Leaves the alliance and steps until the server's user push has taken the player out
     // and its window task has run.
     void Leave() {
         ASSERT_TRUE(RunBlocking([&] { hub->LeaveAlliance(); }));
@@ -222,19 +166,8 @@ protected:
         ASSERT_TRUE(Step([] { return GameManager::TaskQueue().Count() == 0; }));
         app->Step();
     }
-    const User& Player() const { return *Game::Instance().User; }
-    // Steps until the player's record shows the alliance id.
-    bool UntilAlliance(std::int32_t allianceId) {
-        return Step([&] { return Game::Instance().User->AllianceId() == allianceId; });
-    }
 
-    TempFolder folder;
-    std::optional<FreshApp> app;
-    PomeloManager* session = nullptr;
-    GameManager* hub = nullptr;
-    std::shared_ptr<PomeloClient> client;
     std::optional<AllianceRecorder> recorder;
-    engine::LogCapture log;
 };
 
 }  // namespace zolt::test
