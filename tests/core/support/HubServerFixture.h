@@ -13,13 +13,13 @@
 #include "core/support/PushFixture.h"
 #include "engine/Json.h"
 #include "engine/support/TempFolder.h"
+#include "services/GameScene.h"
 #include "session/PomeloClient.h"
 #include "session/PomeloManager.h"
 #include "session/RecordField.h"
 #include "support/EngineFixture.h"
 #include "support/PomeloServer.h"
 #include "support/StepUntil.h"
-#include "ui/MainScene.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ protected:
         ResetPushModel();
         app.emplace();
         session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = MainScene::Build();
+        hub = GameScene::Build();
         app->Step();
     }
     void TearDown() override {
