@@ -1,7 +1,7 @@
 #include "alliance/Alliance.h"
 
+#include "alliance/ObjectList.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
 #include "session/RecordField.h"
 
 #include <utility>
@@ -33,20 +33,10 @@ Alliance::Alliance(std::int32_t id, std::string acronym, std::string name, std::
 
 std::vector<std::shared_ptr<Alliance>> Alliance::ReadList(const engine::Json* alliances) {
     std::vector<std::shared_ptr<Alliance>> list;
-    if (!alliances || alliances->IsNull()) return list;
-    if (!alliances->IsArray()) {
-        engine::Log::Warning("alliances: not an array; no alliance read");
-        return list;
-    }
-    list.reserve(alliances->Size());
-    std::size_t index = 0;
-    for (const engine::Json& element : alliances->Elements()) {
-        if (element.IsObject())
-            list.push_back(std::make_shared<Alliance>(element));
-        else
-            engine::Log::Warning("alliances: element {} is not an object; skipped", index);
-        ++index;
-    }
+    if (alliances && alliances->IsArray()) list.reserve(alliances->Size());
+    ForEachObject(alliances, "alliances", [&list](const engine::Json& alliance) {
+        list.push_back(std::make_shared<Alliance>(alliance));
+    });
     return list;
 }
 

@@ -1,8 +1,8 @@
 #include "alliance/AllianceMember.h"
 
 #include "alliance/Alliance.h"
+#include "alliance/ObjectList.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
 #include "map/KingdomsHandler.h"
 #include "session/RecordField.h"
 
@@ -67,22 +67,11 @@ AllianceMember::AllianceMember(std::int64_t value, std::string name, std::int32_
 std::vector<AllianceMember> AllianceMember::ReadList(const engine::Json* members,
                                                      std::optional<std::int32_t> ownUserId) {
     std::vector<AllianceMember> list;
-    if (!members || members->IsNull()) return list;
-    if (!members->IsArray()) {
-        engine::Log::Warning("alliance members: not an array; no member read");
-        return list;
-    }
-    list.reserve(members->Size());
-    std::size_t index = 0;
-    for (const engine::Json& element : members->Elements()) {
-        if (element.IsObject()) {
-            list.emplace_back(element);
-            if (ownUserId && list.back().UserId == *ownUserId) list.back().IsHighlighted = true;
-        } else {
-            engine::Log::Warning("alliance members: element {} is not an object; skipped", index);
-        }
-        ++index;
-    }
+    if (members && members->IsArray()) list.reserve(members->Size());
+    ForEachObject(members, "alliance members", [&](const engine::Json& member) {
+        AllianceMember& read = list.emplace_back(member);
+        read.IsHighlighted = ownUserId && read.UserId == *ownUserId;
+    });
     return list;
 }
 

@@ -11,7 +11,6 @@
 #include "alliance/AllianceSupport.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "core/HubHooks.h"
 #include "core/ProfileHooks.h"
 #include "core/User.h"
 #include "data/ActionExtensions.h"
@@ -27,13 +26,12 @@
 #include "ui/ScriptLocalization.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
-#include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zolt {
 
