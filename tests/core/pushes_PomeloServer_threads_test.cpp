@@ -8,12 +8,14 @@
 #include "core/Resource.h"
 #include "core/UIPowerDisplay.h"
 #include "core/UIResources.h"
-#include "core/support/HubServerFixture.h"
 #include "core/support/PushFixture.h"
 #include "data/NTPTime.h"
 #include "data/Utils.h"
+#include "engine/support/TempFolder.h"
 #include "engine/widgets/Label.h"
+#include "services/GameScene.h"
 #include "session/PomeloClient.h"
+#include "session/PomeloManager.h"
 #include "session/RecordField.h"
 #include "session/RequestManager.h"
 #include "support/EngineFixture.h"
@@ -21,9 +23,9 @@
 #include "support/StepUntil.h"
 #include "ui/UIComponents.h"
 
-#include <gtest/gtest.h>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/udp.hpp>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
@@ -73,11 +75,18 @@ Expected LastValues() {
     return e;
 }
 
-class PushesPomeloServer : public HubServerTest {
+class PushesPomeloServer : public PomeloServerTest {
 protected:
     void SetUp() override {
-        HubServerTest::SetUp();
+        PomeloServerTest::SetUp();
         if (HasFatalFailure()) return;
+        engine::Preferences::Open(folder.path());
+        ClearModel();
+        ResetPushModel();
+        app.emplace();
+        session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
+        hub = GameScene::Build();
+        app->Step();
         GameManager::UnBlockUI();
 
         // The top bar: the resources widget and the power figure, shown.
@@ -91,6 +100,14 @@ protected:
             Delegate<std::uint32_t>::From([this](std::uint32_t gold) { lastGold = gold; }));
 
         Game::Instance().User = std::make_shared<User>(ParseJson(R"({"id": 1, "power": 5})"));
+    }
+    void TearDown() override {
+        if (client) client->Dispose();
+        client.reset();
+        app.reset();
+        ResetPushModel();
+        ClearModel();
+        engine::Preferences::Close();
     }
 
     // The connection to the connector, made the session's current one, with the hub's handlers
@@ -162,11 +179,17 @@ protected:
         }
     }
 
+    TempFolder folder;
+    std::optional<FreshApp> app;
+    PomeloManager* session = nullptr;
+    GameManager* hub = nullptr;
     UIResources* resources = nullptr;
     UIPowerDisplay* power = nullptr;
+    std::shared_ptr<PomeloClient> client;
     std::atomic<int> arrived{0};
     std::atomic<int> replyCode{-1};
     std::uint32_t lastGold = 0;
+    engine::LogCapture log;
 };
 
 TEST_F(PushesPomeloServer, ABurstWhileTheFramesRunEndsOnTheLastValues) {
@@ -195,6 +218,7 @@ TEST_F(PushesPomeloServer, ABurstWhileTheMainThreadIsBusyOverflowsTheQueueAndLos
         app->app(), [&] { return Settled(); }, 30));
     ExpectTheLastValues();
 }
+
 
 // The game scene's clock query asks a loopback port that never answers, so it waits its whole
 // time-out (real time) and the init data waits with it.

@@ -1,48 +1,33 @@
-// The game scene's hub on a fresh engine, talking to the real Pomelo test server (tests/server)
-// the way the start scene leaves it: `Connect` makes a connection to the connector the session's
-// current client, registers the hub's push handlers on it and puts the server's canned player
-// (data/entry.json) in `Game.User`. `Ask` sends a request of the test's own; `LastBody` reads the
-// connection's last request on a city route back from the server (city.testHandler.lastRequest).
-// The model, the hub's slots and the preferences go back to their first state around each test.
-// Name a derived suite "...PomeloServer..." so CTest starts the server.
+// The game scene against the real Pomelo test server (tests/server): for each test the
+// preferences in a folder of its own, the model and the hub's push state back to their first
+// values, a fresh app with the session's managers object and the whole game scene, its first
+// frame run and the blocker lifted. `Connect` makes a connection to the connector the session's
+// current one and registers the hub's push handlers on it; `Ask` sends a request of the test's
+// own (the server's test routes) and waits for its reply. Name a derived suite "...PomeloServer..."
+// so CTest starts the server.
 #pragma once
 
-#include "core/Game.h"
-#include "core/GameManager.h"
-#include "core/User.h"
 #include "core/support/PushFixture.h"
 #include "engine/Json.h"
+#include "engine/Preferences.h"
 #include "engine/support/TempFolder.h"
 #include "services/GameScene.h"
 #include "session/PomeloClient.h"
 #include "session/PomeloManager.h"
-#include "session/RecordField.h"
 #include "support/EngineFixture.h"
 #include "support/PomeloServer.h"
 #include "support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
-#include <fstream>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace zolt::test {
-
-// A file of the server's canned data (tests/server/data).
-inline engine::Json ReadServerData(const std::string& name) {
-    std::ifstream file(std::string(ZOLT_SOURCE_DIR "/tests/server/data/") + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return ParseJson(text.str());
-}
 
 class HubServerTest : public PomeloServerTest {
 protected:
@@ -56,6 +41,7 @@ protected:
         session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
         hub = GameScene::Build();
         app->Step();
+        GameManager::UnBlockUI();
     }
     void TearDown() override {
         if (client) client->Dispose();
@@ -66,51 +52,37 @@ protected:
         engine::Preferences::Close();
     }
 
-    void Connect() {
+    void Connect(PomeloClient::Options options = {}) {
         std::string error;
-        client = PomeloClient::Create(Server().host, Server().connectorPort, {}, {}, &error);
+        client = PomeloClient::Create(Server().host, Server().connectorPort, {}, options, &error);
         ASSERT_TRUE(client) << error;
-        bool accepted = false;
-        ASSERT_TRUE(client->Connect([&](HandshakeOutcome outcome, const engine::Json&) {
-            accepted = outcome == HandshakeOutcome::Accepted;
+        // The handshake may be reported on the I/O thread.
+        auto accepted = std::make_shared<std::atomic<bool>>(false);
+        ASSERT_TRUE(client->Connect([accepted](HandshakeOutcome outcome, const engine::Json&) {
+            *accepted = outcome == HandshakeOutcome::Accepted;
         }));
-        ASSERT_TRUE(StepUntil(
-            app->app(), [&] { return accepted; }, 10));
+        ASSERT_TRUE(Until([&] { return accepted->load(); }));
         session->SetClient(client);
         hub->DefineGameEventDelegates();
-        const engine::Json entry = ReadServerData("entry.json");
-        Game::Instance().User =
-            std::make_shared<User>(*entry.Find("default")->Find("msg")->Find("user"));
     }
 
-    // A request of the test's own and its reply.
+    // Frames until `done` holds, at most 15 s of real time.
+    bool Until(const std::function<bool()>& done) { return StepUntil(app->app(), done, 15); }
+
     engine::Json Ask(std::string_view route, std::string_view body) {
         std::optional<engine::Json> reply;
-        client->request(std::string(route), ParseJson(body),
-                        [&](engine::Json r) { reply = std::move(r); });
-        EXPECT_TRUE(StepUntil(
-            app->app(), [&] { return reply.has_value(); }, 10))
-            << route;
+        client->request(
+            std::string(route), ParseJson(body), [&](engine::Json r) { reply = std::move(r); },
+            Dispatch::MainThread);
+        EXPECT_TRUE(Until([&] { return reply.has_value(); })) << route;
         return reply ? std::move(*reply) : engine::Json::Object();
     }
-    // The body of the connection's last request on the route, as the server got it, and its
-    // number among the connection's requests; ("none", 0) before the first.
-    std::pair<std::string, int> LastRequest(std::string_view route) {
-        const engine::Json reply =
-            Ask("city.testHandler.lastRequest", fmt::format(R"({{"route": "{}"}})", route));
-        const engine::Json* msg = reply.Find("msg");
-        if (!msg || !msg->Find("body") || msg->Find("body")->IsNull()) return {"none", 0};
-        return {msg->Find("body")->Text(), GetField<int>(*msg, "seq")};
-    }
-    std::string LastBody(std::string_view route) { return LastRequest(route).first; }
-    bool Step(const std::function<bool()>& done) { return StepUntil(app->app(), done, 15); }
 
     TempFolder folder;
     std::optional<FreshApp> app;
     PomeloManager* session = nullptr;
     GameManager* hub = nullptr;
     std::shared_ptr<PomeloClient> client;
-    engine::LogCapture log;
 };
 
 }  // namespace zolt::test
