@@ -6,7 +6,6 @@
 #include <spdlog/spdlog.h>
 
 #include <atomic>
-#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -73,14 +72,14 @@ void Log::SetConsole(bool on) {
 }
 
 void NotBuiltYet(std::string_view member) {
-    // Kept past the end of the run, like the log itself.
-    static auto* mutex = new std::mutex;
-    static auto* warned = new std::set<std::string, std::less<>>;
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> reported;
     {
-        std::lock_guard lock(*mutex);
-        if (!warned->emplace(member).second) return;
+        std::lock_guard lock(mutex);
+        if (reported.contains(member)) return;
+        reported.emplace(member);
     }
-    Log::Warning("{} is not built yet", member);
+    Log::Warning("{} is not built yet; it does nothing", member);
 }
 
 LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {

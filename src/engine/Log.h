@@ -56,8 +56,8 @@ public:
     static void SetConsole(bool on);
 };
 
-// The body of a member whose feature comes later: one warning line naming it ("<member> is not
-// built yet") the first time it is called, then silence. Any thread.
+// The body of an operation that a later part of the client defines, until it does: one warning
+// naming `member` ("GameManager::ILeaveChannel") the first time it is reached, then silence.
 void NotBuiltYet(std::string_view member);
 
 // Records every line written while it lives (from any thread), for tests. Several may be alive.
