@@ -25,6 +25,7 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/AnalyticsMessaging.h"
 #include "engine/widgets/Label.h"
+#include "map/MapScene.h"
 #include "services/FirebaseManager.h"
 #include "services/MetricsManager.h"
 #include "session/MyClientPomelo.h"
@@ -305,7 +306,7 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
 
     // The start scene waits for a verified network, then loads the game scene behind its bar
     // and starts the login; the game scene activates once the gate has answered.
-    StartScene::Register([] { MainScene::Build(); });
+    StartScene::Register([] { MapScene::Build(*MainScene::Build()); });
     const auto loaded = engine::SceneManager::AddSceneLoaded(
         [](const std::string& name) { fmt::print("zolt-client: scene \"{}\" active\n", name); });
     engine::SceneManager::LoadScene("Start Scene");

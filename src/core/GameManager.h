@@ -350,6 +350,12 @@ public:
     // The checks of all running rally waits together.
     std::int32_t noOfChecks = 0;
 
+    // ===== World map (map/GameManagerMap.cpp)
+    // The 2D map's cell requests, each a routine on the hub that shows the bottom loader while it
+    // waits (at most about 6 s); the reply is not read. `cellsArray` holds the cell ids.
+    void SubscribeToMapZone(engine::Json cellsArray, bool isFirstSubscribe);
+    void UnsubscribeTpMapZone(engine::Json cellsArray, bool isLastUnsubscribe);
+
     // ===== Pushes (Pushes*.cpp)
     // Server pushes reach these handlers on the main thread, through the inbox, in arrival
     // order. A handler applies every model change of its push itself, when it runs; what it
@@ -375,11 +381,12 @@ public:
 
     // Main thread, on every login while the login reply is handled: the feature families'
     // routes (timers, map, quests, hero equipment, hero supplies, each registered by its
-    // subsystem through `PushHooks`), then the 43 general ones, all on the new connection's
-    // client (`RequestManager::On`). A push for a route is handled by the hub of the moment.
+    // subsystem, the map's in map/, the others through `PushHooks`), then the 43 general ones, all
+    // on the new connection's client (`RequestManager::On`). A push for a route is handled by the
+    // hub of the moment.
     void DefineGameEventDelegates();
     void DefineGameEventDelegatesTimers();
-    void DefineGameEventDelegatesMap();
+    void DefineGameEventDelegatesMap();  // the map's and marches' ten (map/MapPushes.cpp)
     void DefineGameEventDelegatesQuests();
     void DefineGameEventDelegatesHeroEquipment();
     void DefineGameEventDelegatesHeroSupplies();

@@ -23,7 +23,6 @@ using engine::Log;
 
 void PushHooks::Reset() {
     DefineGameEventDelegatesTimers = nullptr;
-    DefineGameEventDelegatesMap = nullptr;
     DefineGameEventDelegatesQuests = nullptr;
     DefineGameEventDelegatesHeroEquipment = nullptr;
     DefineGameEventDelegatesHeroSupplies = nullptr;
@@ -44,8 +43,6 @@ void PushHooks::Reset() {
 
 namespace push {
 
-namespace {
-
 std::string_view KindName(const Json& node) {
     if (node.IsArray()) return "an array";
     if (node.IsObject()) return "an object";
@@ -54,8 +51,6 @@ std::string_view KindName(const Json& node) {
     if (node.IsNull()) return "null";
     return "a number";
 }
-
-}  // namespace
 
 const Json* Message(std::string_view route, const Json& message) {
     if (message.IsObject()) return &message;
@@ -205,10 +200,6 @@ void GameManager::DefineGameEventDelegates() {
 
 void GameManager::DefineGameEventDelegatesTimers() {
     if (PushHooks::DefineGameEventDelegatesTimers) PushHooks::DefineGameEventDelegatesTimers();
-}
-
-void GameManager::DefineGameEventDelegatesMap() {
-    if (PushHooks::DefineGameEventDelegatesMap) PushHooks::DefineGameEventDelegatesMap();
 }
 
 void GameManager::DefineGameEventDelegatesQuests() {

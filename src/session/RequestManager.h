@@ -82,6 +82,14 @@ public:
     // client it is dropped (logged).
     void On(std::string route, PushHandler handler);
 
+    // The world map's cell subscription (map/MapRequests.cpp), each waiting at most about 6 s:
+    // "map.mapHandler.subscribe" {"zones": [ids], "firstSubscribe": true only when asked} and
+    // "map.mapHandler.unSubscribe" {"zones": [ids], "lastUnsubscribe": true only when asked}.
+    engine::Routine SubscribeOnMapZone(engine::Json zones, Response& response,
+                                       bool isFirstSubscribe);
+    engine::Routine UnsubscribeOnMapZone(engine::Json zones, Response& response,
+                                         bool isLastUnsubscribe);
+
     // The shape of every request operation: sends `body` (an object) on `route` and waits; the
     // reply is stored with `Response::Set`. `response` must outlive the routine's wait (keep it
     // in the awaiting routine's frame); the routine owns copies of the route and body.

@@ -16,6 +16,9 @@
 #include "core/support/ModelFixture.h"
 #include "engine/Log.h"
 #include "items/ItemsHandler.h"
+#include "map/CellSubscriptionManager.h"
+#include "map/MapHooks.h"
+#include "map/MapScene.h"
 #include "session/Response.h"
 #include "ui/MainScene.h"
 #include "ui/UIComponents.h"
@@ -87,6 +90,8 @@ inline void ResetPushModel() {
     PushHooks::Reset();
     ProfileHooks::Reset();
     SocialHooks::Reset();
+    MapHooks::Reset();
+    CellSubscriptionManager::Reset();
 }
 
 class PushTest : public ModelTest {
@@ -95,6 +100,7 @@ protected:
         ResetPushModel();
         UIWindow::ClearHistory();
         hub = MainScene::Build();
+        MapScene::Build(*hub);
         // The scene's top bar stays hidden: the tests show their own where the case needs one.
         if (auto* bar = UIHooks::Hub()->uiComponents->cityViewTopMenu.get()) bar->SetActive(false);
         Step();
