@@ -15,6 +15,7 @@
 #include "session/PomeloManager.h"
 #include "session/RecordField.h"
 #include "support/EngineFixture.h"
+#include "support/HubConnection.h"
 #include "support/PomeloServer.h"
 #include "support/StepUntil.h"
 #include "ui/UIComponents.h"
@@ -107,19 +108,8 @@ protected:
     // The connection to the connector, made the session's current one, with the hub's handlers
     // and, on the I/O thread, a count of the pushes as they arrive.
     void Connect() {
-        PomeloClient::Options options;
-        options.dispatch = Dispatch::IoThread;
-        std::string error;
-        client = PomeloClient::Create(Server().host, Server().connectorPort, {}, options, &error);
-        ASSERT_TRUE(client) << error;
-        std::atomic<bool> accepted{false};
-        ASSERT_TRUE(client->Connect([&](HandshakeOutcome outcome, const Json&) {
-            accepted = outcome == HandshakeOutcome::Accepted;
-        }));
-        ASSERT_TRUE(StepUntil(
-            app->app(), [&] { return accepted.load(); }, 10));
-        session->SetClient(client);
-        hub->DefineGameEventDelegates();
+        client = ConnectHub(app->app(), Server(), *session, *hub);
+        ASSERT_TRUE(client);
         for (std::string_view route : kRoutes)
             client->on(
                 std::string(route), [this](const Json&) { ++arrived; }, Dispatch::IoThread);

@@ -59,10 +59,15 @@ TEST_F(PomeloClientPomeloServer, HandshakeRequestAndDictionaryRoutes) {
     const auto& heartbeat = client->getProtocol().heartBeatService();
     EXPECT_EQ(heartbeat.interval(), Server().heartbeatSeconds * 1000);
     EXPECT_TRUE(heartbeat.running());
-    // The server numbers its handler routes in sorted order.
+    // The server numbers its handler routes in sorted order, then the extra routes.
     const MessageProtocol& codec = *client->getProtocol().messageProtocol();
-    EXPECT_EQ(codec.routeCode("connector.testHandler.echo"), 6);
-    EXPECT_EQ(codec.routeCode("onTestPush"), 13);
+    const auto echo = codec.routeCode("connector.testHandler.echo");
+    const auto gate = codec.routeCode("gate.gateHandler.queryEntry");
+    const auto push = codec.routeCode("onTestPush");
+    ASSERT_TRUE(echo && gate && push);
+    EXPECT_EQ(codec.routeCode("connector.testHandler.gamePushes"), *echo + 1);
+    EXPECT_GT(*gate, *echo);
+    EXPECT_GT(*push, *gate);  // after every handler route, however many there are
 
     // A compressed request, its reply, then compressed pushes in order.
     client->on("onTestPush", probe.Push("push"));
