@@ -16,9 +16,8 @@
 #include "map/CellSubscriptionManager.h"
 #include "map/GridHelperClass.h"
 #include "map/MapPushes.h"
-#include "map/MapScene.h"
+#include "services/GameScene.h"
 #include "session/PomeloManager.h"
-#include "ui/MainScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,8 +64,7 @@ struct Map {
         zolt::GridHelperClass::Reset();
         // The session without a connection: the cell requests end at once.
         zolt::engine::GameObject::Create("Managers").AddComponent<zolt::PomeloManager>();
-        hub = zolt::MainScene::Build();
-        zolt::MapScene::Build(*hub);
+        hub = zolt::GameScene::Build();
         app.Step();
         zolt::Game::Instance().User =
             std::make_shared<zolt::User>(Json::Parse(R"({"id": 1, "x": 700, "y": 1500})").value);

@@ -1,6 +1,7 @@
 // The session wire format: encoding and decoding a typical request and its reply, a 64 KiB push
 // with a JSON body, and a protobuf push. Reports messages per second, bytes per second and heap
-// allocations per message (counted by the replaced global operator new below).
+// allocations per message (counted by the replaced global operator new, AllocationCounter.h).
+#include "AllocationCounter.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "session/Encoder.h"
@@ -9,45 +10,6 @@
 #include "session/ProtobufEncoder.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<std::uint64_t> g_allocations{0};
-
-}  // namespace
-
-// Not inlined, so the compiler never pairs a visible malloc with a visible delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
-    return operator new(size, t);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -179,14 +141,14 @@ void BM_EncodeRequest(benchmark::State& state) {
     std::size_t bytes = 0;
     (void)codec.encodePackage(kRoute, ++id, RequestBody());  // interns the route
     codec.forget(id);
-    const auto before = g_allocations.load();
+    const auto before = bench::Allocations();
     for (auto _ : state) {
         auto r = codec.encodePackage(kRoute, ++id, RequestBody());
         bytes = r.bytes.size();
         benchmark::DoNotOptimize(r.bytes.data());
         codec.forget(id);
     }
-    Report(state, g_allocations.load() - before, bytes);
+    Report(state, bench::Allocations() - before, bytes);
 }
 BENCHMARK(BM_EncodeRequest);
 
@@ -210,11 +172,11 @@ void BM_DecodeResponse(benchmark::State& state) {
             next = 0;
             state.ResumeTiming();
         }
-        const auto before = g_allocations.load();
+        const auto before = bench::Allocations();
         auto package = PackageProtocol::decode(std::span<const std::uint8_t>(packages[next++]));
         auto m = codec.decode(package->body);
         benchmark::DoNotOptimize(m->data.Size());
-        allocations += g_allocations.load() - before;
+        allocations += bench::Allocations() - before;
     }
     Report(state, allocations, packages[0].size());
 }
@@ -224,13 +186,13 @@ void BM_DecodeJsonPush64K(benchmark::State& state) {
     Quiet();
     MessageProtocol codec(&Dict(), nullptr, nullptr);
     const auto package = PackageProtocol::encode(PackageType::PKG_DATA, BigPushMessage()).bytes;
-    const auto before = g_allocations.load();
+    const auto before = bench::Allocations();
     for (auto _ : state) {
         auto p = PackageProtocol::decode(std::span<const std::uint8_t>(package));
         auto m = codec.decode(p->body);
         benchmark::DoNotOptimize(m->data.Size());
     }
-    Report(state, g_allocations.load() - before, package.size());
+    Report(state, bench::Allocations() - before, package.size());
 }
 BENCHMARK(BM_DecodeJsonPush64K);
 
@@ -239,13 +201,13 @@ void BM_EncodeJsonPush64K(benchmark::State& state) {
     MessageProtocol codec(&Dict(), nullptr, nullptr);
     const Json& body = BigPush();
     std::size_t bytes = 0;
-    const auto before = g_allocations.load();
+    const auto before = bench::Allocations();
     for (auto _ : state) {
         auto r = codec.encodePackage("onWorldUpdate", 0, body);
         bytes = r.bytes.size();
         benchmark::DoNotOptimize(r.bytes.data());
     }
-    Report(state, g_allocations.load() - before, bytes);
+    Report(state, bench::Allocations() - before, bytes);
 }
 BENCHMARK(BM_EncodeJsonPush64K);
 
@@ -254,13 +216,13 @@ void BM_DecodeProtobufPush(benchmark::State& state) {
     MessageProtocol codec(&Dict(), &ServerProtos(), nullptr);
     const auto package =
         PackageProtocol::encode(PackageType::PKG_DATA, ProtobufPushMessage()).bytes;
-    const auto before = g_allocations.load();
+    const auto before = bench::Allocations();
     for (auto _ : state) {
         auto p = PackageProtocol::decode(std::span<const std::uint8_t>(package));
         auto m = codec.decode(p->body);
         benchmark::DoNotOptimize(m->data.Size());
     }
-    Report(state, g_allocations.load() - before, package.size());
+    Report(state, bench::Allocations() - before, package.size());
 }
 BENCHMARK(BM_DecodeProtobufPush);
 
@@ -273,13 +235,13 @@ void BM_EncodeProtobufMessage(benchmark::State& state) {
     auto decoded = reader.decode(push);
     const Json msg = std::move(decoded->data);
     std::size_t bytes = 0;
-    const auto before = g_allocations.load();
+    const auto before = bench::Allocations();
     for (auto _ : state) {
         auto r = codec.encodePackage("onMarchList", 0, msg);
         bytes = r.bytes.size();
         benchmark::DoNotOptimize(r.bytes.data());
     }
-    Report(state, g_allocations.load() - before, bytes);
+    Report(state, bench::Allocations() - before, bytes);
 }
 BENCHMARK(BM_EncodeProtobufMessage);
 

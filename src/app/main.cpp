@@ -25,7 +25,6 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/AnalyticsMessaging.h"
 #include "engine/widgets/Label.h"
-#include "map/MapScene.h"
 #include "services/FirebaseManager.h"
 #include "services/MetricsManager.h"
 #include "session/MyClientPomelo.h"
@@ -34,6 +33,7 @@
 #include "session/RequestManager.h"
 #include "session/StartScene.h"
 #include "session/StartSceneManager.h"
+#include "services/GameScene.h"
 #include "ui/MainScene.h"
 
 #include <fmt/format.h>
@@ -306,7 +306,7 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
 
     // The start scene waits for a verified network, then loads the game scene behind its bar
     // and starts the login; the game scene activates once the gate has answered.
-    StartScene::Register([] { MapScene::Build(*MainScene::Build()); });
+    StartScene::Register([] { GameScene::Build(); });
     const auto loaded = engine::SceneManager::AddSceneLoaded(
         [](const std::string& name) { fmt::print("zolt-client: scene \"{}\" active\n", name); });
     engine::SceneManager::LoadScene("Start Scene");

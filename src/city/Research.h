@@ -7,6 +7,7 @@
 // Main thread, like the model.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,10 @@ public:
 
     std::uint8_t MaxLevel() const { return m_MaxLevel; }
     // Keeps the low 8 bits, as the record stores a byte.
-    void SetMaxLevel(std::int32_t maxLevel) { m_MaxLevel = static_cast<std::uint8_t>(maxLevel); }
+    // Clamped to a byte's range, as the level fields are.
+    void SetMaxLevel(std::int32_t maxLevel) {
+        m_MaxLevel = static_cast<std::uint8_t>(std::clamp(maxLevel, 0, 255));
+    }
 
     std::uint8_t CurrentLevel = 0;
 

@@ -4,12 +4,17 @@
 // - a function: `Delegate<int>(&OnCount)`; equal to every delegate of the same function;
 // - an object and its member function: `Delegate<int>(this, &Window::OnCount)`; equal to every
 //   delegate of the same object and member (the object is not owned: it must outlive the
-//   subscription, as a window that unsubscribes when hidden does);
+//   subscription, as a window that unsubscribes when hidden does). A scene object (an
+//   `engine::Object`) is held by a weak handle: once it is freed, even without its disable step
+//   (a scene torn down silently), the delegate calls nothing;
 // - any callable: `Delegate<int>::From(lambda)`; a new identity, shared only by its copies, so
 //   keep the delegate to remove it later.
 // An empty delegate (default-made) equals only another empty one. Calling one is as cheap as a
-// `std::function` call. Immutable once made, so any number of threads may copy and compare it.
+// `std::function` call. Immutable once made, so any number of threads may copy and compare it
+// (one of a scene object is made and called on the main thread, as scene objects are).
 #pragma once
+
+#include "engine/Object.h"
 
 #include <array>
 #include <cstring>
@@ -40,8 +45,15 @@ public:
         static_assert(std::is_base_of_v<C, O>, "a member function of the owner's class");
         if (!owner || !method) return;
         C* target = owner;
-        call_ = std::make_shared<const Call>(
-            [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
+        if constexpr (std::is_base_of_v<engine::Object, O>) {
+            call_ = std::make_shared<const Call>(
+                [alive = engine::Ref<O>(owner), method](Args... args) {
+                    if (C* live = alive.get()) (live->*method)(std::forward<Args>(args)...);
+                });
+        } else {
+            call_ = std::make_shared<const Call>(
+                [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
+        }
         target_ = target;
         kind_ = &typeid(M C::*);
         Keep(method);

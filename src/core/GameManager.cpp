@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "data/ActionExtensions.h"
 
+#include "account/AccountManager.h"
 #include "account/LoginParams.h"
 #include "city/Research.h"
 #include "core/Game.h"
@@ -172,7 +173,10 @@ void GameManager::CreateSubscribers() {
         session->PostInitData.Subscribe(Scheduler::MainThread, [](const JsonPtr& v) {
             if (!v || !s_instance) return;
             Log::Info("GameManager: post-init data received");
-            s_instance->LoadPostInitData(*v);
+            // Behind an init data that waits, in its order of arrival.
+            RequestManager::Instance().InArrivalOrder([v] {
+                if (s_instance) s_instance->LoadPostInitData(*v);
+            });
         }));
 }
 
@@ -204,20 +208,35 @@ void GameManager::OnUserData(const Json& data) {
 }
 
 void GameManager::OnInitData(JsonPtr data) {
+    RequestManager& requests = RequestManager::Instance();
+    // Behind an init data that waits for the clock, a newer one waits in line too.
+    if (requests.IsHolding()) {
+        requests.InArrivalOrder([data = std::move(data)] {
+            if (GameManager* hub = Instance()) hub->OnInitData(data);
+        });
+        return;
+    }
     // The init data's timers count from the server-corrected now: wait for the clock query.
     // The wait is bounded: a name lookup that hangs (which the query's time-out does not cover)
-    // must not hold the login.
+    // must not hold the login. What the server sends meanwhile waits too, so that the older init
+    // data never lands on top of a newer push.
     if (ntpQuery_ && !ntpQuery_->Done()) {
         const auto deadline = std::chrono::steady_clock::now() + NTPTime::Settings().timeout +
                               std::chrono::seconds(2);
-        StartRoutine([](GameManager* self, JsonPtr data,
-                        std::chrono::steady_clock::time_point deadline) -> engine::Routine {
+        initDataHold_ = std::make_shared<bool>(true);
+        requests.Hold(initDataHold_);
+        initDataWait_ = StartRoutine([](GameManager* self, JsonPtr data,
+                                        std::chrono::steady_clock::time_point deadline)
+                                         -> engine::Routine {
             co_await engine::Until([self, deadline] {
                 return !self->ntpQuery_ || self->ntpQuery_->Done() ||
                        std::chrono::steady_clock::now() >= deadline;
             });
+            self->initDataWait_ = {};
             self->LoadInitData(*data);
             self->FinishedLoadingGameRoutine();
+            RequestManager::Instance().Release();
+            self->initDataHold_.reset();
         }(this, std::move(data), deadline));
         return;
     }
@@ -232,14 +251,24 @@ void GameManager::LoadDataFromConfig(const JsonPtr& config) {
 }
 
 void GameManager::ResetData() {
+    // An init data still waiting for the clock belongs to the login this one replaces, and so
+    // does what the server sent after it.
+    if (initDataWait_) StopRoutine(initDataWait_);
+    initDataWait_ = {};
+    if (initDataHold_) {
+        initDataHold_.reset();
+        RequestManager::Instance().DropHeld();
+    }
     ActionExtensions::Fire(HubHooks::ClearCityTiles);
     Research::ResetAll(Game::Instance());
     TaskQueue().Clear();
+    // The window work the previous login's pushes left for the frame step goes with its tasks.
+    ClearPushWork();
     ActionExtensions::Fire(HubHooks::ClearTimerBarQueue);
     m_PlayerIncomingMarches.clear();
     Game& game = Game::Instance();
     game.ResetGameData();
-    ActionExtensions::Fire(HubHooks::ResetAccountState);
+    AccountManager::ResetData();
     ActionExtensions::Fire(HubHooks::ReevaluateIdleQueueRows);
     buildingTiles = {};
     isTrainingTroopsInProgress = false;

@@ -27,6 +27,7 @@
 #include "core/ChangeEvent.h"
 #include "core/TaskQueue.h"
 #include "data/DateTime.h"
+#include "data/SpecialEventHooks.h"
 #include "data/SpecialEventType.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
@@ -35,6 +36,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -166,7 +168,10 @@ public:
     // Set when the help-request push added another member's request; the next frame step shows
     // the help-all button.
     bool onHelpRequest = false;
-    zolt::SpecialEventType SpecialEventType = zolt::SpecialEventType::None;
+    // The seasonal event running now, which the configuration sets; one value for every reader
+    // (`SpecialEventHooks::Running`).
+    zolt::SpecialEventType SpecialEventType() const { return SpecialEventHooks::Running(); }
+    void SetSpecialEventType(zolt::SpecialEventType type) { SpecialEventHooks::SetRunning(type); }
     // Feature containers the hub keeps for its subsystems.
     std::map<int, bool> ZoneMapStatus;
     std::map<std::string, bool> mUnlockedAchievements;
@@ -363,13 +368,18 @@ public:
     // task refused by the full queue loses no model change. A push whose message (or a record
     // in it) is not of the kind its route needs is dropped with one log line.
     //
-    // Window refreshes that redraw from the model when they run (gold, power, unread counters,
-    // help requests, reinforcements, rallies, events, ...) go through `ScheduleRefresh`: one the
-    // queue refuses waits in its slot, the latest per kind, and the frame step runs it. The item
-    // views count their refreshes, so each refused item refresh is kept and run. The resources
-    // message is coalesced: the latest waits in `pendingResources_`, raised by the one resources
-    // task waiting in the queue or, when the queue refused it, by the frame step, so the top bar
-    // (which stores the resources in the model) always ends on the latest push.
+    // Window refreshes that redraw from the model when they run (gold, power, the user record,
+    // unread counters, help requests, reinforcements, rallies, events, ...) go through
+    // `ScheduleRefresh`: one the queue refuses waits in its slot, the latest per kind, and the
+    // frame step runs it once no earlier task of its kind waits in the queue; while it waits, the
+    // kind's newer refreshes wait in the slot too, so a kind's redraws never overtake each other.
+    // The item views count their refreshes, so each refused item refresh is kept and run. Chat
+    // messages the queue refuses wait in order (at most `kParkedChatLimit`, the oldest dropped
+    // beyond that, logged) and reach the chat the same way. The resources message is coalesced:
+    // every key of the messages not yet raised waits in `pendingResources_` with the latest value
+    // a message gave it, raised by the one resources task waiting in the queue or, when the queue
+    // refused it, by the frame step, so the top bar (which stores the resources in the model)
+    // always ends on the latest value of each key. The reset before a login drops all of it.
 
     // One general push route and the hub's handler of it.
     struct PushRoute {
@@ -416,14 +426,22 @@ public:
         AllianceGifts,
         Subscriptions,
         CollectGold,
+        User,  // the power, the avatar, the side graphics and an alliance change
+        Hero,
+        InjuredTroops,
+        Leaderboards,
+        Vip,
+        AlliancePoints,
+        AllianceGiftLevel,
         Count,
     };
-    // Offers `task` to the queue; when refused it waits in the slot of `kind` (replacing an
-    // older one there) for the frame step. Main thread.
-    void ScheduleRefresh(PushRefresh kind, Task task);
+    // Offers `task` to the queue; when refused (or while an older refresh of `kind` waits in its
+    // slot) it waits in the slot of `kind`, replacing the older one there, for the frame step.
+    // True when the queue took it. Main thread.
+    bool ScheduleRefresh(PushRefresh kind, Task task);
     // The same, but a refused `task` leaves `whenRefused` in the slot: the redraw part of a task
     // that also shows a toast, or the union of the redraws of the kind's pushes.
-    void ScheduleRefresh(PushRefresh kind, Task task, Task whenRefused);
+    bool ScheduleRefresh(PushRefresh kind, Task task, Task whenRefused);
 
     // --- player state (PushesPlayer.cpp)
     void OnRefreshResources(const engine::Json& message);
@@ -473,15 +491,27 @@ public:
     void OnRemoveKnight(const engine::Json& message);
 
     // Main thread; see above.
+    static constexpr std::size_t kParkedChatLimit = 100;
     std::array<Task, static_cast<std::size_t>(PushRefresh::Count)> parkedRefreshes_;
+    // Per kind, alive while a refresh of that kind waits in the queue.
+    std::array<std::weak_ptr<void>, static_cast<std::size_t>(PushRefresh::Count)>
+        refreshesWaiting_;
+    // The player's alliance before the oldest user push whose redraw waits in its slot.
+    std::optional<std::int32_t> parkedAllianceBefore_;
     // Item refreshes the queue refused, each run by the frame step.
     int parkedItemRefreshes_ = 0;
-    // The running rally waits, stopped at the next login.
+    // Chat messages the queue refused, oldest first, and the token of those it took.
+    std::deque<std::shared_ptr<const ChatMessage>> parkedChat_;
+    std::weak_ptr<void> chatTasksWaiting_;
+    // The running rally waits, stopped by the reset before the next login.
     std::vector<engine::RoutineHandle> rallyWaits_;
-    std::optional<engine::Json> pendingResources_;
+    // Resource key to the latest value given by a message not yet raised.
+    std::map<std::string, engine::Json, std::less<>> pendingResources_;
     bool pendingQueuedUpdates_ = false;
     // Alive while the resources task waits in the queue (expires when it runs or is dropped).
     std::weak_ptr<void> resourcesTaskWaiting_;
+    // Drops the window work of the pushes that waits for a frame step, and the rally waits.
+    void ClearPushWork();
 
     // Any thread. Appends `newTask` while fewer than 100 wait; otherwise drops it (logged).
     static void ScheduleTask(Task newTask);
@@ -575,6 +605,10 @@ private:
 
     std::vector<engine::Subscription> subscriptions_;
     std::shared_ptr<NTPQuery> ntpQuery_;
+    // While an init data waits for the clock: its routine, and the hold on what the server sends
+    // after it (`RequestManager::Hold`).
+    engine::RoutineHandle initDataWait_;
+    std::shared_ptr<bool> initDataHold_;
     engine::RoutineHandle nagRoutine;
 };
 

@@ -26,7 +26,6 @@ void HubHooks::Reset() {
     ShowTimerBarPanel = nullptr;
     ResetCityScrollView = nullptr;
     ClearCityTiles = nullptr;
-    ResetAccountState = nullptr;
     RemoveMapMarches = nullptr;
     RestartMapCellSubscription = nullptr;
     FillTroopTables = nullptr;

@@ -60,8 +60,6 @@ public:
     // --- the feature subsystems
     // Every city tile made empty (city).
     static inline std::function<void()> ClearCityTiles;
-    // The account state reset before a login (account).
-    static inline std::function<void()> ResetAccountState;
     // Every march drawn on the map removed (marches).
     static inline std::function<void()> RemoveMapMarches;
     // The 2D map's cell subscription starts afresh the next time the map shows (map).

@@ -61,8 +61,6 @@ public:
     static inline std::function<void(std::string_view achievement)> UnlockAchievement;
     static inline std::function<void(std::string_view leaderboard, std::uint32_t score)>
         PostToLeaderboard;
-    // `SoundManager.PlayMailSound`: the mail sound, once.
-    static inline std::function<void()> PlayMailSound;
 
     // Empties every slot (tests).
     static void Reset();

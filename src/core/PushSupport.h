@@ -39,6 +39,11 @@ const engine::Json* Value(std::string_view route, const engine::Json& record, st
 bool OptionalValue(std::string_view route, const engine::Json& record, std::string_view key,
                    const engine::Json*& out);
 
+// A member of a map pushed whole (item id to amount, research id to level): its value when it is
+// a plain value; null when null, and null, logged, when it is an object or an array (the member
+// is then skipped, the other members still apply).
+const engine::Json* MemberValue(std::string_view route, const engine::JsonMember& member);
+
 // A toast through the hub's interface slot (the toast keeper of the game scene).
 void Toast(const std::string& title, const std::string& text, const std::string& icon);
 // The help-all button of the main screen shown or hidden (the interface's slot, else the hub's

@@ -1,4 +1,5 @@
 // The hub's push registration, its coalesced refreshes and the push part of its frame step.
+#include "comms/ChatMessage.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
@@ -36,7 +37,6 @@ void PushHooks::Reset() {
     UpdateSideGraphics = nullptr;
     UnlockAchievement = nullptr;
     PostToLeaderboard = nullptr;
-    PlayMailSound = nullptr;
 }
 
 // ===== Reading
@@ -91,6 +91,14 @@ bool OptionalValue(std::string_view route, const Json& record, std::string_view 
     if (!node || node->IsNull()) return true;
     out = Value(route, record, key);
     return out != nullptr;
+}
+
+const Json* MemberValue(std::string_view route, const engine::JsonMember& member) {
+    if (member.value.IsNull()) return nullptr;
+    if (member.value.IsScalar()) return &member.value;
+    Log::Warning("Push {}: \"{}\" skipped: it is {}, not a value", route, member.key,
+                 KindName(member.value));
+    return nullptr;
 }
 
 void Toast(const std::string& title, const std::string& text, const std::string& icon) {
@@ -164,15 +172,6 @@ const std::vector<GameManager::PushRoute>& GameManager::GeneralPushRoutes() {
 }
 
 void GameManager::DefineGameEventDelegates() {
-    // A login starts afresh: the previous connection's latest resources are not raised, its
-    // item refreshes are not counted, and its member pushes no longer wait for their rallies.
-    pendingResources_.reset();
-    pendingQueuedUpdates_ = false;
-    parkedItemRefreshes_ = 0;
-    for (const engine::RoutineHandle wait : rallyWaits_) StopRoutine(wait);
-    rallyWaits_.clear();
-    noOfChecks = 0;
-
     RequestManager& requests = RequestManager::Instance();
     PomeloManager* session = PomeloManager::TryInstance();
     if (!session || !session->Client()) {
@@ -220,26 +219,37 @@ void GameManager::DefineGameEventDelegatesHeroSupplies() {
 
 namespace {
 
-// The latest resources message goes to the top bar, which stores the five resources in the
-// model; then the one-shot updates waiting for a resources push run once.
+// The waiting resources go to the top bar, which stores the five resources in the model; then
+// the one-shot updates waiting for a resources push run once.
 void RaiseLatestResources(GameManager& hub) {
-    if (!hub.pendingResources_) return;
-    Json message = std::move(*hub.pendingResources_);
-    hub.pendingResources_.reset();
     const bool queuedUpdates = std::exchange(hub.pendingQueuedUpdates_, false);
-    GameManager::UpdateResources.Raise(message);
+    if (!hub.pendingResources_.empty()) {
+        Json message = Json::Object();
+        for (auto& [key, value] : hub.pendingResources_) message.Set(key, std::move(value));
+        hub.pendingResources_.clear();
+        GameManager::UpdateResources.Raise(message);
+    }
     if (queuedUpdates) hub.CallQueuedUpdates();
+}
+
+void RaiseChat(const ChatMessage& chat) {
+    if (GameManager::UpdateChatMessage.HasSubscribers()) GameManager::UpdateChatMessage.Raise(chat);
 }
 
 }  // namespace
 
 void GameManager::OnRefreshResources(const Json& message) {
     if (!push::Message("onRefreshResources", message)) return;
-    // Only the shown top bar turns a resources push into the model's resources.
-    if (!UpdateResources.HasSubscribers()) return;
-    pendingResources_ = message.Clone();
-    pendingQueuedUpdates_ = pendingQueuedUpdates_ || QueuedUpdates.HasSubscribers();
-    // A task already waiting raises this newer message when it runs.
+    // Only the shown top bar turns a resources push into the model's resources; the one-shot
+    // updates wait for any resources push.
+    const bool resources = UpdateResources.HasSubscribers();
+    const bool queuedUpdates = QueuedUpdates.HasSubscribers();
+    if (!resources && !queuedUpdates) return;
+    if (resources)
+        for (const auto& member : message.Members())
+            pendingResources_.insert_or_assign(member.key, member.value.Clone());
+    pendingQueuedUpdates_ = pendingQueuedUpdates_ || queuedUpdates;
+    // A task already waiting raises what this message added when it runs.
     if (!resourcesTaskWaiting_.expired()) return;
     auto waiting = std::make_shared<bool>(true);
     resourcesTaskWaiting_ = waiting;
@@ -250,27 +260,78 @@ void GameManager::OnRefreshResources(const Json& message) {
     });
 }
 
-void GameManager::ScheduleRefresh(PushRefresh kind, Task task) {
-    if (!task || kind >= PushRefresh::Count) return;
-    // The queue takes a copy; the original is kept only when the copy was refused.
-    if (TaskQueue().Schedule(task)) return;
-    parkedRefreshes_[static_cast<std::size_t>(kind)] = std::move(task);
+void GameManager::OnChatMessage(const Json& message) {
+    if (!push::Message("onChatMessage", message)) return;
+    // Read at once, so a message the chat cannot take is dropped with its line here.
+    std::shared_ptr<const ChatMessage> chat = ChatMessage::Read(message);
+    if (!chat) return;
+    // Behind a message that already waits for the frame step, a message waits too: the chat
+    // gets them in their order.
+    if (parkedChat_.empty()) {
+        std::shared_ptr<void> token = chatTasksWaiting_.lock();
+        if (!token) {
+            token = std::make_shared<bool>(true);
+            chatTasksWaiting_ = token;
+        }
+        if (TaskQueue().Schedule([chat, token] { RaiseChat(*chat); })) return;
+    }
+    if (parkedChat_.size() == kParkedChatLimit) {
+        parkedChat_.pop_front();
+        Log::Warning("Chat: the oldest waiting message dropped, {} newer ones wait",
+                     kParkedChatLimit);
+    }
+    parkedChat_.push_back(std::move(chat));
 }
 
-void GameManager::ScheduleRefresh(PushRefresh kind, Task task, Task whenRefused) {
-    if (!task || !whenRefused || kind >= PushRefresh::Count) return;
-    if (TaskQueue().Schedule(std::move(task))) return;
-    parkedRefreshes_[static_cast<std::size_t>(kind)] = std::move(whenRefused);
+bool GameManager::ScheduleRefresh(PushRefresh kind, Task task) {
+    if (!task) return false;
+    Task copy = task;
+    return ScheduleRefresh(kind, std::move(copy), std::move(task));
+}
+
+bool GameManager::ScheduleRefresh(PushRefresh kind, Task task, Task whenRefused) {
+    if (!task || !whenRefused || kind >= PushRefresh::Count) return false;
+    const auto slot = static_cast<std::size_t>(kind);
+    // Behind a refresh that already waits in its slot, a newer one waits there too.
+    if (!parkedRefreshes_[slot]) {
+        std::shared_ptr<void> token = refreshesWaiting_[slot].lock();
+        if (!token) {
+            token = std::make_shared<bool>(true);
+            refreshesWaiting_[slot] = token;
+        }
+        if (TaskQueue().Schedule([token, task = std::move(task)] { task(); })) return true;
+    }
+    parkedRefreshes_[slot] = std::move(whenRefused);
+    return false;
+}
+
+void GameManager::ClearPushWork() {
+    pendingResources_.clear();
+    pendingQueuedUpdates_ = false;
+    parkedItemRefreshes_ = 0;
+    parkedRefreshes_ = {};
+    parkedAllianceBefore_.reset();
+    parkedChat_.clear();
+    for (const engine::RoutineHandle wait : rallyWaits_) StopRoutine(wait);
+    rallyWaits_.clear();
+    noOfChecks = 0;
 }
 
 void GameManager::PushesFrameStep() {
     if (resourcesTaskWaiting_.expired()) RaiseLatestResources(*this);
     for (; parkedItemRefreshes_ > 0; --parkedItemRefreshes_) CallUpdatePlayerItems();
-    for (Task& parked : parkedRefreshes_) {
-        if (!parked) continue;
+    for (std::size_t slot = 0; slot < parkedRefreshes_.size(); ++slot) {
+        Task& parked = parkedRefreshes_[slot];
+        // After the kind's refreshes that still wait in the queue.
+        if (!parked || !refreshesWaiting_[slot].expired()) continue;
         Task task = std::move(parked);
         parked = nullptr;
         task();
+    }
+    if (!parkedChat_.empty() && chatTasksWaiting_.expired()) {
+        auto waiting = std::move(parkedChat_);
+        parkedChat_.clear();
+        for (const auto& chat : waiting) RaiseChat(*chat);
     }
     if (onHelpRequest) {
         onHelpRequest = false;

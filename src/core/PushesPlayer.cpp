@@ -28,7 +28,9 @@
 #include "ui/UIComponents.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -43,6 +45,16 @@ namespace {
 constexpr std::int32_t kExtraMarchSlotResearch = 38;
 
 
+// The research id a push key names: its decimal text, exactly, of a value of the research types.
+std::optional<std::size_t> ResearchId(std::string_view key) {
+    std::size_t id = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+    if (error != std::errc() || end != key.data() + key.size() || id >= ResearchTypes::Count)
+        return std::nullopt;
+    if (std::to_string(id) != key) return std::nullopt;  // "038", "+3"
+    return id;
+}
+
 // The player's record, or null with one line: a push about the player before the login reply
 // has nothing to apply to.
 const std::shared_ptr<User>& PlayerOr(std::string_view route) {
@@ -56,6 +68,27 @@ void PowerRefresh() {
     if (user && user->Power() >= GameServicesIds::kPowerForAchievement)
         ActionExtensions::Fire(PushHooks::UnlockAchievement, GameServicesIds::IncreaseYourPower);
     Response::UpdateAllPower();
+}
+
+// The user push's redraw, from the player's record as it is now; the alliance change is the one
+// the pushes it stands for made.
+void RedrawUser(std::int32_t allianceBefore, std::int32_t allianceAfter) {
+    Response::UpdateAllPower();
+    const auto& user = Game::Instance().User;
+    GameManager* hub = GameManager::Instance();
+    if (user && hub && hub->uiComponents && hub->uiComponents->userAvatar)
+        hub->uiComponents->userAvatar->SetSpriteName(user->ComputeAvatarSpriteName());
+    ActionExtensions::Fire(PushHooks::UpdateSideGraphics);
+    if (allianceAfter == allianceBefore) return;
+    if (allianceAfter == 0) {
+        // Left or removed: the alliance's windows must not stay open.
+        ActionExtensions::Fire(HubHooks::UnwindToBaseWindow);
+        ActionExtensions::Fire(PushHooks::SetChatPreview,
+                               static_cast<std::int32_t>(Game::Chatroom::Kingdom));
+    } else {
+        ActionExtensions::Fire(PushHooks::SetChatPreview,
+                               static_cast<std::int32_t>(Game::Chatroom::Alliance));
+    }
 }
 
 }  // namespace
@@ -87,21 +120,20 @@ void GameManager::OnRefreshUser(const Json& message) {
     auto user = game.User ? std::make_shared<User>(*node, game.User->KingdomPass())
                           : std::make_shared<User>(*node);
     game.User = user;
-    ScheduleTask([user, allianceBefore] {
-        Response::UpdateAllPower();
-        GameManager* hub = Instance();
-        if (hub && hub->uiComponents && hub->uiComponents->userAvatar)
-            hub->uiComponents->userAvatar->SetSpriteName(user->ComputeAvatarSpriteName());
-        ActionExtensions::Fire(PushHooks::UpdateSideGraphics);
-        if (user->AllianceId() == allianceBefore) return;
-        if (user->AllianceId() == 0) {
-            // Left or removed: the alliance's windows must not stay open.
-            ActionExtensions::Fire(HubHooks::UnwindToBaseWindow);
-            ActionExtensions::Fire(PushHooks::SetChatPreview, static_cast<std::int32_t>(Game::Chatroom::Kingdom));
-        } else {
-            ActionExtensions::Fire(PushHooks::SetChatPreview, static_cast<std::int32_t>(Game::Chatroom::Alliance));
-        }
-    });
+    const std::int32_t allianceAfter = user->AllianceId();
+    const bool queued = ScheduleRefresh(
+        PushRefresh::User,
+        [allianceBefore, allianceAfter] { RedrawUser(allianceBefore, allianceAfter); },
+        [] {
+            GameManager* hub = Instance();
+            const auto& current = Game::Instance().User;
+            if (!hub || !current) return;
+            const std::int32_t before =
+                std::exchange(hub->parkedAllianceBefore_, std::nullopt).value_or(0);
+            RedrawUser(before, current->AllianceId());
+        });
+    // Refused, the redraw waits with the alliance held before the oldest push it stands for.
+    if (!queued && !parkedAllianceBefore_) parkedAllianceBefore_ = allianceBefore;
 }
 
 void GameManager::OnRefreshKingdomPass(const Json& message) {
@@ -136,7 +168,7 @@ void GameManager::OnRefreshHero(const Json& message) {
     auto hero = hasSkills ? std::make_shared<Hero>(message)
                           : std::make_shared<Hero>(message, handler.Hero->SkillsCurrentLevel);
     handler.SetHero(std::move(hero));
-    ScheduleTask([] {
+    ScheduleRefresh(PushRefresh::Hero, [] {
         if (UpdateHeroSkillPoints.HasSubscribers()) UpdateHeroSkillPoints.Raise();
         const HeroHandler& current = *Game::Instance().HeroHandler;
         const Hero& shown = *current.Hero;
@@ -182,7 +214,7 @@ void GameManager::OnRefreshTroopsInjured(const Json& message) {
     Game::Instance().UserInjuredTroops = engine::Share(injured->Clone());
     // The hospital marker and its event follow only while the top bar is shown.
     if (!UpdateResources.HasSubscribers()) return;
-    ScheduleTask([] {
+    ScheduleRefresh(PushRefresh::InjuredTroops, [] {
         ActionExtensions::Fire(PushHooks::SetHospitalIndicatorForInjuredTroops);
         if (UpdateInjuredTroops.HasSubscribers()) UpdateInjuredTroops.Raise();
     });
@@ -209,7 +241,7 @@ void GameManager::OnRefreshCounters(const Json& message) {
     if (monsters)
         game.TotalMonstersKilled =
             GetValue<std::uint32_t>(monsters, "onRefreshCounters.monstersKilled");
-    ScheduleTask([] {
+    ScheduleRefresh(PushRefresh::Leaderboards, [] {
         const Game& game = Game::Instance();
         ActionExtensions::Fire(PushHooks::PostToLeaderboard, GameServicesIds::TotalTroopsKilled,
              game.TotalTroopsKilled);
@@ -221,7 +253,7 @@ void GameManager::OnRefreshCounters(const Json& message) {
 void GameManager::OnRefreshVip(const Json& message) {
     if (!push::Message("onRefreshVip", message)) return;
     Game::Instance().VipState = std::make_shared<VIPState>(message);
-    ScheduleTask([] { GameManager::UpdateVIPInterface(); });
+    ScheduleRefresh(PushRefresh::Vip, [] { GameManager::UpdateVIPInterface(); });
 }
 
 void GameManager::OnRefreshStorePacks(const Json& message) {
@@ -239,14 +271,12 @@ void GameManager::OnRefreshItems(const Json& message) {
     if (!push::Message(route, message)) return;
     const Json* items = nullptr;
     if (!push::OptionalRecord(route, message, "items", items)) return;
-    // Every amount is checked before any is set: a push is applied whole or not at all.
-    if (items)
-        for (const auto& member : items->Members())
-            if (!member.value.IsNull() && !push::Value(route, *items, member.key)) return;
     if (items) {
         ItemsHandler& handler = *Game::Instance().Items;
+        // An amount that is not a value is skipped alone: the other counts still land.
         for (const auto& member : items->Members())
-            handler.RefreshOwnedItem(member.key, GetValue<std::int32_t>(&member.value, member.key));
+            if (const Json* amount = push::MemberValue(route, member))
+                handler.RefreshOwnedItem(member.key, GetValue<std::int32_t>(amount, member.key));
     }
     // The item views count their refreshes: a refused one is run by the frame step.
     if (!TaskQueue().Schedule([] {
@@ -263,17 +293,17 @@ void GameManager::OnRefreshStamina(const Json& message) {
 void GameManager::OnRefreshResearches(const Json& message) {
     constexpr std::string_view route = "onRefreshResearches";
     if (!push::Message(route, message)) return;
-    for (const auto& member : message.Members())
-        if (!member.value.IsNull() && !push::Value(route, message, member.key)) return;
     Game& game = Game::Instance();
     bool marchSlots = false;
-    for (std::size_t id = 0; id < ResearchTypes::Count; ++id) {
-        const std::string key = std::to_string(id);
-        const Json* level = message.Find(key);
-        if (!level || level->IsNull()) continue;
-        const auto value = GetValue<std::uint8_t>(level, key);
-        if (const auto& record = game.Researches()[id]) record->CurrentLevel = value;
-        if (id == kExtraMarchSlotResearch && value != 0) marchSlots = true;
+    for (const auto& member : message.Members()) {
+        const std::optional<std::size_t> id = ResearchId(member.key);
+        if (!id) continue;
+        // A level that is not a value is skipped alone: the other levels still land.
+        const Json* level = push::MemberValue(route, member);
+        if (!level) continue;
+        const auto value = GetValue<std::uint8_t>(level, member.key);
+        if (const auto& record = game.Researches()[*id]) record->CurrentLevel = value;
+        if (*id == kExtraMarchSlotResearch && value != 0) marchSlots = true;
     }
     // The capacity is model: recomputed here, not in a task the full queue could refuse.
     if (marchSlots) game.UpdateMarchesCapacity();

@@ -4,7 +4,6 @@
 #include "account/FBGoldReceived.h"
 #include "alliance/AllianceGift.h"
 #include "alliance/WonderTitleKind.h"
-#include "comms/ChatMessage.h"
 #include "core/Game.h"
 #include "data/ActionExtensions.h"
 #include "core/GameManager.h"
@@ -16,6 +15,7 @@
 #include "quests/AllianceGameEvent.h"
 #include "quests/KvKGameEvent.h"
 #include "quests/UserGameEvent.h"
+#include "services/SoundManager.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
@@ -49,8 +49,12 @@ std::string OwnerLabel(const Json& message, std::string_view acronymKey, std::st
            push::Escaped(GetField<std::string>(message, nameKey));
 }
 
+void PlayMailSound() {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayMailSound();
+}
+
 void RaiseUnreadWithMailSound() {
-    ActionExtensions::Fire(PushHooks::PlayMailSound);
+    PlayMailSound();
     GameManager::UpdateUnreadMessagesDelegates();
 }
 
@@ -168,7 +172,7 @@ void GameManager::OnRefreshAlliancePoints(const Json& message) {
     game.AlliancePoints = GetField<std::int32_t>(message, "total");
     game.HelpAlliancePoints = GetField<std::int32_t>(message, "pointsFromHelping");
     if (!UpdateAlliancePoints.HasSubscribers()) return;
-    ScheduleTask([] {
+    ScheduleRefresh(PushRefresh::AlliancePoints, [] {
         if (UpdateAlliancePoints.HasSubscribers()) UpdateAlliancePoints.Raise();
     });
 }
@@ -192,7 +196,7 @@ void GameManager::OnNewMessage(const Json& message) {
 
 void GameManager::OnNewReport(const Json& /*message*/) {
     Game::Instance().UnreadReports += 1;
-    ScheduleTask([] { ActionExtensions::Fire(PushHooks::PlayMailSound); });
+    ScheduleTask([] { PlayMailSound(); });
     ScheduleRefresh(PushRefresh::UnreadMessages, [] { UpdateUnreadMessagesDelegates(); });
 }
 
@@ -205,23 +209,13 @@ void GameManager::OnRefreshUnreadMessages(const Json& message) {
     ScheduleRefresh(PushRefresh::UnreadMessages, [] { UpdateUnreadMessagesDelegates(); });
 }
 
-void GameManager::OnChatMessage(const Json& message) {
-    if (!push::Message("onChatMessage", message)) return;
-    // Read at once, so a message the chat cannot take is dropped with its line here.
-    std::shared_ptr<const ChatMessage> chat = ChatMessage::Read(message);
-    if (!chat) return;
-    ScheduleTask([chat = std::move(chat)] {
-        if (UpdateChatMessage.HasSubscribers()) UpdateChatMessage.Raise(*chat);
-    });
-}
-
 void GameManager::OnRefreshAllianceGiftLevel(const Json& message) {
     if (!push::Message("onRefreshAllianceGiftLevel", message)) return;
     Game& game = Game::Instance();
     game.AllianceGiftLevel = GetField<std::uint32_t>(message, "level");
     game.AllianceGiftPointsCurrent = GetField<std::uint32_t>(message, "points");
     game.AllianceGiftPointsRequired = GetField<std::uint32_t>(message, "pointsRequired");
-    ScheduleTask([] {
+    ScheduleRefresh(PushRefresh::AllianceGiftLevel, [] {
         if (UpdateAllianceGiftLevel.HasSubscribers()) UpdateAllianceGiftLevel.Raise();
     });
 }

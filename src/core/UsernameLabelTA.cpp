@@ -10,7 +10,13 @@
 namespace zolt {
 
 void UsernameLabelTA::Start() {
+    started_ = true;
     StartRoutine(SetUsername());
+}
+
+void UsernameLabelTA::OnEnable() {
+    // Shown again after its first frame: the routine that hiding ended starts anew.
+    if (started_) StartRoutine(SetUsername());
 }
 
 engine::Routine UsernameLabelTA::SetUsername() {

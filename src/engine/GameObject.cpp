@@ -26,6 +26,14 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("GameObject \"{}\": layer {} refused (0 to 31)", name_, layer);
+        return;
+    }
+    layer_ = layer;
+}
+
 void GameObject::SetActive(bool active) {
     if (destroying_) {
         Log::Warning("SetActive on '{}' ignored: the object is being destroyed", name_);

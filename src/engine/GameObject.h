@@ -2,7 +2,8 @@
 // components. Main thread only. A root object belongs to its scene, every other object to its
 // parent; an object owns its components and children, and destroying it destroys them all.
 // Active in hierarchy = active itself and every ancestor active; components follow it (see
-// Component.h). Lookups walk the tree (linear in what they visit); nothing is indexed.
+// Component.h). Lookups walk the tree (linear in what they visit); nothing is indexed. Each object
+// has a layer (0 by default) that camera masks and ray casts read.
 #pragma once
 
 #include "engine/Component.h"
@@ -37,6 +38,10 @@ public:
     const Transform& transform() const { return transform_; }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
+    // The layer, 0 to 31, that cameras cull and ray casts filter by (a mask bit `1 << layer`);
+    // another value is refused (logged).
+    int layer() const { return layer_; }
+    void SetLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -117,6 +122,7 @@ private:
     std::string name_;
     Transform transform_;
     std::string tag_ = "Untagged";
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;

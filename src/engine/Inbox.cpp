@@ -14,11 +14,12 @@ void Inbox::Post(Task task) {
 }
 
 std::size_t Inbox::Drain() {
+    // Most frames find nothing: they return before a batch (whose making allocates) exists.
+    std::unique_lock lock(mutex_);
+    if (queue_.empty()) return 0;
     std::deque<Task> batch;
-    {
-        std::lock_guard lock(mutex_);
-        batch.swap(queue_);
-    }
+    batch.swap(queue_);
+    lock.unlock();
     for (auto& task : batch) {
         try {
             task();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zolt::engine {
@@ -24,6 +25,7 @@ struct Cache {
     std::unordered_map<std::string, std::weak_ptr<const Texture2D>> textures;
     std::unordered_map<std::string, std::weak_ptr<const TextAsset>> raws;
     std::unordered_map<std::string, std::weak_ptr<widgets::Atlas>> atlases;
+    std::unordered_map<std::string, ObjectTemplate> templates;
 };
 
 Cache& TheCache() {
@@ -282,6 +284,24 @@ std::optional<AtlasFile> Resources::ParseAtlasFile(std::string_view text, std::s
         }
     }
     return file;
+}
+
+void Resources::RegisterTemplate(std::string_view path, ObjectTemplate objectTemplate) {
+    if (!CheckPath(path)) return;
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    if (objectTemplate)
+        cache.templates[std::string(path)] = std::move(objectTemplate);
+    else
+        cache.templates.erase(std::string(path));
+}
+
+ObjectTemplate Resources::LoadTemplate(std::string_view path) {
+    if (!CheckPath(path)) return {};
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    auto it = cache.templates.find(std::string(path));
+    return it == cache.templates.end() ? ObjectTemplate{} : it->second;
 }
 
 void Resources::UnloadUnusedAssets() {

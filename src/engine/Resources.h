@@ -4,6 +4,7 @@
 //   texture          <path>.png    an image; only its header is read (size and alpha)
 //   raw data asset   <path>.bytes  the file's bytes as they are (an encoded image, a table)
 //   UI atlas         <path>.atlas  a text description, see `ParseAtlasFile`
+//   object template  registered by code under a path (no file; see ObjectTemplate.h)
 // An asset is named after the last step of its path. While anything holds a loaded asset, loading
 // the same path again gives that same object (so users can be counted by identity); once nothing
 // holds it, it is gone and the next load reads the file anew. An absent file gives null without a
@@ -15,6 +16,7 @@
 // finishes in the next frame's inbox drain of the running App, or at once without one.
 #pragma once
 
+#include "engine/ObjectTemplate.h"
 #include "engine/TextAsset.h"
 #include "engine/Texture2D.h"
 #include "engine/widgets/Sprite.h"
@@ -75,6 +77,12 @@ public:
     // Null and `why` set for a malformed text: a line without '=', an unknown name, an empty or
     // overlong value, a second texture, more than kMaxAtlasSprites sprites.
     static std::optional<AtlasFile> ParseAtlasFile(std::string_view text, std::string* why);
+
+    // Object templates by path, kept for the whole run (a new registration replaces the old; an
+    // empty template removes it). Loading an unregistered path gives an empty template without a
+    // log line; a refused path is logged, as for files.
+    static void RegisterTemplate(std::string_view path, ObjectTemplate objectTemplate);
+    static ObjectTemplate LoadTemplate(std::string_view path);
 
     // Forgets cache entries whose asset nothing holds any more.
     static void UnloadUnusedAssets();

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 namespace zolt::engine {
 
@@ -12,8 +11,13 @@ namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
+bool Unturned(Vector3 euler) {
+    return euler.x == 0 && euler.y == 0 && euler.z == 0;
+}
+
 // Rotation by Euler angles in the engine's order: z, then x, then y.
 Vector3 Rotate(Vector3 v, Vector3 euler) {
+    if (Unturned(euler)) return v;  // most UI objects: no trigonometry, no branches below
     if (euler.z != 0) {
         float c = std::cos(euler.z * kDegToRad), s = std::sin(euler.z * kDegToRad);
         v = {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
@@ -30,6 +34,7 @@ Vector3 Rotate(Vector3 v, Vector3 euler) {
 }
 
 Vector3 Unrotate(Vector3 v, Vector3 euler) {
+    if (Unturned(euler)) return v;
     return Rotate(Rotate(Rotate(v, {0, -euler.y, 0}), {-euler.x, 0, 0}), {0, 0, -euler.z});
 }
 
@@ -57,17 +62,13 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    // Undo each transform from the root down to this one: position, rotation, scale.
-    std::vector<const Transform*> chain;
-    for (const Transform* t = this; t; t = t->parent()) chain.push_back(t);
-    Vector3 v = world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Transform* t = *it;
-        v = Unrotate(v - t->localPosition_, t->localEulerAngles_);
-        v = {v.x * SafeInverse(t->localScale_.x), v.y * SafeInverse(t->localScale_.y),
-             v.z * SafeInverse(t->localScale_.z)};
-    }
-    return v;
+    // Undo each transform from the root down to this one (position, rotation, scale); recursive,
+    // so that hit tests over many objects allocate nothing.
+    const Transform* p = parent();
+    Vector3 v = p ? p->InverseTransformPoint(world) : world;
+    v = Unrotate(v - localPosition_, localEulerAngles_);
+    return {v.x * SafeInverse(localScale_.x), v.y * SafeInverse(localScale_.y),
+            v.z * SafeInverse(localScale_.z)};
 }
 
 Vector3 Transform::TransformDirection(Vector3 local) const {
@@ -77,12 +78,8 @@ Vector3 Transform::TransformDirection(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 world) const {
-    std::vector<const Transform*> chain;
-    for (const Transform* t = this; t; t = t->parent()) chain.push_back(t);
-    Vector3 v = world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        v = Unrotate(v, (*it)->localEulerAngles_);
-    return v;
+    const Transform* p = parent();
+    return Unrotate(p ? p->InverseTransformDirection(world) : world, localEulerAngles_);
 }
 
 Vector3 Transform::lossyScale() const {

@@ -1,25 +1,14 @@
 #include "map/MapScene.h"
 
 #include "core/GameManager.h"
-#include "core/HubHooks.h"
-#include "data/ActionExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "map/CellSubscriptionManager.h"
-#include "map/MapHooks.h"
 #include "ui/UIComponents.h"
 
 namespace zolt {
 
-void MapScene::InstallHubHooks() {
-    HubHooks::RestartMapCellSubscription = [] {
-        CellSubscriptionManager::unsubscribeOnEnableOrDisable = true;
-    };
-    HubHooks::RemoveMapMarches = [] { ActionExtensions::Fire(MapHooks::ClearMarches); };
-}
-
 void MapScene::Build(GameManager& hub) {
-    InstallHubHooks();
     UIComponents* components = hub.uiComponents;
     engine::GameObject* view = components ? components->kingdomView.get() : nullptr;
     if (!view) {

@@ -1,9 +1,8 @@
-// `MapScene`: the world map's part of the game scene "Main", added where the game is assembled
-// (after `MainScene::Build`), since the interface that builds the scene does not know the map.
-// It puts the cell subscription on the 2D map view (`UIComponents.kingdomView`), gives the view
-// its scroll object when the layout has none (`UIComponents.kindomScrollView`, whose negated
-// position is the view centre), and fills the hub's map slots: the fresh subscription after every
-// loading and the removal of the drawn marches before every login. Main thread only.
+// `MapScene`: the world map's objects in the game scene "Main", added where the game is assembled
+// (`GameScene::Build`), since the interface that builds the scene does not know the map: the cell
+// subscription on the 2D map view (`UIComponents.kingdomView`), and the view's scroll object when
+// the layout has none (`UIComponents.kindomScrollView`, whose negated position is the view
+// centre). The map's slots are filled by `MapSlots`. Main thread only.
 #pragma once
 
 namespace zolt {
@@ -13,7 +12,6 @@ class GameManager;
 class MapScene {
 public:
     static void Build(GameManager& hub);
-    static void InstallHubHooks();
 };
 
 }  // namespace zolt

@@ -2,15 +2,18 @@
 
 #include "map/KingdomsHandler.h"
 #include "marches/MarchFields.h"
+#include "marches/PlayerGatheringCacheResource.h"
 #include "session/RecordField.h"
 
 namespace zolt {
 
 GatheringTimer::GatheringTimer(const engine::Json& node) : QueueTimer(node) {
-    ReadField(node, "id", m_GatheringId);
-    m_DestinationCoord = marches::ReadPosition(node, "x", "y", {});
-    m_ResourceType = marches::ReadMapResourceType(node);
-    SetDescription(marches::ResourceTypeName(m_ResourceType) + ": " +
+    using Keys = PlayerGatheringCacheResource;
+    ReadField(node, Keys::sstring_id, m_GatheringId);
+    m_DestinationCoord = marches::ReadPosition(node, Keys::sstring_x, Keys::sstring_y, {});
+    m_ResourceType = MapCacheResource::FromServerResourceType(
+        GetField<std::int32_t>(node, Keys::sstring_resource_type));
+    SetDescription(MapCacheResource::GetLocalizedStringForResourceType(m_ResourceType) + ": " +
                    KingdomsHandler::GetDisplayCoordinatesString(m_DestinationCoord));
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/QueueTimer.h"
 #include "engine/Math.h"
+#include "map/MapCacheResource.h"
 
 #include <cstdint>
 
@@ -19,12 +20,12 @@ public:
 
     std::uint64_t GahteringId() const { return m_GatheringId; }
     engine::Vector2 DestinationCoord() const { return m_DestinationCoord; }
-    std::int32_t MapResourceType() const { return m_ResourceType; }
+    MapCacheResource::ResourceType MapResourceType() const { return m_ResourceType; }
 
 private:
     std::uint64_t m_GatheringId = 0;
     engine::Vector2 m_DestinationCoord;
-    std::int32_t m_ResourceType = 0;
+    MapCacheResource::ResourceType m_ResourceType = MapCacheResource::ResourceType::Empty;
 };
 
 }  // namespace zolt

@@ -1,6 +1,7 @@
 #include "marches/IncomingMarch.h"
 
 #include "core/QueueTimer.h"
+#include "map/MapFields.h"
 #include "marches/MarchFields.h"
 #include "session/ConvertJson.h"
 #include "session/RecordField.h"
@@ -52,8 +53,8 @@ void IncomingMarch::UpdateObject(const engine::Json& node) {
     ReadField(node, "real_time", RealTime);
     ReadField(node, "estimatedTroopsNumber", AttackingTroopsNumber);
     if (ReadField(node, "heroLevel", HeroLevel)) HeroInBattle = HeroLevel != 0;
-    if (node.Has("troops")) IncomingTroops = marches::KeepNode(node, "troops");
-    if (node.Has("researches")) MilitaryResearches = marches::KeepNode(node, "researches");
+    if (node.Has("troops")) IncomingTroops = map::KeepNode(node, "troops");
+    if (node.Has("researches")) MilitaryResearches = map::KeepNode(node, "researches");
     ReadField(node, "playerMarchId", PlayerMarchID);
 
     readAt_ = QueueTimer::MonotonicNow();

@@ -1,12 +1,23 @@
-// `March`: the player's and other players' marches on the world map. This is its first part: the
-// kinds of march (`March::Type`), the numbers the server sends under "type" and the bonus rules
-// read to pick a march's speed bonus. The marches subsystem completes the record (its fields, its
-// reading from the server's march object) on this same enumeration.
+// `March`: the player's and other players' marches on the world map. The kinds of march
+// (`March::Type`, the numbers the server sends under "type") and the groups of kinds that the
+// march features test by name, the owner relation of a march, and the geometry and timing of the
+// forest slowdown. The 2D march object of the map completes this class later.
+//
+// Forest slowdown: inside the forest war zone of a kingdom (the circle of `Game.WarZoneRadius`
+// tiles around its wonder, `WarZone`) marches move at `forestSlowFactor` of their speed. Only the
+// forest of the kingdom that holds the start counts, both ends taken relative to its centre: a
+// march that crosses another kingdom's forest is not slowed. All positions are grid positions in
+// single precision. Values from outside are never divided by when zero and no NaN or infinite
+// value comes out. Main thread (the radius is the model root's).
 #pragma once
+
+#include "engine/Math.h"
 
 #include <cstdint>
 
 namespace zolt {
+
+class MarchCacheResource;
 
 class March {
 public:
@@ -15,7 +26,7 @@ public:
         RallyStart = -1,      // troop selection only: a rally against a castle or wonder
         None = 0,
         Attack = 1,
-        Return = 2,
+        Return = 2,  // the way back from a gathering
         Gather = 3,
         Scout = 4,
         ScoutReturn = 5,
@@ -29,6 +40,71 @@ public:
         RallyJoin = 13,
         Rally = 14,
     };
+
+    // Whose march it is, seen by the player.
+    enum class MarchOwner : std::int32_t { User = 0, Alliance = 1, Enemy = 2 };
+
+    // How a straight march meets the forest of its start's kingdom.
+    enum class MarchTravelType : std::int32_t {
+        Default = 0,       // never enters it
+        SlowedMiddle = 1,  // starts and ends outside, passes through
+        StartsSlow = 2,    // starts inside, ends outside
+        EndsSlow = 3,      // starts outside, ends inside
+        AllSlow = 4,       // starts and ends inside
+    };
+
+    // The piecewise-linear progress of a moving march whose whole time the server fixed.
+    struct MarchDetails {
+        MarchTravelType travelType = MarchTravelType::Default;
+        float intersectionDistancePercent = 0;        // fraction of the way at the first edge
+        float secondIntersectionDistancePercent = 0;  // at the second edge (SlowedMiddle)
+        float intersercionTimePassed = 0;             // seconds to the first edge
+        float secondIntersectionTimePassed = 0;       // seconds to the second edge (SlowedMiddle)
+        engine::Vector3 totalTravel;                  // world-space start to end
+    };
+
+    static constexpr float forestSlowFactor = 0.125f;
+
+    // --- Groups of kinds
+    // On the way home: 2, 5, 6, 8, 10, 12.
+    static bool IsReturning(Type type);
+    // Joining or leading a rally (13, 14) takes none of the player's march slots.
+    static bool TakesNoMarchSlot(Type type);
+    // Starting one drops the player's own peace shield: -1, 1, 4, 11, 13, 14.
+    static bool DropsPeaceShield(Type type);
+    // The returning kinds and the rally's (13, 14).
+    static bool CannotBeRecalled(Type type);
+
+    // --- Forest geometry
+    // X lies on the segment A-B, within 0.001 tiles of length.
+    static bool IsPointOnSegment(engine::Vector2 A, engine::Vector2 B, engine::Vector2 X);
+    // Where the infinite line through a and b (relative to a forest centre) crosses the forest
+    // edge; false when it misses or only touches the circle, leaving p1 and p2 as they were.
+    static bool GetZeroForestIntersectionPoints(engine::Vector2 a, engine::Vector2 b,
+                                                engine::Vector2& p1, engine::Vector2& p2);
+    // The travel type of the march A to B, with its crossing points relative to the forest centre
+    // of A's kingdom (left as they were when the line misses the forest).
+    static MarchTravelType IntersectsForest(engine::Vector2 A, engine::Vector2 B,
+                                            engine::Vector2& p1, engine::Vector2& p2);
+    static MarchTravelType IntersectsForest(engine::Vector2 A, engine::Vector2 B);
+
+    // --- Timing
+    // Seconds from start to end at `speed` tiles per second (already raised by the bonuses),
+    // slowed inside the forest. A speed of 0 or less gives 0 with one line.
+    static float GetMarchTotalTimePreview(engine::Vector2 startPos, engine::Vector2 endPos,
+                                          float speed);
+    // The details of a march from `start` to `end` that takes `realTime` seconds in all.
+    static MarchDetails ComputeMarchDetails(engine::Vector2 start, engine::Vector2 end,
+                                            float realTime);
+    static MarchDetails ComputeMarchDetails(const MarchCacheResource& record);
+    // "real_time" - "time_left": the seconds a march had travelled when the server sent it.
+    static float GetTimePassed(const MarchCacheResource& record);
+    // The fraction of the way covered after `timePassed` of `realTime` seconds. A march whose
+    // whole time is 0 or less is complete (1).
+    static float GetTraveledFraction(const MarchDetails& details, float realTime, float timePassed);
+    // The world displacement from the start after `timePassed`: (F W.x, F W.y, 0).
+    static engine::Vector3 GetTraveledDistance(const MarchDetails& details, float realTime,
+                                               float timePassed);
 };
 
 }  // namespace zolt

@@ -1,11 +1,11 @@
-// Readers shared by the march records: a grid position from two keys, the map resource kind of a
-// gathering, its localized name and the kept troops node. Internal to the marches.
+// Readers shared by the march records: a grid position from two keys, a number kept finite and a
+// text that may be absent. Internal to the marches.
 #pragma once
 
 #include "engine/Json.h"
 #include "engine/Math.h"
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,14 +15,11 @@ namespace zolt::marches {
 engine::Vector2 ReadPosition(const engine::Json& record, std::string_view xKey,
                              std::string_view yKey, engine::Vector2 fallback);
 
-// The map resource kind of "resource_type": Stone 1, Wood 2, Iron 3, Food 4, Silver 5, GoldKvK 6
-// taken as they are; any other value Empty 0.
-std::int32_t ReadMapResourceType(const engine::Json& record);
+// `record[key]` into `field` (kept when missing); a number beyond the float range is clamped to
+// it with one line, so times and speeds stay finite. True when the member was read.
+bool ReadFinite(const engine::Json& record, std::string_view key, float& field);
 
-// The localized name of a map resource kind; the term Resources for any other value.
-std::string ResourceTypeName(std::int32_t resourceType);
-
-// A deep copy of `record[key]`, shared; null when absent.
-engine::JsonPtr KeepNode(const engine::Json& record, std::string_view key);
+// `record[key]` as text; none when missing.
+std::optional<std::string> ReadText(const engine::Json& record, std::string_view key);
 
 }  // namespace zolt::marches

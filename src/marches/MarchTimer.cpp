@@ -3,6 +3,7 @@
 #include "map/KingdomsHandler.h"
 #include "marches/March.h"
 #include "marches/MarchFields.h"
+#include "marches/MarchRecord.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
@@ -11,14 +12,9 @@ namespace zolt {
 namespace {
 
 std::string PrefixTerm(std::int32_t type) {
-    switch (static_cast<March::Type>(type)) {
-        case March::Type::Return:
-        case March::Type::ScoutReturn:
-        case March::Type::ReturningAttack:
-        case March::Type::ReturningTrade:
-        case March::Type::ReturningAttackMonster:
-        case March::Type::ReturningReinforce:
-            return ScriptLocalization::ReturningTo();
+    const auto kind = static_cast<March::Type>(type);
+    if (March::IsReturning(kind)) return ScriptLocalization::ReturningTo();
+    switch (kind) {
         case March::Type::Trade:
             return ScriptLocalization::SendingResourceTo();
         case March::Type::Reinforce:
@@ -31,9 +27,11 @@ std::string PrefixTerm(std::int32_t type) {
 }  // namespace
 
 MarchTimer::MarchTimer(const engine::Json& node) : QueueTimer(node) {
-    ReadField(node, "id", m_MarchID);
-    m_DestinationCoord = marches::ReadPosition(node, "xFinish", "yFinish", {});
-    ReadField(node, "type", m_MarchType);
+    using Keys = MarchRecord;
+    ReadField(node, Keys::sstring_id, m_MarchID);
+    m_DestinationCoord =
+        marches::ReadPosition(node, Keys::sstring_xFinish, Keys::sstring_yFinish, {});
+    ReadField(node, Keys::sstring_type, m_MarchType);
     if (m_MarchType == static_cast<std::int32_t>(March::Type::Rally))
         SetDescription("Rally advancing");
     else

@@ -1,5 +1,6 @@
 #include "marches/RallyMember.h"
 
+#include "map/MapFields.h"
 #include "marches/MarchFields.h"
 #include "session/RecordField.h"
 
@@ -13,7 +14,7 @@ RallyMember::RallyMember(const engine::Json& data) {
     }
     if (const engine::Json* march = data.Find("march"); march && march->IsObject())
         March.emplace(*march);
-    Troops = marches::KeepNode(data, "troops");
+    Troops = map::KeepNode(data, "troops");
 }
 
 }  // namespace zolt

@@ -63,7 +63,61 @@ void RequestManager::On(std::string route, PushHandler handler) {
         Log::Warning("Push handler for {} not added: there is no connection", route);
         return;
     }
-    client->on(std::move(route), std::move(handler), Dispatch::MainThread);
+    client->on(
+        std::move(route),
+        [handler = std::move(handler)](const Json& message) {
+            RequestManager& requests = Instance();
+            if (!requests.IsHolding()) {
+                handler(message);
+                return;
+            }
+            requests.held_.push_back(
+                [handler, kept = engine::Share(message.Clone())] { handler(*kept); });
+        },
+        Dispatch::MainThread);
+}
+
+void RequestManager::Hold(std::weak_ptr<const void> owner) {
+    holding_ = true;
+    holdOwner_ = std::move(owner);
+}
+
+void RequestManager::Release() {
+    holding_ = false;
+    holdOwner_.reset();
+    std::vector<std::function<void()>> work = std::move(held_);
+    held_.clear();
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        // Work that holds again keeps the rest behind the new hold.
+        if (holding_) {
+            held_.insert(held_.begin(), std::make_move_iterator(work.begin() + i),
+                         std::make_move_iterator(work.end()));
+            return;
+        }
+        work[i]();
+    }
+}
+
+void RequestManager::DropHeld() {
+    holding_ = false;
+    holdOwner_.reset();
+    held_.clear();
+}
+
+bool RequestManager::IsHolding() {
+    if (holding_ && holdOwner_.expired()) {
+        Log::Warning("Held server messages dropped: their hold ended with its owner");
+        DropHeld();
+    }
+    return holding_;
+}
+
+void RequestManager::InArrivalOrder(std::function<void()> work) {
+    if (!work) return;
+    if (IsHolding())
+        held_.push_back(std::move(work));
+    else
+        work();
 }
 
 engine::Routine RequestManager::Send(std::string route, Json body, Response& response,

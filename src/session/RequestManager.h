@@ -22,9 +22,11 @@
 #include "engine/Routine.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zolt {
 
@@ -82,6 +84,19 @@ public:
     // client it is dropped (logged).
     void On(std::string route, PushHandler handler);
 
+    // Holding (the hub's init data waits for the clock): what the server sends after it waits
+    // too, so everything lands in arrival order. While held, a push bound with `On` is kept with
+    // its message instead of handled, and so is the work given to `InArrivalOrder`; `Release`
+    // ends the hold and runs what was kept, oldest first; `DropHeld` ends it and drops what was
+    // kept (a new login replaces the connection it came from). The hold also ends, dropping what
+    // it kept, once `owner` is gone. Main thread.
+    void Hold(std::weak_ptr<const void> owner);
+    void Release();
+    void DropHeld();
+    bool IsHolding();
+    // Runs `work` now, or keeps it behind what is held.
+    void InArrivalOrder(std::function<void()> work);
+
     // The world map's cell subscription (map/MapRequests.cpp), each waiting at most about 6 s:
     // "map.mapHandler.subscribe" {"zones": [ids], "firstSubscribe": true only when asked} and
     // "map.mapHandler.unSubscribe" {"zones": [ids], "lastUnsubscribe": true only when asked}.
@@ -98,6 +113,10 @@ public:
 
 private:
     RequestManager() = default;
+
+    bool holding_ = false;
+    std::weak_ptr<const void> holdOwner_;
+    std::vector<std::function<void()>> held_;
 };
 
 }  // namespace zolt

@@ -12,11 +12,16 @@
 #include "data/Constants.h"
 #include "data/TestAutomationControl.h"
 #include "data/Utils.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
 #include "engine/Log.h"
+#include "engine/widgets/EventCamera.h"
 #include "engine/widgets/Widgets.h"
+#include "ui/ContainerLoadOptimizer.h"
+#include "ui/FillPanels.h"
 #include "ui/FullScreenPreloader.h"
+#include "ui/ResizeCameraRect.h"
 #include "ui/UIComponents.h"
 #include "ui/UIComponentsSpecific.h"
 #include "ui/UIGeneralModal.h"
@@ -26,7 +31,10 @@
 #include "ui/UIModalOverlay.h"
 #include "ui/UIModals.h"
 #include "ui/UINotification.h"
+#include "ui/UINotificationItem.h"
+#include "ui/UINotificationItemWRewards.h"
 #include "ui/UIScripts.h"
+#include "ui/UISwitchViewButton.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowButton.h"
 #include "ui/UIWindows.h"
@@ -148,6 +156,91 @@ GameObject& Marker(std::string name, GameObject& parent, bool active) {
     return o;
 }
 
+// A button with its sprite and label.
+engine::widgets::Button& ButtonOn(std::string name, GameObject& parent, float x, float y,
+                                  const char* sprite, engine::widgets::Label*& label) {
+    GameObject& o = Child(std::move(name), &parent);
+    o.transform().SetLocalPosition({x, y, 0});
+    WidgetOn<engine::widgets::Sprite>(o, 160, 50, 4).SetSpriteName(sprite);
+    o.AddComponent<engine::widgets::BoxCollider>();
+    label = &WidgetOn<engine::widgets::Label>(Child("Label", &o), 140, 40, 5);
+    return *o.AddComponent<engine::widgets::Button>();
+}
+
+// The shared OK/cancel dialog: header, statement, the OK button with its icon, the cancel button.
+void BuildConfirmation(MainSceneHolders& h, GameObject& holder) {
+    GameObject& d = Child("GeneralModalWithConfirmation", &holder);
+    d.AddComponent<Panel>()->SetDepth(12);
+    WidgetOn<engine::widgets::Sprite>(Child("Frame", &d), 640, 400, 1).SetSpriteName("frame");
+    auto* dialog = d.AddComponent<UIGeneralModalWithConfirmation>();
+    GameObject& header = Child("Header", &d);
+    header.transform().SetLocalPosition({0, 150, 0});
+    dialog->headerLabel = &WidgetOn<engine::widgets::Label>(header, 560, 40, 3);
+    GameObject& statement = Child("Statement", &d);
+    statement.transform().SetLocalPosition({0, 40, 0});
+    dialog->statementLabel = &WidgetOn<engine::widgets::Label>(statement, 560, 140, 3);
+    engine::widgets::Label* okLabel = nullptr;
+    engine::widgets::Button& ok = ButtonOn("Ok", d, 130, -140, "btn_green", okLabel);
+    dialog->okButton = &ok;
+    dialog->okButtonLabel = okLabel;
+    dialog->okButtonBackground = ok.gameObject().GetComponent<engine::widgets::Sprite>();
+    GameObject& icon = Child("Icon", &ok.gameObject());
+    icon.transform().SetLocalPosition({-55, 0, 0});
+    dialog->okButtonIcon = &WidgetOn<engine::widgets::Sprite>(icon, 36, 36, 6);
+    engine::widgets::Label* cancelLabel = nullptr;
+    dialog->cancelButton = &ButtonOn("Cancel", d, -130, -140, "btn_grey", cancelLabel);
+    dialog->cancelButtonLabel = cancelLabel;
+    dialog->SetValues(nullptr, nullptr, {}, {});
+    d.SetActive(false);
+    h.modals.generalModalWithConfirmation = dialog;
+}
+
+// The toast templates: a plain toast (title, text, icon) and a toast with a grid of rewards,
+// each starting transparent and below its place, so the keeper's fade and slide bring it in.
+// Both have the background, the tap area, the icon and the title.
+template <typename Item>
+Item& Toast(std::string name, GameObject& parent, int height, float titleY) {
+    GameObject& toast = Child(std::move(name), &parent);
+    toast.transform().SetLocalPosition({0, -60, 0});
+    auto& background = WidgetOn<engine::widgets::Sprite>(toast, 980, height, 20);
+    background.SetSpriteName("notification_bg");
+    background.SetAlpha(0);
+    toast.AddComponent<engine::widgets::BoxCollider>();
+    auto* item = toast.AddComponent<Item>();
+    GameObject& icon = Child("Icon", &toast);
+    icon.transform().SetLocalPosition({-430, 0, 0});
+    item->icon = &WidgetOn<engine::widgets::Sprite>(icon, 70, 70, 21);
+    GameObject& title = Child("Title", &toast);
+    title.transform().SetLocalPosition({40, titleY, 0});
+    item->title = &WidgetOn<engine::widgets::Label>(title, 820, 30, 21);
+    return *item;
+}
+
+GameObject& PlainToast(GameObject& parent) {
+    auto& item = Toast<UINotificationItem>("Toast", parent, 90, 22);
+    GameObject& text = Child("Text", &item.gameObject());
+    text.transform().SetLocalPosition({40, -14, 0});
+    item.description = &WidgetOn<engine::widgets::Label>(text, 820, 40, 21);
+    return item.gameObject();
+}
+
+GameObject& RewardsToast(GameObject& parent) {
+    auto& item = Toast<UINotificationItemWRewards>("RewardsToast", parent, 130, 40);
+    GameObject& grid = Child("Grid", &item.gameObject());
+    grid.transform().SetLocalPosition({-300, -10, 0});
+    item.grid = grid.AddComponent<engine::widgets::Grid>();
+    item.grid->SetMaxPerLine(3);
+    item.rewardItemTemplate = [](GameObject& under) {
+        GameObject& row = Child("Reward", &under);
+        WidgetOn<engine::widgets::Sprite>(row, 40, 40, 22);
+        GameObject& amount = Child("Amount", &row);
+        amount.transform().SetLocalPosition({50, 0, 0});
+        WidgetOn<engine::widgets::Label>(amount, 100, 30, 22);
+        return &row;
+    };
+    return item.gameObject();
+}
+
 void BuildModals(MainSceneHolders& h, GameObject& root) {
     GameObject& holder = Child("Modals", &root);
     holder.AddComponent<Panel>()->SetDepth(10);
@@ -175,12 +268,62 @@ void BuildModals(MainSceneHolders& h, GameObject& root) {
     generalModal->BindChildren();
     general.SetActive(false);
     h.modals.generalModal = generalModal;
+    BuildConfirmation(h, holder);
+}
+
+// The cameras (the toolkit's, which the right-to-left mirror takes as the main camera, the
+// canvas UI's and the city's), the letterbox of tall screens, the map panels the view switch
+// moves between and the switch itself, in a bottom menu that stays over both views.
+void BuildViews(MainSceneHolders& h, GameObject& root, GameObject& windowHolder) {
+    UIComponents& c = h.components;
+    UIWindows& w = h.windows;
+    const auto camera = [](std::string name, GameObject* parent) -> engine::Camera& {
+        auto* cam = Child(std::move(name), parent).AddComponent<engine::Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 1;
+        return *cam;
+    };
+    engine::Camera& ui = camera("UI Camera", &root);
+    ui.gameObject().SetTag(std::string(engine::Camera::kMainCameraTag));
+    ui.gameObject().AddComponent<engine::widgets::EventCamera>();
+    c.widgetCamera = &ui.gameObject();
+    c.canvasCamera = &camera("Canvas Camera", nullptr).gameObject();
+    c.cityCamera = &camera("City Camera", nullptr).gameObject();
+    Child("FillPanels", nullptr).AddComponent<FillPanels>();
+    ui.gameObject().AddComponent<ResizeCameraRect>()->mCamera = &ui;
+
+    w.arKingdomView = Window("ArKingdomView", windowHolder);
+    c.arKingdomView = &w.arKingdomView->gameObject();
+    w.specialPackDisplay = Window("SpecialPackDisplay", windowHolder);
+    GameObject& scroll = Child("CityScrollView", &w.cityView->gameObject());
+    w.cityScrollView = scroll.AddComponent<Panel>();
+    c.cityScrollView = &scroll;
+    c.kingdomViewTopMenu = &Marker("KingdomTopMenu", w.kingdomView->gameObject(), false);
+    c.highlightRecommendedQuest = &Marker("Highlight Recommended Quest", root, true);
+    c.quickSearchOnMapButton = &Marker("Quick Search On Map Button", root, false);
+    c.quickSearchOnMapPopup = &Marker("Quick Search On Map Popup", root, false);
+
+    GameObject& bottom = Child("Bottom Menu", &root);
+    GameObject& switcher = Child("Switch View Button", &bottom);
+    switcher.transform().SetLocalPosition({0, -300, 0});
+    WidgetOn<engine::widgets::Widget>(switcher, 120, 120, 5);
+    WidgetOn<engine::widgets::Sprite>(Child("Icon", &switcher), 80, 80, 6)
+        .SetSpriteName(UISwitchViewButton::kMapFaceSprite);
+    WidgetOn<engine::widgets::Label>(Child("Caption", &switcher), 120, 30, 7);
+    switcher.AddComponent<engine::widgets::BoxCollider>();
+    auto* button = switcher.AddComponent<UISwitchViewButton>();
+    switcher.AddComponent<engine::widgets::Button>()->onClick.Add(
+        [view = engine::Ref<UISwitchViewButton>(button)] {
+            if (view) view->SwitchGameView();
+        });
+    c.switchViewButton = &switcher;
 }
 
 }  // namespace
 
 GameManager* MainScene::Build() {
     InstallHubHooks();
+    ContainerLoadOptimizer::RegisterDummyTemplate();
     GameObject& hubObject = GameObject::Create("GameManager");
     auto* holders = hubObject.AddComponent<MainSceneHolders>();
     UIComponents& c = holders->components;
@@ -219,12 +362,17 @@ GameManager* MainScene::Build() {
     c.collectGoldButton = &Marker("Collect Gold Button", mainUi, false);
     c.eventsButton = &Marker("Events Button", mainUi, false);
 
+    BuildViews(*holders, root, windowHolder);
     BuildModals(*holders, root);
 
     GameObject& toasts = Child("Notifications", &root);
     toasts.transform().SetLocalPosition({0, 300, 0});
     WidgetOn<engine::widgets::Widget>(toasts, 1000, 100, 0);
-    toasts.AddComponent<UINotification>();
+    auto* keeper = toasts.AddComponent<UINotification>();
+    keeper->notificationItemGeneralTemplate = [](GameObject& parent) { return &PlainToast(parent); };
+    keeper->notificationItemWRewardsTemplate = [](GameObject& parent) {
+        return &RewardsToast(parent);
+    };
     c.notificationHolder = &toasts;
 
     GameObject& blocker = Child("FullScreenPreloader", &root);
@@ -283,8 +431,9 @@ void MainScene::InstallHubHooks() {
             engine::Log::Warning("GameManager: no general modal to show \"{}\"", title);
             return;
         }
-        modal->SetValues(title, subtitle, description);
+        // Hiding empties the texts of a modal it disables: this one's are set afterwards.
         if (hideExisting) UIModal::HideAll();
+        modal->SetValues(title, subtitle, description);
         UIModal::Show(&modal->gameObject(), 0, true);
     };
     HubHooks::ShowNotification = [](const std::string& title, const std::string& text,
@@ -292,7 +441,22 @@ void MainScene::InstallHubHooks() {
         if (auto* toasts = UINotification::Instance()) toasts->Show(title, text, icon);
     };
     HubHooks::UnwindToBaseWindow = [] { UIWindow::ShowClean(nullptr, true); };
-    HubHooks::IsCityViewActive = [] { return GameManager::inCityView; };
+    // The city view object is active while the city is the base view.
+    HubHooks::IsCityViewActive = [] {
+        const UIHolders* hub = UIHooks::Hub();
+        const GameObject* city =
+            hub && hub->uiComponents ? hub->uiComponents->cityView.get() : nullptr;
+        return city ? city->activeSelf() : GameManager::inCityView;
+    };
+    HubHooks::SwitchToCityView = [] {
+        const UIHolders* hub = UIHooks::Hub();
+        const GameObject* o =
+            hub && hub->uiComponents ? hub->uiComponents->switchViewButton.get() : nullptr;
+        if (auto* view = o ? o->GetComponent<UISwitchViewButton>() : nullptr) view->OpenCityView();
+    };
+    HubHooks::SetCameraMirrored = [](bool mirrored) {
+        if (engine::Camera* main = engine::Camera::main()) main->SetProjectionMirrored(mirrored);
+    };
     HubHooks::ClearWindowHistory = [] { UIWindow::ClearHistory(); };
     HubHooks::HideSignInOverlay = [] {
         if (Panel* overlay = UIHooks::SignInOverlay()) overlay->gameObject().SetActive(false);

@@ -1,8 +1,11 @@
-// `MainScene`: the game scene "Main" built in code (the scene editor's role): the interface root
-// with the window panels, the modal holder with its overlay and dialogs, the toast holder, the
-// full-screen blocker and the bottom loader, the main-screen buttons, and the hub `GameManager`
-// holding them. `InstallHubHooks` fills the hub's interface slots (core/HubHooks.h) and the
-// interface's own (UIHooks, the tapper's) with this framework's operations; `Build` calls it.
+// `MainScene`: the interface's part of the game scene "Main" built in code (the scene editor's
+// role): the interface root with the window panels, the modal holder with its overlay, the
+// information box and the confirmation dialog, the toast keeper with its plain and rewards
+// templates, the full-screen blocker and the bottom loader, the main-screen buttons, and the hub
+// `GameManager` holding them (services/GameScene adds the later subsystems' parts).
+// `InstallHubHooks` fills the hub's interface slots (core/HubHooks.h) and the interface's own
+// (UIHooks, the tapper's) with this framework's operations; `Build` calls it, and registers the
+// long lists' placeholder template (ContainerLoadOptimizer).
 // The holders live on the hub's object and are cleared with it. Main thread only.
 #pragma once
 

@@ -1,17 +1,11 @@
-// `SceneTemplate`: what the scene editor's object templates are here. A window that copies a
-// template (a toast, a list row) holds a function that builds one new copy as the last child of
-// the given parent and returns it, or null when it cannot. The scene's code supplies it; tests
-// build small ones. The copy is the caller's to fill, show and destroy. Main thread only.
+// `SceneTemplate`: the scene editor's object templates, as windows hold them: a function that
+// builds one new copy as the last child of the given parent (engine/ObjectTemplate.h).
 #pragma once
 
-#include <functional>
+#include "engine/ObjectTemplate.h"
 
 namespace zolt {
 
-namespace engine {
-class GameObject;
-}
-
-using SceneTemplate = std::function<engine::GameObject*(engine::GameObject& parent)>;
+using SceneTemplate = engine::ObjectTemplate;
 
 }  // namespace zolt

@@ -1,7 +1,8 @@
 // `UIComponents`: the hub's holder of the 55 shared scene objects of the game scene (the blocker,
 // the loaders, views, top menus, badges, cameras ...), set where the scene is built. A plain
-// record of weak references: an object that was destroyed reads as null. There is no camera
-// component in the headless engine; the camera fields hold the cameras' objects. Main thread only.
+// record of weak references: an object that was destroyed reads as null. The camera fields hold
+// the cameras' objects, which carry the engine's `Camera` (and the toolkit's `EventCamera` on the
+// widget camera). Main thread only.
 #pragma once
 
 #include "engine/GameObject.h"

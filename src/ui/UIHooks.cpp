@@ -16,14 +16,17 @@ struct Slots {
     std::function<void()> initGame;
     std::function<bool()> connectionProblemOverlay;
     std::function<engine::widgets::Panel*()> signInOverlay;
-    std::function<int()> playerSide;
-    std::vector<std::function<void()>> namesRefreshes;
     std::function<UIModalButton*(ViewMapMode)> selectedMapTileButton;
+    std::function<bool()> mapTopMenuFading;
+    std::function<bool()> mapMainUiVisible;
+    std::function<void()> mapFullScreenToggle;
+    std::function<void(bool)> mapHomeIndicator;
+    std::function<void()> resubscribeMapCells;
+    std::function<void()> refreshMapGrid;
     std::function<bool()> promoVisible;
     std::function<void()> hidePromo;
     std::function<OnboardingStep()> onboardingState;
     std::function<void(std::string_view)> logScreen;
-    std::function<void()> notificationSound;
     std::function<LanguageNames()> languageNameList;
     std::function<void()> unloadAssets;
     std::function<void()> quit;
@@ -70,27 +73,48 @@ void UIHooks::SetSignInOverlay(std::function<engine::widgets::Panel*()> overlay)
     S().signInOverlay = std::move(overlay);
 }
 
-int UIHooks::PlayerSide() {
-    return S().playerSide ? S().playerSide() : 0;
-}
-void UIHooks::SetPlayerSide(std::function<int()> side) {
-    S().playerSide = std::move(side);
-}
-
-void UIHooks::AddNamesRefresh(std::function<void()> refresh) {
-    if (refresh) S().namesRefreshes.push_back(std::move(refresh));
-}
-void UIHooks::RefreshNames() {
-    // A copy: a refresh may add another (it runs from the next switch on).
-    const auto refreshes = S().namesRefreshes;
-    for (const auto& refresh : refreshes) refresh();
-}
-
 UIModalButton* UIHooks::SelectedMapTileButton(ViewMapMode mode) {
     return S().selectedMapTileButton ? S().selectedMapTileButton(mode) : nullptr;
 }
 void UIHooks::SetSelectedMapTileButton(std::function<UIModalButton*(ViewMapMode)> lookup) {
     S().selectedMapTileButton = std::move(lookup);
+}
+
+bool UIHooks::IsMapTopMenuFading() {
+    return S().mapTopMenuFading && S().mapTopMenuFading();
+}
+bool UIHooks::IsMapMainUiVisible() {
+    return !S().mapMainUiVisible || S().mapMainUiVisible();
+}
+void UIHooks::InstantToggleMapFullScreen() {
+    if (S().mapFullScreenToggle) S().mapFullScreenToggle();
+}
+void UIHooks::SetMapTopMenu(std::function<bool()> isAnimatingFade,
+                            std::function<bool()> isMainUiVisible,
+                            std::function<void()> instantToggleFullScreen) {
+    S().mapTopMenuFading = std::move(isAnimatingFade);
+    S().mapMainUiVisible = std::move(isMainUiVisible);
+    S().mapFullScreenToggle = std::move(instantToggleFullScreen);
+}
+
+void UIHooks::ShowMapHomeIndicator(bool show) {
+    if (S().mapHomeIndicator) S().mapHomeIndicator(show);
+}
+void UIHooks::SetMapHomeIndicator(std::function<void(bool)> show) {
+    S().mapHomeIndicator = std::move(show);
+}
+
+void UIHooks::ResubscribeMapCellsOnEnable() {
+    if (S().resubscribeMapCells) S().resubscribeMapCells();
+}
+void UIHooks::SetResubscribeMapCells(std::function<void()> set) {
+    S().resubscribeMapCells = std::move(set);
+}
+void UIHooks::RefreshMapGridOnEnable() {
+    if (S().refreshMapGrid) S().refreshMapGrid();
+}
+void UIHooks::SetRefreshMapGrid(std::function<void()> set) {
+    S().refreshMapGrid = std::move(set);
 }
 
 bool UIHooks::IsPromoVisible() {
@@ -119,13 +143,6 @@ void UIHooks::LogScreen(std::string_view screenName) {
 }
 void UIHooks::SetScreenLogger(std::function<void(std::string_view)> logScreen) {
     S().logScreen = std::move(logScreen);
-}
-
-void UIHooks::PlayNotificationSound() {
-    if (S().notificationSound) S().notificationSound();
-}
-void UIHooks::SetNotificationSound(std::function<void()> play) {
-    S().notificationSound = std::move(play);
 }
 
 LanguageNames UIHooks::LanguageNameList() {

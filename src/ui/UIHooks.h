@@ -64,21 +64,32 @@ public:
     static engine::widgets::Panel* SignInOverlay();
     static void SetSignInOverlay(std::function<engine::widgets::Panel*()> overlay);
 
-    // --- the model and the catalogues
-    // `User.PlayerSide` of the model root: 0 none, 1 north, 2 south. Default: 0.
-    static int PlayerSide();
-    static void SetPlayerSide(std::function<int()> side);
-    // The refreshes of localized names kept in tables outside the static catalogues (the bonus
-    // names of the model root's `Bonuses`), which the language switch runs first, in the order
-    // they were added. Their owner adds them once, when the game starts.
-    static void AddNamesRefresh(std::function<void()> refresh);
-    static void RefreshNames();
-
     // --- the map
     // The modal button of the selected map tile for a map mode (`GameManager.activeKingdomTile`
     // for Normal2D, `arActiveKingdomTile` otherwise), or null. Default: null.
     static UIModalButton* SelectedMapTileButton(ViewMapMode mode);
     static void SetSelectedMapTileButton(std::function<UIModalButton*(ViewMapMode)> lookup);
+    // The map's top menu (`uiScripts.uiKingdomViewTopMenu`): whether its fade of the main
+    // interface runs now, whether the main interface shows over the map (false in the full-screen
+    // map), and the full-screen switch without animation. Default (no menu): no fade, the
+    // interface shown, nothing to switch.
+    static bool IsMapTopMenuFading();
+    static bool IsMapMainUiVisible();
+    static void InstantToggleMapFullScreen();
+    static void SetMapTopMenu(std::function<bool()> isAnimatingFade,
+                              std::function<bool()> isMainUiVisible,
+                              std::function<void()> instantToggleFullScreen);
+    // Shows or hides the object of the map's home indicator (`uiScripts.uiMapHomeIndicator`).
+    // Default: nothing.
+    static void ShowMapHomeIndicator(bool show);
+    static void SetMapHomeIndicator(std::function<void(bool)> show);
+    // Asks the map views to start afresh the next time they are enabled: the cell subscription
+    // (`CellSubscriptionManager.unsubscribeOnEnableOrDisable`) and the 2D grid
+    // (`KingdomGridHandler.refreshOnEnable`). Default: nothing.
+    static void ResubscribeMapCellsOnEnable();
+    static void SetResubscribeMapCells(std::function<void()> set);
+    static void RefreshMapGridOnEnable();
+    static void SetRefreshMapGrid(std::function<void()> set);
 
     // --- store, services and onboarding
     // `UIPromoDisplay.IsPromoVisible` and `UIPromoDisplay.Hide`. Default: never visible.
@@ -93,9 +104,6 @@ public:
     // `MetricsManager.LogScreen`. Default: nothing.
     static void LogScreen(std::string_view screenName);
     static void SetScreenLogger(std::function<void(std::string_view)> logScreen);
-    // `SoundManager.PlayNotificationSound`. Default: nothing.
-    static void PlayNotificationSound();
-    static void SetNotificationSound(std::function<void()> play);
     // `UIOptions.languageNameList`. Default: built from the game's localization package
     // (UILanguageSelector::BuildLanguageNameList).
     static LanguageNames LanguageNameList();

@@ -1,5 +1,6 @@
 #include "ui/UILanguageButton.h"
 
+#include "core/Bonuses.h"
 #include "data/BuildingsTypes.h"
 #include "data/ResearchTypes.h"
 #include "data/ResourcesTypes.h"
@@ -27,7 +28,7 @@ bool UILanguageButton::SwitchLanguage(const std::string& language) {
     manager.SetLanguageAndCode(language, code, true, false);
     manager.LocalizeAll(true);
 
-    UIHooks::RefreshNames();
+    Bonuses::RefreshBonusesNames();
     BuildingsTypes::RefreshBuildingNames();
     BuildingsTypes::RefreshBuildingDescriptions();
     ResourcesTypes::RefreshNames();

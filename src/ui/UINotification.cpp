@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/widgets/AnchoredRect.h"
-#include "ui/UIHooks.h"
+#include "services/SoundManager.h"
 #include "ui/UINotificationItem.h"
 
 namespace zolt {
@@ -101,7 +101,7 @@ engine::Routine UINotification::Runner() {
 void UINotification::DisplayNotification(Ref<GameObject> notification) {
     if (TestAutomationControl::IsTestVersion) return;
     if (GameObject* toast = notification.get()) {
-        UIHooks::PlayNotificationSound();
+        if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayNotificationSound();
         toast->SetActive(true);
         if (auto* rect = AnchoredRect::On(*toast))
             engine::Tweens::AlphaTo(*rect, 1.0f, animationDuration);

@@ -1,11 +1,12 @@
 #include "ui/UINotificationItem.h"
 
+#include "core/Game.h"
+#include "core/User.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
 #include "engine/Tween.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "ui/ArabicHelper.h"
-#include "ui/UIHooks.h"
 
 #include <string>
 
@@ -13,7 +14,9 @@ namespace zolt {
 
 std::string UINotificationItem::IconFor(std::string iconName) {
     if (iconName.find("advisor_circle") == std::string::npos) return iconName;
-    return std::to_string(UIHooks::PlayerSide()) + "_advisor_circle";
+    const auto& user = Game::Instance().User;
+    const int side = user ? static_cast<int>(user->PlayerSide()) : 0;
+    return std::to_string(side) + "_advisor_circle";
 }
 
 void UINotificationItem::FixIconForRTL(engine::widgets::Sprite* icon) {

@@ -1,6 +1,6 @@
 // `UINotificationItem`: the plain toast (the general template's component): a title, a text and
 // an icon. An icon name holding "advisor_circle" becomes the adviser of the player's side (the
-// side's digit followed by "_advisor_circle"); in a right-to-left language the icon gets an
+// side's digit of the model root's player record, 0 without one, followed by "_advisor_circle"); in a right-to-left language the icon gets an
 // `ArabicHelper`, which turns it back in the mirrored interface. A tap fades the toast out over
 // 0.2 s; the keeper still removes it at its time. Texts are set as given (callers escape player
 // text). Main thread only.

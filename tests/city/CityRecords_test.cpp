@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zolt::test {
@@ -230,8 +231,11 @@ TEST_F(CityRecordsTest, ResearchRecordsHoldBytesAndFeedTheResearchTable) {
     EXPECT_EQ(game.Researches()[71], nullptr);
     EXPECT_EQ(game.Researches()[5]->MaxLevel(), 0);
 
-    Research::SetMaxLevelOf(game, 5, 300);  // keeps the low byte
-    EXPECT_EQ(game.Researches()[5]->MaxLevel(), 44);
+    // Clamped to a byte: never the low byte of a larger number.
+    for (const auto& [given, kept] : {std::pair{300, 255}, {256, 255}, {-3, 0}, {20, 20}}) {
+        Research::SetMaxLevelOf(game, 5, given);
+        EXPECT_EQ(game.Researches()[5]->MaxLevel(), kept) << given;
+    }
     Research::SetMaxLevelOf(game, 71, 3);  // no record: nothing
     Research::SetMaxLevelOf(game, -1, 3);
 

@@ -3,6 +3,8 @@
 #include "core/ChangeEvent.h"
 #include "core/GameManager.h"
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "support/EngineFixture.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +35,33 @@ struct Window {
 int freeCalls = 0;
 void OnCountFree(int) {
     ++freeCalls;
+}
+
+// A shown window that follows an event while it is enabled.
+int shownCalls = 0;
+class ShownWindow final : public zolt::engine::Component {
+public:
+    static inline ChangeEvent<int> Changed;
+    void OnCount(int) { ++shownCalls; }
+
+protected:
+    void OnEnable() override { Changed.Add(this, &ShownWindow::OnCount); }
+    void OnDisable() override { Changed.Remove(this, &ShownWindow::OnCount); }
+};
+
+TEST(ChangeEventTest, AWindowFreedWithoutItsDisableStepIsNotCalled) {
+    shownCalls = 0;
+    {
+        std::optional<zolt::test::FreshApp> scene(std::in_place);  // torn down silently
+        zolt::engine::GameObject::Create("Window").AddComponent<ShownWindow>();
+        ShownWindow::Changed.Raise(1);
+        EXPECT_EQ(shownCalls, 1);
+        scene.reset();
+        EXPECT_TRUE(ShownWindow::Changed.HasSubscribers());  // it never unsubscribed
+        ShownWindow::Changed.Raise(2);
+    }
+    EXPECT_EQ(shownCalls, 1);
+    ShownWindow::Changed.RemoveAll();
 }
 
 TEST(ChangeEventTest, EachAddIsOneCallPerRaiseAndEachRemoveTakesOneAway) {

@@ -1,25 +1,31 @@
 // The hub's push handlers against the real Pomelo test server (tests/server): with the top bar
 // shown, a burst of 500 game pushes in one second (gold, resources, power, help requests) leaves
 // the model, the top bar and the last raised events on the last value of each, with nothing lost,
-// also when the main thread is busy for the whole burst and the bounded task queue overflows.
+// also when the main thread is busy for the whole burst and the bounded task queue overflows; and
+// while an init data waits for the clock query, the pushes after it wait too and land after it.
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/Resource.h"
 #include "core/UIPowerDisplay.h"
 #include "core/UIResources.h"
 #include "core/support/PushFixture.h"
+#include "data/NTPTime.h"
 #include "data/Utils.h"
 #include "engine/support/TempFolder.h"
 #include "engine/widgets/Label.h"
+#include "services/GameScene.h"
 #include "session/PomeloClient.h"
 #include "session/PomeloManager.h"
 #include "session/RecordField.h"
+#include "session/RequestManager.h"
 #include "support/EngineFixture.h"
 #include "support/HubConnection.h"
 #include "support/PomeloServer.h"
 #include "support/StepUntil.h"
 #include "ui/UIComponents.h"
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/udp.hpp>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -80,7 +86,7 @@ protected:
         ResetPushModel();
         app.emplace();
         session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = MainScene::Build();
+        hub = GameScene::Build();
         app->Step();
         GameManager::UnBlockUI();
 
@@ -151,7 +157,16 @@ protected:
             if (GetField<std::int32_t>(entry, "userId") == 104) last = &entry;
         return last && GetField<std::int32_t>(*last, "helps_received") == e.helpsReceived.at(104) &&
                Game::Instance().GoldAmount == e.gold && lastGold == e.gold &&
-               GameManager::TaskQueue().Count() == 0 && !hub->pendingResources_;
+               GameManager::TaskQueue().Count() == 0 && hub->pendingResources_.empty();
+    }
+
+    // Frames for `span` of real time (the clock query runs in real time).
+    void RunForReal(std::chrono::milliseconds span) {
+        const auto end = std::chrono::steady_clock::now() + span;
+        while (std::chrono::steady_clock::now() < end) {
+            app->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
 
     TempFolder folder;
@@ -192,6 +207,71 @@ TEST_F(PushesPomeloServer, ABurstWhileTheMainThreadIsBusyOverflowsTheQueueAndLos
     ASSERT_TRUE(StepUntil(
         app->app(), [&] { return Settled(); }, 30));
     ExpectTheLastValues();
+}
+
+
+// The game scene's clock query asks a loopback port that never answers, so it waits its whole
+// time-out (real time) and the init data waits with it.
+class InitDataPomeloServer : public PushesPomeloServer {
+protected:
+    void SetUp() override {
+        NTPSettings ntp;
+        ntp.servers = {"127.0.0.1"};
+        ntp.port = silent.local_endpoint().port();
+        ntp.timeout = std::chrono::milliseconds(1500);
+        NTPTime::Configure(ntp);
+        PushesPomeloServer::SetUp();
+    }
+    void TearDown() override {
+        PushesPomeloServer::TearDown();
+        NTPSettings ntp;  // back to what every test program uses (tests/support/TestMain.cpp)
+        ntp.servers = {"127.0.0.1"};
+        ntp.port = 9;
+        ntp.timeout = std::chrono::milliseconds(20);
+        NTPTime::Configure(ntp);
+    }
+
+    // Connected, the login data arrives and waits for the clock; then gold pushes 1001 to 1004
+    // arrive and are handed to the main thread.
+    void InitDataThenGoldPushes() {
+        Connect();
+        Game::Instance().isDailyBonusAvailable = false;
+        session->InitData.Set(SharedJson(
+            R"({"player": {"gold": {"amount": 5}, "dailyBonus": {"available": true}}})"));
+        ASSERT_TRUE(StepUntil(
+            app->app(), [&] { return log.Count("GameManager: init data received") == 1; }, 10));
+        ASSERT_TRUE(RequestManager::Instance().IsHolding());
+        client->request("connector.testHandler.gamePushes",
+                        ParseJson(R"({"count": 4, "routes": ["onRefreshGold"]})"),
+                        [this](Json reply) { replyCode = GetField<std::int32_t>(reply, "code"); });
+        ASSERT_TRUE(StepUntil(
+            app->app(), [&] { return arrived.load() == 4 && replyCode.load() == 200; }, 10));
+        app->Step(3);
+    }
+
+    boost::asio::io_context io;
+    boost::asio::ip::udp::socket silent{
+        io, {boost::asio::ip::make_address_v4("127.0.0.1"), 0}};
+};
+
+TEST_F(InitDataPomeloServer, PushesAfterAWaitingInitDataLandAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(InitDataThenGoldPushes());
+    const Game& game = Game::Instance();
+    EXPECT_EQ(game.GoldAmount, 0u);  // neither the init data nor the pushes yet
+    ASSERT_TRUE(StepUntil(
+        app->app(), [&] { return !RequestManager::Instance().IsHolding(); }, 10));
+    EXPECT_TRUE(game.isDailyBonusAvailable);  // the init data landed...
+    EXPECT_EQ(game.GoldAmount, 1004u);        // ...and the newer pushes on top of it
+}
+
+TEST_F(InitDataPomeloServer, TheResetOfANewLoginDropsTheWaitingInitDataAndWhatCameAfter) {
+    ASSERT_NO_FATAL_FAILURE(InitDataThenGoldPushes());
+    const Game& game = Game::Instance();
+    hub->ResetData();  // what a re-login starts with
+    EXPECT_FALSE(RequestManager::Instance().IsHolding());
+    RunForReal(std::chrono::milliseconds(2000));
+    EXPECT_FALSE(game.isDailyBonusAvailable);
+    EXPECT_EQ(game.GoldAmount, 0u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // task does on the main thread, the malformed messages dropped with one line, and that a task
 // refused by the full queue loses no model change.
 #include "city/BuildingFactory.h"
+#include "comms/ChatMessage.h"
 #include "core/BuildingCapacities.h"
 #include "core/Resource.h"
 #include "core/UIResources.h"
@@ -21,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <string_view>
 
 namespace zolt::test {
 namespace {
@@ -348,11 +351,11 @@ TEST_F(PlayerPushes, ItemsAreSetOnReceiptAndTheItemViewsRefreshInTheTask) {
     EXPECT_EQ(refreshes, 2);
     EXPECT_FALSE(GameManager::UpdatePlayerItemsViews.HasSubscribers());
 
-    // One amount of another kind drops the whole push.
+    // One amount of another kind is skipped alone.
     Push("onRefreshItems", R"({"items": {"5": 9, "6": {"n": 1}}})");
-    EXPECT_EQ(items.PlayerItems, ParseJson(R"({"5": 3, "8": 12})"));
-    EXPECT_EQ(log.Count(R"(Push onRefreshItems dropped: "6" is an object, not a value)"), 1u);
-    EXPECT_EQ(GameManager::TaskQueue().Count(), 0u);
+    EXPECT_EQ(items.PlayerItems, ParseJson(R"({"5": 9, "8": 12})"));
+    EXPECT_EQ(log.Count(R"(Push onRefreshItems: "6" skipped: it is an object, not a value)"), 1u);
+    EXPECT_EQ(GameManager::TaskQueue().Count(), 1u);
 }
 
 TEST_F(PlayerPushes, StaminaReplacesTheHeroStamina) {
@@ -378,7 +381,7 @@ TEST_F(PlayerPushes, ResearchesSetTheirLevelsAndTheMarchSlotResearchTheCapacity)
         {R"({"38": 5, "12": 9})", 5, 9, 45}, {R"({"12": 7})", 2, 7, 3},
         {R"({"38": 300})", 0, 0, 3},        // not a byte: 0
         {R"({"99": 4, "x": 1})", 2, 0, 3},  // no such research
-        {R"({"38": [1]})", 2, 0, 3},        // dropped
+        {R"({"38": [1], "12": 4})", 2, 4, 3},  // 38 skipped
     };
     Game& game = Game::Instance();
     game.m_Buildings[0] = BuildingFactory::make(1, 0);
@@ -397,7 +400,7 @@ TEST_F(PlayerPushes, ResearchesSetTheirLevelsAndTheMarchSlotResearchTheCapacity)
         EXPECT_EQ(game.ActiveMarchesCapacity, c.capacity);
         EXPECT_EQ(GameManager::TaskQueue().Count(), 0u);
     }
-    EXPECT_EQ(log.Count(R"(Push onRefreshResearches dropped: "38" is an array)"), 1u);
+    EXPECT_EQ(log.Count(R"(Push onRefreshResearches: "38" skipped: it is an array)"), 1u);
 }
 
 TEST_F(PlayerPushes, SubscriptionPushesReplaceTheirPacksRecordAndItsPerks) {
@@ -527,11 +530,12 @@ TEST_F(PlayerPushes, AFullQueueLosesNoModelChangeAndTheLatestRefreshes) {
     EXPECT_EQ(game.HeroHandler->Stamina->Capacity(), 60);
 
     // The refused refreshes run at the frame step, with the latest values: the gold event, the
-    // power event, the top bar's resources (which the top bar stores in the model), the
-    // subscription indicator, and each of the item views' counted refreshes.
+    // power event (for the power push and the user push), the top bar's resources (which the top
+    // bar stores in the model), the subscription indicator, and each of the item views' counted
+    // refreshes.
     Step();
     EXPECT_EQ(gold, std::vector<std::uint32_t>{11});
-    EXPECT_EQ(power, 1);
+    EXPECT_EQ(power, 2);
     for (int type = 1; type <= 5; ++type) EXPECT_EQ(ModelAmount(type), 200u * type);
     EXPECT_EQ(subscriptionChecks, 1);
     EXPECT_EQ(itemRefreshes, 2);
@@ -557,8 +561,6 @@ TEST_F(PlayerPushes, MalformedMessagesAreDroppedWithOneLine) {
         {"onRefreshItems", R"({"items": [5]})",
          R"(Push onRefreshItems dropped: "items" is an array, not an object)"},
         {"onRefreshStamina", "[]", "Push onRefreshStamina dropped: its message is an array"},
-        {"onRefreshResearches", R"({"12": 3, "38": {}})",
-         R"(Push onRefreshResearches dropped: "38" is an object)"},
         {"onSubscriptionUpdated", "7",
          "Push onSubscriptionUpdated dropped: its message is a number"},
     };
@@ -577,6 +579,162 @@ TEST_F(PlayerPushes, MalformedMessagesAreDroppedWithOneLine) {
     EXPECT_EQ(Game::Instance().HeroHandler->Stamina, nullptr);
     EXPECT_TRUE(Game::Instance().PlayerSubscriptions.empty());
     EXPECT_EQ(GameManager::TaskQueue().Count(), 0u);
+}
+
+
+TEST_F(PlayerPushes, AMemberThatIsNotAValueIsSkippedAloneWithOneLine) {
+    Push("onRefreshResearches", R"({"12": 3, "38": {"level": 2}, "14": [1], "15": 4})");
+    EXPECT_EQ(Research::LevelOf(12), 3);
+    EXPECT_EQ(Research::LevelOf(15), 4);
+    EXPECT_EQ(Research::LevelOf(38), 0);
+    EXPECT_EQ(log.Count(R"(Push onRefreshResearches: "38" skipped: it is an object)"), 1u);
+    EXPECT_EQ(log.Count(R"(Push onRefreshResearches: "14" skipped: it is an array)"), 1u);
+
+    Push("onRefreshItems", R"({"items": {"5": 2, "6": {"amount": 1}, "7": 3}})");
+    EXPECT_EQ(Game::Instance().Items->PlayerItems, ParseJson(R"({"5": 2, "7": 3})"));
+    EXPECT_EQ(log.Count(R"(Push onRefreshItems: "6" skipped: it is an object)"), 1u);
+    EXPECT_EQ(log.Count("dropped"), 0u);
+}
+
+// One resource of a resources push.
+std::string OneResource(int type, std::uint64_t amount) {
+    return fmt::format(R"({{"{}": {{"type": {}, "amount": {}, "updated_at": "2024-01-01T00:00:00.000Z",
+        "production": 0, "productionBonus": 0, "capacity": 1000000000, "capacityBonus": 0}}}})",
+                       type, type, amount);
+}
+
+TEST_F(PlayerPushes, ResourcesPushesWaitingTogetherLandEveryKey) {
+    ShowTopBar();
+    Step();
+    struct Case {
+        const char* name;
+        bool queueFull;
+    };
+    for (const Case c : {Case{"raised by the task", false}, Case{"raised by the frame step", true}}) {
+        SCOPED_TRACE(c.name);
+        Game::Instance().m_Resources = {};
+        if (c.queueFull) FillQueue();
+        Push("onRefreshResources", OneResource(1, 100));  // stone
+        Push("onRefreshResources", OneResource(2, 200));  // wood
+        Push("onRefreshResources", OneResource(1, 150));  // stone again: the latest counts
+        Drain();
+        EXPECT_EQ(ModelAmount(1), 150u);
+        EXPECT_EQ(ModelAmount(2), 200u);
+        EXPECT_TRUE(hub->pendingResources_.empty());
+    }
+}
+
+TEST_F(PlayerPushes, QueuedUpdatesWaitForAResourcesPushWhileTheTopBarIsHidden) {
+    int runs = 0;
+    GameManager::QueuedUpdates.Add(Delegate<>::From([&] { ++runs; }));
+    Push("onRefreshResources", Resources(100));
+    Drain();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(GameManager::QueuedUpdates.HasSubscribers());
+    EXPECT_EQ(Game::Instance().getResource(1), nullptr);  // no top bar: no resources stored
+}
+
+// Each route with its redraw alone under a full queue, so that one route's redraw cannot stand
+// in for another's lost one.
+TEST_F(PlayerPushes, EachRefusedRedrawWaitsInItsOwnSlot) {
+    struct Case {
+        const char* route;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"onRefreshUser", R"({"user": {"id": 1, "name": "New", "avatarId": 203}})"},
+        {"onRefreshHero", R"({"level": 2, "xp": 10})"},
+        {"onRefreshTroopsInjured", R"({"troopsInjured": {"1": {"1": 1}}})"},
+        {"onRefreshCounters", R"({"troopsKilled": 3})"},
+        {"onRefreshVip", R"({"level": 2})"},
+    };
+    ShowTopBar();
+    std::vector<std::string> redraws;
+    Response::UpdatePower.Add(Delegate<>::From([&] { redraws.push_back("power"); }));
+    GameManager::UpdateHeroSkillPoints.Add(Delegate<>::From([&] { redraws.push_back("hero"); }));
+    GameManager::UpdateInjuredTroops.Add(Delegate<>::From([&] { redraws.push_back("injured"); }));
+    PushHooks::PostToLeaderboard = [&](std::string_view, std::uint32_t) {
+        redraws.push_back("leaderboard");
+    };
+    ProfileHooks::UpdateVIPInterface = [&] { redraws.push_back("vip"); };
+    const std::map<std::string_view, std::vector<std::string>> expected = {
+        {"onRefreshUser", {"power"}},
+        {"onRefreshHero", {"hero"}},
+        {"onRefreshTroopsInjured", {"injured"}},
+        {"onRefreshCounters", {"leaderboard", "leaderboard"}},
+        {"onRefreshVip", {"vip"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        GiveUser();
+        redraws.clear();
+        FillQueue();
+        Push(c.route, c.message);
+        Step();
+        EXPECT_EQ(redraws, expected.at(c.route));
+        GameManager::TaskQueue().Clear();
+    }
+}
+
+TEST_F(PlayerPushes, RefusedUserRedrawsFollowEveryAllianceChangeInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<int> alliances;  // the player's, then one user push each
+        bool fillBeforeFirst;  // else the first push's task waits behind others, the rest refused
+        std::vector<std::int32_t> rooms;
+        int unwinds;
+    };
+    const Case cases[] = {
+        {"left, then renamed, both refused", {5, 0, 0}, true, {1}, 1},
+        {"left, then joined, both refused", {5, 0, 9}, true, {0}, 0},
+        {"left queued, then joined refused", {5, 0, 9}, false, {1, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GiveUser(1, c.alliances[0]);
+        std::vector<std::int32_t> rooms;
+        int unwinds = 0;
+        PushHooks::SetChatPreview = [&](std::int32_t room) { rooms.push_back(room); };
+        HubHooks::UnwindToBaseWindow = [&] { ++unwinds; };
+        if (c.fillBeforeFirst) {
+            FillQueue();
+        } else {
+            for (int i = 0; i < 50; ++i) GameManager::TaskQueue().Schedule([] {});
+        }
+        for (std::size_t i = 1; i < c.alliances.size(); ++i) {
+            Push("onRefreshUser",
+                 fmt::format(R"({{"user": {{"id": 1, "allianceId": {}}}}})", c.alliances[i]));
+            if (!c.fillBeforeFirst && i == 1) FillQueue();
+        }
+        Drain();
+        EXPECT_EQ(rooms, c.rooms);
+        EXPECT_EQ(unwinds, c.unwinds);
+    }
+}
+
+TEST_F(PlayerPushes, ALoginDropsTheWindowWorkThePreviousLoginLeft) {
+    ShowTopBar();
+    GiveUser();
+    Step();
+    std::vector<std::string> raised;
+    GameManager::UpdateGoldAmount.Add(
+        Delegate<std::uint32_t>::From([&](std::uint32_t) { raised.push_back("gold"); }));
+    GameManager::UpdatePlayerItemsViews.Add(Delegate<>::From([&] { raised.push_back("items"); }));
+    GameManager::UpdateResources.Add(
+        Delegate<const Json&>::From([&](const Json&) { raised.push_back("resources"); }));
+    GameManager::UpdateChatMessage.Add(
+        Delegate<const ChatMessage&>::From([&](const ChatMessage&) { raised.push_back("chat"); }));
+    hub->refreshCycles = 2;
+    FillQueue();
+    Push("onRefreshGold", R"({"gold": {"amount": 10}})");
+    Push("onRefreshItems", R"({"items": {"5": 2}})");
+    Push("onRefreshResources", Resources(100));
+    Push("onChatMessage", R"({"channelId": "kingdom_3", "message": {"id": "1", "body": "hi"}})");
+    hub->ResetData();
+    Step(3);
+    EXPECT_TRUE(raised.empty());
+    EXPECT_TRUE(hub->pendingResources_.empty());
+    EXPECT_TRUE(hub->parkedChat_.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "comms/ChatMessage.h"
 #include "core/support/PushFixture.h"
 #include "data/Utils.h"
+#include "engine/Audio.h"
 #include "quests/AllianceGameEvent.h"
 #include "quests/KvKGameEvent.h"
 #include "quests/UserGameEvent.h"
@@ -169,9 +170,7 @@ TEST_F(SocialPushes, MailReportsAndUnreadCounters) {
         {"onRefreshUnreadMessages", R"({"unreadReports": 1})", 0, 1, 0, 0},
     };
     GiveUser(1);
-    int sounds = 0;
     std::vector<int> sums;
-    PushHooks::PlayMailSound = [&] { ++sounds; };
     GameManager::UpdateUnreadMessages.Add(
         Delegate<int>::From([&](int sum) { sums.push_back(sum); }));
     Game& game = Game::Instance();
@@ -180,14 +179,14 @@ TEST_F(SocialPushes, MailReportsAndUnreadCounters) {
         game.UnreadConversations = 2;
         game.UnreadReports = 3;
         game.UnreadSystemMessages = 4;
-        sounds = 0;
+        engine::Audio::ClearPlayed();
         sums.clear();
         Push(c.route, c.message);
         EXPECT_EQ(game.UnreadConversations, c.conversations);
         EXPECT_EQ(game.UnreadReports, c.reports);
         EXPECT_EQ(game.UnreadSystemMessages, c.system);
         Drain();
-        EXPECT_EQ(sounds, c.sounds);
+        EXPECT_EQ(engine::Audio::CountPlayed("mailSound"), c.sounds);
         const bool dropped = c.sounds == 0 && std::string(c.route) == "onNewMessage";
         EXPECT_EQ(sums, dropped ? std::vector<int>{}
                                 : std::vector<int>{c.conversations + c.reports + c.system});
@@ -503,6 +502,64 @@ TEST_F(SocialPushes, WonderToasts) {
     // A title id without a kind: the term "The42", which has no text; the name shows as written.
     EXPECT_EQ(toasts[3].text, "<> [[]b]Mordred has been named  of kingdom " + kingdom + ".");
     for (const Toast& t : toasts) EXPECT_EQ(t.icon, "reinforce_icon");
+}
+
+
+// A chat push of message id `id`.
+std::string Chat(int id) {
+    return fmt::format(R"({{"channelId": "kingdom_3", "message": {{"id": "{}", "body": "m{}"}}}})",
+                       id, id);
+}
+
+TEST_F(SocialPushes, ChatMessagesTheFullQueueRefusesReachTheChatInOrder) {
+    std::vector<std::uint64_t> received;
+    GameManager::UpdateChatMessage.Add(Delegate<const ChatMessage&>::From(
+        [&](const ChatMessage& m) { received.push_back(m.Id); }));
+    struct Case {
+        const char* name;
+        int queuedFirst;  // messages the queue takes before it is full
+        int refused;
+        std::vector<std::uint64_t> expected;
+        std::size_t droppedLines;
+    };
+    std::vector<std::uint64_t> newest;
+    for (std::uint64_t id = 102; id <= 201; ++id) newest.push_back(id);
+    const Case cases[] = {
+        {"all refused", 0, 3, {1, 2, 3}, 0},
+        {"behind one the queue took", 1, 2, {1, 2, 3}, 0},
+        {"beyond the bound the oldest go", 0, 201, newest, 101},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        received.clear();
+        log.Clear();
+        // The messages the queue takes wait behind others, so the refused ones could overtake.
+        for (int i = 0; i < 50; ++i) GameManager::TaskQueue().Schedule([] {});
+        int id = 0;
+        for (int i = 0; i < c.queuedFirst; ++i) Push("onChatMessage", Chat(++id));
+        FillQueue();
+        for (int i = 0; i < c.refused; ++i) Push("onChatMessage", Chat(++id));
+        Drain();
+        EXPECT_EQ(received, c.expected);
+        EXPECT_EQ(log.Count("Chat: the oldest waiting message dropped"), c.droppedLines);
+    }
+}
+
+TEST_F(SocialPushes, RefusedAlliancePointAndGiftLevelRedrawsWaitInTheirSlots) {
+    int points = 0;
+    int levels = 0;
+    GameManager::UpdateAlliancePoints.Add(Delegate<>::From([&] { ++points; }));
+    GameManager::UpdateAllianceGiftLevel.Add(Delegate<>::From([&] { ++levels; }));
+    FillQueue();
+    Push("onRefreshAlliancePoints", R"({"total": 9})");
+    Step();
+    EXPECT_EQ(points, 1);
+    GameManager::TaskQueue().Clear();
+    FillQueue();
+    Push("onRefreshAllianceGiftLevel", R"({"level": 2})");
+    Step();
+    EXPECT_EQ(levels, 1);
+    EXPECT_EQ(points, 1);
 }
 
 }  // namespace

@@ -398,8 +398,9 @@ TEST_F(TroopPushes, AMemberOfARallyNotYetKnownWaitsForIt) {
     Push("onRefreshRallyMember", MemberMessage(50, 7));
     RunFor(6.0);
     EXPECT_TRUE(members.empty());
-    // ...until the next login, whose tables it does not belong to.
-    hub->DefineGameEventDelegates();
+    // ...until the reset before the next login, whose tables it does not belong to.
+    hub->ResetData();
+    GiveUser(1, 3);
     Push("onRefreshRally", RallyMessage(50, 3));
     RunFor(3.0);
     EXPECT_TRUE(game.Rallies.at(50)->Members->empty());

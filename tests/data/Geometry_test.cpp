@@ -12,26 +12,13 @@
 #include "data/VectorExtensions.h"
 #include "data/ZOLT_Utils.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectNear.h"
 
 using namespace zolt;
 using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
-
-namespace {
-
-void ExpectNear(Vector2 actual, Vector2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-}
-
-void ExpectNear(Vector3 actual, Vector3 expected, float eps = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
-
-}  // namespace
+using zolt::test::ExpectNear;
 
 TEST(ZOLT_Utils, DirectionsTruncateWithTheSinglePrecisionFactor) {
     struct Case {

@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 #include "engine/Gestures.h"
 #include "engine/Log.h"
+#include "engine/PinchRecognizer.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -201,4 +202,20 @@ TEST_F(EngineTest, InputFromOutsideIsBounded) {
     EXPECT_EQ(count, 1);
     EXPECT_EQ(outside.fingerId, 0);
     EXPECT_TRUE(log.Contains("Touch 5 asked for"));
+}
+
+TEST_F(EngineTest, APinchRecogniserReportsStepsWhileEnabled) {
+    auto& o = MakeObject("Zoom");
+    auto* recogniser = o.AddComponent<PinchRecognizer>();
+    std::vector<float> steps;
+    recogniser->onPinch.Add([&](const Pinch& p) { steps.push_back(p.deltaPixels); });
+    Input::InjectPinch(12);
+    Step();
+    recogniser->SetEnabled(false);
+    Input::InjectPinch(5);
+    Step();
+    recogniser->SetEnabled(true);
+    Input::InjectPinch(-3);
+    Step();
+    EXPECT_EQ(steps, (std::vector<float>{12, -3}));
 }

@@ -310,3 +310,30 @@ TEST(QualitySettings, OutOfRangeValuesAreRefusedAndKeepTheSetting) {
 }
 
 }  // namespace zolt::resources_test
+
+namespace zolt::resources_test {
+
+TEST(ResourcesTemplates, LoadByTheirPathUntilReplacedOrRemoved) {
+    test::FreshApp fresh;
+    const std::string path = "Assets/Resources/UI/Test Row";
+    EXPECT_FALSE(Resources::LoadTemplate(path));
+    Resources::RegisterTemplate(
+        path, [](engine::GameObject& parent) { return &parent.AddChild("first"); });
+    engine::GameObject& parent = engine::GameObject::Create("List");
+    engine::ObjectTemplate loaded = Resources::LoadTemplate(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded(parent)->name(), "first");
+
+    Resources::RegisterTemplate(path, [](engine::GameObject& p) { return &p.AddChild("second"); });
+    EXPECT_EQ(Resources::LoadTemplate(path)(parent)->name(), "second");
+    EXPECT_EQ(parent.childCount(), 2u);
+    Resources::RegisterTemplate(path, {});
+    EXPECT_FALSE(Resources::LoadTemplate(path));
+
+    engine::LogCapture log;
+    Resources::RegisterTemplate("../escape", [](engine::GameObject& p) { return &p; });
+    EXPECT_FALSE(Resources::LoadTemplate("../escape"));
+    EXPECT_TRUE(log.Contains("refused the path"));
+}
+
+}  // namespace zolt::resources_test

@@ -14,8 +14,7 @@
 #include "map/CellSubscriptionManager.h"
 #include "map/MapHooks.h"
 #include "map/MapPushes.h"
-#include "map/MapScene.h"
-#include "ui/MainScene.h"
+#include "services/GameScene.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -34,8 +33,7 @@ void Scene() {
     static const bool built = [] {
         zolt::engine::Log::SetConsole(false);
         g_app = new zolt::engine::App(zolt::engine::ClockMode::Manual);
-        zolt::GameManager* hub = zolt::MainScene::Build();
-        zolt::MapScene::Build(*hub);
+        zolt::GameScene::Build();
         g_app->Step();
         // A displayed tile wherever both coordinates are small: the drawing slots run.
         zolt::MapHooks::GetWorldTile = [](zolt::engine::Vector2 p) -> zolt::WorldTile* {

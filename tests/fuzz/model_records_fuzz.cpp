@@ -1,7 +1,8 @@
 // Any JSON document as a user object, a kingdom pass, a timer, a resource object, a resources
 // message, a kingdom table, a map tile of every kind (built, then merged with the document and
-// its members), a fort table or a fort rally's loot: the records are built leniently and never
-// crash.
+// its members), a fort table, a fort rally's loot, a march of the map or of the player with its
+// timer, and the forest timing of that march: the records are built leniently and never crash,
+// and the timing never gives NaN or an infinity.
 #include <cstdint>
 #include <string_view>
 
@@ -20,6 +21,15 @@
 #include "map/MonsterFortCacheResource.h"
 #include "map/WonderCacheResource.h"
 
+#include "marches/GatheringTimer.h"
+#include "marches/March.h"
+#include "marches/MarchCacheResource.h"
+#include "marches/MarchTimer.h"
+#include "marches/PlayerGatheringCacheResource.h"
+#include "marches/PlayerMarchCacheResource.h"
+
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 using zolt::engine::Json;
@@ -59,6 +69,28 @@ void CheckMap(const Json& doc) {
     (void)zolt::FortRallyMemberReward(doc);
 }
 
+void Finite(float value) {
+    if (!std::isfinite(value)) std::abort();
+}
+
+void CheckMarch(const Json& doc) {
+    const zolt::MarchCacheResource march(doc);
+    const auto details = zolt::March::ComputeMarchDetails(march);
+    const float passed = zolt::March::GetTimePassed(march);
+    Finite(passed);
+    Finite(zolt::March::GetTraveledFraction(details, march.RealTime(), passed));
+    Finite(zolt::March::GetTraveledDistance(details, march.RealTime(), passed / 2).y);
+    Finite(zolt::March::GetMarchTotalTimePreview(march.CoordInitMarch(), march.CoordFinish(),
+                                                 march.Speed()));
+
+    const zolt::PlayerMarchCacheResource own(doc);
+    (void)own.GetTimeLeftNow();
+    const zolt::PlayerGatheringCacheResource gathering(doc);
+    (void)gathering.GetCurrentAmountNow();
+    (void)zolt::MarchTimer(doc).Description();
+    (void)zolt::GatheringTimer(doc).Description();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -86,6 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& member : doc.Members()) CheckResource(member.value);
 
     CheckMap(doc);
+    CheckMarch(doc);
+    for (const auto& member : doc.Members()) CheckMarch(member.value);
 
     zolt::KingdomsHandler table(zolt::engine::Share(doc.Clone()));
     (void)pushed.DisplayKingdomId();

@@ -10,7 +10,7 @@
 #include "engine/App.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "ui/MainScene.h"
+#include "services/GameScene.h"
 
 #include <cstdlib>
 #include <memory>
@@ -29,7 +29,7 @@ zolt::GameManager& Hub() {
     static zolt::GameManager* hub = [] {
         zolt::engine::Log::SetConsole(false);
         g_app = new zolt::engine::App(zolt::engine::ClockMode::Manual);
-        zolt::GameManager* built = zolt::MainScene::Build();
+        zolt::GameManager* built = zolt::GameScene::Build();
         TheApp().Step();
         TheApp().Step(30);  // every table the scene's frames touch exists from here on
         // At exit the scene goes first, while the tables its objects leave are still there.

@@ -16,10 +16,10 @@
 #include "map/GatheringCacheResource.h"
 #include "map/GridHelperClass.h"
 #include "map/MapHooks.h"
-#include "map/MapScene.h"
 #include "map/MonsterCacheResource.h"
 #include "map/MonsterFortCacheResource.h"
 #include "map/WonderCacheResource.h"
+#include "services/GameScene.h"
 #include "session/PomeloClient.h"
 #include "session/PomeloManager.h"
 #include "session/RecordField.h"
@@ -27,7 +27,6 @@
 #include "support/HubConnection.h"
 #include "support/PomeloServer.h"
 #include "support/StepUntil.h"
-#include "ui/MainScene.h"
 #include "ui/UIComponents.h"
 
 #include <gtest/gtest.h>
@@ -98,8 +97,7 @@ protected:
         GameManager::ViewMapMode = ViewMapMode::Normal2D;
         app.emplace();
         session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = MainScene::Build();
-        MapScene::Build(*hub);
+        hub = GameScene::Build();
         app->Step();
         GameManager::UnBlockUI();
         Game::Instance().User = std::make_shared<User>(

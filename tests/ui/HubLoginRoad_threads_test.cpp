@@ -14,7 +14,7 @@
 #include "session/PomeloManager.h"
 #include "session/StartScene.h"
 #include "session/support/SessionFixture.h"
-#include "ui/MainScene.h"
+#include "services/GameScene.h"
 #include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
 
@@ -53,7 +53,7 @@ protected:
         w.objects->SetActive(true);
         ASSERT_TRUE(StepUntil([&] { return session->UserData.HasValue(); }));
 
-        hub = MainScene::Build();
+        hub = GameScene::Build();
         HubHooks::ClearCityTiles = [this] { ++resets; };
         Step();
     }

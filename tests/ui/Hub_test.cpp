@@ -1,20 +1,37 @@
-// The hub of the game scene as the scene builds it: its instance, the login reply, the first
-// screen after the login data, pause and resume, the blocker and the snow switch.
+// The hub of the game scene as the client builds it: its instance, the login reply, the first
+// screen after the login data, pause and resume, the blocker and the snow switch, and what the
+// scene shows of them: toasts, the back key and its exit offer, the general dialog, the player's
+// name and the gold mine's collection limit.
+#include "account/AccountManager.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/User.h"
+#include "city/BuildingFactory.h"
+#include "core/ModelHooks.h"
+#include "core/UsernameLabelTA.h"
 #include "core/support/ModelFixture.h"
 #include "data/AutoClicker.h"
+#include "data/BuildingsTypes.h"
+#include "data/SpecialEventHooks.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "ui/MainScene.h"
+#include "services/GameScene.h"
+#include "services/UIOnboardingHolder.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIGeneralModal.h"
+#include "ui/UIGeneralModalWithConfirmation.h"
 #include "ui/UIHooks.h"
+#include "ui/UIModal.h"
 #include "ui/UIModals.h"
+#include "ui/UINotification.h"
+#include "ui/UINotificationItem.h"
+#include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
+#include "engine/widgets/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +75,7 @@ protected:
 
     // Builds the scene and counts the hub's resets (the first empties the city tiles).
     GameManager& Build() {
-        GameManager* built = MainScene::Build();
+        GameManager* built = GameScene::Build();
         HubHooks::ClearCityTiles = [this] { ++resets; };
         Step();
         return *built;
@@ -250,6 +267,142 @@ TEST_F(HubTest, ASideTheServerDoesNotTakeLeavesTheSideAndLiftsTheBlocker) {
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(Game::Instance().User->PlayerSide(), PlayerSide::None);
     EXPECT_FALSE(GameManager::isUIBlocked);
+}
+
+
+TEST_F(HubTest, TheResetBeforeEachLoginForgetsThePreviousAccount) {
+    const auto signIn = [] {
+        AccountManager::accountEmail = "me@example.com";
+        AccountManager::IsFbAuthentificated(true);
+        AccountManager::IsGPAuthentificated(true);
+    };
+    signIn();
+    GameManager& hub = Build();  // its start resets before the first login
+    EXPECT_FALSE(AccountManager::IsLoggedIn());
+    signIn();
+    hub.ReInitGame(std::nullopt);
+    EXPECT_FALSE(AccountManager::IsGPAuthentificated());
+    EXPECT_FALSE(AccountManager::IsFbAuthentificated());
+    EXPECT_TRUE(AccountManager::accountEmail.empty());
+}
+
+TEST_F(HubTest, ToastsShowWithTheAdvisorOfThePlayersSide) {
+    GameManager& hub = Build();
+    GiveUser(100, 2);
+    LogCapture log;
+    hub.ShowComingSoonNotification();
+    UINotification* keeper = UINotification::Instance();
+    ASSERT_NE(keeper, nullptr);
+    ASSERT_EQ(keeper->notifications().size(), 1u);
+    engine::GameObject& toast = *keeper->notifications().front();
+    auto* item = toast.GetComponentInChildren<UINotificationItem>(engine::Inactive::Include);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->title->text(), ScriptLocalization::FeatureUnavailable());
+    EXPECT_EQ(item->description->text(), ScriptLocalization::ComingSoon());
+    EXPECT_EQ(item->icon->spriteName(), "2_advisor_circle");
+    Step();
+    EXPECT_TRUE(toast.activeSelf());
+    keeper->ShowWithRewards("Rewards", {{"gold_s", "500"}}, "chest_open");
+    EXPECT_EQ(keeper->notifications().size(), 2u);
+    EXPECT_EQ(log.Count("toast template"), 0u);
+}
+
+TEST_F(HubTest, TheBackKeyGoesBackThenOffersTheExit) {
+    Build();
+    GameManager::UnBlockUI();
+    RunFor(0.5);
+    int quits = 0;
+    UIHooks::SetQuit([&] { ++quits; });
+    const UIWindows& windows = *UIHooks::Hub()->uiWindows;
+    const auto pressBack = [&] {
+        engine::Input::PressKey(engine::KeyCode::Escape);
+        Step(2);
+    };
+
+    // A tutorial step showing: the key is ignored.
+    auto* onboarding = UIHooks::Hub()->uiScripts->uiOnboardingHolder.get();
+    ASSERT_NE(onboarding, nullptr);
+    onboarding->SetCurrentOnboarding();
+    onboarding->curentOnboarding->SetActive(true);
+    UIWindow::Show(windows.store.get(), true);
+    Step();
+    pressBack();
+    EXPECT_EQ(UIWindow::current(), windows.store.get());
+    onboarding->curentOnboarding->SetActive(false);
+
+    // Back from the store to the city, then the exit offer.
+    pressBack();
+    EXPECT_EQ(UIWindow::current(), windows.cityView.get());
+    pressBack();
+    UIGeneralModalWithConfirmation* dialog =
+        UIHooks::Hub()->uiModals->generalModalWithConfirmation.get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->gameObject().activeSelf());
+    EXPECT_EQ(dialog->headerLabel->text(), ScriptLocalization::CloseGameTitlePopUp());
+    EXPECT_EQ(dialog->statementLabel->text(), ScriptLocalization::CloseGameMessagePopUp());
+    RunFor(0.5);
+    EXPECT_EQ(engine::widgets::Click(dialog->okButton->gameObject()),
+              engine::widgets::ClickResult::Clicked);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(HubTest, AGeneralDialogOverTheOthersKeepsItsTexts) {
+    GameManager& hub = Build();
+    hub.ShowGeneralModal("First", "", "One", false);
+    Step(3);
+    hub.ShowGeneralModal("Second", "Sub", "Two", true);
+    Step(3);
+    UIGeneralModal& modal = *UIHooks::Hub()->uiModals->generalModal;
+    EXPECT_TRUE(modal.gameObject().activeSelf());
+    EXPECT_EQ(modal.titleLabel->text(), "Second");
+    EXPECT_EQ(modal.subTitleLabel->text(), "Sub");
+    EXPECT_EQ(modal.messageLabel->text(), "Two");
+}
+
+TEST_F(HubTest, TheNameLabelFollowsRenamesAfterItIsShownAgain) {
+    Build();
+    engine::GameObject& bar = *UIHooks::Hub()->uiComponents->cityViewTopMenu;
+    auto* name = bar.GetComponent<UsernameLabelTA>();
+    ASSERT_NE(name, nullptr);
+    const auto rename = [](const char* to) {
+        Game::Instance().User =
+            std::make_shared<User>(ParseJson(fmt::format(R"({{"name": "{}"}})", to)));
+    };
+    rename("First");
+    RunFor(2.1);
+    EXPECT_EQ(name->username->text(), "First");
+    bar.SetActive(false);
+    Step();
+    bar.SetActive(true);
+    rename("Second");
+    RunFor(2.1);
+    EXPECT_EQ(name->username->text(), "Second");
+}
+
+TEST_F(HubTest, TheGoldMinesLimitComesFromItsTile) {
+    Build();
+    Game& game = Game::Instance();
+    game.hasGoldMineBuilding = true;
+    ModelHooks::GetTotalCollectionLimit = [](std::uint8_t level) { return level * 1000u; };
+    EXPECT_EQ(game.GoldCollectLimit(), 0u);  // no mine on a tile
+    const auto place = [](int tile, int level) {
+        auto mine = BuildingFactory::make(BuildingsTypes::GOLD_MINE, tile);
+        mine->SetLevel(level);
+        GameManager::buildingTiles[static_cast<std::size_t>(tile)] = std::move(mine);
+    };
+    place(30, 5);
+    place(12, 5);
+    place(40, 4);
+    EXPECT_EQ(game.GoldCollectLimit(), 5000u);
+    game.hasGoldMineBuilding = false;
+}
+
+TEST_F(HubTest, TheSeasonalEventIsTheOneTheConfigurationSet) {
+    GameManager& hub = Build();
+    GameManager::LoadDataFromConfig(SharedJson(R"({"specialEvent": 2})"));
+    EXPECT_EQ(hub.SpecialEventType(), SpecialEventType::Christmas);
+    hub.SetSpecialEventType(SpecialEventType::None);
+    EXPECT_EQ(SpecialEventHooks::Running(), SpecialEventType::None);
 }
 
 }  // namespace

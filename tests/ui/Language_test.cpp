@@ -2,6 +2,7 @@
 // localization package (restored to English after each test).
 #include "support/UIFixture.h"
 
+#include "core/Bonuses.h"
 #include "data/ResearchTypes.h"
 #include "data/UtilsHooks.h"
 #include "engine/LocalizationManager.h"
@@ -29,12 +30,18 @@ LocalizationManager& Package() {
     return LocalizationManager::Instance();
 }
 
+// The construction speed's name in the bonuses' table.
+std::string BonusName() {
+    return Bonuses::Names()[static_cast<std::size_t>(Bonuses::Type::Construction)];
+}
+
 class LanguageTest : public zolt::test::UITest {
 public:
     LanguageTest() { Package().SetLanguageAndCode("English", {}, true, false); }
     ~LanguageTest() override {
         Package().SetLanguageAndCode("English", {}, true, false);
         ResearchTypes::RefreshNames();
+        Bonuses::RefreshBonusesNames();
         UtilsHooks::SetShuttingDown(false);
     }
 };
@@ -61,11 +68,8 @@ TEST_P(LanguageSwitchTest, RebuildsTheGameTheWayTheLanguagesAsk) {
     BuildScene();
     Package().SetLanguageAndCode(c.from, {}, true, false);
     int startScenes = 0, initGames = 0;
-    std::vector<std::string> refreshed;
     engine::SceneManager::Register(UILanguageButton::kStartScene, [&] { ++startScenes; });
     UIHooks::SetInitGame([&] { ++initGames; });
-    UIHooks::AddNamesRefresh([&] { refreshed.push_back("bonuses"); });
-    UIHooks::AddNamesRefresh([&] { refreshed.push_back("buildings"); });
     Package().AddTerms("Term\tGerman [de]\nResearchConstruction\tBaugeschwindigkeit\n", "test");
     UIWindow::Show(panels["A"].get(), true);
     auto& days = WidgetAt<w::Label>("Days", &panels["CityView"]->gameObject(), 0, 0, 100, 30);
@@ -81,16 +85,18 @@ TEST_P(LanguageSwitchTest, RebuildsTheGameTheWayTheLanguagesAsk) {
     EXPECT_EQ(ScriptLocalization::Days(), c.days);
     if (!c.switched) {
         EXPECT_EQ(Package().CurrentLanguage(), c.from);
-        EXPECT_TRUE(refreshed.empty());
+        EXPECT_EQ(BonusName(), ScriptLocalization::ResearchConstruction());
         EXPECT_EQ(initGames + startScenes, 0);
         EXPECT_TRUE(events.empty());
         return;
     }
     EXPECT_EQ(Package().CurrentLanguage(), c.to);
     EXPECT_EQ(days.text(), c.days);  // the managed texts changed at once
-    EXPECT_EQ(refreshed, (std::vector<std::string>{"bonuses", "buildings"}));
-    EXPECT_EQ(ResearchTypes::Name(ResearchTypes::Type::Economy_Construction),
-              c.to == "German" ? "Baugeschwindigkeit" : ScriptLocalization::ResearchConstruction());
+    // The names kept in tables follow: the bonuses' and the researches'.
+    const std::string construction =
+        c.to == "German" ? "Baugeschwindigkeit" : ScriptLocalization::ResearchConstruction();
+    EXPECT_EQ(BonusName(), construction);
+    EXPECT_EQ(ResearchTypes::Name(ResearchTypes::Type::Economy_Construction), construction);
     EXPECT_EQ(initGames, c.gameReinitialised ? 1 : 0);
     EXPECT_EQ(events, (std::vector<std::string>{"close A", "open CityView"}));  // back to the root
     Step();  // a scene load happens in the next frame

@@ -1,14 +1,20 @@
 // Toasts: the queue and its timing on the engine clock, the icons and the rewards grid.
 #include "support/UIFixture.h"
 
+#include "core/Game.h"
+#include "core/User.h"
 #include "data/TestAutomationControl.h"
+#include "engine/Audio.h"
 #include "engine/Tween.h"
 #include "ui/UINotificationItem.h"
 #include "ui/UINotificationItemWRewards.h"
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +29,6 @@ class ToastTest : public zolt::test::UITest {
 public:
     void SetUp() override {
         BuildScene();
-        UIHooks::SetNotificationSound([this] { ++sounds; });
         notifications->notificationItemGeneralTemplate = [this](GameObject& parent) {
             return &PlainToast(parent);
         };
@@ -73,7 +78,8 @@ public:
     }
     double Now() { return app.clock().time(); }
 
-    int sounds = 0;
+    // The toast sounds the sound player made.
+    static int Sounds() { return zolt::engine::Audio::CountPlayed("notificationSound"); }
 };
 
 struct QueueCase {
@@ -110,7 +116,7 @@ TEST_P(ToastQueueTest, ShowsToastsOneAfterAnother) {
         EXPECT_NEAR(shownAt[title], at, 0.07) << title;  // within a frame
     }
     EXPECT_EQ(mostOnScreen, 1u);
-    EXPECT_EQ(sounds, static_cast<int>(c.queued.size()));
+    EXPECT_EQ(Sounds(), static_cast<int>(c.queued.size()));
     EXPECT_TRUE(notifications->notifications().empty());
     EXPECT_FALSE(notifications->runnerActive());
     EXPECT_TRUE(OnScreen().empty());
@@ -172,25 +178,34 @@ TEST_F(ToastTest, AToastDestroyedWhileItWaitsIsSkippedSilently) {
     RunFor(3);
     ASSERT_EQ(OnScreen().size(), 1u);
     EXPECT_EQ(TitleOf(*OnScreen().front()), "C");
-    EXPECT_EQ(sounds, 2);
+    EXPECT_EQ(Sounds(), 2);
 }
 
 TEST_F(ToastTest, TheAdvisorIconIsThePlayerSidesAdvisor) {
-    const std::vector<std::tuple<int, std::string, std::string>> cases = {
+    // The side of the model root's player record; none without a record.
+    const auto giveSide = [](std::optional<int> side) {
+        Game::Instance().User =
+            side ? std::make_shared<User>(
+                       engine::Json::Parse(fmt::format(R"({{"side": {}}})", *side)).value)
+                 : nullptr;
+    };
+    const std::vector<std::tuple<std::optional<int>, std::string, std::string>> cases = {
         {2, "advisor_circle", "2_advisor_circle"},
         {1, "advisor_circle", "1_advisor_circle"},
         {2, "big_advisor_circle_x", "2_advisor_circle"},
         {0, "advisor_circle", "0_advisor_circle"},
+        {std::nullopt, "advisor_circle", "0_advisor_circle"},
         {2, "error_icon", "error_icon"},
     };
     for (const auto& [side, icon, shown] : cases) {
-        UIHooks::SetPlayerSide([side = side] { return side; });
-        EXPECT_EQ(UINotificationItem::IconFor(icon), shown) << side << " " << icon;
+        giveSide(side);
+        EXPECT_EQ(UINotificationItem::IconFor(icon), shown) << side.value_or(-1) << " " << icon;
     }
-    UIHooks::SetPlayerSide([] { return 2; });
+    giveSide(2);
     notifications->Show("Tip", "Build a farm", "advisor_circle");
     EXPECT_EQ(OnScreen().front()->GetComponent<UINotificationItem>()->icon->spriteName(),
               "2_advisor_circle");
+    giveSide(std::nullopt);
 }
 
 TEST_F(ToastTest, RewardRowsFollowTheRewardsAndFourOrFewerGoOnePerLine) {
@@ -225,7 +240,7 @@ TEST_F(ToastTest, InTestAutomationNoToastIsMade) {
     notifications->ShowWithRewards("B", {{"gold_s", "1"}}, "gold_l");
     RunFor(1);
     EXPECT_EQ(notifications->gameObject().childCount(), before);
-    EXPECT_EQ(sounds, 0);
+    EXPECT_EQ(Sounds(), 0);
     EXPECT_FALSE(notifications->runnerActive());
     TestAutomationControl::IsTestVersion = false;
 }

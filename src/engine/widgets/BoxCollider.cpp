@@ -1,31 +1,21 @@
 #include "engine/widgets/BoxCollider.h"
 
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 #include "engine/widgets/Widget.h"
-
-#include <algorithm>
 
 namespace zolt::engine::widgets {
 
-namespace {
-// Never freed: colliders of objects that a static owner destroys at exit still leave it.
-std::vector<BoxCollider*>& Registry() {
-    static auto* const all = new std::vector<BoxCollider*>;
-    return *all;
-}
-}  // namespace
-
 BoxCollider::BoxCollider() {
-    Registry().push_back(this);
+    Registry<BoxCollider>::Add(this);
 }
 
 BoxCollider::~BoxCollider() {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    Registry<BoxCollider>::Remove(this);
 }
 
 const std::vector<BoxCollider*>& BoxCollider::All() {
-    return Registry();
+    return Registry<BoxCollider>::All();
 }
 
 Vector3 BoxCollider::size() const {

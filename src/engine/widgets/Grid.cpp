@@ -16,6 +16,7 @@ std::vector<GameObject*> Grid::GetChildList() const {
 
 void Grid::Reposition() {
     repositionNow_ = false;
+    BeforeLayout();
     const std::vector<GameObject*> list = GetChildList();
     int x = 0, y = 0, maxX = 0, maxY = 0;
     for (GameObject* child : list) {

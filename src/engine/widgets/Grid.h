@@ -11,6 +11,9 @@
 // asks for a layout in the grid's next frame step; the grid also lays out once when it starts.
 // After each layout: the content is kept inside the enclosing panel when `keepWithinPanel`, an
 // enclosing scroll view updates its scroll bars, and `onReposition` runs.
+//
+// Grids with extras derive from Grid and override `BeforeLayout`, which runs first in every
+// layout (the start's included): it may change the grid's settings or the size of its widget.
 #pragma once
 
 #include "engine/Component.h"
@@ -60,6 +63,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // The extension point of grids with extras; nothing by default.
+    virtual void BeforeLayout() {}
 
 private:
     Arrangement arrangement_ = Arrangement::Horizontal;

@@ -1,5 +1,6 @@
 #include "engine/widgets/Panel.h"
 
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Root.h"
 #include "engine/widgets/Widget.h"
@@ -17,6 +18,12 @@ void Panel::SetBaseClipRegion(Vector2 center, Vector2 size) {
 Rect Panel::finalClipRegion() const {
     return {baseClip_.xMin + clipOffset_.x, baseClip_.yMin + clipOffset_.y,
             baseClip_.xMax + clipOffset_.x, baseClip_.yMax + clipOffset_.y};
+}
+
+Vector2 Panel::viewSize() const {
+    if (hasClipRegion()) return {baseClip_.width(), baseClip_.height()};
+    if (const Root* root = Root::Find()) return {root->activeWidth(), root->activeHeight()};
+    return {static_cast<float>(Device::ScreenWidth()), static_cast<float>(Device::ScreenHeight())};
 }
 
 bool Panel::IsVisible(const Widget& widget) const {

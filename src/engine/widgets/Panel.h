@@ -49,6 +49,8 @@ public:
     void SetClipSoftness(Vector2 softness) { clipSoftness_ = softness; }
     // The region as it is now: base moved by the offset.
     Rect finalClipRegion() const;
+    // The size of what the panel shows: its clip region, or the screen in UI units without one.
+    Vector2 viewSize() const;
 
     // Inside the clip region (always, without clipping).
     bool IsVisible(const Widget& widget) const;

@@ -27,7 +27,7 @@ std::vector<GameObject*> Table::GetChildList() const {
 void Table::Reposition() {
     repositionNow_ = false;
     const std::vector<GameObject*> list = GetChildList();
-    if (!list.empty()) RepositionVariableSize(list);
+    if (!list.empty()) LayoutTableCells(list, columns_, direction_, padding_, hideInactive_);
     if (keepWithinPanel_)
         if (GameObject* parent = gameObject().parent())
             if (Panel* p = Panel::Find(*parent)) p->ConstrainTargetToBounds(gameObject());
@@ -35,12 +35,14 @@ void Table::Reposition() {
     onReposition.Invoke();
 }
 
-void Table::RepositionVariableSize(const std::vector<GameObject*>& children) {
+void LayoutTableCells(const std::vector<GameObject*>& children, int columns,
+                      TableDirection direction, Vector2 padding, bool hideInactive) {
     const std::size_t n = children.size();
-    const std::size_t cols = columns_ > 0 ? static_cast<std::size_t>(columns_) : n;
-    const std::size_t rows = columns_ > 0 ? n / cols + 1 : 1;
+    if (n == 0) return;
+    const std::size_t cols = columns > 0 ? static_cast<std::size_t>(columns) : n;
+    const std::size_t rows = columns > 0 ? n / cols + 1 : 1;
     std::vector<Bounds> boxes(n), columnBoxes(cols), rowBoxes(rows);
-    const Content which = hideInactive_ ? Content::ActiveOnly : Content::IncludeInactive;
+    const Content which = hideInactive ? Content::ActiveOnly : Content::IncludeInactive;
 
     for (std::size_t i = 0; i < n; ++i) {
         GameObject& child = *children[i];
@@ -62,15 +64,15 @@ void Table::RepositionVariableSize(const std::vector<GameObject*>& children) {
         const Bounds& Y = rowBoxes[r];
         Transform& t = children[i]->transform();
         const float z = t.localPosition().z;
-        const float x = xOffset - X.min.x + padding_.x;
-        const float spare = (b.size().y - Y.size().y) * 0.5f - padding_.y;
-        const float y = direction_ == TableDirection::Down ? -yOffset - b.max.y + spare
-                                                           : yOffset - b.min.y - spare;
+        const float x = xOffset - X.min.x + padding.x;
+        const float spare = (b.size().y - Y.size().y) * 0.5f - padding.y;
+        const float y = direction == TableDirection::Down ? -yOffset - b.max.y + spare
+                                                          : yOffset - b.min.y - spare;
         t.SetLocalPosition({x, y, z});
-        xOffset += X.size().x + 2 * padding_.x;
-        if (c + 1 == cols && columns_ > 0) {
+        xOffset += X.size().x + 2 * padding.x;
+        if (c + 1 == cols && columns > 0) {
             xOffset = 0;
-            yOffset += Y.size().y + 2 * padding_.y;
+            yOffset += Y.size().y + 2 * padding.y;
         }
     }
 }

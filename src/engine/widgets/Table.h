@@ -55,8 +55,6 @@ protected:
     }
 
 private:
-    void RepositionVariableSize(const std::vector<GameObject*>& children);
-
     int columns_ = 0;
     TableDirection direction_ = TableDirection::Down;
     Sorting sorting_ = Sorting::None;
@@ -65,5 +63,10 @@ private:
     Vector2 padding_{};
     bool repositionNow_ = false;
 };
+
+// The table's cell layout (above) of `children`, in their order: each is placed at once. Tables of
+// the game that shift or keep their cells their own way call it too.
+void LayoutTableCells(const std::vector<GameObject*>& children, int columns,
+                      TableDirection direction, Vector2 padding, bool hideInactive);
 
 }  // namespace zolt::engine::widgets

@@ -24,6 +24,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/SideAnchor.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/SpringPosition.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteAnimation.h"
 #include "engine/widgets/Table.h"

@@ -18,9 +18,8 @@
 #include "items/ItemsHandler.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/MapHooks.h"
-#include "map/MapScene.h"
 #include "session/Response.h"
-#include "ui/MainScene.h"
+#include "services/GameScene.h"
 #include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
 #include "ui/UIWindow.h"
@@ -99,8 +98,7 @@ protected:
     PushTest() {
         ResetPushModel();
         UIWindow::ClearHistory();
-        hub = MainScene::Build();
-        MapScene::Build(*hub);
+        hub = GameScene::Build();
         // The scene's top bar stays hidden: the tests show their own where the case needs one.
         if (auto* bar = UIHooks::Hub()->uiComponents->cityViewTopMenu.get()) bar->SetActive(false);
         Step();

@@ -1,0 +1,50 @@
+// `AnimatorController`: the states an animator plays (Animator.h), read from the JSON that content
+// bundles carry:
+//   {"name": "Plane", "defaultState": "Idle", "parameters": {"buildingType": 0},
+//    "states": [{"name": "Plane_V_Loop", "length": 1.5, "loop": true,
+//                "events": [{"function": "OnFireEvent", "time": 0.25}]}]}
+// Every key is optional but the states' names; the default state is the first one when unnamed
+// or unknown; a state's length defaults to 1 s and its looping to on. A state without a name, an
+// event without a function and numbers that do not read are skipped with a log line; what is not
+// an object at all gives no controller. A controller is immutable once read and shared by the
+// animators that play it; any thread may read one.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zolt::engine {
+
+class Json;
+
+struct AnimationEvent {
+    std::string function;  // the receivers' event name
+    float time = 0;        // seconds into the state
+};
+
+struct AnimatorState {
+    std::string name;
+    float length = 1;
+    bool loop = true;
+    std::vector<AnimationEvent> events;  // by time
+};
+
+class AnimatorController {
+public:
+    std::string name;
+    std::string defaultState;
+    std::vector<AnimatorState> states;
+    std::map<std::string, int, std::less<>> parameters;  // integer parameters and their defaults
+
+    const AnimatorState* FindState(std::string_view stateName) const;
+    const AnimatorState* DefaultState() const;
+
+    // Null (with a log line naming `what`) when `json` is not an object.
+    static std::shared_ptr<const AnimatorController> FromJson(const Json& json,
+                                                              std::string_view what);
+};
+
+}  // namespace zolt::engine

@@ -1,0 +1,7 @@
+#include "map/KingdomGridHandler.h"
+
+namespace zolt {
+
+bool KingdomGridHandler::refreshOnEnable = false;
+
+}  // namespace zolt

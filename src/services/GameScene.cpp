@@ -1,0 +1,48 @@
+#include "services/GameScene.h"
+
+#include "core/GameManager.h"
+#include "core/HubHooks.h"
+#include "core/ModelHooks.h"
+#include "engine/GameObject.h"
+#include "map/MapScene.h"
+#include "map/MapSlots.h"
+#include "services/UIMoreMenu.h"
+#include "services/UIOnboardingHolder.h"
+#include "ui/MainScene.h"
+#include "ui/UIComponents.h"
+#include "ui/UIScripts.h"
+
+namespace zolt {
+
+using engine::GameObject;
+
+namespace {
+
+void BuildOnboarding(GameManager& hub) {
+    GameObject* root = hub.uiComponents ? hub.uiComponents->uiRoot.get() : nullptr;
+    if (!root || !hub.uiScripts) return;
+    GameObject& holderObject = GameObject::Create("Onboarding", root);
+    GameObject& tutorial = GameObject::Create("Main Onboarding", &holderObject);
+    tutorial.SetActive(false);
+    auto* holder = holderObject.AddComponent<UIOnboardingHolder>();
+    holder->mainOnboarding = &tutorial;
+    hub.uiScripts->uiOnboardingHolder = holder;
+    engine::Ref<UIOnboardingHolder> held(holder);
+    HubHooks::SelectMainOnboarding = [held] {
+        if (held) held->SetCurrentOnboarding();
+    };
+}
+
+}  // namespace
+
+GameManager* GameScene::Build() {
+    GameManager* hub = MainScene::Build();
+    if (!hub) return nullptr;
+    BuildOnboarding(*hub);
+    MapScene::Build(*hub);
+    MapSlots::Install();
+    ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
+    return hub;
+}
+
+}  // namespace zolt

@@ -1,0 +1,167 @@
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Random.h"
+#include "engine/SpriteRenderer.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace zolt::engine;
+
+namespace {
+
+constexpr const char* kController = R"({
+  "name": "Howitzer", "defaultState": "Idle", "parameters": {"buildingType": 3, "bad": "x"},
+  "states": [
+    {"name": "Idle"},
+    {"name": "Fire", "length": 0.5, "loop": true,
+     "events": [{"function": "OnReset", "time": 0.4}, {"function": "OnFireEvent", "time": 0},
+                {"time": 0.1}]},
+    {"name": "Once", "length": 0.25, "loop": false, "events": [{"function": "End", "time": 0.25}]},
+    {"length": 2},
+    7
+  ]})";
+
+std::shared_ptr<const AnimatorController> Controller() {
+    return AnimatorController::FromJson(Json::Parse(kController).value, "test");
+}
+
+class Listener final : public Component, public AnimationEventReceiver {
+public:
+    std::vector<std::string> heard;
+    void OnAnimationEvent(std::string_view function) override { heard.emplace_back(function); }
+};
+
+// Frames of 1/8 s: every time below is exact in binary.
+class AnimatorTest : public zolt::test::EngineTest {
+protected:
+    AnimatorTest() { app.SetFrameDelta(0.125); }
+};
+
+}  // namespace
+
+TEST_F(AnimatorTest, AControllerReadsItsStatesAndSkipsWhatDoesNotRead) {
+    LogCapture log;
+    auto c = Controller();
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->states.size(), 3u);
+    EXPECT_EQ(c->DefaultState()->name, "Idle");
+    EXPECT_FLOAT_EQ(c->FindState("Idle")->length, 1);
+    const AnimatorState* fire = c->FindState("Fire");
+    ASSERT_EQ(fire->events.size(), 2u);
+    EXPECT_EQ(fire->events[0].function, "OnFireEvent");  // ordered by time
+    EXPECT_EQ(c->parameters.at("buildingType"), 3);
+    EXPECT_FALSE(c->parameters.contains("bad"));
+    EXPECT_TRUE(log.Contains("a state without a name skipped"));
+    EXPECT_FALSE(AnimatorController::FromJson(Json::Parse("[1]").value, "test"));
+}
+
+TEST_F(AnimatorTest, StatesPlayTheirEventsAndLoopsFireAgain) {
+    GameObject& o = MakeObject("Howitzer");
+    auto* listener = o.AddComponent<Listener>();
+    auto* animator = o.AddComponent<Animator>();
+    animator->SetController(Controller());
+    EXPECT_EQ(animator->currentState(), "Idle");
+    EXPECT_EQ(animator->GetInteger("buildingType"), 3);
+
+    animator->Play("Fire");
+    Step(1);  // 0 to 0.125: the event at 0
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"OnFireEvent"}));
+    Step(3);  // to 0.5: the one at 0.4, then the loop wraps
+    Step(1);  // 0 again
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"OnFireEvent", "OnReset", "OnFireEvent"}));
+
+    animator->Play("Once");
+    Step(4);  // a state that does not loop ends with its last event, once
+    EXPECT_EQ(listener->heard.back(), "End");
+    EXPECT_FLOAT_EQ(animator->stateTime(), 0.25f);
+    EXPECT_EQ(listener->heard.size(), 4u);
+
+    animator->SetEnabled(false);  // a disabled animator holds still
+    animator->Play("Fire");
+    Step(2);
+    EXPECT_FLOAT_EQ(animator->stateTime(), 0);
+    animator->SetInteger("buildingType", 9);
+    animator->Rebind();
+    EXPECT_EQ(animator->currentState(), "Idle");
+    EXPECT_EQ(animator->GetInteger("buildingType"), 3);
+    EXPECT_EQ(animator->history(),
+              (std::deque<std::string>{"Idle", "Fire", "Once", "Fire", "Idle"}));
+}
+
+TEST_F(AnimatorTest, PlayingWhatIsNotThereIsLoggedOnceAndChangesNothing) {
+    GameObject& o = MakeObject("Plane");
+    auto* animator = o.AddComponent<Animator>();
+    LogCapture log;
+    animator->Play("Plane_V_Loop");
+    EXPECT_TRUE(log.Contains("no controller to play"));
+    animator->SetController(Controller());
+    animator->Play("Missing");
+    animator->Play("Missing");
+    EXPECT_EQ(animator->currentState(), "Idle");
+    EXPECT_EQ(log.Count("no state \"Missing\""), 1u);
+}
+
+TEST_F(AnimatorTest, ParticleSystemsRecordWhatPlayed) {
+    GameObject& o = MakeObject("Muzzle");
+    auto* fx = o.AddComponent<ParticleSystem>();
+    ASSERT_TRUE(fx->renderer());
+    fx->renderer()->sortingOrder = 3100;
+    fx->duration = 0.25f;
+    fx->Play();
+    EXPECT_TRUE(fx->isPlaying());
+    Step(2);
+    EXPECT_FALSE(fx->isPlaying());
+    fx->loop = true;
+    fx->Play();
+    Step(5);
+    EXPECT_TRUE(fx->isPlaying());
+    EXPECT_EQ(fx->playCount(), 2);
+    fx->Stop();
+    EXPECT_FALSE(fx->isPlaying());
+}
+
+TEST_F(AnimatorTest, SpriteBoundsFollowTheScaleAndMaterialsAreShared) {
+    GameObject& parent = MakeObject("Parent");
+    parent.transform().SetLocalScale({2, 2, 1});
+    GameObject& o = MakeObject("Foliage", &parent);
+    o.transform().SetLocalScale({1, -3, 1});
+    auto* sprite = o.AddComponent<SpriteRenderer>();
+    EXPECT_EQ(sprite->bounds().size, (Vector3{}));
+    sprite->sprite = {"foliage_urban", {4, 8}};
+    EXPECT_EQ(sprite->bounds().size, (Vector3{8, 48, 0}));
+
+    auto* other = MakeObject("Other").AddComponent<SpriteRenderer>();
+    auto shared = std::make_shared<Material>(Material{"Sprites", 3000});
+    sprite->SetSharedMaterial(shared);
+    other->SetSharedMaterial(shared);
+    shared->renderQueue = 3100;
+    EXPECT_EQ(other->sharedMaterial()->renderQueue, 3100);
+}
+
+TEST(RandomTest, ASeededSourceRepeatsItsDrawsWithinTheirRanges) {
+    Random::InitState(42);
+    std::vector<int> first;
+    for (int i = 0; i < 50; ++i) first.push_back(Random::Range(0, 4));
+    Random::InitState(42);
+    std::set<int> seen;
+    for (int i = 0; i < 50; ++i) {
+        const int v = Random::Range(0, 4);
+        EXPECT_EQ(v, first[static_cast<std::size_t>(i)]);
+        seen.insert(v);
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    for (int i = 0; i < 200; ++i) {
+        const float f = Random::Range(5.0f, 10.0f);
+        EXPECT_GE(f, 5.0f);
+        EXPECT_LE(f, 10.0f);
+    }
+}
