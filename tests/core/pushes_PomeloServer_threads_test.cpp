@@ -8,6 +8,7 @@
 #include "core/Resource.h"
 #include "core/UIPowerDisplay.h"
 #include "core/UIResources.h"
+#include "core/support/HubServerFixture.h"
 #include "core/support/PushFixture.h"
 #include "data/NTPTime.h"
 #include "data/Utils.h"
@@ -19,14 +20,13 @@
 #include "session/RecordField.h"
 #include "session/RequestManager.h"
 #include "support/EngineFixture.h"
-#include "support/HubConnection.h"
 #include "support/PomeloServer.h"
 #include "support/StepUntil.h"
 #include "ui/UIComponents.h"
 
+#include <gtest/gtest.h>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/udp.hpp>
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
@@ -76,19 +76,11 @@ Expected LastValues() {
     return e;
 }
 
-class PushesPomeloServer : public PomeloServerTest {
+class PushesPomeloServer : public HubServerTest {
 protected:
     void SetUp() override {
-        PomeloServerTest::SetUp();
+        HubServerTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::Preferences::Open(folder.path());
-        ClearModel();
-        ResetPushModel();
-        app.emplace();
-        session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = GameScene::Build();
-        app->Step();
-        GameManager::UnBlockUI();
 
         // The top bar: the resources widget and the power figure, shown.
         engine::GameObject& bar = engine::GameObject::Create("TopBar");
@@ -102,20 +94,10 @@ protected:
 
         Game::Instance().User = std::make_shared<User>(ParseJson(R"({"id": 1, "power": 5})"));
     }
-    void TearDown() override {
-        if (client) client->Dispose();
-        client.reset();
-        app.reset();
-        ResetPushModel();
-        ClearModel();
-        engine::Preferences::Close();
-    }
-
-    // The connection to the connector, made the session's current one, with the hub's handlers
-    // and, on the I/O thread, a count of the pushes as they arrive.
+    // The connection with, on the I/O thread, a count of the pushes as they arrive.
     void Connect() {
-        client = ConnectHub(app->app(), Server(), *session, *hub);
-        ASSERT_TRUE(client);
+        HubServerTest::Connect();
+        if (HasFatalFailure()) return;
         for (std::string_view route : kRoutes)
             client->on(
                 std::string(route), [this](const Json&) { ++arrived; }, Dispatch::IoThread);
@@ -169,13 +151,8 @@ protected:
         }
     }
 
-    TempFolder folder;
-    std::optional<FreshApp> app;
-    PomeloManager* session = nullptr;
-    GameManager* hub = nullptr;
     UIResources* resources = nullptr;
     UIPowerDisplay* power = nullptr;
-    std::shared_ptr<PomeloClient> client;
     std::atomic<int> arrived{0};
     std::atomic<int> replyCode{-1};
     std::uint32_t lastGold = 0;
@@ -208,7 +185,6 @@ TEST_F(PushesPomeloServer, ABurstWhileTheMainThreadIsBusyOverflowsTheQueueAndLos
         app->app(), [&] { return Settled(); }, 30));
     ExpectTheLastValues();
 }
-
 
 // The game scene's clock query asks a loopback port that never answers, so it waits its whole
 // time-out (real time) and the init data waits with it.
@@ -250,8 +226,7 @@ protected:
     }
 
     boost::asio::io_context io;
-    boost::asio::ip::udp::socket silent{
-        io, {boost::asio::ip::make_address_v4("127.0.0.1"), 0}};
+    boost::asio::ip::udp::socket silent{io, {boost::asio::ip::make_address_v4("127.0.0.1"), 0}};
 };
 
 TEST_F(InitDataPomeloServer, PushesAfterAWaitingInitDataLandAfterIt) {

@@ -7,9 +7,9 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
+#include "core/support/HubServerFixture.h"
 #include "core/support/PushFixture.h"
 #include "engine/Device.h"
-#include "engine/support/TempFolder.h"
 #include "map/CastleCacheResource.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/GatherPointCacheResource.h"
@@ -21,11 +21,8 @@
 #include "map/WonderCacheResource.h"
 #include "services/GameScene.h"
 #include "session/PomeloClient.h"
-#include "session/PomeloManager.h"
 #include "session/RecordField.h"
 #include "support/EngineFixture.h"
-#include "support/HubConnection.h"
-#include "support/PomeloServer.h"
 #include "support/StepUntil.h"
 #include "ui/UIComponents.h"
 
@@ -82,43 +79,31 @@ const Json& CannedMap() {
     return map;
 }
 
-class MapCellsPomeloServer : public PomeloServerTest {
+class MapCellsPomeloServer : public HubServerTest {
 protected:
     void SetUp() override {
-        PomeloServerTest::SetUp();
+        HubServerTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::Preferences::Open(folder.path());
-        ClearModel();
-        ResetPushModel();
         width_ = engine::Device::ScreenWidth();
         height_ = engine::Device::ScreenHeight();
         engine::Device::SetScreenSize(1536, 768);  // 8 x 8 map tiles
         GridHelperClass::Reset();
         GameManager::ViewMapMode = ViewMapMode::Normal2D;
-        app.emplace();
-        session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = GameScene::Build();
-        app->Step();
-        GameManager::UnBlockUI();
         Game::Instance().User = std::make_shared<User>(
             ParseJson(R"({"id": 1048213, "name": "Tester", "x": 700, "y": 380, "k": 1})"));
         MapHooks::AddMarch = [this](const Json&) { ++marches; };
         MapHooks::ClearMarches = [this] { ++marchClears; };
     }
     void TearDown() override {
-        if (client) client->Dispose();
-        client.reset();
-        app.reset();
-        ResetPushModel();
-        ClearModel();
-        engine::Preferences::Close();
-        engine::Device::SetScreenSize(width_, height_);
+        HubServerTest::TearDown();
+        if (width_ > 0) engine::Device::SetScreenSize(width_, height_);
         GridHelperClass::Reset();
     }
 
+    // The connection with, on the I/O thread, a count of the tile pushes as they arrive.
     void Connect() {
-        client = ConnectHub(app->app(), Server(), *session, *hub);
-        ASSERT_TRUE(client);
+        HubServerTest::Connect();
+        if (HasFatalFailure()) return;
         client->on(
             "onRefreshTile", [this](const Json&) { ++tilePushes; }, Dispatch::IoThread);
     }
@@ -203,11 +188,6 @@ protected:
         return zoneMarches;
     }
 
-    TempFolder folder;
-    std::optional<FreshApp> app;
-    PomeloManager* session = nullptr;
-    GameManager* hub = nullptr;
-    std::shared_ptr<PomeloClient> client;
     std::atomic<int> tilePushes{0};
     int marches = 0;
     int marchClears = 0;
