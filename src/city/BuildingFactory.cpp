@@ -1,8 +1,26 @@
 #include "city/BuildingFactory.h"
 
+#include "core/Game.h"
+#include "core/Resource.h"
 #include "engine/Log.h"
 
+#include <fmt/format.h>
+
 namespace zolt {
+
+std::string Castle::GetDetails() const {
+    const Game& game = Game::Instance();
+    std::string details;
+    const std::pair<std::int32_t, std::string_view> lines[] = {
+        {2, "Wood"}, {1, "Stone"}, {3, "Ore"}, {4, "Food"}, {5, "Silver"}};
+    for (const auto& [type, name] : lines) {
+        const auto resource = game.getResource(type);
+        details += fmt::format("{}{} Production: {}\n{} Capacity: {}", details.empty() ? "" : "\n",
+                               name, resource ? resource->OverallHourlyIncome() : 0u, name,
+                               resource ? resource->Capacity() : std::uint64_t{0});
+    }
+    return details;
+}
 
 std::shared_ptr<Building> BuildingFactory::make(std::int32_t type, std::int32_t tile) {
     switch (type) {

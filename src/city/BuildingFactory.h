@@ -4,13 +4,16 @@
 //
 // `make` gives a new record at level 0. A type id outside 1 to 17 (from the server) logs the
 // error "Building type does not exist." and gives a `Castle` on that tile, so the caller always
-// has a record. Any thread (nothing shared); the records themselves are main-thread model data.
+// has a record; what goes into the city checks `IsBuildingType` first, since a stand-in castle
+// would set the march size from its level. Any thread (nothing shared); the records themselves are
+// main-thread model data.
 #pragma once
 
 #include "city/Building.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace zolt {
 
@@ -25,6 +28,10 @@ public:
 class Castle final : public BuildingKind<1> {
 public:
     using BuildingKind::BuildingKind;
+    // The five resources' hourly income and capacity (wood, stone, ore, food, silver) as plain
+    // numbers, one "<Name> Production: " / "<Name> Capacity: " line each; 0 for a resource the
+    // model does not hold yet. Main thread (it reads the model).
+    std::string GetDetails() const;
 };
 class Walls final : public BuildingKind<2> {
 public:
@@ -94,6 +101,8 @@ public:
 class BuildingFactory {
 public:
     static std::shared_ptr<Building> make(std::int32_t type, std::int32_t tile);
+    // A type id of one of the seventeen kinds (1 to 17), which `make` gives as itself.
+    static constexpr bool IsBuildingType(std::int32_t type) { return type >= 1 && type <= 17; }
 };
 
 }  // namespace zolt

@@ -32,6 +32,10 @@ public:
                                      const std::shared_ptr<Building>& building, int tileId,
                                      bool isFinished, bool force)>
         DrawBuildingTile;
+    // `UICityTile.SetTileEmpty` of the tile object: the tile drawn with no building.
+    static inline std::function<void(engine::GameObject& tile)> SetTileEmpty;
+    // `UICityTile.SetFreeButton` of the tile object: its free speed-up button shown or hidden.
+    static inline std::function<void(engine::GameObject& tile, bool show)> SetFreeButton;
 
     // Empties every slot (tests).
     static void Reset() {
@@ -39,6 +43,8 @@ public:
         DestroyBuildingAvailable = nullptr;
         DisplayTimer = nullptr;
         DrawBuildingTile = nullptr;
+        SetTileEmpty = nullptr;
+        SetFreeButton = nullptr;
     }
 };
 

@@ -403,7 +403,6 @@ public:
         engine::JsonPtr AllianceGifts;          // "allianceGifts": `AllianceGifts`
         engine::JsonPtr KingdomTitles;          // "kingdomTitles": `WonderTitles`
         engine::JsonPtr Knights;                // "knights": `Knights`
-        engine::JsonPtr AppsFlyerActions;       // "appsflyerEvents"."actions": `AppsFlyerEvents`
         engine::JsonPtr Troops;                 // "troops": the hub's troop list
         // "researchesMaxLevel": research type id to its maximum level, for the research records.
         std::map<std::int32_t, std::int32_t> ResearchMaxLevels;
@@ -424,9 +423,50 @@ public:
     // type; the presence flag of a once-only kind; a marketplace its capacity and tax; an embassy
     // `EmbassyDetails`, made for its level. Null or a tile outside the slots: nothing (logged).
     void AddBuilding(std::shared_ptr<Building> building);
-    // The lowest builder slot from 1 to `NrOfBuilders` without a construction timer; 0 when all
-    // are busy.
+    // Takes the completed building off `tile` when the building table lets its kind be
+    // demolished ("canDemolish"), and what the city derived from it: a once-only kind's presence
+    // flag and a barracks' training capacity (the marketplace figures and the embassy state
+    // stay); its type's highest level becomes that of the type's remaining buildings, 0 when
+    // none remains. An empty slot or a tile outside the slots: nothing.
+    void DemolishBuilding(std::int32_t tile);
+    // The presence flag of a once-only kind (storehouse, university, watchtower, marketplace,
+    // gold mine, embassy, hall of war); any other type has none and changes nothing.
+    void SetPresenceFlag(std::int32_t type, bool present);
+    // The completed building on a tile; null for an empty slot or a tile outside 0 to 255.
+    std::shared_ptr<Building> GetBuilding(std::int32_t tile) const;
+    // The level of the first completed building of the type on the city's tiles 0 to 52; 0 when
+    // there is none.
+    std::int32_t GetBuildingLevel(std::int32_t type) const;
+    // The lowest slot holding a watchtower; -1 when none.
+    std::int32_t GetWatchtowerTileId() const;
+    bool HasFarmBuildingBuilt() const;
+    bool HasBarrackBuildingBuilt() const;
+    // Whether the onboarding's monster position is stored ("OnboardingMonsterSpanedX", "...Y",
+    // "...K": kingdom-local x, y and the real kingdom); when it is, it becomes
+    // `ClosestLowLevelMonsterPosition` as a world grid position.
+    bool HasMonsterSpawned();
+    // The building table's requirements of the type's level, in this order: the buildings (each
+    // type's highest level at least the one asked; a type never built fails), the resources
+    // (the current amounts), the items (the owned counts), and for a gold mine a linked
+    // social-login account. A level without a list has nothing to check for it.
+    bool areConstructionRequirementsMet(std::int32_t type, std::int32_t level) const;
+    // "Requirements\n", then "<building> level <n> needed.\n" per required building and
+    // "<resource> needed: <amount>.\n" per required resource, with the catalogues' names.
+    std::string getRequirementsLabel(std::int32_t type, std::int32_t level) const;
+
+    // Builder slots: those from 1 to `NrOfBuilders` count (a timer the server sends for slot 2
+    // without the second builder is held and shown, but not counted).
+    // The lowest counted slot without a construction timer; 0 when all are busy.
     std::int32_t GetFreeBuilder() const;
+    // Some counted slot holds a timer.
+    bool IsBuilding() const;
+    // The timer of the first counted slot building on that tile, or of that type; null when none.
+    std::shared_ptr<UpgradeBuildingTimer> IsBuildingOnTile(std::int32_t tile) const;
+    std::shared_ptr<UpgradeBuildingTimer> IsBuildingType(std::int32_t type) const;
+    // The counted timer with the least time left (the lower slot on a tie); null when none.
+    std::shared_ptr<UpgradeBuildingTimer> GetFastestBuildTimer() const;
+    // Ends the slot's timer (time left 0) and empties the slot; nothing for an empty slot.
+    void FreeUpgradeTimer(std::int32_t slot);
     // Makes `booster` the only active boost of its name (exact names), last in the list.
     void AddActiveBoost(std::shared_ptr<Booster> booster);
     // Drops the hero's supplies stacks whose active time has ended (under 1 s left on the

@@ -93,6 +93,7 @@ class StartRallyTimer;
 class VipQuestTimer;
 
 class Building;
+class QueueTimer;
 class UpgradeBuildingTimer;
 class UpgradeHeroEquipmentTimer;
 class UpgradeHeroSuppliesTimer;
@@ -247,8 +248,9 @@ public:
     // Installs a construction timer in its builder slot: a timer already there is expired, the
     // new one stored, its tile listed in `currentlyBuildingTileId`, a building of its type and
     // level put in the tile's empty view slot and drawn under construction, and its bar shown.
-    // A tile beyond the city's tiles keeps the timer (the builder is busy) but has no view slot
-    // and nothing to draw (logged). Null: nothing (logged).
+    // A tile beyond the city's tiles, or a type that is none of the seventeen kinds, keeps the
+    // timer (the builder is busy) but puts nothing in a view slot and draws nothing (logged).
+    // Null: nothing (logged).
     static void SetUpgradeTimer(std::shared_ptr<UpgradeBuildingTimer> timer);
     // Draws the building on the city tile object `cityTiles[tileId]` (finished: name, level and
     // sprite; otherwise the scaffold); nothing without that tile object.
@@ -275,6 +277,48 @@ public:
     static void SetUpgradeEquipmentTimer(std::shared_ptr<UpgradeHeroEquipmentTimer> upgradeTimer);
     // Equipment id to its level, from the login data's equipment.
     static inline std::map<std::int32_t, float> equipmentSkills;
+
+    // ===== City: the construction queue (city/GameManagerConstruction.cpp,
+    // city/ConstructionPushes.cpp) and the embassy's send-home (city/GameManagerEmbassy.cpp)
+    // The four construction actions on `activeTileId`, each a routine on this hub that blocks the
+    // interface, sends one request, applies the reply and unblocks; they return at once. An
+    // active tile outside the city's tiles sends nothing (logged). A code of 0 (not sent, or the
+    // connection closed) never counts as done.
+    // Starts a construction or upgrade of `type` on the first free builder.
+    void CreateBuilding(std::int32_t type);
+    // Finishes the tile's next level of `type` at once, for gold.
+    void InstantBuild(std::int32_t type);
+    // Demolishes the tile's building; an embassy first sends its reinforcements home.
+    void InstantDemolish();
+    // The free speed-up of a running timer (the construction's builder slot, or any other).
+    void UseFreeSpeedUp(std::shared_ptr<QueueTimer> timer);
+    // Sends every received reinforcement home; on 200 the embassy's received troops are emptied,
+    // otherwise the not-completed toast. Neither blocks nor redraws. Awaited by the demolish.
+    static engine::Routine ISendReinforcementsHome();
+    // The construction pushes of a builder slot with the slot's current timer (null: the slot is
+    // empty and the push changes nothing). The refresh moves the timer and the player's help
+    // entry at once, and a timer that has run out closes the windows on a later frame. The
+    // finish frees the slot, takes the tile off `currentlyBuildingTileId`, puts the finished
+    // building in the tile's view slot and the model, and stores the message's "resource" at
+    // once (a waiting resources message, being older, loses that type); the drawing, the toast and the rest follow in one task (kept per builder slot when
+    // the queue refuses it). A timer of a type that is none of the seventeen kinds, or of a tile
+    // without a view slot, finishes without a building (logged).
+    static void OnRefreshTimerUpdate(const std::shared_ptr<UpgradeBuildingTimer>& timer,
+                                     const engine::Json& payload);
+    void OnFinishUpgradeTimer(const std::shared_ptr<UpgradeBuildingTimer>& timer,
+                              const engine::Json& payload);
+
+    // ===== Items and alliance (core/GameManagerBlackMarket.cpp, alliance/GameManagerHelp.cpp)
+    // Asks for the day's black-market offers; outside the background the interface is blocked
+    // meanwhile. A reply with "blackMarket" and a code other than 0 or 500 rebuilds the offers.
+    // `onComplete` runs at the end in every case.
+    void RequestNewBlackMarketItem(bool inBackground, std::function<void()> onComplete);
+    // `Game.BlackMarketItem` afresh from a "blackMarket" object {"refreshes", "firstItem", ...}:
+    // one offer per position whose item the black-market prices name, in the object's order.
+    static void SetBlackMarket(const engine::Json& blackMarket, std::string_view where);
+    // Asks the alliance for help on a running timer; a code other than 0 or 500 stores the reply's
+    // "helps_requested" on the model's timer of the same kind and counts the action.
+    void RequestHelp(std::shared_ptr<QueueTimer> timer);
 
     // ===== Login data: quests, marches and social lists (InitDataSocial.cpp)
     // The hub's lists of the quests, marches and social features: created empty with the hub,
@@ -395,7 +439,11 @@ public:
     // on the new connection's client (`RequestManager::On`). A push for a route is handled by the
     // hub of the moment.
     void DefineGameEventDelegates();
+    // The ten routes of the city's timers (city/ConstructionPushes.cpp), in their order: for
+    // builder slot 1 and then 2 the construction refresh and finish, then research, training and
+    // healing (whose handlers are `PushHooks` slots).
     void DefineGameEventDelegatesTimers();
+    static const std::vector<PushRoute>& TimerPushRoutes();
     void DefineGameEventDelegatesMap();  // the map's and marches' ten (map/MapPushes.cpp)
     void DefineGameEventDelegatesQuests();
     void DefineGameEventDelegatesHeroEquipment();
@@ -433,6 +481,8 @@ public:
         Vip,
         AlliancePoints,
         AllianceGiftLevel,
+        BuildingFinished1,  // a finished construction of builder slot 1: drawing and toast
+        BuildingFinished2,  // of builder slot 2
         Count,
     };
     // Offers `task` to the queue; when refused (or while an older refresh of `kind` waits in its
@@ -489,6 +539,19 @@ public:
     void OnRefreshRallyMember(const engine::Json& message);
     void OnRefreshKnight(const engine::Json& message);
     void OnRemoveKnight(const engine::Json& message);
+    // --- the city's timers (city/ConstructionPushes.cpp): builder slots 1 and 2, then the
+    // research, training and healing pushes, handed to their `PushHooks` slots (logged and
+    // dropped while a slot is empty)
+    void OnRefreshUpgradeTimer(const engine::Json& message);
+    void OnUpgradeTimerFinished(const engine::Json& message);
+    void OnRefreshUpgrade2Timer(const engine::Json& message);
+    void OnUpgrade2TimerFinished(const engine::Json& message);
+    void OnRefreshResearchTimer(const engine::Json& message);
+    void OnFinishResearchTimer(const engine::Json& message);
+    void OnFinishTrainTimer(const engine::Json& message);
+    void OnRefreshTrainTimer(const engine::Json& message);
+    void OnRefreshHealTroopsTimer(const engine::Json& message);
+    void OnFinishHealTroopsTimer(const engine::Json& message);
 
     // Main thread; see above.
     static constexpr std::size_t kParkedChatLimit = 100;

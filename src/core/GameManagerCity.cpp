@@ -40,6 +40,12 @@ void GameManager::SetUpgradeTimer(std::shared_ptr<UpgradeBuildingTimer> timer) {
             "GameManager.SetUpgradeTimer: tile {} is beyond the city's {} tiles; the "
             "builder is busy but no tile shows it",
             tile, buildingTiles.size());
+    } else if (!BuildingFactory::IsBuildingType(timer->TypeId())) {
+        // A stand-in castle would set the march size from the timer's level.
+        Log::Warning(
+            "GameManager.SetUpgradeTimer: type {} is none of the city's kinds; the builder is "
+            "busy but tile {} shows nothing new",
+            timer->TypeId(), tile);
     } else {
         auto building = BuildingFactory::make(timer->TypeId(), tile);
         building->SetLevel(timer->Level());

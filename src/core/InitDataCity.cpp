@@ -4,8 +4,9 @@
 // training capacity.
 //
 // A key of the wrong JSON kind (an array where an object is expected, ...) is skipped with one
-// line; an element of a list that is not an object, and a building index beyond the city's
-// tiles, likewise, and the rest of the message still lands.
+// line; an element of a list that is not an object, a building index beyond the city's tiles
+// and a building of a type that is none of the seventeen kinds, likewise, and the rest of the
+// message still lands.
 #include "city/Building.h"
 #include "city/BuildingFactory.h"
 #include "city/EmbassyBuildingDetails.h"
@@ -13,7 +14,6 @@
 #include "core/CityViewHooks.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "data/BuildingsTypes.h"
 #include "data/Utils.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -189,7 +189,13 @@ void LoadBuildings(const Json& buildings) {
             continue;
         }
         const int index = static_cast<int>(tile);
-        auto building = BuildingFactory::make(GetField<std::int32_t>(element, "type"), index);
+        const auto type = GetField<std::int32_t>(element, "type");
+        if (!BuildingFactory::IsBuildingType(type)) {
+            Log::Warning("init data: building {} is of type {}, which the city has not; skipped",
+                         tile, type);
+            continue;
+        }
+        auto building = BuildingFactory::make(type, index);
         building->SetLevel(GetField<std::int32_t>(element, "level"));
         game.AddBuilding(building);
         GameManager::buildingTiles[tile] = building;
@@ -212,34 +218,6 @@ void LoadDailyBonus(const Json& bonus) {
     ReadField(bonus, "rewardId", game.CurrentRewardToBeCollectedForDailyReward);
 }
 
-void SetPresenceFlag(Game& game, std::int32_t type) {
-    switch (type) {
-        case BuildingsTypes::STOREHOUSE:
-            game.hasStorehouseBuilding = true;
-            break;
-        case BuildingsTypes::UNIVERSITY:
-            game.hasUniversityBuilding = true;
-            break;
-        case BuildingsTypes::WATCHTOWER:
-            game.hasWatchtowerBuilding = true;
-            break;
-        case BuildingsTypes::MARKETPLACE:
-            game.hasMarketplaceBuilding = true;
-            break;
-        case BuildingsTypes::GOLD_MINE:
-            game.hasGoldMineBuilding = true;
-            break;
-        case BuildingsTypes::EMBASSY:
-            game.hasEmbassyBuilding = true;
-            break;
-        case BuildingsTypes::HALL_OF_WAR:
-            game.hasHallOfWarBuilding = true;
-            break;
-        default:
-            break;
-    }
-}
-
 void LoadConstructionTimers(const Json& player) {
     Game& game = Game::Instance();
     GameManager::currentlyBuildingTileId.clear();
@@ -255,7 +233,7 @@ void LoadConstructionTimers(const Json& player) {
         GameManager::SetUpgradeTimer(timer);
         GameManager::UpdateUserHelp(*timer, *node);
         // A building under construction for the first time counts as present.
-        SetPresenceFlag(game, timer->TypeId());
+        game.SetPresenceFlag(timer->TypeId(), true);
     }
 }
 

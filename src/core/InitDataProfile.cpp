@@ -28,6 +28,7 @@
 #include "quests/AllianceGameEvent.h"
 #include "quests/KvKGameEvent.h"
 #include "quests/UserGameEvent.h"
+#include "services/AppsFlyerManager.h"
 #include "services/PushSettingsItem.h"
 #include "services/UIOnboarding.h"
 #include "session/ConvertJson.h"
@@ -319,7 +320,7 @@ void LoadAccountAge(const Json& player) {
     } else {
         Log::Warning("init data: \"createdAt\" is not a server date; the account age is kept");
     }
-    ActionExtensions::Fire(ProfileHooks::CheckDay);
+    AppsFlyerManager::CheckDay();
     ActionExtensions::Fire(ProfileHooks::IncetiveSubscriptions);
 }
 
@@ -516,26 +517,8 @@ void GameManager::LoadPostInitData(const Json& data) {
         }
     }
 
-    if (const Json* market = Member(data, "blackMarket", Kind::Object, "post-init data")) {
-        game.BlackMarketItem = {};
-        for (const auto& member : market->Members()) {
-            if (member.key == "refreshes") {
-                game.BlackMarketRefreshesCount = Number<std::uint32_t>(member.value, "refreshes");
-                continue;
-            }
-            const auto position = ParseBlackMarketPosition(member.key);
-            if (!position) {
-                Log::Warning("post-init data: \"blackMarket\" has no position \"{}\"; skipped",
-                             member.key);
-                continue;
-            }
-            // A fresh record per position, so an item offered twice keeps both positions.
-            auto item = game.Items ? game.Items->GetBlackMarketItem(member.value.Text()) : nullptr;
-            if (!item) continue;
-            item->blackMarketPosition = *position;
-            game.BlackMarketItem.push_back(std::move(item));
-        }
-    }
+    if (const Json* market = Member(data, "blackMarket", Kind::Object, "post-init data"))
+        SetBlackMarket(*market, "post-init data");
 }
 
 // Step 2.

@@ -35,9 +35,6 @@ public:
     static inline std::function<void()> CheckForActiveSubscriptions;
     // `UISubscriptionIndicator.IncetiveSubscriptions`: the new-account subscription offer.
     static inline std::function<void()> IncetiveSubscriptions;
-    // `AppsFlyerManager.CheckDay`: the day-0 flag and the retention events, from the account's
-    // age.
-    static inline std::function<void()> CheckDay;
 
     // --- the main screen
     // The VIP part of `GameManager.UpdateVIPInterface` once a VIP state is held: the VIP level
@@ -59,7 +56,6 @@ public:
         AllianceGiftsNotifyOnUpdateEvent = nullptr;
         CheckForActiveSubscriptions = nullptr;
         IncetiveSubscriptions = nullptr;
-        CheckDay = nullptr;
         UpdateVIPInterface = nullptr;
         SetHelpAllButtonActive = nullptr;
         SetEventsButtonActive = nullptr;

@@ -14,16 +14,26 @@
 
 namespace zolt {
 
+namespace engine {
+class Json;
+}
+
 class PushHooks {
 public:
     // --- the feature families' push routes, registered on every login by their subsystems
     // (each binds its routes with `RequestManager::On`)
-    static inline std::function<void()> DefineGameEventDelegatesTimers;         // city
     static inline std::function<void()> DefineGameEventDelegatesQuests;         // quests
     static inline std::function<void()> DefineGameEventDelegatesHeroEquipment;  // heroes
     static inline std::function<void()> DefineGameEventDelegatesHeroSupplies;   // heroes
 
     // --- city
+    // The handlers of the research, training and healing timer pushes, each with the message.
+    static inline std::function<void(const engine::Json&)> OnRefreshResearchTimer;
+    static inline std::function<void(const engine::Json&)> OnFinishResearchTimer;
+    static inline std::function<void(const engine::Json&)> OnFinishTrainTimer;
+    static inline std::function<void(const engine::Json&)> OnRefreshTrainTimer;
+    static inline std::function<void(const engine::Json&)> OnRefreshHealTroopsTimer;
+    static inline std::function<void(const engine::Json&)> OnFinishHealTroopsTimer;
     // `GameManager.SetHospitalIndicatorForInjuredTroops`: the heal marker on every hospital tile
     // while injured troops wait.
     static inline std::function<void()> SetHospitalIndicatorForInjuredTroops;

@@ -6,14 +6,17 @@
 
 #include "engine/Json.h"
 
+#include "core/GameManager.h"
+
 #include <string>
 #include <string_view>
-
-namespace zolt {
-class GameManager;
-}
+#include <vector>
 
 namespace zolt::push {
+
+// Binds each route on the session's current client to its handler on the hub of the moment (the
+// client may outlive the hub that registered it).
+void Bind(const std::vector<GameManager::PushRoute>& routes);
 
 enum class Accept { Object, ObjectOrArray };
 

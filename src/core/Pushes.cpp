@@ -23,7 +23,12 @@ using engine::Json;
 using engine::Log;
 
 void PushHooks::Reset() {
-    DefineGameEventDelegatesTimers = nullptr;
+    OnRefreshResearchTimer = nullptr;
+    OnFinishResearchTimer = nullptr;
+    OnFinishTrainTimer = nullptr;
+    OnRefreshTrainTimer = nullptr;
+    OnRefreshHealTroopsTimer = nullptr;
+    OnFinishHealTroopsTimer = nullptr;
     DefineGameEventDelegatesQuests = nullptr;
     DefineGameEventDelegatesHeroEquipment = nullptr;
     DefineGameEventDelegatesHeroSupplies = nullptr;
@@ -91,6 +96,20 @@ bool OptionalValue(std::string_view route, const Json& record, std::string_view 
     if (!node || node->IsNull()) return true;
     out = Value(route, record, key);
     return out != nullptr;
+}
+
+void Bind(const std::vector<GameManager::PushRoute>& routes) {
+    RequestManager& requests = RequestManager::Instance();
+    for (const GameManager::PushRoute& entry : routes) {
+        requests.On(std::string(entry.route), [entry](const Json& message) {
+            GameManager* hub = GameManager::Instance();
+            if (!hub) {
+                Log::Warning("Push {} dropped: there is no hub", entry.route);
+                return;
+            }
+            (hub->*entry.handler)(message);
+        });
+    }
 }
 
 const Json* MemberValue(std::string_view route, const engine::JsonMember& member) {
@@ -172,7 +191,6 @@ const std::vector<GameManager::PushRoute>& GameManager::GeneralPushRoutes() {
 }
 
 void GameManager::DefineGameEventDelegates() {
-    RequestManager& requests = RequestManager::Instance();
     PomeloManager* session = PomeloManager::TryInstance();
     if (!session || !session->Client()) {
         Log::Warning("Push handlers not registered: there is no connection");
@@ -184,21 +202,7 @@ void GameManager::DefineGameEventDelegates() {
     DefineGameEventDelegatesHeroEquipment();
     DefineGameEventDelegatesHeroSupplies();
 
-    for (const PushRoute& entry : GeneralPushRoutes()) {
-        // The hub of the moment handles the push: the client may outlive this one.
-        requests.On(std::string(entry.route), [entry](const Json& message) {
-            GameManager* hub = Instance();
-            if (!hub) {
-                Log::Warning("Push {} dropped: there is no hub", entry.route);
-                return;
-            }
-            (hub->*entry.handler)(message);
-        });
-    }
-}
-
-void GameManager::DefineGameEventDelegatesTimers() {
-    if (PushHooks::DefineGameEventDelegatesTimers) PushHooks::DefineGameEventDelegatesTimers();
+    push::Bind(GeneralPushRoutes());
 }
 
 void GameManager::DefineGameEventDelegatesQuests() {

@@ -17,6 +17,8 @@
 #include "items/ItemsHandler.h"
 #include "map/FortsHandler.h"
 #include "map/KingdomsHandler.h"
+#include "services/AppsFlyerEvent.h"
+#include "services/AppsFlyerManager.h"
 #include "session/ConvertJson.h"
 #include "session/RecordField.h"
 
@@ -312,6 +314,25 @@ void ReadTables(const JsonPtr& document, const Json& config, Game& game) {
     }
 }
 
+// One action per member of "actions", in member order; a name that is no action is skipped.
+void ReadAppsFlyerActions(const Json& actions, Game& game) {
+    game.AppsFlyerEvents.clear();
+    for (const auto& action : actions.Members()) {
+        const std::string path = Path("appsflyerEvents.actions", action.key);
+        const auto name = AppsFlyerEvent::Parse(action.key);
+        if (!name) {
+            engine::Log::Warning("Configuration: \"{}\" is no attribution action; skipped", path);
+            continue;
+        }
+        if (!Checked(&action.value, path, Expect::Object)) continue;
+        std::int32_t count = 0;
+        std::int32_t points = 0;
+        ReadInto(action.value, "count", count, path);
+        ReadInto(action.value, "points", points, path);
+        game.AppsFlyerEvents.push_back(std::make_shared<AppsFlyerEvent>(*name, count, points));
+    }
+}
+
 void ReadServices(const JsonPtr& document, const Json& config, Game& game) {
     const auto& hooks = ServerConfiguration::GetHooks();
     if (const Json* hero = Member(config, "hero", Expect::Object)) {
@@ -323,13 +344,10 @@ void ReadServices(const JsonPtr& document, const Json& config, Game& game) {
     if (const Json* events = Member(config, "appsflyerEvents", Expect::Object)) {
         if (const Json* actions =
                 Checked(events->Find("actions"), "appsflyerEvents.actions", Expect::Object))
-            game.Configuration.AppsFlyerActions = Alias(document, actions);
+            ReadAppsFlyerActions(*actions, game);
         if (const Json* threshold =
-                Checked(events->Find("threshold"), "appsflyerEvents.threshold", Expect::Number)) {
-            std::int32_t value = 0;
-            ReadValue(threshold, "appsflyerEvents.threshold", value);
-            ActionExtensions::Fire(hooks.SetAppsFlyerThreshold, value);
-        }
+                Checked(events->Find("threshold"), "appsflyerEvents.threshold", Expect::Number))
+            ReadValue(threshold, "appsflyerEvents.threshold", AppsFlyerManager::ThresholdValue);
     }
     if (const Json* troops = Member(config, "troops", Expect::Array)) {
         // Four troop types per tier.

@@ -1,6 +1,7 @@
 #include "items/ItemsHandler.h"
 
 #include "items/Item.h"
+#include "items/ItemTeleport.h"
 #include "session/RecordField.h"
 
 #include <algorithm>
@@ -158,7 +159,9 @@ std::shared_ptr<Item> ItemsHandler::GetInitItem(const Json& itemObject) {
     const std::string category = GetField<std::string>(itemObject, "category");
     for (const KindRow& kind : kKinds) {
         if (kind.category != category) continue;
-        auto item = std::make_shared<Item>();
+        std::shared_ptr<Item> item = kind.category == "teleport"
+                                         ? std::make_shared<ItemTeleport>(itemObject)
+                                         : std::make_shared<Item>();
         item->ItemCategory = kind.itemCategory;
         item->Quantity = ReadQuantity(itemObject, kind);
         std::int32_t offset = 0;
@@ -255,6 +258,37 @@ void ItemsHandler::RefreshOwnedItem(std::string_view id, std::int32_t amount) {
         return;
     }
     PlayerItems.Set(std::string(id), Json::Number(amount));
+}
+
+namespace {
+
+bool IsBeginnerTeleport(const Item& item) {
+    const auto* teleport = dynamic_cast<const ItemTeleport*>(&item);
+    return teleport && teleport->Type() == ItemTeleport::TeleportType::Beginner;
+}
+
+}  // namespace
+
+bool ItemsHandler::AreBeginnerTeleportsAvailable() const {
+    if (!m_ItemsDetails) return false;
+    for (const auto& member : m_ItemsDetails->Members()) {
+        if (GetItemsNoOwned(member.key) < 1) continue;
+        const auto item = GetInitItem(member.value);
+        if (item && item->ItemCategory == Category::Special && IsBeginnerTeleport(*item))
+            return true;
+    }
+    return false;
+}
+
+void ItemsHandler::RemoveBeginnerTeleports() {
+    if (!m_ItemsDetails || !PlayerItems.IsObject() || PlayerItems.Empty()) return;
+    for (const auto& member : m_ItemsDetails->Members()) {
+        if (GetItemsNoOwned(member.key) < 1) continue;
+        const auto item = GetInitItem(member.value);
+        // Every owned one goes: the entry as a whole, whatever the count (one subtraction per
+        // item would take as long as the count the server sent).
+        if (item && IsBeginnerTeleport(*item)) RefreshOwnedItem(member.key, 0);
+    }
 }
 
 void ItemsHandler::SubtractOwnedItem(std::string_view id) {

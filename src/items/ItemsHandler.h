@@ -10,8 +10,9 @@
 //
 // Records are snapshots: every lookup builds new `Item` records through the factory
 // (`GetInitItem`), so callers may change what they get. The factory recognises the item kinds by
-// "category" (exactly, case and all) and gives each its list category, sort key and quantity; a
-// category it does not know gives no item, and every lookup skips such ids.
+// "category" (exactly, case and all) and gives each its list category, sort key and quantity
+// (teleports as `ItemTeleport`, with their type); a category it does not know gives no item, and
+// every lookup skips such ids.
 //
 // Main thread, like the model. The static tables are constant.
 #pragma once
@@ -139,6 +140,13 @@ public:
     void RefreshOwnedItem(std::string_view id, std::int32_t amount);
     // One fewer; nothing when not owned; the entry goes when the count would be below 1.
     void SubtractOwnedItem(std::string_view id);
+
+    // --- teleports
+    // The player owns (a count above 0) a Special item that is a beginner teleport.
+    bool AreBeginnerTeleportsAvailable() const;
+    // Takes every owned beginner teleport out of the inventory (locally; nothing is sent).
+    // Nothing without item details or owned items.
+    void RemoveBeginnerTeleports();
 
 private:
     std::shared_ptr<Item> MakeBlackMarketOffer(std::string_view id,

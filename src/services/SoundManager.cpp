@@ -29,8 +29,8 @@ engine::AudioClip Clip(std::string name, double length = 1) {
 
 // The built-in player: music and effects sources, and one clip per role named after it.
 engine::GameObject* BuildDefault(engine::GameObject* parent) {
-    engine::GameObject& object = engine::GameObject::Create(std::string(SoundManager::kTemplateName),
-                                                            parent);
+    engine::GameObject& object =
+        engine::GameObject::Create(std::string(SoundManager::kTemplateName), parent);
     auto* music = object.AddChild("Music").AddComponent<engine::AudioSource>();
     music->SetLoop(true);
     auto* effects = object.AddChild("SFX").AddComponent<engine::AudioSource>();

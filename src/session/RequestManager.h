@@ -111,6 +111,28 @@ public:
     engine::Routine Send(std::string route, engine::Json body, Response& response,
                          RequestWait wait = RequestWait::UntilReply);
 
+    // ===== The features' requests, each defined in its feature's folder
+    // The construction queue (city/CityRequests.cpp); every value travels as a JSON number.
+    // "city.cityHandler.startUpgrade" {"tile_id", "type_id", "slot"}.
+    engine::Routine CreateBuilding(Response& response, std::int32_t tileId,
+                                   std::int32_t buildingTypeId, std::int32_t index);
+    // "city.cityHandler.instantBuild" {"tile_id", "type_id", "level", "realTime"}.
+    engine::Routine InstantBuild(Response& response, std::int32_t tileId,
+                                 std::int32_t buildingTypeId, std::int32_t level,
+                                 std::int32_t realTime);
+    // "city.cityHandler.instantDemolish" {"tileId"}.
+    engine::Routine InstantDemolish(std::int32_t tileId, Response& response);
+    // "city.cityHandler.useFreeSpeedUp" {"slot"} for a construction, {} for any other timer.
+    engine::Routine UseFreeSpeedUpUpgrade(Response& response, std::int32_t index);
+    engine::Routine UseFreeSpeedUp(Response& response);
+    // Reinforcements (marches/ReinforcementRequests.cpp): "city.cityHandler.releaseReinforcements"
+    // with {}.
+    engine::Routine SendReinforcementsHome(Response& response);
+    // Alliance help (alliance/GameManagerHelp.cpp): "city.cityHandler.requestHelp" {"type"}.
+    engine::Routine RequestHelp(std::string type, Response& response);
+    // The black market (core/GameManagerBlackMarket.cpp): "city.blackMarketHandler.init" with {}.
+    engine::Routine RequestNewBlackMarketItem(Response& response);
+
 private:
     RequestManager() = default;
 

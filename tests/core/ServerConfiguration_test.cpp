@@ -16,6 +16,8 @@
 #include "heroes/SuppliesItemDefinition.h"
 #include "map/FortsHandler.h"
 #include "map/KingdomsHandler.h"
+#include "services/AppsFlyerEvent.h"
+#include "services/AppsFlyerManager.h"
 #include "session/ConvertJson.h"
 #include "support/ModelFixture.h"
 
@@ -65,6 +67,8 @@ void ClearConfigurationState() {
     Game::LandmarkBonuses.clear();
     Game::constructionMaxLevel = 0;
     game.Requirements = nullptr;
+    game.AppsFlyerEvents.clear();
+    AppsFlyerManager::ThresholdValue = 0;
     KingdomsHandler emptyTable(nullptr);
     SpecialEventHooks::Reset();
     ServerConfiguration::GetHooks() = {};
@@ -344,7 +348,7 @@ TEST_F(ServerConfigurationTest, StepsReadTheirKeys) {
              EXPECT_EQ(g.Requirements->ConstructionRequirements().getTimeNeeded(1, 1), 5);
          }},
         {R"({"storePacks": {"p": {"id": 1}}, "newForts": {"f": 1}, "gameItems": {"i": 1},
-             "knights": {"1": {}}, "appsflyerEvents": {"actions": {"helpAll": {"count": 1}}}})",
+             "knights": {"1": {}}})",
          [](const Game& g) {
              ASSERT_NE(g.Configuration.StorePacks, nullptr);
              EXPECT_TRUE(g.Configuration.StorePacks->Has("p"));
@@ -352,7 +356,6 @@ TEST_F(ServerConfigurationTest, StepsReadTheirKeys) {
              EXPECT_EQ(g.Forts->forts.size(), 1u);  // "f" reads as fort type 0
              EXPECT_TRUE(g.Configuration.GameItems->Has("i"));
              EXPECT_TRUE(g.Configuration.Knights->Has("1"));
-             EXPECT_TRUE(g.Configuration.AppsFlyerActions->Has("helpAll"));
          }},
     };
     for (const auto& c : cases) {
@@ -419,16 +422,36 @@ TEST_F(ServerConfigurationTest, HooksGetTheirValuesInOrder) {
         calls.push_back(fmt::format("max {} {}", type, level));
     };
     hooks.SetResearchAvailable = [&] { calls.push_back("available"); };
-    hooks.SetAppsFlyerThreshold = [&](std::int32_t value) {
-        calls.push_back(fmt::format("threshold {}", value));
-    };
     hooks.SetTroops = [&](const engine::JsonPtr& troops) {
         calls.push_back(fmt::format("troops {}", troops->Size()));
     };
     Apply(R"({"buildings": {"1": {}}, "researchesMaxLevel": {"9": 4, "2": 6},
-              "appsflyerEvents": {"threshold": 30}, "troops": [1, 2, 3, 4]})");
-    EXPECT_EQ(calls, (std::vector<std::string>{"max 2 6", "max 9 4", "available", "threshold 30",
-                                               "troops 4"}));
+              "troops": [1, 2, 3, 4]})");
+    EXPECT_EQ(calls, (std::vector<std::string>{"max 2 6", "max 9 4", "available", "troops 4"}));
+}
+
+TEST_F(ServerConfigurationTest, AttributionActionsReplaceTheListAndTheThresholdStays) {
+    engine::LogCapture log;
+    Apply(R"({"appsflyerEvents": {"actions": {"readReport": {"count": 3, "points": 10},
+              "noSuchAction": {"count": 1}, "helpAll": {}, "requestHelp": 5},
+              "threshold": 25}})");
+    const auto& events = Game::Instance().AppsFlyerEvents;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]->Name, AppsFlyerEvent::EventName::readReport);
+    EXPECT_EQ(events[0]->Count, 3);
+    EXPECT_EQ(events[0]->Points, 10);
+    EXPECT_EQ(events[1]->Name, AppsFlyerEvent::EventName::helpAll);
+    EXPECT_EQ(events[1]->Count, 0);
+    EXPECT_EQ(events[1]->Points, 0);
+    EXPECT_EQ(AppsFlyerManager::ThresholdValue, 25);
+    EXPECT_EQ(log.Count("appsflyerEvents.actions.noSuchAction"), 1u);
+    EXPECT_EQ(log.Count("appsflyerEvents.actions.requestHelp"), 1u);
+
+    // A re-login's configuration gives the list afresh; without "threshold" the last one stays.
+    Apply(R"({"appsflyerEvents": {"actions": {"startTrain": {"count": 1, "points": 4}}}})");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]->Name, AppsFlyerEvent::EventName::startTrain);
+    EXPECT_EQ(AppsFlyerManager::ThresholdValue, 25);
 }
 
 TEST_F(ServerConfigurationTest, DebugTraceOnlyWhenDebugLinesAreKept) {

@@ -141,13 +141,35 @@ TEST_F(InitDataCityTest, BuildingsLandOnTheirTilesAndGapsStayEmpty) {
         EXPECT_EQ(GameManager::buildingTiles[tile], nullptr) << tile;
     }
     EXPECT_EQ(log.Count("is not an object with \"type\" and \"level\""), 3u);
-    // An unknown type stands as a castle.
-    EXPECT_EQ(game.m_Buildings[7]->Type(), 1);
-    EXPECT_EQ(log.Count("Building type does not exist."), 1u);
     EXPECT_EQ(game.m_BuildingsMaxLevel,
               (std::map<std::int32_t, std::int32_t>{{1, 5}, {6, 2}, {9, 4}}));
     EXPECT_EQ(drawn, (std::vector<std::string>{"0:1:5:true:false", "1:6:2:true:false",
-                                               "6:9:4:true:false", "7:1:1:true:false"}));
+                                               "6:9:4:true:false"}));
+}
+
+TEST_F(InitDataCityTest, ABuildingOfAnUnknownKindEntersNeitherTheTileNorTheModel) {
+    GiveCityTable();
+    GiveCityTiles(10);
+    for (const int type : {0, 18, 99, -1}) {
+        SCOPED_TRACE(type);
+        hub->ResetData();
+        GiveUser();
+        drawn.clear();
+        LogCapture log;
+        Load(fmt::format(R"({{"buildings": [{{"type": 1, "level": 5}}, {{"type": {}, "level": 1}},
+                                           null, {{"type": 6, "level": 2}}]}})",
+                         type));
+        Game& game = Game::Instance();
+        // The castle's march size stays: the kind is not placed as a stand-in castle.
+        EXPECT_EQ(game.MarchSize(), 5000u);
+        EXPECT_EQ(game.m_Buildings[1], nullptr);
+        EXPECT_EQ(GameManager::buildingTiles[1], nullptr);
+        EXPECT_EQ(game.m_BuildingsMaxLevel, (std::map<std::int32_t, std::int32_t>{{1, 5}, {6, 2}}));
+        EXPECT_EQ(drawn, (std::vector<std::string>{"0:1:5:true:false", "3:6:2:true:false"}));
+        EXPECT_EQ(log.Count(fmt::format("building 1 is of type {}, which the city has not", type)),
+                  1u);
+        EXPECT_EQ(log.Count("Building type does not exist."), 0u);
+    }
 }
 
 TEST_F(InitDataCityTest, ABuildingIndexBeyondTheCityTilesIsSkipped) {

@@ -121,7 +121,6 @@ protected:
         ProfileHooks::AllianceGiftsNotifyOnUpdateEvent = [record] { record("gift badge"); };
         ProfileHooks::CheckForActiveSubscriptions = [record] { record("subscription check"); };
         ProfileHooks::IncetiveSubscriptions = [record] { record("incentive"); };
-        ProfileHooks::CheckDay = [record] { record("check day"); };
         ProfileHooks::UpdateVIPInterface = [record] { record("vip"); };
         ProfileHooks::SetHelpAllButtonActive = [record](bool on) {
             record(fmt::format("help all {}", on));
@@ -204,7 +203,7 @@ TEST_F(InitDataProfileTest, AnEmptyPlayerLeavesTheDefaults) {
     EXPECT_FALSE(AccountManager::IsGPAuthentificated());
     EXPECT_EQ(dialogUserId, "");
     EXPECT_EQ(AccountManager::accountEmail, "");
-    EXPECT_EQ(Calls("gift badge") + Calls("subscription check") + Calls("check day"), 0u);
+    EXPECT_EQ(Calls("gift badge") + Calls("subscription check"), 0u);
 }
 
 TEST_F(InitDataProfileTest, APlayerOfAnotherKindIsIgnored) {
@@ -468,20 +467,24 @@ TEST_F(InitDataProfileTest, AccountAge) {
         std::string_view player;
         DateTime createdAt;
         std::size_t checks;
+        bool day0Before;
+        bool day0;  // the engine clock reads 2024-01-01T00:00:00Z
     };
     const DateTime before = Date("2020-02-02T00:00:00.000Z");
     const Case cases[] = {
-        {R"({"createdAt": "2024-03-04T05:06:07.089Z"})", Date("2024-03-04T05:06:07.089Z"), 1},
-        {R"({"createdAt": "March 4th"})", before, 1},
-        {"{}", before, 0},
+        {R"({"createdAt": "2023-12-31T12:00:00.000Z"})", Date("2023-12-31T12:00:00.000Z"), 1, false,
+         true},
+        {R"({"createdAt": "March 4th"})", before, 1, true, false},
+        {"{}", before, 0, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.player);
         calls.clear();
         user().SetCreatedAt(before);
+        game.IsDay0 = c.day0Before;
         LoadPlayer(c.player);
         EXPECT_EQ(user().CreatedAt(), c.createdAt);
-        EXPECT_EQ(Calls("check day"), c.checks);
+        EXPECT_EQ(game.IsDay0, c.day0);
         EXPECT_EQ(Calls("incentive"), c.checks);
     }
 }

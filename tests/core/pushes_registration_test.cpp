@@ -66,7 +66,7 @@ class PushRegistration : public PushTest {};
 
 TEST_F(PushRegistration, WithoutAConnectionNothingIsRegistered) {
     std::vector<std::string> families;
-    PushHooks::DefineGameEventDelegatesTimers = [&] { families.push_back("timers"); };
+    PushHooks::DefineGameEventDelegatesMap = [&] { families.push_back("map"); };
     log.Clear();
     hub->DefineGameEventDelegates();
     EXPECT_TRUE(families.empty());

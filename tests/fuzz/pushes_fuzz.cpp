@@ -1,9 +1,11 @@
-// Any JSON document as the message of each of the 43 general push routes, on the hub of a built
-// game scene, then the frames that run their queued window work: nothing crashes or hangs,
-// whatever the kinds and values the server sends.
+// Any JSON document as the message of each of the 43 general push routes and of the four
+// construction routes (both builders running), on the hub of a built game scene, then the frames
+// that run their queued window work: nothing crashes or hangs, whatever the kinds and values the
+// server sends.
 #include <cstdint>
 #include <string_view>
 
+#include "city/UpgradeBuildingTimer.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
@@ -54,6 +56,21 @@ void ClearAddedTo() {
     game.ActiveBoosts.clear();
     Hub().fbGoldReceived.clear();
     zolt::GameManager::TaskQueue().Clear();
+    game.InitUpgradeTimers();
+    game.m_Buildings = {};
+    zolt::GameManager::buildingTiles = {};
+    zolt::GameManager::currentlyBuildingTileId.clear();
+}
+
+// A running construction in each builder slot: a new building on tile 3, an upgrade beyond the
+// city's tiles.
+void InstallConstructions() {
+    const char* const timers[] = {
+        R"({"time_left": 30, "real_time": 60, "tile_id": 3, "type_id": 6, "level": 1})",
+        R"({"time_left": 30, "real_time": 60, "tile_id": 60, "type_id": 1, "level": 6})"};
+    for (int slot = 1; slot <= 2; ++slot)
+        zolt::GameManager::SetUpgradeTimer(std::make_shared<zolt::UpgradeBuildingTimer>(
+            Json::Parse(timers[slot - 1]).value, slot));
 }
 
 }  // namespace
@@ -67,6 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zolt::Game::Instance().User = std::make_shared<zolt::User>(
         Json::Parse(R"({"id": 7, "name": "Me", "allianceId": 3, "k": 1})").value);
     for (const auto& route : zolt::GameManager::GeneralPushRoutes()) (hub.*route.handler)(doc);
+    InstallConstructions();
+    const auto& timers = zolt::GameManager::TimerPushRoutes();
+    for (std::size_t i = 0; i < 4 && i < timers.size(); ++i) (hub.*timers[i].handler)(doc);
     // The queued window work, one task a frame, and the refused redraws of the frame step.
     TheApp().Step(8);
     ClearAddedTo();

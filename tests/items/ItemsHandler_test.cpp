@@ -146,3 +146,45 @@ TEST_F(ItemsCatalogueTest, TheConfigurationFillsTheCatalogue) {
 
 }  // namespace
 }  // namespace zolt
+
+namespace zolt {
+namespace {
+
+TEST(ItemsHandlerTest, BeginnerTeleportsAreFoundAndTakenAway) {
+    ItemsHandler items;
+    items.ItemDetails(test::SharedJson(R"({
+        "1": {"category": "teleport", "type": "advanced"},
+        "2": {"category": "teleport", "type": "beginner"},
+        "3": {"category": "teleport", "type": "random"},
+        "4": {"category": "teleport", "type": "Beginner"},
+        "5": {"category": "teleport", "type": "beginner"}})"));
+    struct Case {
+        std::string_view owned;
+        bool available;
+        std::string_view left;  // after the removal
+    };
+    const Case cases[] = {
+        {R"({"1": 2, "3": 1, "4": 6})", false, R"({"1":2, "3":1, "4":6})"},
+        {R"({"2": 3, "1": 1})", true, R"({"1":1})"},
+        {R"({"5": 0, "3": 1})", false, R"({"5":0, "3":1})"},  // 0 is not owned
+        {R"({"5": 2000000000})", true, R"({})"},
+        {R"({})", false, R"({})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owned);
+        items.PlayerItems = test::ParseJson(c.owned);
+        EXPECT_EQ(items.AreBeginnerTeleportsAvailable(), c.available);
+        items.RemoveBeginnerTeleports();
+        EXPECT_EQ(items.PlayerItems.Write(), c.left);
+        EXPECT_FALSE(items.AreBeginnerTeleportsAvailable());
+    }
+    // Without item details nothing is known and nothing goes.
+    ItemsHandler bare;
+    bare.PlayerItems = test::ParseJson(R"({"2": 1})");
+    EXPECT_FALSE(bare.AreBeginnerTeleportsAvailable());
+    bare.RemoveBeginnerTeleports();
+    EXPECT_EQ(bare.PlayerItems.Write(), R"({"2":1})");
+}
+
+}  // namespace
+}  // namespace zolt

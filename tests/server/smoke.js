@@ -28,8 +28,18 @@ const WAIT_MS = 5000;
 
 // The handler routes in sorted order, numbered from 1, then config/dictionary.json.
 const EXPECTED_DICT = [
+  'city.blackMarketHandler.init',
   'city.cityHandler.initGame',
+  'city.cityHandler.instantBuild',
+  'city.cityHandler.instantDemolish',
   'city.cityHandler.postInitGame',
+  'city.cityHandler.releaseReinforcements',
+  'city.cityHandler.requestHelp',
+  'city.cityHandler.startUpgrade',
+  'city.cityHandler.useFreeSpeedUp',
+  'city.testHandler.constructionPush',
+  'city.testHandler.lastRequest',
+  'city.testHandler.scriptReply',
   'connector.entryHandler.entry',
   'connector.testHandler.closeMe',
   'connector.testHandler.delayedReply',

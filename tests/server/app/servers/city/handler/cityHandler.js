@@ -1,7 +1,10 @@
 'use strict';
-// The login data, canned (data/initGame.json and data/postInitGame.json).
+// The login data, canned (data/initGame.json and data/postInitGame.json), and the city's
+// construction queue, embassy and help requests on the state of the client's connection
+// (lib/city.js). A test may script the next reply of a route (city.testHandler.scriptReply).
 
 const data = require('../../../../lib/data');
+const city = require('../../../../lib/city');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -9,6 +12,25 @@ module.exports = function (app) {
 
 function Handler(app) {
   this.app = app;
+}
+
+const FAIL = { code: 500 };
+
+function int(value) {
+  const n = Number(value);
+  return Number.isInteger(n) ? n : NaN;
+}
+
+const isTile = (tile) => Number.isInteger(tile) && tile >= 0 && tile < city.CITY_TILES;
+const isType = (type) => Number.isInteger(type) && type >= 1 && type <= 17;
+const isSlot = (slot) => slot === 1 || slot === 2;
+
+// The reply a test scripted for the route, else `answer()`; the request is kept for
+// city.testHandler.lastRequest.
+function reply(state, route, msg, next, answer) {
+  city.record(state, route, msg);
+  const scripted = city.scripted(state, route);
+  next(null, scripted !== undefined ? scripted : answer());
 }
 
 // Request: {"configMd5"}. Reply: {"code": 200, "msg": init data}, after ZOLT_INIT_DELAY_MS
@@ -23,4 +45,103 @@ Handler.prototype.initGame = function (msg, session, next) {
 // Request: {}. Reply: {"code": 200, "msg": post-init data}.
 Handler.prototype.postInitGame = function (msg, session, next) {
   next(null, data.copy(data.postInitGame));
+};
+
+// Request: {"tile_id", "type_id", "slot"}. A free slot and a tile that is empty or holds that
+// type: {"code": 200, "msg": {"upgradeTimer": {...}}}, the next level taking its configured time
+// (then the finish is pushed when it runs out); otherwise {"code": 500}.
+Handler.prototype.startUpgrade = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.startUpgrade', msg, next, () => {
+    const tile = int(msg.tile_id);
+    const type = int(msg.type_id);
+    const slot = int(msg.slot);
+    if (!isTile(tile) || !isType(type) || !isSlot(slot) || state.slots[slot]) return FAIL;
+    const standing = state.buildings[tile];
+    if (standing && standing.type !== type) return FAIL;
+    const level = standing ? standing.level + 1 : 1;
+    const seconds = city.timeOf(type, level);
+    const timer = city.install(state, slot, {
+      tile_id: tile, type_id: type, level, time_left: seconds, real_time: seconds,
+    });
+    return { code: 200, msg: { upgradeTimer: city.timerObject(timer) } };
+  });
+};
+
+// Request: {"tile_id", "type_id", "level", "realTime"}. Reply: {"code": 200, "msg": {"building":
+// {"tile_id", "type_id", "level"}}}; {"code": 500} for a tile, type or level out of range.
+Handler.prototype.instantBuild = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.instantBuild', msg, next, () => {
+    const tile = int(msg.tile_id);
+    const type = int(msg.type_id);
+    const level = int(msg.level);
+    if (!isTile(tile) || !isType(type) || !(level >= 1 && level <= 30)) return FAIL;
+    state.buildings[tile] = { type, level };
+    return { code: 200, msg: { building: { tile_id: tile, type_id: type, level } } };
+  });
+};
+
+// Request: {"tileId"}. A building the table lets go: {"code": 200, "msg": {}}; else 500.
+Handler.prototype.instantDemolish = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.instantDemolish', msg, next, () => {
+    const tile = int(msg.tileId);
+    const standing = isTile(tile) ? state.buildings[tile] : null;
+    if (!standing || !city.canDemolish(standing.type)) return FAIL;
+    state.buildings[tile] = null;
+    return { code: 200, msg: {} };
+  });
+};
+
+// Request: {"slot"} (a construction) or {} (any other timer). Reply: {"code": 200, "msg": {}};
+// a construction's slot then finishes at once (its finish is pushed). A slot without a timer:
+// {"code": 500}.
+Handler.prototype.useFreeSpeedUp = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  const slot = msg.slot === undefined ? undefined : int(msg.slot);
+  let finishes = false;
+  reply(state, 'city.cityHandler.useFreeSpeedUp', msg, next, () => {
+    if (slot === undefined) return { code: 200, msg: {} };
+    if (!isSlot(slot) || !state.slots[slot]) return FAIL;
+    finishes = true;
+    return { code: 200, msg: {} };
+  });
+  if (finishes) setImmediate(() => city.finish(state, slot));
+};
+
+// Request: {"type"}. A running construction ("upgrade", "upgrade2") takes the castle level's
+// alliance help: {"code": 200, "msg": {"helps_requested": n}}; any other type {"code": 500}.
+Handler.prototype.requestHelp = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.requestHelp', msg, next, () => {
+    const slot = msg.type === 'upgrade' ? 1 : msg.type === 'upgrade2' ? 2 : 0;
+    const timer = slot ? state.slots[slot] : null;
+    if (!timer) return FAIL;
+    const castle = state.buildings[0];
+    const row = castle ? city.levelOf(1, castle.level) : null;
+    timer.helps_requested = row && Number.isInteger(row.maxAllianceHelp) ? row.maxAllianceHelp : 5;
+    return { code: 200, msg: { helps_requested: timer.helps_requested } };
+  });
+};
+
+// Request: {}. Reply: {"code": 200, "msg": {}}, then "onReinforcementsReleased" with the embassy
+// emptied of the troops it received.
+Handler.prototype.releaseReinforcements = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  let released = false;
+  reply(state, 'city.cityHandler.releaseReinforcements', msg, next, () => {
+    released = true;
+    return { code: 200, msg: {} };
+  });
+  if (!released) return;
+  const embassy = state.embassy || { level: 0, troopCapacity: 0 };
+  const reinforcements = embassy.reinforcements || {};
+  const totals = embassy.totalReinforcements || {};
+  state.embassy = {
+    level: embassy.level, troopCapacity: embassy.troopCapacity,
+    reinforcements: { received: {}, sent: reinforcements.sent || {} },
+    totalReinforcements: { received: 0, sent: totals.sent || 0 },
+  };
+  setImmediate(() => city.push(state, 'onReinforcementsReleased', data.copy(state.embassy)));
 };

@@ -1,0 +1,62 @@
+'use strict';
+// Routes that let a test drive the city backend of its connection: the construction pushes on
+// demand and the next reply of a city route.
+
+const city = require('../../../../lib/city');
+
+module.exports = function (app) {
+  return new Handler(app);
+};
+
+function Handler(app) {
+  this.app = app;
+}
+
+const PUSH_ROUTES = ['onRefreshUpgradeTimer', 'onUpgradeTimerFinished', 'onRefreshUpgrade2Timer',
+  'onUpgrade2TimerFinished'];
+const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBuild',
+  'city.cityHandler.instantDemolish', 'city.cityHandler.useFreeSpeedUp',
+  'city.cityHandler.requestHelp', 'city.cityHandler.releaseReinforcements',
+  'city.blackMarketHandler.init'];
+
+// Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
+// Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the slot's timer to
+// time_left (when given) and sends it, a finish ends it (the building takes its level) and
+// sends {"resource": food}; "message" is sent instead of the body when given. Another route:
+// {"code": 400}.
+Handler.prototype.constructionPush = function (msg, session, next) {
+  const route = msg.route;
+  if (!PUSH_ROUTES.includes(route)) {
+    next(null, { code: 400, msg: { error: `no construction push on route: ${route}` } });
+    return;
+  }
+  const state = city.of(this.app, session);
+  const slot = route.includes('2') ? 2 : 1;
+  const message = msg.message !== null && typeof msg.message === 'object' ? msg.message : undefined;
+  next(null, { code: 200, msg: { route } });
+  setImmediate(() => {
+    if (route.startsWith('onRefresh')) city.refresh(state, slot, msg.time_left, message);
+    else city.finish(state, slot, message);
+  });
+};
+
+// Request: {"route": a city route}. Reply: {"code": 200, "msg": {"route", "body", "seq"}}, "body"
+// the JSON text of the last request on that route from this connection and "seq" its number
+// among the connection's city requests (both null before the first).
+Handler.prototype.lastRequest = function (msg, session, next) {
+  const last = city.of(this.app, session).requests.get(msg.route);
+  next(null, { code: 200, msg: { route: msg.route, body: last ? last.body : null,
+    seq: last ? last.seq : null } });
+};
+
+// Request: {"route": a city route, "reply": object}. The next request on that route from this
+// connection gets the reply as it is. Reply: {"code": 200, "msg": {"route"}}; another route or a
+// reply that is not an object: {"code": 400}.
+Handler.prototype.scriptReply = function (msg, session, next) {
+  if (!SCRIPTABLE.includes(msg.route) || msg.reply === null || typeof msg.reply !== 'object') {
+    next(null, { code: 400, msg: { error: 'a city route and a reply object are needed' } });
+    return;
+  }
+  city.of(this.app, session).scripted.set(msg.route, msg.reply);
+  next(null, { code: 200, msg: { route: msg.route } });
+};
