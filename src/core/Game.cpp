@@ -15,7 +15,6 @@
 #include "heroes/HeroPresets.h"
 #include "items/ItemsHandler.h"
 #include "map/FortsHandler.h"
-#include "map/KingdomsHandler.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {
@@ -59,17 +58,6 @@ Game::Game()
         const auto& user = Game::Instance().User;
         return user ? static_cast<int>(user->PlayerSide()) : 0;
     });
-}
-
-bool Game::HasMonsterSpawned() {
-    using engine::Preferences;
-    if (!Preferences::HasKey(kOnboardingMonsterX) || !Preferences::HasKey(kOnboardingMonsterY) ||
-        !Preferences::HasKey(kOnboardingMonsterK))
-        return false;
-    ClosestLowLevelMonsterPosition = KingdomsHandler::GetGridPositionFromRealKingdom(
-        Preferences::GetInt(kOnboardingMonsterX), Preferences::GetInt(kOnboardingMonsterY),
-        Preferences::GetInt(kOnboardingMonsterK));
-    return true;
 }
 
 bool Game::OnMainThread(std::string_view operation) {
