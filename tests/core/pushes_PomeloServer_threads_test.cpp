@@ -96,7 +96,9 @@ protected:
     }
     // The connection with, on the I/O thread, a count of the pushes as they arrive.
     void Connect() {
-        HubServerTest::Connect();
+        PomeloClient::Options options;
+        options.dispatch = Dispatch::IoThread;
+        HubServerTest::Connect(options);
         if (HasFatalFailure()) return;
         for (std::string_view route : kRoutes)
             client->on(

@@ -102,27 +102,22 @@ protected:
 
     // The connection with, on the I/O thread, a count of the tile pushes as they arrive.
     void Connect() {
-        HubServerTest::Connect();
+        PomeloClient::Options options;
+        options.dispatch = Dispatch::IoThread;
+        HubServerTest::Connect(options);
         if (HasFatalFailure()) return;
         client->on(
             "onRefreshTile", [this](const Json&) { ++tilePushes; }, Dispatch::IoThread);
     }
 
-    // A request of the map backend's test routes, its reply's "msg".
-    Json Ask(std::string_view route, std::string body) {
-        std::optional<Json> reply;
-        client->request(
-            route, ParseJson(body), [&](Json r) { reply = std::move(r); }, Dispatch::MainThread);
-        EXPECT_TRUE(StepUntil(
-            app->app(), [&] { return reply.has_value(); }, 10));
-        if (!reply) return Json::Object();
-        EXPECT_EQ(GetField<std::int32_t>(*reply, "code"), 200) << reply->Write();
-        const Json* msg = reply->Find("msg");
-        return msg ? msg->Clone() : Json::Object();
-    }
-    // What the server received on a map route from this connection, and the zones it holds.
+    // What the server received on a map route from this connection, and the zones it holds: the
+    // reply's "msg".
     Json Requests(std::string_view route) {
-        return Ask("map.testHandler.requests", fmt::format(R"({{"route": "{}"}})", route));
+        const Json reply =
+            Ask("map.testHandler.requests", fmt::format(R"({{"route": "{}"}})", route));
+        EXPECT_EQ(GetField<std::int32_t>(reply, "code"), 200) << reply.Write();
+        const Json* msg = reply.Find("msg");
+        return msg ? msg->Clone() : Json::Object();
     }
     static std::vector<int> Zones(const Json& request) {
         std::vector<int> ids;

@@ -1,15 +1,13 @@
-// The game scene's hub against the Pomelo test server (tests/server): `SetUp` builds the whole
-// scene with the model root reset, its preferences in a folder of the test's own, and a session
-// without a connection; `Connect` connects to the connector as a login leaves it: a client whose
-// handshake was accepted while the frames ran (at most 10 s), made the session's current client,
-// with the hub's push handlers registered on it. The client's own callbacks run on the I/O
-// thread; the hub's handlers and reply callbacks on the main thread, as always. Name a derived
-// suite "...PomeloServer..." so CTest starts the server.
+// The game scene against the real Pomelo test server (tests/server): for each test the
+// preferences in a folder of its own, the model and the hub's push state back to their first
+// values, a fresh app with the session's managers object and the whole game scene, its first
+// frame run and the blocker lifted. `Connect` makes a connection to the connector the session's
+// current one and registers the hub's push handlers on it; `Ask` sends a request of the test's
+// own (the server's test routes) and waits for its reply. Name a derived suite "...PomeloServer..."
+// so CTest starts the server.
 #pragma once
 
-#include "core/GameManager.h"
 #include "core/support/PushFixture.h"
-#include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Preferences.h"
 #include "engine/support/TempFolder.h"
@@ -23,9 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zolt::test {
 
@@ -52,20 +52,30 @@ protected:
         engine::Preferences::Close();
     }
 
-    void Connect() {
-        PomeloClient::Options options;
-        options.dispatch = Dispatch::IoThread;
+    void Connect(PomeloClient::Options options = {}) {
         std::string error;
         client = PomeloClient::Create(Server().host, Server().connectorPort, {}, options, &error);
         ASSERT_TRUE(client) << error;
-        std::atomic<bool> accepted{false};
-        ASSERT_TRUE(client->Connect([&](HandshakeOutcome outcome, const engine::Json&) {
-            accepted = outcome == HandshakeOutcome::Accepted;
+        // The handshake may be reported on the I/O thread.
+        auto accepted = std::make_shared<std::atomic<bool>>(false);
+        ASSERT_TRUE(client->Connect([accepted](HandshakeOutcome outcome, const engine::Json&) {
+            *accepted = outcome == HandshakeOutcome::Accepted;
         }));
-        ASSERT_TRUE(StepUntil(
-            app->app(), [&] { return accepted.load(); }, 10));
+        ASSERT_TRUE(Until([&] { return accepted->load(); }));
         session->SetClient(client);
         hub->DefineGameEventDelegates();
+    }
+
+    // Frames until `done` holds, at most 15 s of real time.
+    bool Until(const std::function<bool()>& done) { return StepUntil(app->app(), done, 15); }
+
+    engine::Json Ask(std::string_view route, std::string_view body) {
+        std::optional<engine::Json> reply;
+        client->request(
+            std::string(route), ParseJson(body), [&](engine::Json r) { reply = std::move(r); },
+            Dispatch::MainThread);
+        EXPECT_TRUE(Until([&] { return reply.has_value(); })) << route;
+        return reply ? std::move(*reply) : engine::Json::Object();
     }
 
     TempFolder folder;
