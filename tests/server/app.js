@@ -31,6 +31,13 @@ app.configure('production|development', 'gate|connector', () => {
     // Half-close after the last package (kick, reply), so it is delivered before the close.
     closeMethod: 'end',
     setNoDelay: true,
+    // A gate that takes the connection and never answers: the client type "test-gate-silent"
+    // gets no handshake reply at all (nor anything after it).
+    handshake(msg, cb) {
+      const type = msg && msg.sys && msg.sys.type;
+      if (app.getServerType() === 'gate' && type === 'test-gate-silent') return;
+      cb(null);
+    },
   });
 });
 

@@ -14,12 +14,15 @@
 // --lifetime SECONDS (0: until stopped), --heartbeat SECONDS, --data DIR, --start-timeout SECONDS,
 // --init-delay-ms N (the init data's reply waits N ms, so the post-init reply comes first),
 // --live-pushes SECONDS (every client that has its init data gets gold, resources and power
-// pushes at that interval; 0, the default unless ZOLT_LIVE_PUSHES says otherwise: none).
+// pushes at that interval; 0, the default unless ZOLT_LIVE_PUSHES says otherwise: none),
+// --sntp-port N (the network clock's UDP port; 0, the default: a free one), --clock-offset-ms N
+// (how far the network clock is from this machine's, may be negative; default 0).
 
 const childProcess = require('child_process');
 const fs = require('fs');
 const net = require('net');
 const path = require('path');
+const sntp = require('./lib/sntp');
 
 const HOST = '127.0.0.1';
 const APP = path.join(__dirname, 'app.js');
@@ -56,6 +59,8 @@ function parseArgs(argv) {
     startTimeout: 20,
     initDelayMs: 0,
     livePushes: Number(process.env.ZOLT_LIVE_PUSHES || 0) || 0,
+    sntpPort: 0,
+    clockOffsetMs: 0,
   };
   const portOption = {
     '--gate-port': 'gate', '--connector-port': 'connector', '--master-port': 'master',
@@ -86,6 +91,15 @@ function parseArgs(argv) {
       opts.heartbeat = number(arg, argv[++i]);
     } else if (arg === '--live-pushes') {
       opts.livePushes = number(arg, argv[++i]);
+    } else if (arg === '--sntp-port') {
+      opts.sntpPort = number(arg, argv[++i]);
+      if (opts.sntpPort > 65535) fail(`${arg}: no such port ${opts.sntpPort}`);
+    } else if (arg === '--clock-offset-ms') {
+      const text = argv[++i];
+      opts.clockOffsetMs = Number(text);
+      if (text === undefined || !Number.isInteger(opts.clockOffsetMs)) {
+        fail(`${arg} needs a whole number of milliseconds, not ${text}`);
+      }
     } else if (arg === '--start-timeout') {
       opts.startTimeout = Math.max(1, number(arg, argv[++i]));
     } else if (arg === '--init-delay-ms') {
@@ -250,7 +264,7 @@ async function stop(code) {
   process.exit(code);
 }
 
-function writePortsFile(file, ports, opts) {
+function writePortsFile(file, ports, opts, sntpPort) {
   const content = {
     host: HOST,
     gatePort: ports.gate,
@@ -258,6 +272,7 @@ function writePortsFile(file, ports, opts) {
     masterPort: ports.master,
     connectorRpcPort: ports.connectorRpc,
     cityRpcPort: ports.cityRpc,
+    sntpPort,
     heartbeat: opts.heartbeat,
     pid: process.pid,
   };
@@ -295,9 +310,20 @@ async function main() {
     stopping = true;
     fail('the test server did not start');
   }
-  if (opts.portsFile) writePortsFile(opts.portsFile, ports, opts);
+  let clock;
+  try {
+    clock = await sntp.start(HOST, opts.sntpPort, opts.clockOffsetMs);
+  } catch (err) {
+    process.stderr.write(`[run] the network clock cannot listen: ${err.message}\n`);
+    await stop(1);
+    return;
+  }
+  clock.unref();
+  const sntpPort = clock.address().port;
+  if (opts.portsFile) writePortsFile(opts.portsFile, ports, opts, sntpPort);
   log(`ready: gate ${HOST}:${ports.gate}, connector ${HOST}:${ports.connector}, ` +
-    `master ${HOST}:${ports.master}, heartbeat ${opts.heartbeat} s` +
+    `master ${HOST}:${ports.master}, network clock ${HOST}:${sntpPort} (udp, offset ` +
+    `${opts.clockOffsetMs} ms), heartbeat ${opts.heartbeat} s` +
     (opts.livePushes > 0 ? `, live pushes every ${opts.livePushes} s` : ''));
   if (opts.lifetime > 0) {
     setTimeout(() => {

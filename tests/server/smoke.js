@@ -4,11 +4,13 @@
 // format alone (no Pomelo client library): handshake, acknowledgement, heartbeats, JSON requests
 // with plain and dictionary routes, the login road through gate, connector and the city
 // backend, protobuf both ways (checked byte for byte against the server's own encoder),
-// pushes, a notification, a kick, a close, and the server's close after heartbeat silence.
+// pushes, a notification, a kick, a close, the server's close after heartbeat silence, and the
+// network clock's answer to an SNTP request.
 //
 //   node smoke.js --ports-file F
 
 const assert = require('assert/strict');
+const dgram = require('dgram');
 const fs = require('fs');
 const net = require('net');
 const protobuf = require('pomelo-protobuf');
@@ -465,12 +467,45 @@ async function heartbeatChecks(ports) {
   keep.close();
 }
 
+// One SNTP request to the network clock: a server reply that echoes our transmit time and gives
+// a time within a few seconds of ours (the fixture's clock has no offset).
+function clockCheck(ports) {
+  assert.ok(Number.isInteger(ports.sntpPort) && ports.sntpPort > 0, 'the ports file names sntpPort');
+  const socket = dgram.createSocket('udp4');
+  const request = Buffer.alloc(48);
+  request[0] = (4 << 3) | 3; // version 4, client
+  request.writeUInt32BE(0x01020304, 40);
+  request.writeUInt32BE(0x05060708, 44);
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('no answer from the network clock')), WAIT_MS);
+    socket.on('message', (reply) => {
+      clearTimeout(timer);
+      socket.close();
+      try {
+        assert.equal(reply.length, 48);
+        assert.equal(reply[0] & 7, 4, 'server mode');
+        assert.equal(reply[0] >> 6, 0, 'no leap alarm');
+        assert.equal(reply[1], 1, 'stratum 1');
+        assert.equal(reply.readUInt32BE(24), 0x01020304, 'originate echoed');
+        assert.equal(reply.readUInt32BE(28), 0x05060708, 'originate echoed');
+        const transmit = reply.readUInt32BE(40) - 2208988800 + reply.readUInt32BE(44) / 2 ** 32;
+        assert.ok(Math.abs(transmit - Date.now() / 1000) < 5, `transmit time ${transmit}`);
+        resolve();
+      } catch (err) {
+        reject(err);
+      }
+    });
+    socket.send(request, ports.sntpPort, '127.0.0.1');
+  });
+}
+
 async function main() {
   const i = process.argv.indexOf('--ports-file');
   const file = i > 0 ? process.argv[i + 1] : process.env.ZOLT_POMELO_PORTS_FILE;
   if (!file) throw new Error('usage: smoke.js --ports-file FILE');
   const ports = JSON.parse(fs.readFileSync(file, 'utf8'));
   checkLoopbackOnly(ports);
+  await clockCheck(ports);
   await gateChecks(ports);
   await Promise.all([connectorChecks(ports), heartbeatChecks(ports)]);
   console.log('smoke: all checks passed');
