@@ -6,7 +6,9 @@
 #include <spdlog/spdlog.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
+#include <set>
 
 namespace zolt::engine {
 
@@ -94,6 +96,16 @@ std::size_t LogCapture::Count(std::string_view part) const {
 void LogCapture::Clear() {
     std::lock_guard lock(sink_->read);
     sink_->lines.clear();
+}
+
+void NotBuiltYet(std::string_view operation) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> warned;
+    {
+        std::lock_guard lock(mutex);
+        if (!warned.emplace(operation).second) return;
+    }
+    Log::Warning("{} is not built yet; nothing done", operation);
 }
 
 }  // namespace zolt::engine

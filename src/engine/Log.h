@@ -56,6 +56,10 @@ public:
     static void SetConsole(bool on);
 };
 
+// The stand-in body of an operation whose feature is not built yet: one warning naming it the
+// first time, then silence. Any thread.
+void NotBuiltYet(std::string_view operation);
+
 // Records every line written while it lives (from any thread), for tests. Several may be alive.
 class LogCapture {
 public:

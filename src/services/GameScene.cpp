@@ -1,10 +1,12 @@
 #include "services/GameScene.h"
 
+#include "account/UIGooglePlayModal.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "engine/GameObject.h"
 #include "map/MapSlots.h"
+#include "quests/QuestSlots.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
 #include "ui/MainScene.h"
@@ -39,6 +41,8 @@ GameManager* GameScene::Build() {
     if (!hub) return nullptr;
     BuildOnboarding(*hub);
     MapSlots::Install();
+    QuestSlots::Install();
+    UIGooglePlayModal::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
     return hub;
 }
