@@ -66,6 +66,20 @@ inline void ClearQuestState(GameManager* hub, bool slots) {
     if (slots) QuestHooks::Reset();
 }
 
+// The rewards toasts waiting or on screen, oldest first: their rows.
+inline std::vector<Rewards> RewardToasts() {
+    std::vector<Rewards> out;
+    UINotification* keeper = UINotification::Instance();
+    if (!keeper) return out;
+    for (engine::GameObject* toast : keeper->notifications()) {
+        auto* item = toast ? toast->GetComponentInChildren<UINotificationItemWRewards>(
+                                 engine::Inactive::Include)
+                           : nullptr;
+        if (item) out.push_back(item->dict);
+    }
+    return out;
+}
+
 class QuestTest : public PushTest {
 protected:
     // The scene has filled the slots it answers (the game-services modal); the test's own go
@@ -79,20 +93,6 @@ protected:
         for (const auto& entry : GameManager::QuestPushRoutes())
             if (entry.route == route) return (hub->*entry.handler)(parsed);
         ADD_FAILURE() << "no quest route " << route;
-    }
-
-    // The rewards toasts waiting or on screen, oldest first: their rows.
-    static std::vector<Rewards> RewardToasts() {
-        std::vector<Rewards> out;
-        UINotification* keeper = UINotification::Instance();
-        if (!keeper) return out;
-        for (engine::GameObject* toast : keeper->notifications()) {
-            auto* item = toast ? toast->GetComponentInChildren<UINotificationItemWRewards>(
-                                     engine::Inactive::Include)
-                               : nullptr;
-            if (item) out.push_back(item->dict);
-        }
-        return out;
     }
 
     template <typename Quest>
