@@ -65,50 +65,41 @@ void AppendList(std::vector<std::shared_ptr<CityQuest>>& quests, const Json& lis
     }
 }
 
-// What a collect and a dismiss do once the server has answered, whatever its code: the quest
-// leaves the list at once (the list a push has replaced meanwhile no longer holds it), its row
-// the window, and the quest views follow.
-void TakeOut(GameManager& hub, const std::shared_ptr<CityQuest>& quest,
-             const engine::Ref<QuestDisplay>& row) {
+enum class Action { Collect, Dismiss };
+
+// Sends the collect or the dismiss and, once the server has answered, whatever its code: the
+// quest leaves the list at once (a list a push has replaced meanwhile no longer holds it), its row
+// the window; the counters and the quest views follow, and a collect counts for attribution and
+// shows its rewards. A request that got no answer changes nothing.
+engine::Routine Settle(GameManager& hub, Action action, std::shared_ptr<CityQuest> quest,
+                       engine::Ref<QuestDisplay> row) {
+    const bool collect = action == Action::Collect;
+    const std::int32_t id = quest->GetID();
+    GameManager::BlockUI();
+    Response response;
+    RequestManager& requests = RequestManager::Instance();
+    co_await (collect ? requests.CollectCityQuest(id, response)
+                      : requests.DismissCityQuest(id, response));
+    if (response.Code == 0) {
+        Log::Warning("City quest {} not {}: the request got no answer", id,
+                     collect ? "collected" : "dismissed");
+        GameManager::UnBlockUI();
+        co_return;
+    }
     auto& quests = hub.cityQuests;
     quests.erase(std::remove(quests.begin(), quests.end(), quest), quests.end());
     ActionExtensions::Fire(QuestHooks::RemoveQuestRow, row);
     hub.UpdateAllCompletedQuests();
     hub.UpdateAllAvailableQuests();
-}
-
-engine::Routine CollectRoutine(GameManager& hub, std::shared_ptr<CityQuest> quest,
-                               engine::Ref<QuestDisplay> row) {
-    GameManager::BlockUI();
-    Response response;
-    co_await RequestManager::Instance().CollectCityQuest(quest->GetID(), response);
-    if (response.Code == 0) {
-        Log::Warning("City quest {} not collected: the request got no answer", quest->GetID());
-        GameManager::UnBlockUI();
-        co_return;
-    }
-    TakeOut(hub, quest, row);
-    AppsFlyerManager::TrackEvent(AppsFlyerEvent::EventName::collectQuest);
+    if (collect) AppsFlyerManager::TrackEvent(AppsFlyerEvent::EventName::collectQuest);
     hub.StartRoutine(hub.IUpdateQuestsWindows());
-    const Rewards rewards = quests::CollectedRewards(*quest);
-    MetricsManagerHandler::Log_CollectQuestCompleted(std::string(kQuestType), quest->GetID());
-    quests::ShowRewardsToast(rewards);
-    GameManager::UnBlockUI();
-}
-
-engine::Routine DismissRoutine(GameManager& hub, std::shared_ptr<CityQuest> quest,
-                               engine::Ref<QuestDisplay> row) {
-    GameManager::BlockUI();
-    Response response;
-    co_await RequestManager::Instance().DismissCityQuest(quest->GetID(), response);
-    if (response.Code == 0) {
-        Log::Warning("City quest {} not dismissed: the request got no answer", quest->GetID());
-        GameManager::UnBlockUI();
-        co_return;
+    if (collect) {
+        const Rewards rewards = quests::CollectedRewards(*quest);
+        MetricsManagerHandler::Log_CollectQuestCompleted(std::string(kQuestType), id);
+        quests::ShowRewardsToast(rewards);
+    } else {
+        MetricsManagerHandler::Log_DismissQuest(std::string(kQuestType), id);
     }
-    TakeOut(hub, quest, row);
-    hub.StartRoutine(hub.IUpdateQuestsWindows());
-    MetricsManagerHandler::Log_DismissQuest(std::string(kQuestType), quest->GetID());
     GameManager::UnBlockUI();
 }
 
@@ -148,7 +139,7 @@ void GameManager::CollectCityQuest(std::shared_ptr<CityQuest> quest,
         Log::Warning("GameManager.CollectCityQuest: no quest; nothing sent");
         return;
     }
-    StartRoutine(CollectRoutine(*this, std::move(quest), std::move(row)));
+    StartRoutine(Settle(*this, Action::Collect, std::move(quest), std::move(row)));
 }
 
 void GameManager::DismissCityQuest(std::shared_ptr<CityQuest> quest,
@@ -157,7 +148,7 @@ void GameManager::DismissCityQuest(std::shared_ptr<CityQuest> quest,
         Log::Warning("GameManager.DismissCityQuest: no quest; nothing sent");
         return;
     }
-    StartRoutine(DismissRoutine(*this, std::move(quest), std::move(row)));
+    StartRoutine(Settle(*this, Action::Dismiss, std::move(quest), std::move(row)));
 }
 
 engine::Routine GameManager::IUpdateQuestsWindows() {

@@ -47,47 +47,38 @@ engine::Routine StartQuest(Kind kind, std::shared_ptr<Quest> quest,
     GameManager::UnBlockUI();
 }
 
-template <typename Quest>
-engine::Routine CollectOne(GameManager& hub, Kind kind, std::shared_ptr<Quest> quest,
-                           GameManager::QuestCollected<Quest> callback) {
-    GameManager::BlockUI();
-    Response response;
-    co_await (RequestManager::Instance().*kind.collect)(quest->Id, response);
-    if (callback) callback(response.Code == Response::OK, quest);
-    if (response.Code == 0) {
-        Log::Warning("The {} quest {} not collected: the request got no answer", kind.name,
-                     quest->Id);
-    } else {
-        quests::ShowRewardsToast(quests::CollectedRewards(*quest));
-    }
-    hub.UpdateAllCompletedQuests();
-    hub.UpdateAllAvailableQuests();
-    GameManager::UnBlockUI();
-}
+enum class Toast { OfTheQuest, Sums };
 
+// Collects the quests one request after another, calling back for each; then one rewards toast:
+// of the one quest (group separators, the experience with the hero's bonus) or the plain sums of
+// a list, refused quests included. A quest whose request got no answer adds nothing, and shows
+// no toast of its own.
 template <typename Quest>
-engine::Routine CollectAll(GameManager& hub, Kind kind, std::vector<std::shared_ptr<Quest>> list,
-                           GameManager::QuestCollected<Quest> callback) {
+engine::Routine Collect(GameManager& hub, Kind kind, std::vector<std::shared_ptr<Quest>> list,
+                        GameManager::QuestCollected<Quest> callback, Toast toast) {
     GameManager::BlockUI();
     quests::RewardSums sums;
+    Rewards rows;
     bool answered = list.empty();
     for (const std::shared_ptr<Quest>& quest : list) {
         if (!quest) continue;
         Response response;
         co_await (RequestManager::Instance().*kind.collect)(quest->Id, response);
         if (callback) callback(response.Code == Response::OK, quest);
-        // Refused quests count too; one that never got an answer adds nothing.
         if (response.Code == 0) {
             Log::Warning("The {} quest {} not collected: the request got no answer", kind.name,
                          quest->Id);
             continue;
         }
         answered = true;
-        quests::ForEachReward(*quest, [&sums](std::string_view sprite, std::int64_t amount) {
-            sums.Add(sprite, amount);
-        });
+        if (toast == Toast::OfTheQuest)
+            rows = quests::CollectedRewards(*quest);
+        else
+            quests::ForEachReward(*quest, [&sums](std::string_view sprite, std::int64_t amount) {
+                sums.Add(sprite, amount);
+            });
     }
-    if (answered) quests::ShowRewardsToast(sums.Plain());
+    if (answered) quests::ShowRewardsToast(toast == Toast::OfTheQuest ? rows : sums.Plain());
     hub.UpdateAllCompletedQuests();
     hub.UpdateAllAvailableQuests();
     GameManager::UnBlockUI();
@@ -131,30 +122,33 @@ void GameManager::StartVipQuest(std::shared_ptr<AllianceQuest> quest, QuestStart
 void GameManager::CollectDailyQuest(std::shared_ptr<DailyQuest> quest,
                                     QuestCollected<DailyQuest> callback) {
     if (Present(quest, "CollectDailyQuest"))
-        StartRoutine(CollectOne(*this, kDaily, std::move(quest), std::move(callback)));
+        StartRoutine(
+            Collect(*this, kDaily, {std::move(quest)}, std::move(callback), Toast::OfTheQuest));
 }
 void GameManager::CollectAllianceQuest(std::shared_ptr<AllianceQuest> quest,
                                        QuestCollected<AllianceQuest> callback) {
     if (Present(quest, "CollectAllianceQuest"))
-        StartRoutine(CollectOne(*this, kAlliance, std::move(quest), std::move(callback)));
+        StartRoutine(
+            Collect(*this, kAlliance, {std::move(quest)}, std::move(callback), Toast::OfTheQuest));
 }
 void GameManager::CollectVipQuest(std::shared_ptr<AllianceQuest> quest,
                                   QuestCollected<AllianceQuest> callback) {
     if (Present(quest, "CollectVipQuest"))
-        StartRoutine(CollectOne(*this, kVip, std::move(quest), std::move(callback)));
+        StartRoutine(
+            Collect(*this, kVip, {std::move(quest)}, std::move(callback), Toast::OfTheQuest));
 }
 
 void GameManager::CollectDailyQuests(std::vector<std::shared_ptr<DailyQuest>> quests,
                                      QuestCollected<DailyQuest> callback) {
-    StartRoutine(CollectAll(*this, kDaily, std::move(quests), std::move(callback)));
+    StartRoutine(Collect(*this, kDaily, std::move(quests), std::move(callback), Toast::Sums));
 }
 void GameManager::CollectAllianceQuests(std::vector<std::shared_ptr<AllianceQuest>> quests,
                                         QuestCollected<AllianceQuest> callback) {
-    StartRoutine(CollectAll(*this, kAlliance, std::move(quests), std::move(callback)));
+    StartRoutine(Collect(*this, kAlliance, std::move(quests), std::move(callback), Toast::Sums));
 }
 void GameManager::CollectVipQuests(std::vector<std::shared_ptr<AllianceQuest>> quests,
                                    QuestCollected<AllianceQuest> callback) {
-    StartRoutine(CollectAll(*this, kVip, std::move(quests), std::move(callback)));
+    StartRoutine(Collect(*this, kVip, std::move(quests), std::move(callback), Toast::Sums));
 }
 
 }  // namespace zolt

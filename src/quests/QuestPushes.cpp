@@ -75,6 +75,13 @@ void ForEachObject(std::string_view route, const Json& list, Visit&& visit) {
     }
 }
 
+// `key` of an object message holding a plain value; null (logged where it is of the wrong kind)
+// otherwise.
+const Json* MessageValue(std::string_view route, const Json& message, std::string_view key) {
+    const Json* body = push::Message(route, message);
+    return body ? push::Value(route, *body, key) : nullptr;
+}
+
 // A member name read as a whole number (a task id, chest points); none, logged, otherwise.
 std::optional<std::int32_t> MemberKey(std::string_view route, const std::string& name) {
     const Converted<std::int32_t> key = ConvertJson::ToInt32(std::string_view(name));
@@ -204,8 +211,7 @@ void GameManager::DefineGameEventDelegatesQuests() {
 // {"quest_id"}: the toast, then the quest's special effect.
 void GameManager::OnQuestCompleted(const Json& message) {
     constexpr std::string_view route = "onQuestCompleted";
-    const Json* body = push::Message(route, message);
-    const Json* id = body ? push::Value(route, *body, "quest_id") : nullptr;
+    const Json* id = MessageValue(route, message, "quest_id");
     if (!id) return;
     const auto questId = GetValue<std::int32_t>(id, "quest_id");
     ScheduleTask([questId] {
@@ -301,8 +307,7 @@ void GameManager::OnRefreshThreshold(const Json& message) {
 // {"threshold"}: the first chest of those points is collected.
 void GameManager::OnCollectThresholdChest(const Json& message) {
     constexpr std::string_view route = "onCollectThresholdChest";
-    const Json* body = push::Message(route, message);
-    const Json* threshold = body ? push::Value(route, *body, "threshold") : nullptr;
+    const Json* threshold = MessageValue(route, message, "threshold");
     if (!threshold) return;
     const auto key = GetValue<std::int32_t>(threshold, "threshold");
     const auto chest =

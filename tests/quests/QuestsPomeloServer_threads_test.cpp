@@ -4,24 +4,15 @@
 // still leaves and toasts, the dismiss, and a collect-all with a refused quest in the middle;
 // each request body read back from the server.
 #include "core/SocialHooks.h"
+#include "core/support/GameServerFixture.h"
 #include "data/Utils.h"
-#include "engine/support/TempFolder.h"
 #include "quests/QuestRewards.h"
 #include "quests/support/QuestFixture.h"
-#include "services/GameScene.h"
-#include "session/PomeloClient.h"
-#include "session/PomeloManager.h"
 #include "session/RecordField.h"
-#include "support/EngineFixture.h"
-#include "support/PomeloServer.h"
-#include "support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,78 +21,16 @@ namespace {
 
 using engine::Json;
 
-Json ReadServerData(const std::string& name) {
-    std::ifstream file(std::string(ZOLT_SOURCE_DIR "/tests/server/data/") + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return ParseJson(text.str());
-}
-
-class QuestsPomeloServer : public PomeloServerTest {
+class QuestsPomeloServer : public GameServerTest {
 protected:
     void SetUp() override {
-        PomeloServerTest::SetUp();
+        GameServerTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::Preferences::Open(folder.path());
-        ClearModel();
-        ResetPushModel();
-        app.emplace();
-        session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = GameScene::Build();
-        ClearQuestState(hub, /*slots=*/false);
-        app->Step();
-        GameManager::UnBlockUI();
-        HubHooks::ShowNotification = [this](const std::string& title, const std::string& text,
-                                            const std::string& icon) {
-            toasts.push_back({title, text, icon});
-        };
         SocialHooks::DisplayTimer = [this](const std::shared_ptr<QueueTimer>&) { ++bars; };
         QuestHooks::RemoveQuestRow = [this](engine::Ref<QuestDisplay>) { ++removedRows; };
     }
-    void TearDown() override {
-        if (client) client->Dispose();
-        client.reset();
-        ClearQuestState(hub, /*slots=*/true);
-        app.reset();
-        ResetPushModel();
-        ClearModel();
-        engine::Preferences::Close();
-    }
+    void ClearFeature() override { ClearQuestState(hub, /*slots=*/true); }
 
-    // The connector with the hub's handlers on it, and the server's login data loaded; the city
-    // quests follow by push.
-    void Connect() {
-        std::string error;
-        client = PomeloClient::Create(Server().host, Server().connectorPort, {}, {}, &error);
-        ASSERT_TRUE(client) << error;
-        bool accepted = false;
-        ASSERT_TRUE(client->Connect([&](HandshakeOutcome outcome, const Json&) {
-            accepted = outcome == HandshakeOutcome::Accepted;
-        }));
-        ASSERT_TRUE(Step([&] { return accepted; }));
-        session->SetClient(client);
-        hub->DefineGameEventDelegates();
-        GameManager::LoadDataFromConfig(engine::Share(ReadServerData("config.json")));
-        const Json entry = ReadServerData("entry.json");
-        Game::Instance().User =
-            std::make_shared<User>(*entry.Find("default")->Find("msg")->Find("user"));
-        const Json init = Ask("city.cityHandler.initGame", R"({"configMd5": "EMPTY"})");
-        ASSERT_EQ(GetField<int>(init, "code"), 200);
-        hub->LoadInitData(*init.Find("msg"));
-    }
-
-    Json Ask(std::string_view route, std::string_view body) {
-        std::optional<Json> reply;
-        client->request(std::string(route), ParseJson(body), [&](Json r) { reply = std::move(r); });
-        EXPECT_TRUE(Step([&] { return reply.has_value(); })) << route;
-        return reply ? std::move(*reply) : Json::Object();
-    }
-    std::string LastBody(std::string_view route) {
-        const Json reply =
-            Ask("city.testHandler.lastRequest", fmt::format(R"({{"route": "{}"}})", route));
-        const Json* body = reply.Find("msg") ? reply.Find("msg")->Find("body") : nullptr;
-        return body && !body->IsNull() ? body->Text() : "none";
-    }
     void Refuse(int questId) {
         const Json reply =
             Ask("city.testHandler.refuseQuest", fmt::format(R"({{"questId": {}}})", questId));
@@ -112,7 +41,6 @@ protected:
                                fmt::format(R"({{"route": "{}", "message": {}}})", route, message));
         ASSERT_EQ(GetField<int>(reply, "code"), 200);
     }
-    bool Step(const std::function<bool()>& done) { return StepUntil(app->app(), done, 15); }
     // Until a rewards toast with these rows is queued (each stays a few seconds of frames).
     bool UntilRewards(const Rewards& rows) {
         return Step([&rows] {
@@ -136,15 +64,8 @@ protected:
         return Utils::FormatNumber(quests::WithHeroExperience(xp));
     }
 
-    TempFolder folder;
-    std::optional<FreshApp> app;
-    PomeloManager* session = nullptr;
-    GameManager* hub = nullptr;
-    std::shared_ptr<PomeloClient> client;
-    std::vector<Toast> toasts;
     int bars = 0;
     int removedRows = 0;
-    engine::LogCapture log;
 };
 
 TEST_F(QuestsPomeloServer, TheRoadOfTheQuests) {
