@@ -243,12 +243,12 @@ void RunNpm() {
         return;
     }
     const fs::path dir = pattern;
-    Json spec = Json::Object();
-    spec.Set("dict", Dict().Clone());
-    Json& protos = spec.Set("protos", Json::Object());
+    Json plan = Json::Object();
+    plan.Set("dict", Dict().Clone());
+    Json& protos = plan.Set("protos", Json::Object());
     protos.Set("server", ServerProtos().Clone());
     protos.Set("client", Json::Object());
-    Json& list = spec.Set("cases", Json::Array());
+    Json& list = plan.Set("cases", Json::Array());
     auto add = [&](std::string name, std::string kind, std::string_view route, std::uint32_t id,
                    const Bytes& package, const Json* message, bool pending) {
         const std::string file = fmt::format("case{}.bin", list.Size());
@@ -273,7 +273,7 @@ void RunNpm() {
     add("push, 64 KiB JSON", "push", kJsonPushRoute, 0, c.jsonPush, nullptr, false);
     add("push, 3 KB protobuf", "push", kProtoPushRoute, 0, c.protoPush, nullptr, false);
     add("reply, small JSON", "response", kReplyRoute, kReplyId, c.reply, nullptr, true);
-    Write(dir / "cases.json", spec.Write());
+    Write(dir / "cases.json", plan.Write());
 
     const std::string script = std::string(ZOLT_SOURCE_DIR) + "/bench/npm_codec.js";
     const std::string command = fmt::format("node '{}' '{}' 0.5", script, dir.string());

@@ -62,11 +62,11 @@ function main() {
     process.stderr.write('usage: npm_codec.js CASES_DIR [SECONDS_PER_CASE]\n');
     process.exit(2);
   }
-  const spec = JSON.parse(fs.readFileSync(path.join(dir, 'cases.json'), 'utf8'));
-  const dict = spec.dict || {};
+  const plan = JSON.parse(fs.readFileSync(path.join(dir, 'cases.json'), 'utf8'));
+  const dict = plan.dict || {};
   const abbrs = {};
   for (const route of Object.keys(dict)) abbrs[dict[route]] = route;
-  protobuf.init({ encoderProtos: spec.protos.client || {}, decoderProtos: spec.protos.server || {} });
+  protobuf.init({ encoderProtos: plan.protos.client || {}, decoderProtos: plan.protos.server || {} });
 
   // A Pomelo client's decoding of one data package, as pomelo's own clients do it.
   function decodeData(bytes, routeOfId) {
@@ -75,7 +75,7 @@ function main() {
     let route = msg.route;
     if (msg.compressRoute) route = abbrs[route];
     if (msg.type === Message.TYPE_RESPONSE) route = routeOfId(msg.id);
-    const body = spec.protos.server[route]
+    const body = plan.protos.server[route]
       ? protobuf.decode(route, msg.body)
       : JSON.parse(Protocol.strdecode(msg.body));
     return { route, id: msg.id, body };
@@ -83,14 +83,14 @@ function main() {
 
   const results = {};
   let failed = false;
-  for (const c of spec.cases) {
+  for (const c of plan.cases) {
     const bytes = fs.readFileSync(path.join(dir, c.package));
     let ok = true;
     let perSecond = 0;
     if (c.kind === 'request') {
       const compress = Object.prototype.hasOwnProperty.call(dict, c.route);
       const route = compress ? dict[c.route] : c.route;
-      const useProto = !!spec.protos.client[c.route];
+      const useProto = !!plan.protos.client[c.route];
       const encode = () => {
         const body = useProto ? protobuf.encode(c.route, c.message)
           : Protocol.strencode(JSON.stringify(c.message));

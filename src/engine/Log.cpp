@@ -6,9 +6,9 @@
 #include <spdlog/spdlog.h>
 
 #include <atomic>
-#include <functional>
 #include <mutex>
 #include <set>
+#include <string>
 
 namespace zolt::engine {
 
@@ -71,6 +71,17 @@ void Log::SetConsole(bool on) {
         b.all->remove_sink(b.console);
 }
 
+void NotBuiltYet(std::string_view member) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> reported;
+    {
+        std::lock_guard lock(mutex);
+        if (reported.contains(member)) return;
+        reported.emplace(member);
+    }
+    Log::Warning("{} is not built yet; it does nothing", member);
+}
+
 LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
     sink_->set_pattern("%v");
     backend().all->add_sink(sink_);
@@ -96,16 +107,6 @@ std::size_t LogCapture::Count(std::string_view part) const {
 void LogCapture::Clear() {
     std::lock_guard lock(sink_->read);
     sink_->lines.clear();
-}
-
-void NotBuiltYet(std::string_view operation) {
-    static std::mutex mutex;
-    static std::set<std::string, std::less<>> warned;
-    {
-        std::lock_guard lock(mutex);
-        if (!warned.emplace(operation).second) return;
-    }
-    Log::Warning("{} is not built yet; nothing done", operation);
 }
 
 }  // namespace zolt::engine

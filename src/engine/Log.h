@@ -56,9 +56,9 @@ public:
     static void SetConsole(bool on);
 };
 
-// The stand-in body of an operation whose feature is not built yet: one warning naming it the
-// first time, then silence. Any thread.
-void NotBuiltYet(std::string_view operation);
+// The body of an operation that a later part of the client defines, until it does: one warning
+// naming `member` ("GameManager::ILeaveChannel") the first time it is reached, then silence.
+void NotBuiltYet(std::string_view member);
 
 // Records every line written while it lives (from any thread), for tests. Several may be alive.
 class LogCapture {

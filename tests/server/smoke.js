@@ -29,11 +29,28 @@ const WAIT_MS = 5000;
 
 // The handler routes in sorted order, numbered from 1, then config/dictionary.json.
 const EXPECTED_DICT = [
+  'city.allianceHandler.allianceManagement',
+  'city.allianceHandler.applications',
+  'city.allianceHandler.checkAcronym',
+  'city.allianceHandler.checkName',
+  'city.allianceHandler.createAlliance',
+  'city.allianceHandler.getByName',
+  'city.allianceHandler.invites',
+  'city.allianceHandler.join',
+  'city.allianceHandler.kick',
+  'city.allianceHandler.leave',
+  'city.allianceHandler.playerManagement',
+  'city.allianceHandler.setStatus',
+  'city.allianceHandler.setUserRank',
+  'city.allianceTestHandler.crown',
   'city.blackMarketHandler.init',
   'city.cityHandler.collectAllianceQuest',
   'city.cityHandler.collectDailyQuest',
   'city.cityHandler.collectQuest',
   'city.cityHandler.collectVipQuest',
+  'city.cityHandler.getAlliance',
+  'city.cityHandler.getAllianceMembers',
+  'city.cityHandler.getAlliances',
   'city.cityHandler.initGame',
   'city.cityHandler.instantBuild',
   'city.cityHandler.instantDemolish',
@@ -354,6 +371,18 @@ async function connectorChecks(ports) {
   assert.deepEqual(answers[init], data.initGame);
   assert.ok(answers[init].msg.player, 'init data has a player');
   assert.deepEqual(answers[post], data.postInitGame);
+
+  // The alliance backend: a leave is answered and followed by the player's new user record.
+  const leave = id++;
+  c.request(leave, 'city.allianceHandler.leave', {});
+  const left = {};
+  for (let i = 0; i < 2; i++) {
+    const msg = await c.nextMessage();
+    left[msg.type === MSG_PUSH ? msg.route : msg.id] = JSON.parse(msg.body.toString('utf8'));
+  }
+  assert.deepEqual(left[leave], { code: 200, msg: {} });
+  assert.equal(left.onRefreshUser.user.id, data.entry.default.msg.user.id);
+  assert.equal(left.onRefreshUser.user.allianceId, 0);
 
   // An unknown route is answered with code 500; a body that is not a JSON object with 400.
   const unknown = id++;

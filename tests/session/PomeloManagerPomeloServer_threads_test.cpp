@@ -207,8 +207,10 @@ TEST_F(PomeloManagerPomeloServer, BrokenGatesEndInTheGateRetriesAndALoginOnceThe
         session->InitGame();
         for (int attempt = 0; attempt < 2; ++attempt) {
             const std::string retry = "GATE_CONNECT_ERROR_RETRY_" + std::to_string(attempt);
-            ASSERT_TRUE(StepUntil([&] { return CountSent(retry) == 1; })) << retry;
-            ASSERT_TRUE(session->IsRetrying());
+            // The event is logged on the I/O thread just before the retry's wait is handed to
+            // the main thread, so the wait may start a frame after the event is sent.
+            ASSERT_TRUE(StepUntil([&] { return CountSent(retry) == 1 && session->IsRetrying(); }))
+                << retry;
             RunFor(2.1);
         }
         ASSERT_TRUE(StepUntil([&] { return CountSent("GATE_CONNECT_ERROR_RETRY_2") == 1; }));

@@ -1,9 +1,10 @@
 'use strict';
 // The login data, canned (data/initGame.json and data/postInitGame.json), and the city's
 // construction queue, embassy and help requests on the state of the client's connection
-// (lib/city.js), and its quests (lib/quests.js). A test may script the next reply of a route
-// (city.testHandler.scriptReply).
+// (lib/city.js), its quests (lib/quests.js) and the alliance fetches (lib/alliance.js). A test may
+// script the next reply of a route (city.testHandler.scriptReply).
 
+const alliance = require('../../../../lib/alliance');
 const data = require('../../../../lib/data');
 const city = require('../../../../lib/city');
 const quests = require('../../../../lib/quests');
@@ -156,3 +157,11 @@ Handler.prototype.releaseReinforcements = function (msg, session, next) {
 // The eight quest routes (lib/quests.js): the start and collect of the daily, alliance and VIP
 // quests, and the collect and skip of a city quest.
 quests.addRoutes(Handler.prototype, reply);
+// The alliance fetches, from the connection's alliance world (lib/alliance.js): {} ->
+// {"alliance"} (none outside an alliance), {"members"} (500 outside one), {"alliances"} (every
+// alliance but the player's own).
+for (const name of ['getAlliance', 'getAllianceMembers', 'getAlliances']) {
+  Handler.prototype[name] = function (msg, session, next) {
+    next(null, alliance.answer(this.app, session, `city.cityHandler.${name}`, msg));
+  };
+}

@@ -2,6 +2,7 @@
 // Routes that let a test drive the city backend of its connection: the construction and quest
 // pushes on demand, the next reply of a city route and the quests it refuses.
 
+const alliance = require('../../../../lib/alliance');
 const city = require('../../../../lib/city');
 const quests = require('../../../../lib/quests');
 
@@ -21,7 +22,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.blackMarketHandler.init', 'city.cityHandler.collectQuest', 'city.cityHandler.skipQuest',
   'city.cityHandler.startDailyQuest', 'city.cityHandler.startAllianceQuest',
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
-  'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest'];
+  'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest', ...alliance.ROUTES];
 
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
 // Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the slot's timer to
