@@ -29,7 +29,6 @@ void PushHooks::Reset() {
     OnRefreshTrainTimer = nullptr;
     OnRefreshHealTroopsTimer = nullptr;
     OnFinishHealTroopsTimer = nullptr;
-    DefineGameEventDelegatesQuests = nullptr;
     DefineGameEventDelegatesHeroEquipment = nullptr;
     DefineGameEventDelegatesHeroSupplies = nullptr;
     SetHospitalIndicatorForInjuredTroops = nullptr;
@@ -203,10 +202,6 @@ void GameManager::DefineGameEventDelegates() {
     DefineGameEventDelegatesHeroSupplies();
 
     push::Bind(GeneralPushRoutes());
-}
-
-void GameManager::DefineGameEventDelegatesQuests() {
-    if (PushHooks::DefineGameEventDelegatesQuests) PushHooks::DefineGameEventDelegatesQuests();
 }
 
 void GameManager::DefineGameEventDelegatesHeroEquipment() {

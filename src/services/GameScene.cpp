@@ -1,11 +1,13 @@
 #include "services/GameScene.h"
 
+#include "account/UIGooglePlayModal.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "engine/GameObject.h"
 #include "map/MapScene.h"
 #include "map/MapSlots.h"
+#include "quests/QuestSlots.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
 #include "ui/MainScene.h"
@@ -41,6 +43,8 @@ GameManager* GameScene::Build() {
     BuildOnboarding(*hub);
     MapScene::Build(*hub);
     MapSlots::Install();
+    QuestSlots::Install();
+    UIGooglePlayModal::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
     return hub;
 }

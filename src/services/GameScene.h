@@ -2,7 +2,9 @@
 // (`MainScene::Build`: windows, modals, toasts, blocker, top bar and the hub), then the parts the
 // later subsystems add to it and the slots of the earlier ones they fill: the map's cell
 // subscription on the 2D map view and the map's slots, the onboarding holder with its main
-// tutorial (inactive until the tutorials exist) and the building lookup of the more menu. `zolt-client` and the tests that need the whole scene build it here. Main thread only.
+// tutorial (inactive until the tutorials exist), the building lookup of the more menu, the quests
+// button's tick and the game-services link modal. `zolt-client` and the tests that need the whole
+// scene build it here. Main thread only.
 #pragma once
 
 namespace zolt {

@@ -132,6 +132,18 @@ public:
     engine::Routine RequestHelp(std::string type, Response& response);
     // The black market (core/GameManagerBlackMarket.cpp): "city.blackMarketHandler.init" with {}.
     engine::Routine RequestNewBlackMarketItem(Response& response);
+    // Quests (quests/QuestRequests.cpp): {"questId"}, the id's decimal digits as a JSON string.
+    // "city.cityHandler.collectQuest" and "city.cityHandler.skipQuest" for a city quest.
+    engine::Routine CollectCityQuest(std::int32_t questId, Response& response);
+    engine::Routine DismissCityQuest(std::int32_t questId, Response& response);
+    // "city.cityHandler.startDailyQuest", "startAllianceQuest", "startVipQuest".
+    engine::Routine StartDailyQuest(std::int32_t questId, Response& response);
+    engine::Routine StartAllianceQuest(std::int32_t questId, Response& response);
+    engine::Routine StartVipQuest(std::int32_t questId, Response& response);
+    // "city.cityHandler.collectDailyQuest", "collectAllianceQuest", "collectVipQuest".
+    engine::Routine CollectDailyQuest(std::int32_t questId, Response& response);
+    engine::Routine CollectAllianceQuest(std::int32_t questId, Response& response);
+    engine::Routine CollectVipQuest(std::int32_t questId, Response& response);
     // The alliance's membership and management (alliance/AllianceRequests.cpp): every value
     // travels as a JSON string, numbers as their decimal digits; a request without keys sends {}.
     // Membership: "city.cityHandler.getAlliance", "city.cityHandler.getAllianceMembers",
