@@ -89,6 +89,7 @@ class IncomingMarch;
 class MarchTimer;
 class PlayerGatheringCacheResource;
 class PlayerMarchCacheResource;
+class QuestDisplay;
 class StartRallyTimer;
 class VipQuestTimer;
 
@@ -300,9 +301,10 @@ public:
     // entry at once, and a timer that has run out closes the windows on a later frame. The
     // finish frees the slot, takes the tile off `currentlyBuildingTileId`, puts the finished
     // building in the tile's view slot and the model, and stores the message's "resource" at
-    // once (a waiting resources message, being older, loses that type); the drawing, the toast and the rest follow in one task (kept per builder slot when
-    // the queue refuses it). A timer of a type that is none of the seventeen kinds, or of a tile
-    // without a view slot, finishes without a building (logged).
+    // once (a waiting resources message, being older, loses that type); the drawing, the toast and
+    // the rest follow in one task (kept per builder slot when the queue refuses it). A timer of a
+    // type that is none of the seventeen kinds, or of a tile without a view slot, finishes without
+    // a building (logged).
     static void OnRefreshTimerUpdate(const std::shared_ptr<UpgradeBuildingTimer>& timer,
                                      const engine::Json& payload);
     void OnFinishUpgradeTimer(const std::shared_ptr<UpgradeBuildingTimer>& timer,
@@ -359,6 +361,64 @@ public:
     void SetAllianceQuestTimer(std::shared_ptr<AllianceQuestTimer> timer);
     void SetVipQuestTimer(std::shared_ptr<VipQuestTimer> timer);
     void SetHealTroopsTimer(std::shared_ptr<HealTroopsTimer> timer);
+    // The point chests afresh from an object of chest points to chests {"status", "rewards"}
+    // (the chests and their rewards emptied first). A member whose points are not a number, whose
+    // chest is not an object or repeats earlier points is skipped with one line; with
+    // `skipEmpty` an empty chest ({} or null) is skipped silently. `where` names the source.
+    void SetDailyTaskThresholds(const engine::Json& thresholds, std::string_view where,
+                                bool skipEmpty);
+
+    // ===== Quests (quests/GameManagerCityQuests.cpp, quests/GameManagerTimedQuests.cpp)
+    // Every operation starts its routine on the hub and returns at once; each routine blocks the
+    // interface while it waits for the server. Main thread.
+    // The adviser's quest; none until the first city quests of a login arrive.
+    std::shared_ptr<CityQuest> recommendedQuest;
+    // Replaces `recommendedQuest` and `cityQuests` from the "quests" object of "onRefreshQuests":
+    // {"recommendedQuest", "questsLists" {"completed", "build", "train", "research",
+    // "miscellaneous"}}, the lists in that order.
+    void SetCityQuests(const engine::Json& quests);
+    // Collect (with the rewards toast) or dismiss a city quest; `row` is its row in the city
+    // quests window, or null. Whatever the server's code, the quest leaves the list, the counters
+    // run and the quest views refresh; a request that never got an answer (code 0) changes
+    // nothing.
+    void CollectCityQuest(std::shared_ptr<CityQuest> quest, engine::Ref<QuestDisplay> row);
+    void DismissCityQuest(std::shared_ptr<CityQuest> quest, engine::Ref<QuestDisplay> row);
+    // After the end of the frame: the completed-quests badge, the quests menu, the city quests
+    // window and the adviser's row redrawn from the hub's quests.
+    engine::Routine IUpdateQuestsWindows();
+
+    // Starting a timed quest: `callback` gets true on 200, false on 500, and is not called for
+    // any other code. The timer and the new status come by push.
+    using QuestStarted = std::function<void(bool success)>;
+    void StartDailyQuest(std::shared_ptr<DailyQuest> quest, QuestStarted callback);
+    void StartAllianceQuest(std::shared_ptr<AllianceQuest> quest, QuestStarted callback);
+    void StartVipQuest(std::shared_ptr<AllianceQuest> quest, QuestStarted callback);
+    engine::Routine IStartDailyQuest(std::shared_ptr<DailyQuest> quest, QuestStarted callback);
+    engine::Routine IStartAllianceQuest(std::shared_ptr<AllianceQuest> quest,
+                                        QuestStarted callback);
+    engine::Routine IStartVipQuest(std::shared_ptr<AllianceQuest> quest, QuestStarted callback);
+    // Collecting: `callback` gets (code == 200, quest) for each quest; one rewards toast shows
+    // the quest's rewards (a list: their sums) whatever the code, then the counters run. The
+    // lists are left to the callers' callbacks and the pushes. A request that never got an
+    // answer (code 0) adds no rewards; a collect of one such quest shows no toast.
+    template <typename Quest>
+    using QuestCollected = std::function<void(bool success, const std::shared_ptr<Quest>& quest)>;
+    void CollectDailyQuest(std::shared_ptr<DailyQuest> quest, QuestCollected<DailyQuest> callback);
+    void CollectAllianceQuest(std::shared_ptr<AllianceQuest> quest,
+                              QuestCollected<AllianceQuest> callback);
+    void CollectVipQuest(std::shared_ptr<AllianceQuest> quest,
+                         QuestCollected<AllianceQuest> callback);
+    void CollectDailyQuests(std::vector<std::shared_ptr<DailyQuest>> quests,
+                            QuestCollected<DailyQuest> callback);
+    void CollectAllianceQuests(std::vector<std::shared_ptr<AllianceQuest>> quests,
+                               QuestCollected<AllianceQuest> callback);
+    void CollectVipQuests(std::vector<std::shared_ptr<AllianceQuest>> quests,
+                          QuestCollected<AllianceQuest> callback);
+
+    // Whether the player is signed in to game services (account sets it); false: signed out.
+    static inline bool isSocialAuthenticated = false;
+    // The native rate-the-app dialog (services).
+    void RateMyAppNativePopUp();
 
     // The own-march bookkeeping (GameManagerMarches.cpp). Adding builds the record and its timer
     // from one march (gathering) object, drops earlier records of that id, keeps one timer per id
@@ -383,8 +443,9 @@ public:
     // (toasts, events, the rally sign), so a refused task loses no model change.
     // A rally message: with "cancelled" (any value) the rally of "owner"."id" leaves its table
     // and its start timer ends; otherwise it is merged into the rally of that owner held in
-    // either table, or added to the table of its own side. Then `UpdateRally` (not for a cancellation without an owner),
-    // `UpdateMarchMenu` and the rally sign; a new rally with a target is announced by a toast.
+    // either table, or added to the table of its own side. Then `UpdateRally` (not for a
+    // cancellation without an owner), `UpdateMarchMenu` and the rally sign; a new rally with a
+    // target is announced by a toast.
     void RefreshRally(const engine::Json& data);
     // A member message {"rallyId", "member", "isRemoved"}: the member flagged removed (and taken
     // out of its rally unless the rally window is current), or added to or replaced in its
@@ -398,6 +459,12 @@ public:
     void CheckAndWaitForRally(engine::Json data);
     // The checks of all running rally waits together.
     std::int32_t noOfChecks = 0;
+
+    // ===== World map (map/GameManagerMap.cpp)
+    // The 2D map's cell requests, each a routine on the hub that shows the bottom loader while it
+    // waits (at most about 6 s); the reply is not read. `cellsArray` holds the cell ids.
+    void SubscribeToMapZone(engine::Json cellsArray, bool isFirstSubscribe);
+    void UnsubscribeTpMapZone(engine::Json cellsArray, bool isLastUnsubscribe);
 
     // ===== Alliance (alliance/GameManagerAlliance.cpp, alliance/GameManagerAllianceManagement.cpp)
     // Each operation starts its routine on this hub and returns at once; the routines run side by
@@ -495,17 +562,20 @@ public:
     static const std::vector<PushRoute>& GeneralPushRoutes();
 
     // Main thread, on every login while the login reply is handled: the feature families'
-    // routes (timers, map, quests, hero equipment, hero supplies, each registered by its
-    // subsystem through `PushHooks`), then the 43 general ones, all on the new connection's
-    // client (`RequestManager::On`). A push for a route is handled by the hub of the moment.
+    // routes (timers, map, quests, hero equipment, hero supplies; the map's in map/, the quests'
+    // in quests/, the heroes' through their `PushHooks` slots), then the 43 general ones, all on
+    // the new connection's client (`RequestManager::On`). A push for a route is handled by the
+    // hub of the moment.
     void DefineGameEventDelegates();
     // The ten routes of the city's timers (city/ConstructionPushes.cpp), in their order: for
     // builder slot 1 and then 2 the construction refresh and finish, then research, training and
     // healing (whose handlers are `PushHooks` slots).
     void DefineGameEventDelegatesTimers();
     static const std::vector<PushRoute>& TimerPushRoutes();
-    void DefineGameEventDelegatesMap();
+    void DefineGameEventDelegatesMap();  // the map's and marches' ten (map/MapPushes.cpp)
+    // The seventeen quest routes (quests/QuestPushes.cpp), in their order.
     void DefineGameEventDelegatesQuests();
+    static const std::vector<PushRoute>& QuestPushRoutes();
     void DefineGameEventDelegatesHeroEquipment();
     void DefineGameEventDelegatesHeroSupplies();
 
@@ -612,13 +682,30 @@ public:
     void OnRefreshTrainTimer(const engine::Json& message);
     void OnRefreshHealTroopsTimer(const engine::Json& message);
     void OnFinishHealTroopsTimer(const engine::Json& message);
+    // --- quests, daily tasks and their chests (quests/QuestPushes.cpp)
+    void OnQuestCompleted(const engine::Json& message);
+    void OnRefreshDailyQuests(const engine::Json& message);
+    void OnUpdatedDailyTask(const engine::Json& message);
+    void OnRefreshDailyTasks(const engine::Json& message);
+    void OnRefreshPoints(const engine::Json& message);
+    void OnRefreshThreshold(const engine::Json& message);
+    void OnCollectThresholdChest(const engine::Json& message);
+    void OnRefreshAllianceQuests(const engine::Json& message);
+    void OnRefreshVipQuests(const engine::Json& message);
+    void OnRefreshDailyQuestsTimer(const engine::Json& message);
+    void OnRefreshAllianceQuestsTimer(const engine::Json& message);
+    void OnRefreshVipQuestsTimer(const engine::Json& message);
+    void OnDailyQuestCompleted(const engine::Json& message);
+    void OnAllianceQuestCompleted(const engine::Json& message);
+    void OnVipQuestCompleted(const engine::Json& message);
+    void OnRefreshQuests(const engine::Json& message);
+    void OnRefreshGoogleEvent(const engine::Json& message);
 
     // Main thread; see above.
     static constexpr std::size_t kParkedChatLimit = 100;
     std::array<Task, static_cast<std::size_t>(PushRefresh::Count)> parkedRefreshes_;
     // Per kind, alive while a refresh of that kind waits in the queue.
-    std::array<std::weak_ptr<void>, static_cast<std::size_t>(PushRefresh::Count)>
-        refreshesWaiting_;
+    std::array<std::weak_ptr<void>, static_cast<std::size_t>(PushRefresh::Count)> refreshesWaiting_;
     // The player's alliance before the oldest user push whose redraw waits in its slot.
     std::optional<std::int32_t> parkedAllianceBefore_;
     // Item refreshes the queue refused, each run by the frame step.

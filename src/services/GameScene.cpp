@@ -1,11 +1,14 @@
 #include "services/GameScene.h"
 
+#include "account/UIGooglePlayModal.h"
 #include "comms/ChatHooks.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "engine/GameObject.h"
+#include "map/MapScene.h"
 #include "map/MapSlots.h"
+#include "quests/QuestSlots.h"
 #include "services/AppsFlyerManager.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
@@ -40,7 +43,10 @@ GameManager* GameScene::Build() {
     GameManager* hub = MainScene::Build();
     if (!hub) return nullptr;
     BuildOnboarding(*hub);
+    MapScene::Build(*hub);
     MapSlots::Install();
+    QuestSlots::Install();
+    UIGooglePlayModal::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
     ChatHooks::TrackEvent = &AppsFlyerManager::TrackEvent;
     return hub;

@@ -97,6 +97,14 @@ public:
     // Runs `work` now, or keeps it behind what is held.
     void InArrivalOrder(std::function<void()> work);
 
+    // The world map's cell subscription (map/MapRequests.cpp), each waiting at most about 6 s:
+    // "map.mapHandler.subscribe" {"zones": [ids], "firstSubscribe": true only when asked} and
+    // "map.mapHandler.unSubscribe" {"zones": [ids], "lastUnsubscribe": true only when asked}.
+    engine::Routine SubscribeOnMapZone(engine::Json zones, Response& response,
+                                       bool isFirstSubscribe);
+    engine::Routine UnsubscribeOnMapZone(engine::Json zones, Response& response,
+                                         bool isLastUnsubscribe);
+
     // The chat's requests (comms/ChatRequests.cpp), each waiting until its reply:
     // "chat.chatHandler.joinChannel" {"channelId"} (the reply's "msg"."channelHistory"),
     // "chat.chatHandler.leaveChannel" {"channelId"}, "chat.chatHandler.sendMessage"
@@ -135,6 +143,18 @@ public:
     engine::Routine RequestHelp(std::string type, Response& response);
     // The black market (core/GameManagerBlackMarket.cpp): "city.blackMarketHandler.init" with {}.
     engine::Routine RequestNewBlackMarketItem(Response& response);
+    // Quests (quests/QuestRequests.cpp): {"questId"}, the id's decimal digits as a JSON string.
+    // "city.cityHandler.collectQuest" and "city.cityHandler.skipQuest" for a city quest.
+    engine::Routine CollectCityQuest(std::int32_t questId, Response& response);
+    engine::Routine DismissCityQuest(std::int32_t questId, Response& response);
+    // "city.cityHandler.startDailyQuest", "startAllianceQuest", "startVipQuest".
+    engine::Routine StartDailyQuest(std::int32_t questId, Response& response);
+    engine::Routine StartAllianceQuest(std::int32_t questId, Response& response);
+    engine::Routine StartVipQuest(std::int32_t questId, Response& response);
+    // "city.cityHandler.collectDailyQuest", "collectAllianceQuest", "collectVipQuest".
+    engine::Routine CollectDailyQuest(std::int32_t questId, Response& response);
+    engine::Routine CollectAllianceQuest(std::int32_t questId, Response& response);
+    engine::Routine CollectVipQuest(std::int32_t questId, Response& response);
     // The alliance's membership and management (alliance/AllianceRequests.cpp): every value
     // travels as a JSON string, numbers as their decimal digits; a request without keys sends {}.
     // Membership: "city.cityHandler.getAlliance", "city.cityHandler.getAllianceMembers",

@@ -9,6 +9,7 @@
 #include "core/UIPowerDisplay.h"
 #include "core/UIResources.h"
 #include "core/support/HubServerFixture.h"
+#include "core/support/PushFixture.h"
 #include "data/NTPTime.h"
 #include "data/Utils.h"
 #include "engine/support/TempFolder.h"
@@ -23,9 +24,9 @@
 #include "support/StepUntil.h"
 #include "ui/UIComponents.h"
 
+#include <gtest/gtest.h>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/udp.hpp>
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
@@ -92,8 +93,7 @@ protected:
 
         Game::Instance().User = std::make_shared<User>(ParseJson(R"({"id": 1, "power": 5})"));
     }
-    // The connection to the connector, made the session's current one, with the hub's handlers
-    // and, on the I/O thread, a count of the pushes as they arrive.
+    // The connection with, on the I/O thread, a count of the pushes as they arrive.
     void Connect() {
         PomeloClient::Options options;
         options.dispatch = Dispatch::IoThread;
@@ -187,7 +187,6 @@ TEST_F(PushesPomeloServer, ABurstWhileTheMainThreadIsBusyOverflowsTheQueueAndLos
     ExpectTheLastValues();
 }
 
-
 // The game scene's clock query asks a loopback port that never answers, so it waits its whole
 // time-out (real time) and the init data waits with it.
 class InitDataPomeloServer : public PushesPomeloServer {
@@ -228,8 +227,7 @@ protected:
     }
 
     boost::asio::io_context io;
-    boost::asio::ip::udp::socket silent{
-        io, {boost::asio::ip::make_address_v4("127.0.0.1"), 0}};
+    boost::asio::ip::udp::socket silent{io, {boost::asio::ip::make_address_v4("127.0.0.1"), 0}};
 };
 
 TEST_F(InitDataPomeloServer, PushesAfterAWaitingInitDataLandAfterIt) {
