@@ -235,8 +235,7 @@ function withTimeout(promise, seconds, what) {
 
 async function startAll(ports, opts) {
   await withTimeout(startServer('master', ports, opts), opts.startTimeout, 'master');
-  await withTimeout(Promise.all(['city', 'map', 'connector', 'gate'].map((n) => startServer(n, ports, opts))),
-  await withTimeout(Promise.all(['city', 'chat', 'connector', 'gate'].map((n) => startServer(n, ports, opts))),
+  await withTimeout(Promise.all(['city', 'map', 'chat', 'connector', 'gate'].map((n) => startServer(n, ports, opts))),
     opts.startTimeout, 'servers');
 }
 
@@ -281,7 +280,8 @@ function writePortsFile(file, ports, opts, sntpPort) {
     masterPort: ports.master,
     connectorRpcPort: ports.connectorRpc,
     cityRpcPort: ports.cityRpc,
-  await withTimeout(Promise.all(['city', 'map', 'chat', 'connector', 'gate'].map((n) => startServer(n, ports, opts))),
+    mapRpcPort: ports.mapRpc,
+    chatRpcPort: ports.chatRpc,
     sntpPort,
     heartbeat: opts.heartbeat,
     pid: process.pid,
