@@ -1,10 +1,11 @@
 'use strict';
 // The login data, canned (data/initGame.json and data/postInitGame.json), and the city's
-// construction queue, embassy and help requests on the state of the client's connection
-// (lib/city.js). A test may script the next reply of a route (city.testHandler.scriptReply).
+// construction queue, embassy, help requests and item uses on the state of the client's
+// connection (lib/city.js, lib/items.js). A test may script the next reply of a route (city.testHandler.scriptReply).
 
 const data = require('../../../../lib/data');
 const city = require('../../../../lib/city');
+const items = require('../../../../lib/items');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -144,4 +145,19 @@ Handler.prototype.releaseReinforcements = function (msg, session, next) {
     totalReinforcements: { received: 0, sent: totals.sent || 0 },
   };
   setImmediate(() => city.push(state, 'onReinforcementsReleased', data.copy(state.embassy)));
+};
+
+// Request: {"id", "amount"?, "spendGold"?, ...the variant's keys}. An owned use, or a bought one
+// within the gold: {"code": 200, "msg": {}}, then the items push (and the gold push); otherwise
+// {"code": 500} (lib/items.js).
+Handler.prototype.useItem = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.useItem', msg, next, () => items.use(state, msg).reply);
+};
+
+// Request: {"items"?: [{"id", "amount"}], "buyItems"?: [{"id", "amount"}]}: the owned items used
+// and the bought ones used at once, all or nothing (lib/items.js).
+Handler.prototype.useItems = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.useItems', msg, next, () => items.useSeveral(state, msg).reply);
 };
