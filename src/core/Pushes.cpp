@@ -29,7 +29,6 @@ void PushHooks::Reset() {
     OnRefreshTrainTimer = nullptr;
     OnRefreshHealTroopsTimer = nullptr;
     OnFinishHealTroopsTimer = nullptr;
-    DefineGameEventDelegatesMap = nullptr;
     DefineGameEventDelegatesQuests = nullptr;
     DefineGameEventDelegatesHeroEquipment = nullptr;
     DefineGameEventDelegatesHeroSupplies = nullptr;
@@ -49,8 +48,6 @@ void PushHooks::Reset() {
 
 namespace push {
 
-namespace {
-
 std::string_view KindName(const Json& node) {
     if (node.IsArray()) return "an array";
     if (node.IsObject()) return "an object";
@@ -59,8 +56,6 @@ std::string_view KindName(const Json& node) {
     if (node.IsNull()) return "null";
     return "a number";
 }
-
-}  // namespace
 
 const Json* Message(std::string_view route, const Json& message) {
     if (message.IsObject()) return &message;
@@ -208,10 +203,6 @@ void GameManager::DefineGameEventDelegates() {
     DefineGameEventDelegatesHeroSupplies();
 
     push::Bind(GeneralPushRoutes());
-}
-
-void GameManager::DefineGameEventDelegatesMap() {
-    if (PushHooks::DefineGameEventDelegatesMap) PushHooks::DefineGameEventDelegatesMap();
 }
 
 void GameManager::DefineGameEventDelegatesQuests() {

@@ -96,4 +96,9 @@ void AppsFlyerManager::CheckDay() {
     Preferences::Save();
 }
 
+void AppsFlyerManager::TrackJoinAlliance(std::string_view detail) {
+    engine::sdk::Attribution::TrackRichEvent(kJoinAllianceEvent,
+                                             {{"Alliance ID/Acronym", std::string(detail)}});
+}
+
 }  // namespace zolt

@@ -11,7 +11,9 @@
 //   "Day1", "Day3", "Day7" and "Day14", each sent once per device when the login falls in its
 //   day (both ends of the day counted).
 // The counters, the score and the day keys live in the preferences, per device, and are never
-// reset. Times are whole seconds of the server-corrected clock. Main thread.
+// reset. Times are whole seconds of the server-corrected clock.
+// - `TrackJoinAlliance`: the event "joinAlliance" with the joined alliance's id or acronym.
+// Main thread.
 #pragma once
 
 #include "services/AppsFlyerEvent.h"
@@ -31,6 +33,11 @@ public:
 
     static void TrackEvent(AppsFlyerEvent::EventName action);
     static void CheckDay();
+
+    static constexpr std::string_view kJoinAllianceEvent = "joinAlliance";
+
+    // The event "joinAlliance" with {"Alliance ID/Acronym": detail}.
+    static void TrackJoinAlliance(std::string_view detail);
 };
 
 }  // namespace zolt

@@ -4,6 +4,7 @@
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "engine/GameObject.h"
+#include "map/MapScene.h"
 #include "map/MapSlots.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
@@ -38,6 +39,7 @@ GameManager* GameScene::Build() {
     GameManager* hub = MainScene::Build();
     if (!hub) return nullptr;
     BuildOnboarding(*hub);
+    MapScene::Build(*hub);
     MapSlots::Install();
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
     return hub;

@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 'use strict';
-// Starts the Pomelo test server: a master and one gate, one connector and one city server, each
-// a child process of this one, all on 127.0.0.1. When every server is up and knows the peers it
+// Starts the Pomelo test server: a master and one gate, one connector, one city and one map
+// server, each a child process of this one, all on 127.0.0.1. When every server is up and knows the peers it
 // needs, writes the ports file (--ports-file) and says "ready". SIGTERM, SIGINT or SIGHUP, the
 // end of --lifetime, or the unexpected end of any server stops everything and removes the ports
 // file. A server whose parent goes away ends itself (see app.js), so nothing is left behind.
@@ -10,7 +10,7 @@
 //   node run.js --free-ports --ports-file F --lifetime 3600
 //
 // Options: --gate-port N, --connector-port N, --master-port N, --connector-rpc-port N,
-// --city-rpc-port N (0: a free port), --free-ports (every port free), --ports-file PATH,
+// --city-rpc-port N, --map-rpc-port N (0: a free port), --free-ports (every port free), --ports-file PATH,
 // --lifetime SECONDS (0: until stopped), --heartbeat SECONDS, --data DIR, --start-timeout SECONDS,
 // --init-delay-ms N (the init data's reply waits N ms, so the post-init reply comes first),
 // --live-pushes SECONDS (every client that has its init data gets gold, resources and power
@@ -46,6 +46,7 @@ function readConfig() {
     connector: servers.connector[0].clientPort,
     connectorRpc: servers.connector[0].port,
     cityRpc: servers.city[0].port,
+    mapRpc: servers.map[0].port,
   };
 }
 
@@ -65,6 +66,7 @@ function parseArgs(argv) {
   const portOption = {
     '--gate-port': 'gate', '--connector-port': 'connector', '--master-port': 'master',
     '--connector-rpc-port': 'connectorRpc', '--city-rpc-port': 'cityRpc',
+    '--map-rpc-port': 'mapRpc',
   };
   const number = (name, text) => {
     const n = Number(text);
@@ -165,6 +167,8 @@ function serverArgs(name, ports) {
       return ['mode=stand-alone'];
     case 'city':
       return ['id=city-server-1', `host=${HOST}`, `port=${ports.cityRpc}`, 'serverType=city'];
+    case 'map':
+      return ['id=map-server-1', `host=${HOST}`, `port=${ports.mapRpc}`, 'serverType=map'];
     case 'connector':
       return ['id=connector-server-1', `host=${HOST}`, `port=${ports.connectorRpc}`,
         `clientHost=${HOST}`, `clientPort=${ports.connector}`, 'frontend=true',
@@ -227,7 +231,7 @@ function withTimeout(promise, seconds, what) {
 
 async function startAll(ports, opts) {
   await withTimeout(startServer('master', ports, opts), opts.startTimeout, 'master');
-  await withTimeout(Promise.all(['city', 'connector', 'gate'].map((n) => startServer(n, ports, opts))),
+  await withTimeout(Promise.all(['city', 'map', 'connector', 'gate'].map((n) => startServer(n, ports, opts))),
     opts.startTimeout, 'servers');
 }
 
@@ -272,6 +276,7 @@ function writePortsFile(file, ports, opts, sntpPort) {
     masterPort: ports.master,
     connectorRpcPort: ports.connectorRpc,
     cityRpcPort: ports.cityRpc,
+    mapRpcPort: ports.mapRpc,
     sntpPort,
     heartbeat: opts.heartbeat,
     pid: process.pid,

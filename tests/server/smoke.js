@@ -3,9 +3,9 @@
 // End-to-end check of the running test server with a raw TCP client written from the wire
 // format alone (no Pomelo client library): handshake, acknowledgement, heartbeats, JSON requests
 // with plain and dictionary routes, the login road through gate, connector and the city
-// backend, protobuf both ways (checked byte for byte against the server's own encoder),
-// pushes, a notification, a kick, a close, the server's close after heartbeat silence, and the
-// network clock's answer to an SNTP request.
+// backend, the map backend's zones, protobuf both ways (checked byte for byte against the
+// server's own encoder), pushes, a notification, a kick, a close, the server's close after
+// heartbeat silence, and the network clock's answer to an SNTP request.
 //
 //   node smoke.js --ports-file F
 
@@ -29,7 +29,24 @@ const WAIT_MS = 5000;
 
 // The handler routes in sorted order, numbered from 1, then config/dictionary.json.
 const EXPECTED_DICT = [
+  'city.allianceHandler.allianceManagement',
+  'city.allianceHandler.applications',
+  'city.allianceHandler.checkAcronym',
+  'city.allianceHandler.checkName',
+  'city.allianceHandler.createAlliance',
+  'city.allianceHandler.getByName',
+  'city.allianceHandler.invites',
+  'city.allianceHandler.join',
+  'city.allianceHandler.kick',
+  'city.allianceHandler.leave',
+  'city.allianceHandler.playerManagement',
+  'city.allianceHandler.setStatus',
+  'city.allianceHandler.setUserRank',
+  'city.allianceTestHandler.crown',
   'city.blackMarketHandler.init',
+  'city.cityHandler.getAlliance',
+  'city.cityHandler.getAllianceMembers',
+  'city.cityHandler.getAlliances',
   'city.cityHandler.initGame',
   'city.cityHandler.instantBuild',
   'city.cityHandler.instantDemolish',
@@ -54,6 +71,10 @@ const EXPECTED_DICT = [
   'connector.testHandler.protoEcho',
   'connector.testHandler.pushMessages',
   'gate.gateHandler.queryEntry',
+  'map.mapHandler.subscribe',
+  'map.mapHandler.unSubscribe',
+  'map.testHandler.push',
+  'map.testHandler.requests',
   'onTestPush',
   'onTestProtoPush',
 ];
@@ -262,7 +283,7 @@ async function working(port, name) {
 
 function checkLoopbackOnly(ports) {
   const wanted = new Set([ports.gatePort, ports.connectorPort, ports.masterPort,
-    ports.connectorRpcPort, ports.cityRpcPort]);
+    ports.connectorRpcPort, ports.cityRpcPort, ports.mapRpcPort]);
   for (const file of ['/proc/net/tcp', '/proc/net/tcp6']) {
     if (!fs.existsSync(file)) continue;
     for (const line of fs.readFileSync(file, 'utf8').split('\n').slice(1)) {
@@ -338,6 +359,18 @@ async function connectorChecks(ports) {
   assert.deepEqual(answers[init], data.initGame);
   assert.ok(answers[init].msg.player, 'init data has a player');
   assert.deepEqual(answers[post], data.postInitGame);
+
+  // The alliance backend: a leave is answered and followed by the player's new user record.
+  const leave = id++;
+  c.request(leave, 'city.allianceHandler.leave', {});
+  const left = {};
+  for (let i = 0; i < 2; i++) {
+    const msg = await c.nextMessage();
+    left[msg.type === MSG_PUSH ? msg.route : msg.id] = JSON.parse(msg.body.toString('utf8'));
+  }
+  assert.deepEqual(left[leave], { code: 200, msg: {} });
+  assert.equal(left.onRefreshUser.user.id, data.entry.default.msg.user.id);
+  assert.equal(left.onRefreshUser.user.allianceId, 0);
 
   // An unknown route is answered with code 500; a body that is not a JSON object with 400.
   const unknown = id++;
@@ -452,6 +485,66 @@ async function connectorChecks(ports) {
   assert.ok(d.packages.every((p) => p.type === PKG_HEARTBEAT), 'nothing but heartbeats before the close');
 }
 
+// The map backend: one "onMap" per newly subscribed zone with the canned content; the requests
+// as it received them; a chosen push on demand. Its pushes reach the connector on another path
+// than its replies, so a push may come before the reply of the request that caused it.
+async function mapChecks(ports) {
+  const { client: c } = await working(ports.connectorPort, 'map');
+  // The reply of request `id` and the `count` pushes that come with it, in either order.
+  const answer = async (id, count) => {
+    let reply = null;
+    const pushes = [];
+    while (reply === null || pushes.length < count) {
+      const msg = await c.nextMessage();
+      if (msg.type === MSG_RESPONSE) {
+        assert.equal(msg.id, id, 'map: response id');
+        reply = JSON.parse(msg.body.toString('utf8'));
+      } else {
+        assert.equal(msg.type, MSG_PUSH);
+        pushes.push({ route: msg.route, body: JSON.parse(msg.body.toString('utf8')) });
+      }
+    }
+    return { reply, pushes };
+  };
+  const castleZone = 87 + 2048 * 23; // the cell of the castle (700, 380)
+  const emptyZone = 5 + 2048 * 1000;
+  c.request(1, 'map.mapHandler.subscribe', { zones: [castleZone, emptyZone], firstSubscribe: true });
+  const first = await answer(1, 2);
+  assert.deepEqual(first.reply, { code: 200, msg: {} });
+  assert.deepEqual(first.pushes.map((p) => p.route), ['onMap', 'onMap']);
+  const zones = first.pushes.map((p) => p.body.zoneSubscribe);
+  const canned = data.map.zones[String(castleZone)];
+  assert.equal(zones[0].zoneId, castleZone);
+  assert.deepEqual(zones[0].castles, canned.castles);
+  assert.ok(zones[0].castles.some((castle) => castle.id === 1048213), 'the player\'s castle');
+  assert.deepEqual(zones[1], { castles: [], marches: [], resources: [], gatherings: [],
+    monsters: [], forts: [], wonders: [], zoneId: emptyZone });
+
+  // A zone still subscribed is not pushed again; an unsubscribed one is.
+  c.request(2, 'map.mapHandler.unSubscribe', { zones: [emptyZone] });
+  assert.deepEqual((await answer(2, 0)).reply, { code: 200, msg: {} });
+  c.request(3, 'map.mapHandler.subscribe', { zones: [castleZone, emptyZone] });
+  const again = await answer(3, 1);
+  assert.deepEqual(again.pushes.map((p) => p.body.zoneSubscribe.zoneId), [emptyZone]);
+  c.request(4, 'map.mapHandler.subscribe', { zones: ['12'] });
+  assert.equal((await answer(4, 0)).reply.code, 400);
+  c.request(5, 'map.testHandler.requests', { route: 'map.mapHandler.subscribe' });
+  const requests = (await answer(5, 0)).reply;
+  assert.deepEqual(requests.msg.requests.map((r) => r.zones),
+    [[castleZone, emptyZone], [castleZone, emptyZone], ['12']]);
+  assert.deepEqual(requests.msg.zones, [castleZone, emptyZone]);
+
+  c.request(6, 'map.testHandler.push', { route: 'onRefreshTile', body: { emptyTile: { x: 1, y: 1 } },
+    count: 2 });
+  const pushed = await answer(6, 2);
+  assert.deepEqual(pushed.reply, { code: 200, msg: { route: 'onRefreshTile', count: 2 } });
+  assert.deepEqual(pushed.pushes, [{ route: 'onRefreshTile', body: { emptyTile: { x: 1, y: 1 } } },
+    { route: 'onRefreshTile', body: { emptyTile: { x: 1, y: 1 } } }]);
+  c.request(7, 'map.testHandler.push', { route: 'onRefreshGold', body: {} });
+  assert.equal((await answer(7, 0)).reply.code, 400);
+  c.close();
+}
+
 // Heartbeats every 3 s keep the connection; silence closes it after twice the interval.
 async function heartbeatChecks(ports) {
   const { client: keep } = await working(ports.connectorPort, 'keep-alive');
@@ -510,7 +603,7 @@ async function main() {
   checkLoopbackOnly(ports);
   await clockCheck(ports);
   await gateChecks(ports);
-  await Promise.all([connectorChecks(ports), heartbeatChecks(ports)]);
+  await Promise.all([connectorChecks(ports), mapChecks(ports), heartbeatChecks(ports)]);
   console.log('smoke: all checks passed');
 }
 

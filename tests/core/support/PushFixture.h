@@ -16,6 +16,8 @@
 #include "core/support/ModelFixture.h"
 #include "engine/Log.h"
 #include "items/ItemsHandler.h"
+#include "map/CellSubscriptionManager.h"
+#include "map/MapHooks.h"
 #include "session/Response.h"
 #include "services/GameScene.h"
 #include "ui/UIComponents.h"
@@ -87,6 +89,8 @@ inline void ResetPushModel() {
     PushHooks::Reset();
     ProfileHooks::Reset();
     SocialHooks::Reset();
+    MapHooks::Reset();
+    CellSubscriptionManager::Reset();
 }
 
 class PushTest : public ModelTest {

@@ -2,6 +2,7 @@
 // Routes that let a test drive the city backend of its connection: the construction pushes on
 // demand and the next reply of a city route.
 
+const alliance = require('../../../../lib/alliance');
 const city = require('../../../../lib/city');
 
 module.exports = function (app) {
@@ -18,7 +19,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.instantDemolish', 'city.cityHandler.useFreeSpeedUp',
   'city.cityHandler.requestHelp', 'city.cityHandler.releaseReinforcements',
   'city.blackMarketHandler.init', 'city.cityHandler.useItem', 'city.cityHandler.useItems',
-  'city.storeItemsHandler.purchaseItem'];
+  'city.storeItemsHandler.purchaseItem', ...alliance.ROUTES];
 
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
 // Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the slot's timer to
