@@ -272,6 +272,12 @@ private:
     void Walk(Keep keep, Visit visit) const;
     template <typename Kind, typename Test>
     std::shared_ptr<Kind> First(bool owned, std::string_view category, Test test) const;
+    // The records of the ids to which `kindOf` (id, "category" text) gives a list kind and that
+    // pass `test`: that kind, the owned count as `Amount` (when `withAmount`) and the price of
+    // `price` (when given).
+    template <typename KindOf, typename Test>
+    ItemList Collect(KindOf kindOf, std::optional<MarketType> price, bool withAmount,
+                     Test test) const;
 
     engine::JsonPtr m_ItemsDetails;
     engine::JsonPtr m_StoreItems;

@@ -93,69 +93,26 @@ std::shared_ptr<Kind> ItemsHandler::First(bool owned, std::string_view category,
 
 // ===== Lists
 
-ItemsHandler::ItemList ItemsHandler::GetStoreItems(ItemCategory category) const {
-    ItemList items;
-    Walk(
-        [&](const std::string& id, const Json& record) {
-            return Has(m_StoreItems, id) && CategoryOfKind(CategoryText(record)) == category;
-        },
-        [&](std::shared_ptr<Item> item) {
-            item->GoldCost = GetGoldCost(item->Id, MarketType::Normal);
-            item->Amount = GetItemsNoOwned(item->Id);
-            item->ItemKind = zolt::ItemKind::StoreItem;
-            items.push_back(std::move(item));
-            return true;
-        });
-    return items;
-}
+namespace {
+constexpr auto kAny = [](const auto&) { return true; };
+}  // namespace
 
-ItemsHandler::ItemList ItemsHandler::GetStoreItems(std::string_view itemCategoryName) const {
+template <typename KindOf, typename Test>
+ItemsHandler::ItemList ItemsHandler::Collect(KindOf kindOf, std::optional<MarketType> price,
+                                             bool withAmount, Test test) const {
     ItemList items;
+    // The walk builds the record of the id it has just kept, so the kind found then is its own.
+    std::optional<zolt::ItemKind> kind;
     Walk(
         [&](const std::string& id, const Json& record) {
-            const std::string_view category = CategoryText(record);
-            return Has(m_StoreItems, id) && !category.empty() &&
-                   SameIgnoringCase(category, itemCategoryName);
+            kind = kindOf(id, CategoryText(record));
+            return kind.has_value();
         },
         [&](std::shared_ptr<Item> item) {
-            item->GoldCost = GetGoldCost(item->Id, MarketType::Normal);
-            item->Amount = GetItemsNoOwned(item->Id);
-            item->ItemKind = zolt::ItemKind::StoreItem;
-            items.push_back(std::move(item));
-            return true;
-        });
-    return items;
-}
-
-ItemsHandler::ItemList ItemsHandler::GetMyItems(ItemCategory category) const {
-    ItemList items;
-    Walk(
-        [&](const std::string& id, const Json& record) {
-            const std::string_view kind = CategoryText(record);
-            return GetItemsNoOwned(id) > 0 && kind != kBookOfWarPack &&
-                   CategoryOfKind(kind) == category;
-        },
-        [&](std::shared_ptr<Item> item) {
-            item->Amount = GetItemsNoOwned(item->Id);
-            item->ItemKind = zolt::ItemKind::MyItem;
-            items.push_back(std::move(item));
-            return true;
-        });
-    return items;
-}
-
-ItemsHandler::ItemList ItemsHandler::GetMyItems(std::string_view itemCategoryName) const {
-    ItemList items;
-    Walk(
-        [&](const std::string& id, const Json& record) {
-            const std::string_view kind = CategoryText(record);
-            // Any count: an entry of 0 is listed too.
-            return PlayerItems.Has(id) && kind != kBookOfWarPack &&
-                   SameIgnoringCase(kind, itemCategoryName);
-        },
-        [&](std::shared_ptr<Item> item) {
-            item->Amount = GetItemsNoOwned(item->Id);
-            item->ItemKind = zolt::ItemKind::MyItem;
+            if (!test(*item)) return true;
+            item->ItemKind = *kind;
+            if (withAmount) item->Amount = GetItemsNoOwned(item->Id);
+            if (price) item->GoldCost = GetGoldCost(item->Id, *price);
             items.push_back(std::move(item));
             return true;
         });
@@ -164,102 +121,109 @@ ItemsHandler::ItemList ItemsHandler::GetMyItems(std::string_view itemCategoryNam
 
 namespace {
 
-// Owned or in the store: the id's kind in the lists of both; none when an owned entry below 1
-// drops it, or when it is in neither.
-std::optional<ItemKind> OwnedOrStore(const ItemsHandler& items, const std::string& id) {
-    if (items.PlayerItems.Has(id))
-        return items.GetItemsNoOwned(id) >= 1 ? std::optional(ItemKind::MyItem) : std::nullopt;
-    if (items.StoreItems() && items.StoreItems()->Has(id)) return ItemKind::StoreItem;
-    return std::nullopt;
+using OptionalKind = std::optional<ItemKind>;
+
+OptionalKind When(bool listed, ItemKind kind) {
+    return listed ? OptionalKind(kind) : std::nullopt;
+}
+
+// Owned or in the store: an owned entry below 1 drops the id, even when the store sells it.
+OptionalKind OwnedOrStore(const ItemsHandler& items, const std::string& id) {
+    if (items.PlayerItems.Has(id)) return When(items.GetItemsNoOwned(id) >= 1, ItemKind::MyItem);
+    return When(items.StoreItems() && items.StoreItems()->Has(id), ItemKind::StoreItem);
 }
 
 }  // namespace
 
-ItemsHandler::ItemList ItemsHandler::GetMyAndStoreItems(ItemCategory category) const {
-    ItemList items;
-    Walk(
-        [&](const std::string& id, const Json& record) {
-            const std::string_view kind = CategoryText(record);
-            return kind != kBookOfWarPack && kind != kMarchSpeedUp &&
-                   CategoryOfKind(kind) == category && OwnedOrStore(*this, id).has_value();
+ItemsHandler::ItemList ItemsHandler::GetStoreItems(ItemCategory category) const {
+    return Collect(
+        [&](const std::string& id, std::string_view kind) {
+            return When(Has(m_StoreItems, id) && CategoryOfKind(kind) == category,
+                        zolt::ItemKind::StoreItem);
         },
-        [&](std::shared_ptr<Item> item) {
-            item->ItemKind = *OwnedOrStore(*this, item->Id);
-            item->Amount = GetItemsNoOwned(item->Id);
-            item->GoldCost = GetGoldCost(item->Id, MarketType::Normal);
-            items.push_back(std::move(item));
-            return true;
-        });
-    return items;
+        MarketType::Normal, true, kAny);
+}
+
+ItemsHandler::ItemList ItemsHandler::GetStoreItems(std::string_view itemCategoryName) const {
+    return Collect(
+        [&](const std::string& id, std::string_view kind) {
+            return When(Has(m_StoreItems, id) && !kind.empty() &&
+                            SameIgnoringCase(kind, itemCategoryName),
+                        zolt::ItemKind::StoreItem);
+        },
+        MarketType::Normal, true, kAny);
+}
+
+ItemsHandler::ItemList ItemsHandler::GetMyItems(ItemCategory category) const {
+    return Collect(
+        [&](const std::string& id, std::string_view kind) {
+            return When(GetItemsNoOwned(id) > 0 && kind != kBookOfWarPack &&
+                            CategoryOfKind(kind) == category,
+                        zolt::ItemKind::MyItem);
+        },
+        std::nullopt, true, kAny);
+}
+
+ItemsHandler::ItemList ItemsHandler::GetMyItems(std::string_view itemCategoryName) const {
+    return Collect(
+        [&](const std::string& id, std::string_view kind) {
+            // Any count: an entry of 0 is listed too.
+            return When(PlayerItems.Has(id) && kind != kBookOfWarPack &&
+                            SameIgnoringCase(kind, itemCategoryName),
+                        zolt::ItemKind::MyItem);
+        },
+        std::nullopt, true, kAny);
+}
+
+ItemsHandler::ItemList ItemsHandler::GetMyAndStoreItems(ItemCategory category) const {
+    return Collect(
+        [&](const std::string& id, std::string_view kind) -> OptionalKind {
+            if (kind == kBookOfWarPack || kind == kMarchSpeedUp || CategoryOfKind(kind) != category)
+                return std::nullopt;
+            return OwnedOrStore(*this, id);
+        },
+        MarketType::Normal, true, kAny);
 }
 
 ItemsHandler::ItemList ItemsHandler::GetMyAndStoreItems(std::string_view itemCategoryName) const {
-    // An id neither owned nor in the store comes from an active store pack, when one offers it.
-    const auto kindOf = [&](const std::string& id) -> std::optional<zolt::ItemKind> {
-        if (PlayerItems.Has(id) || Has(m_StoreItems, id)) return OwnedOrStore(*this, id);
-        if (BoostsInActiveStorePacks.contains(id)) return zolt::ItemKind::PromoPackItem;
-        return std::nullopt;
-    };
-    ItemList items;
-    Walk(
-        [&](const std::string& id, const Json& record) {
-            const std::string_view kind = CategoryText(record);
-            return kind != kBookOfWarPack && SameIgnoringCase(kind, itemCategoryName) &&
-                   kindOf(id).has_value();
+    return Collect(
+        [&](const std::string& id, std::string_view kind) -> OptionalKind {
+            if (kind == kBookOfWarPack || !SameIgnoringCase(kind, itemCategoryName))
+                return std::nullopt;
+            if (PlayerItems.Has(id) || Has(m_StoreItems, id)) return OwnedOrStore(*this, id);
+            // Neither owned nor in the store: offered by an active store pack, when one does.
+            return When(BoostsInActiveStorePacks.contains(id), zolt::ItemKind::PromoPackItem);
         },
-        [&](std::shared_ptr<Item> item) {
-            item->ItemKind = *kindOf(item->Id);
-            item->Amount = GetItemsNoOwned(item->Id);
-            item->GoldCost = GetGoldCost(item->Id, MarketType::Normal);
-            items.push_back(std::move(item));
-            return true;
-        });
-    return items;
+        MarketType::Normal, true, kAny);
 }
 
 ItemsHandler::ItemList ItemsHandler::GetMyAndStoreItemsSpeedUp(SpeedUpItemType type) const {
-    ItemList items;
-    Walk(
-        [&](const std::string& id, const Json& record) {
-            return CategoryText(record) == "speedUp" && OwnedOrStore(*this, id).has_value();
+    return Collect(
+        [&](const std::string& id, std::string_view kind) -> OptionalKind {
+            if (kind != "speedUp") return std::nullopt;
+            return OwnedOrStore(*this, id);
         },
-        [&](std::shared_ptr<Item> item) {
-            const auto* speedUp = dynamic_cast<const ItemSpeedUp*>(item.get());
-            if (!speedUp || speedUp->SpeedUpType != type) return true;
-            item->ItemKind = *OwnedOrStore(*this, item->Id);
-            item->Amount = GetItemsNoOwned(item->Id);
-            item->GoldCost = GetGoldCost(item->Id, MarketType::Normal);
-            items.push_back(std::move(item));
-            return true;
+        MarketType::Normal, true, [type](const Item& item) {
+            const auto* speedUp = dynamic_cast<const ItemSpeedUp*>(&item);
+            return speedUp && speedUp->SpeedUpType == type;
         });
-    return items;
 }
 
 ItemsHandler::ItemList ItemsHandler::GetMyAndStoreItemsMarchSpeedUp() const {
-    ItemList items;
-    Walk(
-        [&](const std::string& id, const Json& record) {
-            return CategoryText(record) == kMarchSpeedUp && OwnedOrStore(*this, id).has_value();
+    return Collect(
+        [&](const std::string& id, std::string_view kind) -> OptionalKind {
+            if (kind != kMarchSpeedUp) return std::nullopt;
+            return OwnedOrStore(*this, id);
         },
-        [&](std::shared_ptr<Item> item) {
-            item->ItemKind = *OwnedOrStore(*this, item->Id);
-            item->Amount = GetItemsNoOwned(item->Id);
-            item->GoldCost = GetGoldCost(item->Id, MarketType::Normal);
-            items.push_back(std::move(item));
-            return true;
-        });
-    return items;
+        MarketType::Normal, true, kAny);
 }
 
 ItemsHandler::ItemList ItemsHandler::GetAllianceStoreItems() const {
-    ItemList items;
-    Walk([&](const std::string& id, const Json&) { return Has(m_AllianceStoreItems, id); },
-         [&](std::shared_ptr<Item> item) {
-             item->GoldCost = GetGoldCost(item->Id, MarketType::Alliance);
-             items.push_back(std::move(item));
-             return true;
-         });
-    return items;
+    return Collect(
+        [&](const std::string& id, std::string_view) {
+            return When(Has(m_AllianceStoreItems, id), zolt::ItemKind::NotSet);
+        },
+        MarketType::Alliance, false, kAny);
 }
 
 ItemsHandler::ItemList ItemsHandler::GetBlackMarketItems() const {
@@ -290,10 +254,6 @@ std::shared_ptr<ItemTeleport> ItemsHandler::GetTeleportItemDefinition() const {
         return t.TeleportType() == ItemTeleport::Type::Advanced;
     });
 }
-
-namespace {
-constexpr auto kAny = [](const auto&) { return true; };
-}  // namespace
 
 std::shared_ptr<ItemMarchRecall> ItemsHandler::GetMarchRecallItem() const {
     return First<ItemMarchRecall>(true, "marchRecall", kAny);

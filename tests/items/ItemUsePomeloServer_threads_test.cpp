@@ -4,44 +4,25 @@
 // back from the server; the counts and the gold the server pushes land in the model and the armed
 // window refresh runs once per push. A refusal (500) changes nothing and unblocks; the request
 // variants of the map, the marches and the presets reach the server as it expects them.
-#include "city/support/CityFixture.h"
-#include "engine/support/TempFolder.h"
+#include "core/support/HubServerFixture.h"
 #include "items/ItemChangeName.h"
 #include "items/ItemEquipHeroPreset.h"
 #include "items/ItemMarchRecall.h"
 #include "items/ItemsHooks.h"
 #include "items/support/ItemRow.h"
 #include "marches/MarchTimer.h"
-#include "session/PomeloClient.h"
-#include "session/PomeloManager.h"
-#include "session/RecordField.h"
 #include "session/RequestManager.h"
-#include "support/EngineFixture.h"
-#include "support/PomeloServer.h"
-#include "support/StepUntil.h"
-#include "ui/MainScene.h"
 #include "ui/ScriptLocalization.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace zolt::test {
 namespace {
-
-using engine::Json;
-
-Json ReadServerData(const std::string& name) {
-    std::ifstream file(std::string(ZOLT_SOURCE_DIR "/tests/server/data/") + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return ParseJson(text.str());
-}
 
 // A research's timer, as the speed-up requests name it.
 class ResearchLikeTimer : public QueueTimer {
@@ -49,20 +30,11 @@ public:
     std::string GetStringType() const override { return "research"; }
 };
 
-class ItemUsePomeloServer : public PomeloServerTest {
+class ItemUsePomeloServer : public HubServerTest {
 protected:
     void SetUp() override {
-        PomeloServerTest::SetUp();
+        HubServerTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::Preferences::Open(folder.path());
-        ClearModel();
-        ResetPushModel();
-        ClearCityState();
-        app.emplace();
-        session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = MainScene::Build();
-        app->Step();
-        GameManager::UnBlockUI();
         HubHooks::ShowNotification = [this](const std::string& title, const std::string& text,
                                             const std::string& icon) {
             toasts.push_back({title, text, icon});
@@ -80,63 +52,23 @@ protected:
     }
     void TearDown() override {
         ItemsHooks::Reset();
-        if (client) client->Dispose();
-        client.reset();
-        app.reset();
-        ClearCityState();
-        ResetPushModel();
-        ClearModel();
         game.BookmarksCapacity = 0;
-        engine::Preferences::Close();
+        HubServerTest::TearDown();
     }
 
     // The connector, the hub's handlers on it, and the player of the server's login data.
     void Connect() {
-        std::string error;
-        client = PomeloClient::Create(Server().host, Server().connectorPort, {}, {}, &error);
-        ASSERT_TRUE(client) << error;
-        bool accepted = false;
-        ASSERT_TRUE(client->Connect([&](HandshakeOutcome outcome, const Json&) {
-            accepted = outcome == HandshakeOutcome::Accepted;
-        }));
-        ASSERT_TRUE(StepUntil(
-            app->app(), [&] { return accepted; }, 10));
-        session->SetClient(client);
-        hub->DefineGameEventDelegates();
-        GameManager::LoadDataFromConfig(engine::Share(ReadServerData("config.json")));
-        const Json entry = ReadServerData("entry.json");
-        game.User = std::make_shared<User>(*entry.Find("default")->Find("msg")->Find("user"));
-        const Json init = Ask("city.cityHandler.initGame", R"({"configMd5": "EMPTY"})");
-        ASSERT_EQ(GetField<int>(init, "code"), 200);
-        hub->LoadInitData(*init.Find("msg"));
+        HubServerTest::Connect();
+        if (HasFatalFailure()) return;
+        LoadPlayer();
     }
-
-    Json Ask(std::string_view route, std::string_view body) {
-        std::optional<Json> reply;
-        client->request(std::string(route), ParseJson(body), [&](Json r) { reply = std::move(r); });
-        EXPECT_TRUE(StepUntil(
-            app->app(), [&] { return reply.has_value(); }, 10))
-            << route;
-        return reply ? std::move(*reply) : Json::Object();
-    }
-    std::string LastBody(std::string_view route) {
-        const Json reply =
-            Ask("city.testHandler.lastRequest", fmt::format(R"({{"route": "{}"}})", route));
-        const Json* body = reply.Find("msg") ? reply.Find("msg")->Find("body") : nullptr;
-        return body && !body->IsNull() ? body->Text() : "none";
-    }
-    bool Step(const std::function<bool()>& done) { return StepUntil(app->app(), done, 15); }
+    bool Step(const std::function<bool()>& done) { return Until(done); }
     // Until the operation has ended and the pushes it waits for have landed.
     bool Settled(const std::function<bool()>& landed) {
         return Step([&] { return !GameManager::isUIBlocked && landed(); });
     }
     std::int32_t Owned(std::string_view id) const { return game.Items->GetItemsNoOwned(id); }
 
-    TempFolder folder;
-    std::optional<FreshApp> app;
-    PomeloManager* session = nullptr;
-    GameManager* hub = nullptr;
-    std::shared_ptr<PomeloClient> client;
     std::vector<Toast> toasts;
     std::vector<std::string> dialogs;
     std::vector<std::string> refreshed;
