@@ -39,7 +39,8 @@ Json Widen(const Json* table, int width) {
     if (!table) return wide;
     for (int copy = 0; copy < width; ++copy)
         for (const auto& member : table->Members())
-            wide.Set(std::to_string(std::stoll(member.key) + 100000LL * copy), member.value.Clone());
+            wide.Set(std::to_string(std::stoll(member.key) + 100000LL * copy),
+                     member.value.Clone());
     return wide;
 }
 
@@ -61,8 +62,7 @@ const ItemsHandler& Catalogue(int width) {
     return *items;
 }
 
-void Run(benchmark::State& state,
-         const std::function<std::size_t(const ItemsHandler&)>& list) {
+void Run(benchmark::State& state, const std::function<std::size_t(const ItemsHandler&)>& list) {
     const ItemsHandler& items = Catalogue(static_cast<int>(state.range(0)));
     std::size_t found = 0;
     const auto before = bench::Allocations();
@@ -71,8 +71,7 @@ void Run(benchmark::State& state,
         benchmark::DoNotOptimize(found);
     }
     const double calls = static_cast<double>(state.iterations());
-    state.counters["allocs_per_call"] =
-        static_cast<double>(bench::Allocations() - before) / calls;
+    state.counters["allocs_per_call"] = static_cast<double>(bench::Allocations() - before) / calls;
     state.counters["items"] = static_cast<double>(found);
 }
 

@@ -147,9 +147,9 @@ ItemsHandler::ItemList ItemsHandler::GetStoreItems(ItemCategory category) const 
 ItemsHandler::ItemList ItemsHandler::GetStoreItems(std::string_view itemCategoryName) const {
     return Collect(
         [&](const std::string& id, std::string_view kind) {
-            return When(Has(m_StoreItems, id) && !kind.empty() &&
-                            SameIgnoringCase(kind, itemCategoryName),
-                        zolt::ItemKind::StoreItem);
+            return When(
+                Has(m_StoreItems, id) && !kind.empty() && SameIgnoringCase(kind, itemCategoryName),
+                zolt::ItemKind::StoreItem);
         },
         MarketType::Normal, true, kAny);
 }
@@ -203,7 +203,8 @@ ItemsHandler::ItemList ItemsHandler::GetMyAndStoreItemsSpeedUp(SpeedUpItemType t
             if (kind != "speedUp") return std::nullopt;
             return OwnedOrStore(*this, id);
         },
-        MarketType::Normal, true, [type](const Item& item) {
+        MarketType::Normal, true,
+        [type](const Item& item) {
             const auto* speedUp = dynamic_cast<const ItemSpeedUp*>(&item);
             return speedUp && speedUp->SpeedUpType == type;
         });

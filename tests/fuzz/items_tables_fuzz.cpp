@@ -73,9 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(items.GetMyItems(category), true);
         Check(items.GetMyAndStoreItems(category), false);
     }
-    for (const std::string_view name :
-         {"vipPoints", "LORDXP", "bookmarkSlots", "changeSide", "heroStamina", "troopAttackBooster",
-          ""}) {
+    for (const std::string_view name : {"vipPoints", "LORDXP", "bookmarkSlots", "changeSide",
+                                        "heroStamina", "troopAttackBooster", ""}) {
         Check(items.GetStoreItems(name), false);
         Check(items.GetMyItems(name), false);
         Check(items.GetMyAndStoreItems(name), false);

@@ -65,9 +65,11 @@ TEST(ItemKindsTest, EachCategoryBuildsItsKindWithItsFields) {
     const Case cases[] = {
         {R"({"category": "teleport", "type": "random"})", typeid(ItemTeleport), Category::Special,
          0, 1, false,
-         [](auto& i) { EXPECT_EQ(As<ItemTeleport>(i).TeleportType(), ItemTeleport::Type::Random); }},
-        {R"({"category": "teleport", "type": "Advanced"})", typeid(ItemTeleport),
-         Category::Special, 0, 1, false,
+         [](auto& i) {
+             EXPECT_EQ(As<ItemTeleport>(i).TeleportType(), ItemTeleport::Type::Random);
+         }},
+        {R"({"category": "teleport", "type": "Advanced"})", typeid(ItemTeleport), Category::Special,
+         0, 1, false,
          [](auto& i) { EXPECT_EQ(As<ItemTeleport>(i).TeleportType(), ItemTeleport::Type::None); }},
         {R"({"category": "gold", "amount": 1500})", typeid(ItemGold), Category::Resource, 0, 1500,
          true, none},
@@ -75,8 +77,8 @@ TEST(ItemKindsTest, EachCategoryBuildsItsKindWithItsFields) {
          1, false, none},
         {R"({"category": "equipHeroPreset"})", typeid(ItemEquipHeroPreset), Category::Special, 15,
          1, false, none},
-        {R"({"category": "resetMarchPreset"})", typeid(ItemResetMarchPreset), Category::Special,
-         16, 1, false, none},
+        {R"({"category": "resetMarchPreset"})", typeid(ItemResetMarchPreset), Category::Special, 16,
+         1, false, none},
         {R"({"category": "resetHeroPreset"})", typeid(ItemResetHeroPreset), Category::Special, 17,
          1, false, none},
         {R"({"category": "bookmarkSlots", "amount": 5})", typeid(ItemBookmark), Category::Special,
@@ -102,14 +104,12 @@ TEST(ItemKindsTest, EachCategoryBuildsItsKindWithItsFields) {
              EXPECT_EQ(chest.heroItemsAmmount, 0);
              EXPECT_EQ(chest.chestType, "suppliesChestLarge");
          }},
-        {R"({"category": "resources", "resourceType": 3, "quantity": 50000})",
-         typeid(ItemResource), Category::Resource, 62, 50000, true,
+        {R"({"category": "resources", "resourceType": 3, "quantity": 50000})", typeid(ItemResource),
+         Category::Resource, 62, 50000, true,
          [](auto& i) { EXPECT_EQ(As<ItemResource>(i).Type, 3); }},
         {R"({"category": "speedUp", "type": "research", "seconds": 600})", typeid(ItemSpeedUp),
          Category::Speedup, 72, 600, false,
-         [](auto& i) {
-             EXPECT_EQ(As<ItemSpeedUp>(i).SpeedUpType, ItemSpeedUp::Type::Research);
-         }},
+         [](auto& i) { EXPECT_EQ(As<ItemSpeedUp>(i).SpeedUpType, ItemSpeedUp::Type::Research); }},
         {R"({"category": "speedUp", "seconds": 60})", typeid(ItemSpeedUp), Category::Speedup, 70,
          60, false,
          [](auto& i) { EXPECT_EQ(As<ItemSpeedUp>(i).SpeedUpType, ItemSpeedUp::Type::Normal); }},

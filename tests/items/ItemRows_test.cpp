@@ -120,7 +120,8 @@ TEST_F(ItemRowsTest, TheTierColoursTheIconBackground) {
         {Item::ItemTier::Normal, "icon_background_orange", engine::Color::White()},
         {Item::ItemTier::Rare, "icon_background_blue", engine::Color::White()},
         {Item::ItemTier::Epic, "icon_background_purple", engine::Color::White()},
-        {Item::ItemTier::Legendary, "icon_background_orange",
+        {Item::ItemTier::Legendary,
+         "icon_background_orange",
          {219 / 255.0f, 86 / 255.0f, 98 / 255.0f, 1}},
     };
     auto item = Record("1", 1);

@@ -120,8 +120,7 @@ TEST_F(ItemUsePomeloServer, UsesAndPurchasesLeaveThePushedCountsAndRefreshOncePe
     hub->UseItem(game.Items->GetItem("1204"), 1, nullptr, std::string("Tester2"));
     ASSERT_TRUE(Settled([&] { return Owned("1204") == 0; }));
     GameManager::UpdateUserName.Remove(onRename);
-    EXPECT_EQ(LastBody("city.cityHandler.useItem"),
-              R"({"id":"1204","amount":1,"name":"Tester2"})");
+    EXPECT_EQ(LastBody("city.cityHandler.useItem"), R"({"id":"1204","amount":1,"name":"Tester2"})");
     EXPECT_EQ(renamed, (std::vector<bool>{true}));
 
     // A march speed-up on a march's timer names the march.

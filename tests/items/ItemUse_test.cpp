@@ -91,8 +91,9 @@ TEST_F(ItemUseTest, RefusalsBeforeSendingSendNothing) {
         ParseJson(R"({"id": 5, "x": 10, "y": 10})")));
     hub->UseItem(random, 1, nullptr, std::nullopt);
     Settle();
-    EXPECT_EQ(dialogs, (std::vector<std::string>{ScriptLocalization::Teleport() + " / " +
-                                                 ScriptLocalization::ActiveMarchesTeleportPopUp()}));
+    EXPECT_EQ(dialogs,
+              (std::vector<std::string>{ScriptLocalization::Teleport() + " / " +
+                                        ScriptLocalization::ActiveMarchesTeleportPopUp()}));
     EXPECT_EQ(log.Count(kNotSent), 1u);
     EXPECT_FALSE(GameManager::isUIBlocked);
     hub->m_PlayerGatheringsInfo.clear();
@@ -102,9 +103,9 @@ TEST_F(ItemUseTest, RefusalsBeforeSendingSendNothing) {
 
     // A teleport to a chosen tile is the tile teleport's: no plain use besides.
     for (const char* type : {"beginner", "advanced"}) {
-        hub->UseItem(Make<ItemTeleport>(fmt::format(R"({{"category": "teleport", "type": "{}"}})",
-                                                    type)),
-                     1, nullptr, std::nullopt);
+        hub->UseItem(
+            Make<ItemTeleport>(fmt::format(R"({{"category": "teleport", "type": "{}"}})", type)), 1,
+            nullptr, std::nullopt);
         Settle();
     }
     EXPECT_EQ(log.Count("GameManager::StartTeleport is not built yet"), 1u);
@@ -135,8 +136,8 @@ TEST_F(ItemUseTest, ARequestThatNeverReachedTheServerIsAFailure) {
     EXPECT_EQ(toasts[0].icon, "error_icon");
 
     // A purchase and a use of several: the dialog, and the bookmark slots stay.
-    const std::string notCompleted =
-        ScriptLocalization::ActionNotCompleted() + " / " + ScriptLocalization::PleaseTryAgainLater();
+    const std::string notCompleted = ScriptLocalization::ActionNotCompleted() + " / " +
+                                     ScriptLocalization::PleaseTryAgainLater();
     hub->BuyItem(item, 3);
     Settle();
     EXPECT_EQ(dialogs, (std::vector<std::string>{notCompleted}));
@@ -165,14 +166,14 @@ TEST_F(ItemUseTest, TheItemWindowsRefreshOnTheNextItemsPushes) {
          false,
          {"items,show-items", "items,show-items", ""}},
         {"a speed-up, the speed-up window",
-         Make<ItemSpeedUp>(R"({"category": "speedUp", "seconds": 60})"), false,
+         Make<ItemSpeedUp>(R"({"category": "speedUp", "seconds": 60})"),
+         false,
          {"speed-ups", ""}},
         {"with the resource items window open", plain, true, {"resources", ""}},
     };
-    engine::GameObject& resources =
-        UIHooks::Hub()->uiWindows->resourcesItems
-            ? UIHooks::Hub()->uiWindows->resourcesItems->gameObject()
-            : engine::GameObject::Create("Resources Items");
+    engine::GameObject& resources = UIHooks::Hub()->uiWindows->resourcesItems
+                                        ? UIHooks::Hub()->uiWindows->resourcesItems->gameObject()
+                                        : engine::GameObject::Create("Resources Items");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (!UIHooks::Hub()->uiWindows->resourcesItems)
