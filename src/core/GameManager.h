@@ -313,6 +313,14 @@ public:
     void OnFinishUpgradeTimer(const std::shared_ptr<UpgradeBuildingTimer>& timer,
                               const engine::Json& payload);
 
+    // ===== Store (store/GameManagerGold.cpp); main thread
+    // True when the player's gold (`Game.GoldAmount`) covers `amount`, compared as 64-bit signed
+    // values (a negative amount always passes); false otherwise.
+    bool CheckIfEnoughGoldAvailable(std::int32_t amount);
+    // (store/GameManagerGoToStore.cpp) The not-enough-gold prompt alone, every open modal closed
+    // (the shared confirmation dialog, shown on the next frame); its confirm opens the store.
+    void ShowGoToStoreModal();
+
     // ===== Items and alliance (core/GameManagerBlackMarket.cpp, alliance/GameManagerHelp.cpp)
     // Asks for the day's black-market offers; outside the background the interface is blocked
     // meanwhile. A reply with "blackMarket" and a code other than 0 or 500 rebuilds the offers.
@@ -321,6 +329,17 @@ public:
     // `Game.BlackMarketItem` afresh from a "blackMarket" object {"refreshes", "firstItem", ...}:
     // one offer per position whose item the black-market prices name, in the object's order.
     static void SetBlackMarket(const engine::Json& blackMarket, std::string_view where);
+    // (items/GameManagerBlackMarketItems.cpp) Each a routine on the hub, the interface blocked
+    // meanwhile; a code that is neither 500 nor 0 is a success, and a reply's "blackMarket"
+    // rebuilds the offers. None checks the gold: the callers do.
+    // Buys one offer at `price` from `position` ("firstItem" ...). A failure shows the
+    // not-completed dialog; the black-market window's list is redrawn in every case.
+    void BuyBlackMarketItem(std::shared_ptr<Item> item, std::int32_t price, std::string position);
+    // Redraws the offers; `count` is the redraws done so far. `onComplete` runs in every case.
+    void RefreshBlackMarketItem(std::int32_t count, std::function<void()> onComplete);
+    // Collects the secret gift: a success toasts the reward the widget showed ("2x " in front
+    // during Halloween) and hands the reply's next gift to the widget.
+    void CollectSecretGift();
     // Asks the alliance for help on a running timer; a code other than 0 or 500 stores the reply's
     // "helps_requested" on the model's timer of the same kind and counts the action.
     void RequestHelp(std::shared_ptr<QueueTimer> timer);

@@ -14,6 +14,7 @@ namespace engine {
 class Json;
 }
 
+class Item;
 class QueueTimer;
 
 class SocialHooks {
@@ -31,6 +32,9 @@ public:
     static inline std::function<void()> UpdateCollectGoldTimer;
     // `UISecretGift.Set`: the secret-gift widget set up from its object.
     static inline std::function<void(const engine::Json& secretGift)> SetSecretGift;
+    // `UISecretGift.RewardItem`: the catalogue item the secret-gift widget shows; empty (or an
+    // empty slot) when its id is not in the catalogue.
+    static inline std::function<std::shared_ptr<Item>()> SecretGiftRewardItem;
     // The VIP quests entry of the recommended-quests panel stops taking touches.
     static inline std::function<void()> DisableVipQuestsEntry;
     // The sprite "rally_on_notification" on the hall of war's city tile, shown or hidden.
@@ -44,6 +48,7 @@ public:
         ShowCollectGoldButton = nullptr;
         UpdateCollectGoldTimer = nullptr;
         SetSecretGift = nullptr;
+        SecretGiftRewardItem = nullptr;
         DisableVipQuestsEntry = nullptr;
         ShowRallyIndicator = nullptr;
     }

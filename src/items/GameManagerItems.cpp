@@ -15,6 +15,7 @@
 #include "items/ItemBookmark.h"
 #include "items/ItemBoost.h"
 #include "items/ItemChangeName.h"
+#include "items/ItemOperations.h"
 #include "items/ItemResource.h"
 #include "items/ItemResourcePack.h"
 #include "items/ItemSpeedUp.h"
@@ -45,17 +46,8 @@ namespace {
 using engine::Log;
 using Counts = std::vector<std::pair<std::int32_t, std::uint32_t>>;
 
-bool Accepted(const Response& response) {
-    return response.Code != 0 && response.Code != Response::FAIL;
-}
-
 void Toast(const std::string& title, const std::string& text, const std::string& icon) {
     ActionExtensions::Fire(HubHooks::ShowNotification, title, text, icon);
-}
-
-void NotCompletedDialog(GameManager& hub) {
-    hub.ShowGeneralModal(ScriptLocalization::ActionNotCompleted(), {},
-                         ScriptLocalization::PleaseTryAgainLater(), /*hideExisting=*/true);
 }
 
 // The windows an item push refreshes once. Each is listed at most once however many uses arm
@@ -151,7 +143,7 @@ engine::Routine IUseItem(GameManager& hub, std::shared_ptr<Item> item, std::uint
     GameManager::BlockUI();
     co_await RequestManager::Instance().UseItem(response, *item, amount, timer.get(), isBuyAndUse,
                                                 info);
-    const bool accepted = Accepted(response);
+    const bool accepted = ItemOperations::Accepted(response);
     const bool rename = dynamic_cast<const ItemChangeName*>(item.get()) != nullptr;
     if (!accepted) {
         Log::Warning("GameManager.UseItem: the server answered {} for item {}",
@@ -173,38 +165,18 @@ engine::Routine IUseItem(GameManager& hub, std::shared_ptr<Item> item, std::uint
     GameManager::UnBlockUI();
 }
 
-// The analytics row of a purchase: its kind and detail, for the kinds that have one.
-std::vector<std::string> PurchaseRow(const Item& item, std::string_view what) {
-    std::vector<std::string> row{"Items", std::string(what)};
-    static constexpr std::array<std::string_view, 7> kGatherTypes{
-        "Empty", "Stone", "Wood", "Iron", "Food", "Silver", "GoldKvK"};
-    if (dynamic_cast<const ItemSpeedUp*>(&item)) {
-        row.insert(row.end(), {"Speed Ups", fmt::format("{}", item.Quantity)});
-    } else if (const auto* resource = dynamic_cast<const ItemResource*>(&item)) {
-        const int type = ResourcesTypes::GetMapGatherResourceType(resource->Type);
-        row.insert(row.end(),
-                   {"Resources", std::string(kGatherTypes[static_cast<std::size_t>(type)]),
-                    fmt::format("{}", item.Quantity)});
-    } else if (dynamic_cast<const ItemResourcePack*>(&item)) {
-        row.insert(row.end(), {"Resource Packs", item.Id});
-    } else if (dynamic_cast<const ItemTeleport*>(&item)) {
-        row.insert(row.end(), {"Teleport", item.Id});
-    }
-    return row;
-}
-
 engine::Routine IBuyItem(GameManager& hub, std::shared_ptr<Item> item, std::uint32_t amount) {
-    MetricsManagerHandler::Log_ActionCityView(PurchaseRow(*item, "Bought Items"));
+    MetricsManagerHandler::Log_ActionCityView(ItemOperations::PurchaseRow(*item, "Bought Items"));
     hub.refreshCycles = 1;
     Arm(GameManager::UpdatePlayerItemsViews, ItemsHooks::ReloadItemsTab, &ReloadItemsTab);
 
     Response response;
     GameManager::BlockUI();
     co_await RequestManager::Instance().PurchaseItem(response, item->Id, amount);
-    if (!Accepted(response)) {
+    if (!ItemOperations::Accepted(response)) {
         Log::Warning("GameManager.BuyItem: the server answered {} for item {}",
                      RequestManager::CodeName(response.Code), item->Id);
-        NotCompletedDialog(hub);
+        ItemOperations::NotCompletedDialog(hub);
     } else {
         if (amount > 1)
             Toast(ScriptLocalization::ConfirmationGetItemTitle(),
@@ -237,10 +209,10 @@ engine::Routine IBuyAndUseAmountItems(GameManager& hub, Counts useItems, Counts 
         &ForceRefreshBuildingRequirements);
     GameManager::BlockUI();
     co_await RequestManager::Instance().PurchaseUseResourceItems(response, useItems, buyItems);
-    if (!Accepted(response)) {
+    if (!ItemOperations::Accepted(response)) {
         Log::Warning("GameManager.BuyAndUseAmountItems: the server answered {}",
                      RequestManager::CodeName(response.Code));
-        NotCompletedDialog(hub);
+        ItemOperations::NotCompletedDialog(hub);
     } else {
         // Bookmark slots are the model's at once; the chooser names them in the player's
         // language, so their kind tells them apart as well as the English name.

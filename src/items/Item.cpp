@@ -132,6 +132,59 @@ void Item::SetBackGroundBasedOnTier(UIItem& uiItem) {
     }
 }
 
+void Item::BindInfo(UIItem& uiItem, std::string infoTitle, std::string infoText) {
+    uiItem.SetInfoButtonState(true);
+    auto* info = uiItem.infoButton.get();
+    if (!info) return;
+    info->onClick.Set([title = std::move(infoTitle), text = std::move(infoText)] {
+        if (GameManager* hub = GameManager::Instance())
+            hub->ShowGeneralModal(title, {}, text, /*hideExisting=*/true);
+    });
+}
+
+void Item::InfoDisplay(UIItem& uiItem, std::string infoTitle, std::string infoText) {
+    Item::SetItemForDisplay(uiItem, /*useButtonVisible=*/false);
+    uiItem.SetIconSize(92, 92);
+    BindInfo(uiItem, std::move(infoTitle), std::move(infoText));
+}
+
+void Item::UseDisplay(UIItem& uiItem, bool useButtonVisible) {
+    Item::SetItemForDisplay(uiItem, useButtonVisible);
+    if (auto* use = uiItem.useButton.get())
+        use->onClick.Add([row = engine::Ref<UIItem>(&uiItem)] {
+            if (row) row->UseItem();
+        });
+}
+
+void Item::BuyRow(UIItem& uiItem, bool shown) {
+    if (shown) uiItem.SetBuyButtonState(true);
+    Item::SetItemForBuy(uiItem);
+    if (auto* purchase = uiItem.purchaseButton.get())
+        purchase->onClick.Add([row = engine::Ref<UIItem>(&uiItem)] {
+            if (row) row->BuyItem();
+        });
+    uiItem.SetUseButtonState(false);
+}
+
+void Item::BuyRowWithUse(UIItem& uiItem, std::function<void()> use) {
+    BuyRow(uiItem, /*shown=*/false);
+    uiItem.SetUseButtonState(true);
+    if (auto* button = uiItem.useButton.get()) {
+        button->onClick.Add(std::move(use));
+        button->SetIsEnabled(Amount > 0);
+    }
+}
+
+void Item::BuyAndUseRow(UIItem& uiItem, bool shown) {
+    if (shown) uiItem.SetBuyButtonState(true);
+    Item::SetItemForBuyAndUse(uiItem);
+    if (auto* purchase = uiItem.purchaseButton.get())
+        purchase->onClick.Add([row = engine::Ref<UIItem>(&uiItem)] {
+            if (row) row->BuyAndUseItem();
+        });
+    uiItem.SetUseButtonState(false);
+}
+
 void Item::AfterUseItem(Item& item, std::uint32_t amount, const Response& response) {
     (void)item;
     (void)amount;

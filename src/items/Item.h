@@ -16,6 +16,7 @@
 #include "items/ItemsHandler.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,6 +88,25 @@ public:
     BlackMarketPosition blackMarketPosition = BlackMarketPosition::firstItem;
 
 protected:
+    // --- the row patterns the kinds fill their rows from; use and purchase actions are bound
+    // after the base filling, the info action replaces any earlier one (one per row)
+    // The base display with the use button hidden whatever the caller asked, the icon 92 by 92,
+    // and the info button opening the general dialog with `infoTitle` and `infoText`.
+    void InfoDisplay(UIItem& uiItem, std::string infoTitle, std::string infoText);
+    // The info button shown and bound to the general dialog (other modals hidden).
+    static void BindInfo(UIItem& uiItem, std::string infoTitle, std::string infoText);
+    // The base display with the caller's `useButtonVisible`; the use button runs the row's
+    // `UseItem`.
+    void UseDisplay(UIItem& uiItem, bool useButtonVisible);
+    // The base buy row (the purchase button made visible first when `shown`); the purchase
+    // button runs the row's `BuyItem`, the use button is hidden.
+    void BuyRow(UIItem& uiItem, bool shown);
+    // The buy row with the use button shown, running `use`, enabled only while one is owned.
+    void BuyRowWithUse(UIItem& uiItem, std::function<void()> use);
+    // The base buy-and-use row (the purchase button made visible first when `shown`); the
+    // purchase button runs the row's `BuyAndUseItem`, the use button is hidden.
+    void BuyAndUseRow(UIItem& uiItem, bool shown);
+
     // What one unit gives, from the record's `key` (unsigned; `fallback` when the key is
     // missing).
     static std::uint32_t QuantityOf(const engine::Json& record, std::string_view key,

@@ -14,6 +14,16 @@ public:
         ItemCategory = kCategory;
         Quantity = QuantityOf(itemObject, "amount");
     }
+
+    std::string GetIconSpriteName() const override { return "war_scrolls"; }
+    // The books it holds, formatted, a space and the `BookOfWar` text.
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    // Owned packs are never listed: the use button shows as asked, with no action of its own.
+    void SetItemForDisplay(UIItem& uiItem, bool useButtonVisible) override;
+    // Every store row buys and uses at once.
+    void SetItemForBuy(UIItem& uiItem) override;
+    void SetItemForBuyAndUse(UIItem& uiItem) override;
 };
 
 }  // namespace zolt

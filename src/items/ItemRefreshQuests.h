@@ -9,6 +9,7 @@
 #include "items/ItemKindTypes.h"
 
 #include <cstdint>
+#include <string>
 
 namespace zolt {
 
@@ -21,6 +22,21 @@ public:
     explicit ItemRefreshQuests(const engine::Json& itemObject);
 
     Type QuestType() const { return m_QuestType; }
+
+    // "refresh_" and the quest type's name ("refresh_Daily"); the terms "Refresh" + name +
+    // "MissionsItemTitle" and "...Description".
+    std::string GetIconSpriteName() const override;
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    // By `ActionType`: the info button (its own title and description), a use of one unit that
+    // goes back one window first, or nothing beyond the base display.
+    void SetItemForDisplay(UIItem& uiItem, bool useButtonVisible) override;
+    void SetItemForBuy(UIItem& uiItem) override;
+    // The purchase buys and uses one unit through `BuyAndUse`, bypassing the quantity chooser.
+    void SetItemForBuyAndUse(UIItem& uiItem) override;
+
+    // The tap sound, the gold check, then back one window and one unit bought and used.
+    void BuyAndUse();
 
     ActionButton ActionType = ActionButton::Info;
 

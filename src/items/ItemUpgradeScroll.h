@@ -1,12 +1,13 @@
 // `ItemUpgradeScroll`: upgrade scrolls ("upgradeScroll"), a construction requirement: one unit
-// counts "amount". A plain value, like every item record.
+// counts "amount". Owned: an info row; in the stores
+// bought into the inventory only. A plain value, like every item record.
 #pragma once
 
-#include "items/Item.h"
+#include "items/ItemRequirement.h"
 
 namespace zolt {
 
-class ItemUpgradeScroll : public Item {
+class ItemUpgradeScroll : public ItemRequirement {
 public:
     static constexpr ItemsHandler::ItemCategory kCategory = ItemsHandler::ItemCategory::Special;
 
@@ -14,6 +15,13 @@ public:
         ItemCategory = kCategory;
         Quantity = QuantityOf(itemObject, "amount");
     }
+
+    std::string GetIconSpriteName() const override { return "upgrade_scrolls"; }
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+
+protected:
+    std::string GetInformation() const override;
 };
 
 }  // namespace zolt

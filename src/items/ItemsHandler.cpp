@@ -124,6 +124,20 @@ std::optional<BlackMarketPosition> ParseBlackMarketPosition(std::string_view nam
     return std::nullopt;
 }
 
+std::string_view BlackMarketPositionName(BlackMarketPosition position) {
+    switch (position) {
+        case BlackMarketPosition::firstItem:
+            return "firstItem";
+        case BlackMarketPosition::secondItem:
+            return "secondItem";
+        case BlackMarketPosition::thirdItem:
+            return "thirdItem";
+        case BlackMarketPosition::fourthItem:
+            return "fourthItem";
+    }
+    return "firstItem";
+}
+
 std::string_view ItemsHandler::ItemCategoryTypeName(ItemCategoryTypeNames name) {
     switch (name) {
         case ItemCategoryTypeNames::vipPoints:

@@ -58,6 +58,8 @@ enum class BlackMarketPosition : std::int32_t {
 };
 // The position a black-market key names; none for any other text.
 std::optional<BlackMarketPosition> ParseBlackMarketPosition(std::string_view name);
+// The key of a position ("firstItem" ...), as the purchase request names it.
+std::string_view BlackMarketPositionName(BlackMarketPosition position);
 
 class ItemsHandler {
 public:

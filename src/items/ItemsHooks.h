@@ -31,6 +31,10 @@ public:
     // lists when it is shown again.
     static inline std::function<void()> UpdateShowItemsBoostersLists;
 
+    // `UIBlackMarket.OnItemListRefresh` (the store): the black-market window redraws its offers
+    // and its redraw cost.
+    static inline std::function<void()> OnBlackMarketListRefresh;
+
     // Empties every slot (tests).
     static void Reset() {
         RefreshSpeedUpItems = nullptr;
@@ -40,6 +44,7 @@ public:
         ForceRefreshBuildingRequirements = nullptr;
         SelectStorePack = nullptr;
         UpdateShowItemsBoostersLists = nullptr;
+        OnBlackMarketListRefresh = nullptr;
     }
 };
 

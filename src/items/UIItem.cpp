@@ -7,10 +7,20 @@
 #include "core/VIPState.h"
 #include "data/Utils.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "items/Item.h"
+#include "items/ItemBookmark.h"
 #include "items/ItemSpeedUp.h"
+#include "items/ItemsHandler.h"
+#include "items/UIBuyUseItemOverlay.h"
 #include "items/UISpeedUpItems.h"
 #include "services/SoundManager.h"
+#include "ui/ScriptLocalization.h"
+#include "ui/UIGeneralModalWithConfirmation.h"
+#include "ui/UIHooks.h"
+#include "ui/UIModal.h"
+#include "ui/UIModals.h"
+#include "ui/UIScripts.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +30,8 @@
 #include <utility>
 
 namespace zolt {
+
+using engine::Log;
 
 namespace {
 
@@ -132,13 +144,155 @@ void UIItem::SetSmallLayout() {
     Show(amount.get(), false);
 }
 
+void UIItem::PlayUseSound() const {
+    SoundManager* sounds = SoundManager::Instance();
+    if (!sounds) return;
+    if (dynamic_cast<const ItemSpeedUp*>(Item.get()))
+        sounds->PlaySpeedupSound();
+    else
+        sounds->PlayTapSound();
+}
+
+void UIItem::ShowChooser(std::uint32_t maxItems, bool noneAvailable, bool isBuy,
+                         void (UIItem::*action)(std::uint32_t)) {
+    const UIHolders* holders = UIHooks::Hub();
+    UIBuyUseItemOverlay* overlay =
+        holders && holders->uiScripts ? holders->uiScripts->uiBuyUserItemOverlay.get() : nullptr;
+    if (!overlay) {
+        Log::Warning("UIItem: no quantity chooser in the scene");
+        return;
+    }
+    overlay->ShowItemSliderOverlay(
+        Item, maxItems, noneAvailable,
+        [self = engine::Ref<UIItem>(this), action](std::uint32_t amount) {
+            if (UIItem* row = self.get()) (row->*action)(amount);
+        },
+        isBuy, /*fromAlliance=*/false);
+}
+
+void UIItem::UseItem() {
+    if (!Item) return;
+    PlayUseSound();
+    if (Item->CanUseMultiple() && Item->Amount > 1) {
+        ShowChooser(static_cast<std::uint32_t>(Item->Amount), false, /*isBuy=*/false,
+                    &UIItem::OnUseOverlayClick);
+        return;
+    }
+    lastUsedItem = Item->Id;
+    if (GameManager* hub = GameManager::Instance()) hub->UseItem(Item, 1, Timer, std::nullopt);
+}
+
+void UIItem::OnUseOverlayClick(std::uint32_t amount) {
+    if (GameManager* hub = GameManager::Instance()) hub->UseItem(Item, amount, Timer, std::nullopt);
+}
+
+namespace {
+
+// What the gold buys of an item at `cost` (none at no cost).
+std::uint32_t UnitsForGold(std::int32_t cost) {
+    if (cost <= 0) return 0;
+    return Game::Instance().GoldAmount / static_cast<std::uint32_t>(cost);
+}
+
+// Free bookmark capacity in items of five slots, less the slot items already owned; never
+// below 0.
+std::uint32_t BookmarkUnits() {
+    Game& game = Game::Instance();
+    std::int64_t units = (static_cast<std::int64_t>(game.MaxBookmarksCapacity) -
+                          static_cast<std::int64_t>(game.BookmarksCapacity)) /
+                         5;
+    if (game.Items) {
+        const auto owned = game.Items->GetMyItems("bookmarkSlots");
+        if (!owned.empty() && owned.front()) units -= owned.front()->Amount;
+    }
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(units, 0, UINT32_MAX));
+}
+
+bool ShortOfOne(std::int32_t cost) {
+    return static_cast<std::int64_t>(Game::Instance().GoldAmount) < cost;
+}
+
+}  // namespace
+
+void UIItem::BuyItem() {
+    if (!Item) return;
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayStoreAccessSound();
+    GameManager* hub = GameManager::Instance();
+    if (!hub || !hub->CheckIfEnoughGoldAvailable(Item->GoldCost)) return;
+    const std::uint32_t maxItems = dynamic_cast<const ItemBookmark*>(Item.get())
+                                       ? BookmarkUnits()
+                                       : UnitsForGold(Item->GoldCost);
+    ShowChooser(maxItems, ShortOfOne(Item->GoldCost), /*isBuy=*/true, &UIItem::OnBuyOverlayClick);
+}
+
+void UIItem::BuyAndUseItem() {
+    if (!Item) return;
+    PlayUseSound();
+    GameManager* hub = GameManager::Instance();
+    if (!hub || !hub->CheckIfEnoughGoldAvailable(Item->GoldCost)) return;
+    if (!Item->CanUseMultiple()) {
+        OnBuyAndUseOverlayClick(1);
+        return;
+    }
+    ShowChooser(UnitsForGold(Item->GoldCost), ShortOfOne(Item->GoldCost), /*isBuy=*/true,
+                &UIItem::OnBuyAndUseOverlayClick);
+}
+
+bool UIItem::GoesAtOnce(std::uint64_t total, std::uint32_t gold) {
+    // 64-bit: gold × 90 in 32 bits wraps above 47,721,858 gold.
+    const std::uint64_t threshold = static_cast<std::uint64_t>(gold) * 90 / 100;
+    return total < threshold && total < 5000;
+}
+
+void UIItem::ConfirmGoldSpend(std::uint64_t total, std::function<void()> perform) {
+    if (GoesAtOnce(total, Game::Instance().GoldAmount)) {
+        perform();
+        return;
+    }
+    const UIHolders* holders = UIHooks::Hub();
+    UIGeneralModalWithConfirmation* dialog =
+        holders && holders->uiModals ? holders->uiModals->generalModalWithConfirmation.get()
+                                     : nullptr;
+    if (!dialog) {
+        Log::Warning("UIItem: no confirmation dialog in the scene; the purchase waits");
+        return;
+    }
+    dialog->SetValues(
+        [perform = std::move(perform)] {
+            perform();
+            UIModal::HideAll();
+        },
+        [] { UIModal::HideAll(); }, ScriptLocalization::Notice(),
+        ScriptLocalization::GoldSpendConfirmationPopupText());
+    UIModal::Show(&dialog->gameObject(), 0, /*useOverlay=*/true);
+}
+
+void UIItem::OnBuyOverlayClick(std::uint32_t amount) {
+    if (!Item) return;
+    const std::uint64_t total = static_cast<std::uint64_t>(amount) *
+                                static_cast<std::uint64_t>(std::max(Item->GoldCost, 0));
+    ConfirmGoldSpend(total, [item = Item, amount] {
+        if (GameManager* hub = GameManager::Instance()) hub->BuyItem(item, amount);
+    });
+}
+
+void UIItem::OnBuyAndUseOverlayClick(std::uint32_t amount) {
+    if (!Item) return;
+    const std::uint64_t total = static_cast<std::uint64_t>(amount) *
+                                static_cast<std::uint64_t>(std::max(Item->GoldCost, 0));
+    ConfirmGoldSpend(total, [item = Item, amount, timer = Timer] {
+        if (GameManager* hub = GameManager::Instance())
+            hub->BuyAndUseItem(item, amount, timer, std::nullopt);
+    });
+}
+
 void UIItem::UseMultiSpeedUp() {
     if (!Item) return;
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        if (dynamic_cast<const ItemSpeedUp*>(Item.get()))
-            sounds->PlaySpeedupSound();
-        else
-            sounds->PlayTapSound();
+    PlayUseSound();
+    if (Item->CanUseMultiple() && Item->Amount > 1) {
+        ShowChooser(static_cast<std::uint32_t>(Item->Amount), false, /*isBuy=*/false,
+                    &UIItem::OnUseOverlayClick);
+        return;
     }
     lastUsedItem.clear();
     if (GameManager* hub = GameManager::Instance())

@@ -21,6 +21,7 @@
 #include "engine/widgets/Widget.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -81,12 +82,38 @@ public:
     // Hides the amount line.
     void SetSmallLayout();
 
-    // --- actions
+    // --- actions (bound to the buttons by the item kinds)
+    // Use from an owned row: the quantity chooser when several may be used and more than one is
+    // owned, else one unit (remembered as `lastUsedItem`) on the row's timer.
+    void UseItem();
     // The multi speed-up button: `multipleUseCount` units of the item on the row's timer, and
     // the remembered item forgotten.
     void UseMultiSpeedUp();
+    // Buy into the inventory: after the gold check, the quantity chooser up to what the gold
+    // buys (a bookmark item: up to the free bookmark capacity).
+    virtual void BuyItem();
+    // Buy and use at once: after the gold check, one unit of a kind used one at a time, else the
+    // quantity chooser up to what the gold buys.
+    void BuyAndUseItem();
+    // The chooser's answers.
+    void OnUseOverlayClick(std::uint32_t amount);
+    void OnBuyOverlayClick(std::uint32_t amount);
+    void OnBuyAndUseOverlayClick(std::uint32_t amount);
+
+    // The gold confirmation of a purchase: `perform` at once when `total` lies below 90 % of the
+    // player's gold and below 5000, else after the player confirms the shared dialog (`Notice`,
+    // `GoldSpendConfirmationPopupText`); confirm and cancel both close every modal.
+    static void ConfirmGoldSpend(std::uint64_t total, std::function<void()> perform);
+    // Whether a purchase of `total` goes through unasked with `gold`.
+    static bool GoesAtOnce(std::uint64_t total, std::uint32_t gold);
 
 protected:
+    // The tap sound, or the speed-up sound for a speed-up.
+    void PlayUseSound() const;
+    // The quantity chooser on this row's item.
+    void ShowChooser(std::uint32_t maxItems, bool noneAvailable, bool isBuy,
+                     void (UIItem::*action)(std::uint32_t));
+
     void Awake() override;
     void OnDisable() override;
 

@@ -6,6 +6,7 @@
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "engine/GameObject.h"
+#include "items/ItemsScene.h"
 #include "map/MapScene.h"
 #include "map/MapSlots.h"
 #include "quests/QuestSlots.h"
@@ -44,6 +45,7 @@ GameManager* GameScene::Build() {
     if (!hub) return nullptr;
     BuildOnboarding(*hub);
     MapScene::Build(*hub);
+    ItemsScene::Build(*hub);
     MapSlots::Install();
     QuestSlots::Install();
     UIGooglePlayModal::Build(*hub);

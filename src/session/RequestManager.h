@@ -153,6 +153,13 @@ public:
     engine::Routine RequestHelp(std::string type, Response& response);
     // The black market (core/GameManagerBlackMarket.cpp): "city.blackMarketHandler.init" with {}.
     engine::Routine RequestNewBlackMarketItem(Response& response);
+    // Black-market offers and the secret gift (items/GameManagerBlackMarketItems.cpp):
+    // "city.blackMarketHandler.purchaseItem" {"itemId", "price", "position"},
+    // "city.blackMarketHandler.refresh" {"count"}, "city.cityHandler.collectSecretGift" {}.
+    engine::Routine PurchaseBlackMarketItem(Response& response, std::int32_t id, std::int32_t price,
+                                            std::string position);
+    engine::Routine RefreshBlackMarketItem(Response& response, std::int32_t count);
+    engine::Routine CollectSecretGift(Response& response);
     // Quests (quests/QuestRequests.cpp): {"questId"}, the id's decimal digits as a JSON string.
     // "city.cityHandler.collectQuest" and "city.cityHandler.skipQuest" for a city quest.
     engine::Routine CollectCityQuest(std::int32_t questId, Response& response);
@@ -226,7 +233,8 @@ public:
     // numbers, the owned items to use and the store items to buy and use; each left out when
     // empty.
     using ItemCount = std::pair<std::int32_t, std::uint32_t>;
-    engine::Routine PurchaseUseResourceItems(Response& response, std::span<const ItemCount> useItems,
+    engine::Routine PurchaseUseResourceItems(Response& response,
+                                             std::span<const ItemCount> useItems,
                                              std::span<const ItemCount> buyItems);
 
 private:

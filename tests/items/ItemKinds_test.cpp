@@ -177,7 +177,6 @@ TEST(ItemKindsTest, EachCategoryBuildsItsKindWithItsFields) {
         EXPECT_EQ(item->OrderIndex, c.order);
         EXPECT_EQ(item->Quantity, c.quantity);
         EXPECT_EQ(item->CanUseMultiple(), c.multiple);
-        EXPECT_EQ(item->GetTitle(), "not SET");
         c.fields(item);
     }
 }

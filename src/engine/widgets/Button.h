@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/widgets/Callbacks.h"
 #include "engine/widgets/Dump.h"
@@ -28,6 +29,8 @@ enum class ButtonState { Normal, Hover, Pressed, Disabled };
 class Button : public Component, public EventReceiver, public Describable {
 public:
     Callbacks<> onClick;
+    // The tint of a disabled look, for callers that colour a background of their own with it.
+    Color disabledColor{0.5f, 0.5f, 0.5f, 1};
 
     // The button whose click is running, or null.
     static Button* current();

@@ -1,8 +1,9 @@
 'use strict';
-// The black market: the day's offers in the post-init form.
+// The black market of the client's connection (lib/blackMarket.js). A test may script the next
+// reply of a route (city.testHandler.scriptReply).
 
-const data = require('../../../../lib/data');
 const city = require('../../../../lib/city');
+const blackMarket = require('../../../../lib/blackMarket');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -12,17 +13,31 @@ function Handler(app) {
   this.app = app;
 }
 
+function reply(app, session, route, msg, next, answer) {
+  const state = city.of(app, session);
+  city.record(state, route, msg);
+  const scripted = city.scripted(state, route);
+  next(null, scripted !== undefined ? scripted : answer(state));
+}
+
 // Request: {}. Reply: {"code": 200, "msg": {"blackMarket": {"refreshes": 0, "firstItem", ...}}},
 // the offers of data/postInitGame.json.
 Handler.prototype.init = function (msg, session, next) {
-  const state = city.of(this.app, session);
-  city.record(state, 'city.blackMarketHandler.init', msg);
-  const scripted = city.scripted(state, 'city.blackMarketHandler.init');
-  if (scripted !== undefined) {
-    next(null, scripted);
-    return;
-  }
-  const market = data.copy(((data.postInitGame || {}).msg || {}).blackMarket || {});
-  market.refreshes = 0;
-  next(null, { code: 200, msg: { blackMarket: market } });
+  reply(this.app, session, 'city.blackMarketHandler.init', msg, next, (state) => blackMarket.init(state));
+};
+
+// Request: {"itemId", "price", "position"}. Reply: {"code": 200, "msg": {"blackMarket"}} without
+// the bought offer, then "onRefreshGold" and "onRefreshItems"; an offer not held at that
+// position or price, or gold short of it: {"code": 500}.
+Handler.prototype.purchaseItem = function (msg, session, next) {
+  reply(this.app, session, 'city.blackMarketHandler.purchaseItem', msg, next,
+    (state) => blackMarket.purchase(state, msg));
+};
+
+// Request: {"count"}. Reply: {"code": 200, "msg": {"blackMarket"}} with four new offers and the
+// count raised, then "onRefreshGold" when the redraw cost gold; a count that is not the held one
+// or gold short of the cost: {"code": 500}.
+Handler.prototype.refresh = function (msg, session, next) {
+  reply(this.app, session, 'city.blackMarketHandler.refresh', msg, next,
+    (state) => blackMarket.refresh(state, msg));
 };

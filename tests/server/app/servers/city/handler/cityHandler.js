@@ -9,6 +9,7 @@ const data = require('../../../../lib/data');
 const city = require('../../../../lib/city');
 const quests = require('../../../../lib/quests');
 const items = require('../../../../lib/items');
+const blackMarket = require('../../../../lib/blackMarket');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -172,6 +173,14 @@ Handler.prototype.useItem = function (msg, session, next) {
 Handler.prototype.useItems = function (msg, session, next) {
   const state = city.of(this.app, session);
   reply(state, 'city.cityHandler.useItems', msg, next, () => items.useSeveral(state, msg).reply);
+};
+
+// Request: {}. The secret gift once its time is up: {"code": 200, "msg": {"secretGift": {"itemId",
+// "timeLeft"}}} (the next gift), the item added and pushed; before: {"code": 500}.
+Handler.prototype.collectSecretGift = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.collectSecretGift', msg, next,
+    () => blackMarket.collectSecretGift(state));
 };
 
 // The alliance fetches, from the connection's alliance world (lib/alliance.js): {} ->

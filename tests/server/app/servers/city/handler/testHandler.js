@@ -3,6 +3,7 @@
 // pushes on demand, the next reply of a city route and the quests it refuses.
 
 const alliance = require('../../../../lib/alliance');
+const blackMarket = require('../../../../lib/blackMarket');
 const city = require('../../../../lib/city');
 const quests = require('../../../../lib/quests');
 
@@ -19,7 +20,8 @@ const PUSH_ROUTES = ['onRefreshUpgradeTimer', 'onUpgradeTimerFinished', 'onRefre
 const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBuild',
   'city.cityHandler.instantDemolish', 'city.cityHandler.useFreeSpeedUp',
   'city.cityHandler.requestHelp', 'city.cityHandler.releaseReinforcements',
-  'city.blackMarketHandler.init', 'city.cityHandler.collectQuest', 'city.cityHandler.skipQuest',
+  'city.blackMarketHandler.init', 'city.blackMarketHandler.purchaseItem',
+  'city.blackMarketHandler.refresh', 'city.cityHandler.collectSecretGift', 'city.cityHandler.collectQuest', 'city.cityHandler.skipQuest',
   'city.cityHandler.startDailyQuest', 'city.cityHandler.startAllianceQuest',
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
   'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest',
@@ -93,4 +95,11 @@ Handler.prototype.refuseQuest = function (msg, session, next) {
   }
   quests.refuse(city.of(this.app, session), id);
   next(null, { code: 200, msg: { questId: id } });
+};
+
+// Request: {}. Reply: {"code": 200, "msg": {}}; the connection's secret gift may be collected from
+// now on (lib/blackMarket.js).
+Handler.prototype.secretGiftDue = function (msg, session, next) {
+  blackMarket.giftDue(city.of(this.app, session));
+  next(null, { code: 200, msg: {} });
 };

@@ -1,0 +1,48 @@
+// The way to the store: the shared confirmation dialog as the not-enough-gold prompt, shown alone
+// (every open modal closed). Its confirm opens the store window where the scene has one.
+#include "core/GameManager.h"
+#include "engine/GameObject.h"
+#include "engine/LocalizationManager.h"
+#include "ui/ScriptLocalization.h"
+#include "ui/UIGeneralModalWithConfirmation.h"
+#include "ui/UIModal.h"
+#include "ui/UIModals.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindows.h"
+
+namespace zolt {
+
+namespace {
+
+engine::Routine IShowGoToStoreModal(GameManager& hub) {
+    UIGeneralModalWithConfirmation* dialog =
+        hub.uiModals ? hub.uiModals->generalModalWithConfirmation.get() : nullptr;
+    if (!dialog) co_return;
+    engine::Ref<UIGeneralModalWithConfirmation> asked(dialog);
+    // The dialog may be open for another question: that one is closed first.
+    dialog->CloseModal();
+    co_await engine::EndOfFrame();
+    if (!asked) co_return;
+    engine::Ref<GameManager> self(&hub);
+    asked->SetValues(
+        [self] {
+            if (self && self->uiWindows && self->uiWindows->store)
+                UIWindow::Show(self->uiWindows->store.get(), /*hideLauncherWindow=*/true);
+        },
+        [asked] {
+            if (asked) asked->CloseModal();
+        },
+        ScriptLocalization::NotEnoughGold(),
+        engine::LocalizationManager::Instance().GetTranslation("NotEnoughGoldGoToStoreToPurchase",
+                                                               /*fixForRTL=*/false));
+    asked->CustomizeForAskToBuyGold();
+    UIModal::HideExistingAndShow(&asked->gameObject(), 0);
+}
+
+}  // namespace
+
+void GameManager::ShowGoToStoreModal() {
+    StartRoutine(IShowGoToStoreModal(*this));
+}
+
+}  // namespace zolt
