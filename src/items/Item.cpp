@@ -156,14 +156,23 @@ void Item::UseDisplay(UIItem& uiItem, bool useButtonVisible) {
         });
 }
 
+namespace {
+
+// The purchase button runs the row's `action`; the use button is hidden.
+void BindPurchase(UIItem& uiItem, void (UIItem::*action)()) {
+    if (auto* purchase = uiItem.purchaseButton.get())
+        purchase->onClick.Add([row = engine::Ref<UIItem>(&uiItem), action] {
+            if (UIItem* r = row.get()) (r->*action)();
+        });
+    uiItem.SetUseButtonState(false);
+}
+
+}  // namespace
+
 void Item::BuyRow(UIItem& uiItem, bool shown) {
     if (shown) uiItem.SetBuyButtonState(true);
     Item::SetItemForBuy(uiItem);
-    if (auto* purchase = uiItem.purchaseButton.get())
-        purchase->onClick.Add([row = engine::Ref<UIItem>(&uiItem)] {
-            if (row) row->BuyItem();
-        });
-    uiItem.SetUseButtonState(false);
+    BindPurchase(uiItem, &UIItem::BuyItem);
 }
 
 void Item::BuyRowWithUse(UIItem& uiItem, std::function<void()> use) {
@@ -178,11 +187,7 @@ void Item::BuyRowWithUse(UIItem& uiItem, std::function<void()> use) {
 void Item::BuyAndUseRow(UIItem& uiItem, bool shown) {
     if (shown) uiItem.SetBuyButtonState(true);
     Item::SetItemForBuyAndUse(uiItem);
-    if (auto* purchase = uiItem.purchaseButton.get())
-        purchase->onClick.Add([row = engine::Ref<UIItem>(&uiItem)] {
-            if (row) row->BuyAndUseItem();
-        });
-    uiItem.SetUseButtonState(false);
+    BindPurchase(uiItem, &UIItem::BuyAndUseItem);
 }
 
 void Item::AfterUseItem(Item& item, std::uint32_t amount, const Response& response) {

@@ -170,14 +170,17 @@ void UIItem::ShowChooser(std::uint32_t maxItems, bool noneAvailable, bool isBuy,
         isBuy, /*fromAlliance=*/false);
 }
 
+bool UIItem::OfferedUseChooser() {
+    PlayUseSound();
+    if (!Item->CanUseMultiple() || Item->Amount <= 1) return false;
+    ShowChooser(static_cast<std::uint32_t>(Item->Amount), false, /*isBuy=*/false,
+                &UIItem::OnUseOverlayClick);
+    return true;
+}
+
 void UIItem::UseItem() {
     if (!Item) return;
-    PlayUseSound();
-    if (Item->CanUseMultiple() && Item->Amount > 1) {
-        ShowChooser(static_cast<std::uint32_t>(Item->Amount), false, /*isBuy=*/false,
-                    &UIItem::OnUseOverlayClick);
-        return;
-    }
+    if (OfferedUseChooser()) return;
     lastUsedItem = Item->Id;
     if (GameManager* hub = GameManager::Instance()) hub->UseItem(Item, 1, Timer, std::nullopt);
 }
@@ -288,12 +291,7 @@ void UIItem::OnBuyAndUseOverlayClick(std::uint32_t amount) {
 
 void UIItem::UseMultiSpeedUp() {
     if (!Item) return;
-    PlayUseSound();
-    if (Item->CanUseMultiple() && Item->Amount > 1) {
-        ShowChooser(static_cast<std::uint32_t>(Item->Amount), false, /*isBuy=*/false,
-                    &UIItem::OnUseOverlayClick);
-        return;
-    }
+    if (OfferedUseChooser()) return;
     lastUsedItem.clear();
     if (GameManager* hub = GameManager::Instance())
         hub->UseItem(Item, static_cast<std::uint32_t>(std::max(multipleUseCount, 0)), Timer,

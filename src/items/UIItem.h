@@ -110,6 +110,9 @@ public:
 protected:
     // The tap sound, or the speed-up sound for a speed-up.
     void PlayUseSound() const;
+    // The use sound, then the quantity chooser when several may be used and more than one is
+    // owned; true when it was offered.
+    bool OfferedUseChooser();
     // The quantity chooser on this row's item.
     void ShowChooser(std::uint32_t maxItems, bool noneAvailable, bool isBuy,
                      void (UIItem::*action)(std::uint32_t));
