@@ -22,6 +22,10 @@ engine::Routine IShowGoToStoreModal(GameManager& hub) {
     // The dialog may be open for another question: that one is closed first.
     dialog->CloseModal();
     co_await engine::EndOfFrame();
+    // The close lands at an end of frame too, and closing resets the dialog's texts: the prompt
+    // is filled only once the dialog is down (a few frames at most).
+    for (int frame = 0; frame < 3 && asked && asked->gameObject().activeSelf(); ++frame)
+        co_await engine::NextFrame();
     if (!asked) co_return;
     engine::Ref<GameManager> self(&hub);
     asked->SetValues(
