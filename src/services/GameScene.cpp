@@ -1,7 +1,6 @@
 #include "services/GameScene.h"
 
 #include "account/UIGooglePlayModal.h"
-#include "comms/ChatHooks.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
@@ -9,7 +8,6 @@
 #include "map/MapScene.h"
 #include "map/MapSlots.h"
 #include "quests/QuestSlots.h"
-#include "services/AppsFlyerManager.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
 #include "ui/MainScene.h"
@@ -48,7 +46,6 @@ GameManager* GameScene::Build() {
     QuestSlots::Install();
     UIGooglePlayModal::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
-    ChatHooks::TrackEvent = &AppsFlyerManager::TrackEvent;
     return hub;
 }
 

@@ -41,9 +41,9 @@ std::optional<Json> SettingsAsset::ReadFile(const std::filesystem::path& file) {
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     engine::JsonResult parsed = Json::TryParse(text);
-    if (!in.eof() || !parsed || !parsed.value.IsObject()) {
+    if (!in.is_open() || !parsed || !parsed.value.IsObject()) {
         Log::Error("The settings asset '{}' is not a JSON object: its defaults are used",
                    file.string());
         return std::nullopt;

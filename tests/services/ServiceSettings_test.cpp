@@ -21,8 +21,9 @@ namespace {
 
 class ServiceSettingsTest : public ::testing::Test {
 protected:
-    ~ServiceSettingsTest() override {
-        // Back to the shipped assets for the next test.
+    // Back to the shipped assets (for the next test too).
+    ~ServiceSettingsTest() override { ReadShipped(); }
+    static void ReadShipped() {
         PushSettings::LoadInstance(SettingsAsset::PathOf(PushSettings::kAssetName));
         AnalyticsSettings::LoadInstance(SettingsAsset::PathOf(AnalyticsSettings::kAssetName));
         ServiceSettings::LoadInstance(SettingsAsset::PathOf(ServiceSettings::kAssetName));
@@ -40,6 +41,9 @@ protected:
 };
 
 TEST_F(ServiceSettingsTest, TheShippedAssetsHoldNoKeyCodeOrSenderId) {
+    ReadShipped();
+    EXPECT_FALSE(log.Contains("settings asset"));
+    EXPECT_FALSE(log.Contains("Setting '"));
     const PushSettings& push = PushSettings::Instance();
     EXPECT_EQ(push.GCMSenderID, "");
     EXPECT_EQ(push.AppCodeDevelopment, "");
@@ -56,7 +60,6 @@ TEST_F(ServiceSettingsTest, TheShippedAssetsHoldNoKeyCodeOrSenderId) {
               "market://details?id=" + engine::Device::ApplicationIdentifier());
     EXPECT_EQ(GooglePlayServicesManager::Achievements().IncreaseYourPower,
               "achievement_increase_your_power");
-    EXPECT_FALSE(log.Contains("settings asset"));
 }
 
 TEST_F(ServiceSettingsTest, AMissingOrBrokenAssetGivesTheDefaultsAndAWrongMemberKeepsItsOwn) {
