@@ -8,6 +8,7 @@
 #include "map/MapScene.h"
 #include "map/MapSlots.h"
 #include "quests/QuestSlots.h"
+#include "services/QuickActionsHandler.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
 #include "ui/MainScene.h"
@@ -35,6 +36,16 @@ void BuildOnboarding(GameManager& hub) {
     };
 }
 
+// The home-screen shortcuts' receiver, on the hub's object; the hub hands it the end of every
+// loading of the game.
+void BuildQuickActions(GameManager& hub) {
+    GameObject& object = GameObject::Create("QuickActionsHandler", &hub.gameObject());
+    object.AddComponent<QuickActionsHandler>();
+    HubHooks::AfterLoginSlot(HubHooks::AfterLoginButton::Shortcut) = [] {
+        if (QuickActionsHandler* handler = QuickActionsHandler::Instance) handler->HandleShortcut();
+    };
+}
+
 }  // namespace
 
 GameManager* GameScene::Build() {
@@ -46,6 +57,7 @@ GameManager* GameScene::Build() {
     QuestSlots::Install();
     UIGooglePlayModal::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
+    BuildQuickActions(*hub);
     return hub;
 }
 
