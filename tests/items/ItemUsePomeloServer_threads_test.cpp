@@ -4,7 +4,7 @@
 // back from the server; the counts and the gold the server pushes land in the model and the armed
 // window refresh runs once per push. A refusal (500) changes nothing and unblocks; the request
 // variants of the map, the marches and the presets reach the server as it expects them.
-#include "core/support/HubServerFixture.h"
+#include "core/support/GameServerFixture.h"
 #include "items/ItemChangeName.h"
 #include "items/ItemEquipHeroPreset.h"
 #include "items/ItemMarchRecall.h"
@@ -30,15 +30,11 @@ public:
     std::string GetStringType() const override { return "research"; }
 };
 
-class ItemUsePomeloServer : public HubServerTest {
+class ItemUsePomeloServer : public GameServerTest {
 protected:
     void SetUp() override {
-        HubServerTest::SetUp();
+        GameServerTest::SetUp();
         if (HasFatalFailure()) return;
-        HubHooks::ShowNotification = [this](const std::string& title, const std::string& text,
-                                            const std::string& icon) {
-            toasts.push_back({title, text, icon});
-        };
         HubHooks::ShowGeneralModal = [this](const std::string& title, const std::string&,
                                             const std::string& description, bool) {
             dialogs.push_back(title + " / " + description);
@@ -53,27 +49,17 @@ protected:
     void TearDown() override {
         ItemsHooks::Reset();
         game.BookmarksCapacity = 0;
-        HubServerTest::TearDown();
+        GameServerTest::TearDown();
     }
 
-    // The connector, the hub's handlers on it, and the player of the server's login data.
-    void Connect() {
-        HubServerTest::Connect();
-        if (HasFatalFailure()) return;
-        LoadPlayer();
-    }
-    bool Step(const std::function<bool()>& done) { return Until(done); }
     // Until the operation has ended and the pushes it waits for have landed.
     bool Settled(const std::function<bool()>& landed) {
         return Step([&] { return !GameManager::isUIBlocked && landed(); });
     }
     std::int32_t Owned(std::string_view id) const { return game.Items->GetItemsNoOwned(id); }
 
-    std::vector<Toast> toasts;
     std::vector<std::string> dialogs;
     std::vector<std::string> refreshed;
-    engine::LogCapture log;
-    Game& game = Game::Instance();
 };
 
 TEST_F(ItemUsePomeloServer, UsesAndPurchasesLeaveThePushedCountsAndRefreshOncePerPush) {
