@@ -1,7 +1,6 @@
 #include "services/GameScene.h"
 
 #include "account/UIGooglePlayModal.h"
-#include "comms/ChatHooks.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
@@ -10,7 +9,7 @@
 #include "map/MapScene.h"
 #include "map/MapSlots.h"
 #include "quests/QuestSlots.h"
-#include "services/AppsFlyerManager.h"
+#include "services/QuickActionsHandler.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
 #include "ui/MainScene.h"
@@ -38,6 +37,16 @@ void BuildOnboarding(GameManager& hub) {
     };
 }
 
+// The home-screen shortcuts' receiver, on the hub's object; the hub hands it the end of every
+// loading of the game.
+void BuildQuickActions(GameManager& hub) {
+    GameObject& object = GameObject::Create("QuickActionsHandler", &hub.gameObject());
+    object.AddComponent<QuickActionsHandler>();
+    HubHooks::AfterLoginSlot(HubHooks::AfterLoginButton::Shortcut) = [] {
+        if (QuickActionsHandler* handler = QuickActionsHandler::Instance) handler->HandleShortcut();
+    };
+}
+
 }  // namespace
 
 GameManager* GameScene::Build() {
@@ -50,7 +59,7 @@ GameManager* GameScene::Build() {
     QuestSlots::Install();
     UIGooglePlayModal::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
-    ChatHooks::TrackEvent = &AppsFlyerManager::TrackEvent;
+    BuildQuickActions(*hub);
     return hub;
 }
 
