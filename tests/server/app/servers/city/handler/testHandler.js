@@ -24,6 +24,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.startDailyQuest', 'city.cityHandler.startAllianceQuest',
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
   'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest',
+  'city.cityHandler.useItem', 'city.cityHandler.useItems', 'city.storeItemsHandler.purchaseItem',
   'city.cityHandler.hireKnight', ...alliance.ROUTES];
 
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
