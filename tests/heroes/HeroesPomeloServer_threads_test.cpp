@@ -65,11 +65,11 @@ TEST_F(HeroesPomeloServer, AKnightIsHiredOnceTheServerEndedTheRunningHire) {
     EXPECT_EQ(toasts[0].title, ScriptLocalization::ActionNotCompleted());
     EXPECT_EQ(LastBody("city.cityHandler.hireKnight"), R"({"knightId":1})");
 
-    // The server ends it: the offer is back.
+    // The server ends it: the offer is back (the refusal already enabled the buttons).
     Ask("city.testHandler.dismissKnight", "{}");
-    ASSERT_TRUE(Step([&] { return overlay->knight1.hireButton->isEnabled(); }));
-    EXPECT_FALSE(overlay->blocker->activeSelf());
-    EXPECT_FALSE(game.Knights.at(2)->IsHired);
+    ASSERT_TRUE(Step([&] { return !game.Knights.at(2)->IsHired; }));
+    ASSERT_TRUE(Step([&] { return !overlay->blocker->activeSelf(); }));
+    EXPECT_TRUE(overlay->knight3.hireButton->isEnabled());
 
     // Knight 3 for 720 minutes and 800 gold.
     const std::uint32_t gold = game.GoldAmount;
