@@ -226,6 +226,14 @@ public:
     void LoadInitProfile(const engine::Json& player);
     // Steps 27 to 32 (InitDataCity.cpp).
     void LoadInitHero(const engine::Json& player);
+    // The HUD's hero level label and experience bar from the current hero (login data, hero
+    // push).
+    static void ShowHeroLevel();
+    // The gold check before a purchase: true when `Game.GoldAmount` covers `amount`; otherwise
+    // the not-enough-gold prompt (whose confirm opens the store) and false (store/).
+    static bool CheckIfEnoughGoldAvailable(std::int32_t amount);
+    // The not-enough-gold prompt over any open modal (store/).
+    static void ShowGoToStoreModal();
     // Steps 33 to 35 (InitDataProfile.cpp).
     void LoadInitAccounts(const engine::Json& player);
     // Steps 36 to 42 (InitDataCity.cpp).

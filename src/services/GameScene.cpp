@@ -5,6 +5,7 @@
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "engine/GameObject.h"
+#include "heroes/HeroesScene.h"
 #include "map/MapScene.h"
 #include "map/MapSlots.h"
 #include "quests/QuestSlots.h"
@@ -55,6 +56,8 @@ GameManager* GameScene::Build() {
     MapScene::Build(*hub);
     MapSlots::Install();
     QuestSlots::Install();
+    HeroesScene::Build(*hub);
+    HeroesScene::InstallSlots();
     UIGooglePlayModal::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
     BuildQuickActions(*hub);

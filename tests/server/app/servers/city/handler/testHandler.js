@@ -4,6 +4,7 @@
 
 const alliance = require('../../../../lib/alliance');
 const city = require('../../../../lib/city');
+const knights = require('../../../../lib/knights');
 const quests = require('../../../../lib/quests');
 
 module.exports = function (app) {
@@ -24,7 +25,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
   'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest',
   'city.cityHandler.useItem', 'city.cityHandler.useItems', 'city.storeItemsHandler.purchaseItem',
-  ...alliance.ROUTES];
+  'city.cityHandler.hireKnight', ...alliance.ROUTES];
 
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
 // Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the slot's timer to
@@ -93,4 +94,12 @@ Handler.prototype.refuseQuest = function (msg, session, next) {
   }
   quests.refuse(city.of(this.app, session), id);
   next(null, { code: 200, msg: { questId: id } });
+};
+
+// Request: {}. The connection's knight hire ends: {"code": 200, "msg": {}}, then
+// "onRemoveKnight" {"knight": {"id"}}.
+Handler.prototype.dismissKnight = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  next(null, { code: 200, msg: {} });
+  setImmediate(() => knights.dismiss(state));
 };
