@@ -1,16 +1,14 @@
-// The hub of a game scene logged in to the real Pomelo test server (tests/server), for the
-// suites that drive a feature through it: `Connect` opens the connector, makes it the session's
-// client, registers the hub's push handlers and loads the server's own configuration, player and
-// login data; `Ask` sends a request of the test's own, `LastBody` reads back what the server got
-// on a route. Toasts are kept instead of shown. A suite builds its scene with `BuildScene` and
-// resets the state of its feature in `ClearFeature`, which runs before the scene is built (no
-// hub yet) and again before it goes.
+// The game scene of `HubServerTest` logged in to the real Pomelo test server, for the suites that
+// drive a feature through it: `Connect` also loads the server's own configuration, player and
+// login data; `LastBody` reads back what the server got on a route. Toasts are kept instead of
+// shown.
 #pragma once
 
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/User.h"
+#include "core/support/HubServerFixture.h"
 #include "core/support/PushFixture.h"
 #include "engine/Json.h"
 #include "engine/support/TempFolder.h"
@@ -46,52 +44,21 @@ inline engine::Json ReadServerData(const std::string& name) {
     return ParseJson(text.str());
 }
 
-class GameServerTest : public PomeloServerTest {
+class GameServerTest : public HubServerTest {
 protected:
     void SetUp() override {
-        PomeloServerTest::SetUp();
+        HubServerTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::Preferences::Open(folder.path());
-        ClearModel();
-        ResetPushModel();
-        ClearFeature();
-        app.emplace();
-        session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = BuildScene();
-        app->Step();
-        GameManager::UnBlockUI();
         HubHooks::ShowNotification = [this](const std::string& title, const std::string& text,
                                             const std::string& icon) {
             toasts.push_back({title, text, icon});
         };
     }
-    void TearDown() override {
-        if (client) client->Dispose();
-        client.reset();
-        ClearFeature();
-        app.reset();
-        hub = nullptr;
-        ResetPushModel();
-        ClearModel();
-        engine::Preferences::Close();
-    }
-
-    virtual GameManager* BuildScene() { return GameScene::Build(); }
-    virtual void ClearFeature() {}
 
     // The connector, the hub's handlers on it, and the server's login data loaded.
     void Connect() {
-        std::string error;
-        client = PomeloClient::Create(Server().host, Server().connectorPort, {}, {}, &error);
-        ASSERT_TRUE(client) << error;
-        bool accepted = false;
-        ASSERT_TRUE(client->Connect([&](HandshakeOutcome outcome, const engine::Json&) {
-            accepted = outcome == HandshakeOutcome::Accepted;
-        }));
-        ASSERT_TRUE(Step([&] { return accepted; }));
-        session->SetClient(client);
-        hub->DefineGameEventDelegates();
-
+        HubServerTest::Connect();
+        if (HasFatalFailure()) return;
         GameManager::LoadDataFromConfig(engine::Share(ReadServerData("config.json")));
         const engine::Json entry = ReadServerData("entry.json");
         Game::Instance().User =
@@ -101,14 +68,6 @@ protected:
         hub->LoadInitData(*init.Find("msg"));
     }
 
-    // A request of the test's own and its reply.
-    engine::Json Ask(std::string_view route, std::string_view body) {
-        std::optional<engine::Json> reply;
-        client->request(std::string(route), ParseJson(body),
-                        [&](engine::Json r) { reply = std::move(r); });
-        EXPECT_TRUE(Step([&] { return reply.has_value(); })) << route;
-        return reply ? std::move(*reply) : engine::Json::Object();
-    }
     // The body of the connection's last request on the route, as the server got it, and its
     // number among the connection's requests ("none" and 0 before the first).
     std::pair<std::string, int> LastRequest(std::string_view route) {
@@ -119,13 +78,8 @@ protected:
         return {msg->Find("body")->Text(), GetField<int>(*msg, "seq")};
     }
     std::string LastBody(std::string_view route) { return LastRequest(route).first; }
-    bool Step(const std::function<bool()>& done) { return StepUntil(app->app(), done, 15); }
+    bool Step(const std::function<bool()>& done) { return Until(done); }
 
-    TempFolder folder;
-    std::optional<FreshApp> app;
-    PomeloManager* session = nullptr;
-    GameManager* hub = nullptr;
-    std::shared_ptr<PomeloClient> client;
     std::vector<Toast> toasts;
     engine::LogCapture log;
     Game& game = Game::Instance();
