@@ -4,6 +4,7 @@
 // the time and the heap allocations per placed tile (cache look-up, terrain rule, landmark
 // distances, the drawing of its record) and how many tile objects a rebuild made.
 #include "AllocationCounter.h"
+#include "MapZones.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
@@ -34,25 +35,7 @@ using zolt::KingdomGridHandler;
 using zolt::engine::Json;
 using zolt::engine::Vector2;
 
-// The zone push of one cell: a record on every tile of the cell, of four kinds in turn.
-Json ZonePush(int cx, int cy) {
-    static const char* kinds[] = {"castles", "resources", "gatherings", "monsters"};
-    std::string lists[4];
-    int n = 0;
-    for (int x = cx * 8; x < cx * 8 + 8; ++x)
-        for (int y = cy * 16; y < cy * 16 + 16; ++y) {
-            if ((x + y) % 2 != 0) continue;
-            std::string& list = lists[n++ % 4];
-            if (!list.empty()) list += ",";
-            list += fmt::format(R"({{"x":{},"y":{},"id":{},"name":"Player {}","level":7,"type":1,)"
-                                R"("quantity":5000,"resourceType":2,"allianceAcronym":"WLF"}})",
-                                x, y, x * 16384 + y, n);
-        }
-    std::string text = R"({"zoneSubscribe":{)";
-    for (int k = 0; k < 4; ++k) text += fmt::format(R"("{}":[{}],)", kinds[k], lists[k]);
-    text += fmt::format(R"("zoneId":{}}}}})", cx + 2048 * cy);
-    return Json::Parse(text).value;
-}
+using zolt::bench::ZonePush;
 
 struct Map {
     Map() : app(zolt::engine::ClockMode::Manual) {

@@ -273,6 +273,9 @@ private:
                 line += fmt::format(" \"{}\"", tile->descriptiveLabelDisplay->processedText());
             if (tile->levelLabelDisplay && tile->levelLabelDisplay->gameObject().activeSelf())
                 line += " level " + tile->levelLabelDisplay->text();
+            if (tile->IsMonster() && tile->monsterNameLabel)
+                line += fmt::format(" \"{}\" level {}", tile->monsterNameLabel->text(),
+                                    tile->GetLevel());
             records.push_back(std::move(line));
         }
         const engine::Vector2 r = grid->currentGridRefferencePoint;
