@@ -19,6 +19,7 @@
 #include "map/KingdomGridHandler.h"
 #include "map/MapPushes.h"
 #include "services/GameScene.h"
+#include "ui/UIComponents.h"
 #include "session/PomeloManager.h"
 
 #include <benchmark/benchmark.h>

@@ -93,6 +93,7 @@ void KingdomGridHandler::Init() {
                                               static_cast<std::size_t>(bh / 2) +
                                           1);
     m_ListOfReusableTerrainTiles.clear();
+    reuseHead_ = 0;
 }
 
 void KingdomGridHandler::OnEnable() {
@@ -130,6 +131,7 @@ void KingdomGridHandler::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
     m_ListOfDisplayedTerrainTiles.clear();
     m_ListOfReusableTerrainTiles.clear();
+    reuseHead_ = 0;
 }
 
 GameObject& KingdomGridHandler::TileParent() {
@@ -164,6 +166,10 @@ void KingdomGridHandler::UpdateKingdomMap(Vector2 gridPosition, bool) {
 }
 
 void KingdomGridHandler::GetReusableSprites(Vector2 topLeft, Vector2 bottomRight) {
+    m_ListOfReusableTerrainTiles.erase(
+        m_ListOfReusableTerrainTiles.begin(),
+        m_ListOfReusableTerrainTiles.begin() + static_cast<std::ptrdiff_t>(reuseHead_));
+    reuseHead_ = 0;
     for (auto& row : m_TilesPlacement) std::fill(row.begin(), row.end(), false);
     kept_.clear();
     for (WorldTile* tile : m_ListOfDisplayedTerrainTiles) {
@@ -183,9 +189,8 @@ void KingdomGridHandler::GetReusableSprites(Vector2 topLeft, Vector2 bottomRight
 
 void KingdomGridHandler::SetupOrReuseTile(Vector3 worldPosition, Vector2 gridPosition) {
     WorldTile* tile = nullptr;
-    if (!m_ListOfReusableTerrainTiles.empty()) {
-        tile = m_ListOfReusableTerrainTiles.front();
-        m_ListOfReusableTerrainTiles.pop_front();
+    if (reuseHead_ < m_ListOfReusableTerrainTiles.size()) {
+        tile = m_ListOfReusableTerrainTiles[reuseHead_++];
     } else {
         GameObject* object = AddPooledChild(TileParent(), WorldTilePrefab);
         tile = object ? object->GetComponent<WorldTile>() : nullptr;

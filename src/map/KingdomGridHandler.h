@@ -29,7 +29,6 @@
 #include "map/MapCacheResource.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -88,7 +87,7 @@ public:
     static WarZoneArea IsWarZoneForest(engine::Vector2 gridPosition);
 
     const std::vector<WorldTile*>& DisplayedTiles() const { return m_ListOfDisplayedTerrainTiles; }
-    std::size_t ReusableTileCount() const { return m_ListOfReusableTerrainTiles.size(); }
+    std::size_t ReusableTileCount() const { return m_ListOfReusableTerrainTiles.size() - reuseHead_; }
     engine::Vector2 TopLeftCorner() const { return m_TilePlacementTopLeftCorner; }
 
 protected:
@@ -103,7 +102,10 @@ private:
     static inline KingdomGridHandler* instance_ = nullptr;
     // Tiles are components of objects the scroll object owns; the lists only refer to them.
     std::vector<WorldTile*> m_ListOfDisplayedTerrainTiles;
-    std::deque<WorldTile*> m_ListOfReusableTerrainTiles;
+    // First in, first out from `reuseHead_`: a vector that keeps its room, so a rebuild allocates
+    // nothing.
+    std::vector<WorldTile*> m_ListOfReusableTerrainTiles;
+    std::size_t reuseHead_ = 0;
     std::vector<std::vector<bool>> m_TilesPlacement;
     engine::Vector2 m_TilePlacementTopLeftCorner;
     std::vector<WorldTile*> kept_;  // scratch of the reuse pass
