@@ -49,6 +49,7 @@
 namespace zolt {
 
 namespace engine {
+class AnimatorController;
 class GameObject;
 class Json;
 namespace widgets {
@@ -61,6 +62,7 @@ class UIComponents;
 class UIComponentsSpecific;
 class UIModals;
 class UIScripts;
+class UIAnimations;
 class UIWindows;
 class NTPQuery;
 class QenEnvironment;
@@ -125,6 +127,13 @@ public:
     UIModals* uiModals = nullptr;
     UIComponentsSpecific* uiComponentsSpecific = nullptr;
     QenEnvironment* gameSettings = nullptr;
+    // The animation sets of the map's marches and monsters (map/UIAnimations.h).
+    UIAnimations* uiAnimations = nullptr;
+    // The monsters' animation sets in the running seasonal event (map/GameManagerMonsters.cpp);
+    // null without the holder.
+    std::shared_ptr<const engine::AnimatorController> MonsterOgreAnimator() const;
+    std::shared_ptr<const engine::AnimatorController> MonsterWraithAnimator() const;
+    std::shared_ptr<const engine::AnimatorController> MonsterDragonAnimator() const;
 
     // The snow effect's switch, kept in the preferences as the text True or False; a first read
     // stores True.
