@@ -20,23 +20,37 @@ namespace {
 constexpr std::size_t kIndexThreshold = 8;
 
 // Object keys are short texts: a multiply-mix over 8-byte words is enough to spread them and much
-// cheaper than a general-purpose hash.
+// cheaper than a general-purpose hash. Only fixed-size loads: the last word overlaps the one
+// before it, and a key under 8 bytes is read as two overlapping halves or three bytes.
 std::size_t HashKey(std::string_view key) {
     constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
-    std::uint64_t h = key.size() * kMul;
     const char* p = key.data();
-    std::size_t n = key.size();
-    for (; n >= 8; p += 8, n -= 8) {
+    const std::size_t n = key.size();
+    std::uint64_t h = n * kMul;
+    auto mix = [&h](std::uint64_t w) {
+        h = (h ^ w) * kMul;
+        h ^= h >> 29;
+    };
+    auto load64 = [](const char* at) {
         std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * kMul;
-        h ^= h >> 29;
-    }
-    if (n) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, p, n);
-        h = (h ^ w) * kMul;
-        h ^= h >> 29;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    auto load32 = [](const char* at) {
+        std::uint32_t w;
+        std::memcpy(&w, at, 4);
+        return static_cast<std::uint64_t>(w);
+    };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) mix(load64(p + i));
+        mix(load64(p + n - 8));
+    } else if (n >= 4) {
+        mix(load32(p) | load32(p + n - 4) << 32);
+    } else if (n > 0) {
+        const auto byte = [p](std::size_t i) {
+            return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i]));
+        };
+        mix(byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16);
     }
     return static_cast<std::size_t>(h ^ (h >> 32));
 }
@@ -722,8 +736,6 @@ private:
         while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
     }
 
-    bool AtContainer() const { return *p_ == '{' || *p_ == '['; }
-
     // A value into `out`, which must not lie on the scratch stacks (a nested container grows them).
     bool Value(Json& out, std::size_t depth) {
         if (p_ == end_) return Fail("unexpected end");
@@ -923,42 +935,58 @@ private:
         return true;
     }
 
-    bool Object(Json& out, std::size_t depth) {
+    // The value of a container's entry: a scalar straight into its place, a container built
+    // apart (it grows the stacks) and then moved there; `place` gives the place after any growth.
+    template <typename Place>
+    bool EntryValue(std::size_t depth, Place place) {
+        if (p_ == end_) return Fail("unexpected end");
+        if (*p_ != '{' && *p_ != '[') return Scalar(place());
+        Json child;
+        if (!Value(child, depth)) return false;
+        place() = std::move(child);
+        return true;
+    }
+
+    // A container from its opening bracket to its closing one, counted, each entry read by
+    // `entry`.
+    template <typename Entry>
+    bool Entries(std::size_t depth, char close, Entry entry) {
         if (depth > Json::kMaxDepth) return Fail("too deep");
         if (!Count()) return false;
         ++p_;
-        const std::size_t from = s_.members.size();
         SkipSpace();
-        if (p_ != end_ && *p_ == '}') {
+        if (p_ != end_ && *p_ == close) {
             ++p_;
-        } else {
-            for (;;) {
-                if (p_ == end_ || *p_ != '"') return Fail("expected a key");
-                const std::size_t at = s_.members.size();
-                if (!String(s_.members.emplace_back().key)) return false;
-                SkipSpace();
-                if (p_ == end_ || *p_ != ':') return Fail("expected ':'");
-                ++p_;
-                SkipSpace();
-                if (p_ == end_) return Fail("unexpected end");
-                if (AtContainer()) {
-                    Json child;
-                    if (!Value(child, depth)) return false;
-                    s_.members[at].value = std::move(child);
-                } else if (!Scalar(s_.members[at].value)) {
-                    return false;
-                }
-                SkipSpace();
-                if (p_ == end_) return Fail("unexpected end");
-                if (*p_ == '}') {
-                    ++p_;
-                    break;
-                }
-                if (*p_ != ',') return Fail("expected ',' or '}'");
-                ++p_;
-                SkipSpace();
-            }
+            return true;
         }
+        for (;;) {
+            if (!entry()) return false;
+            SkipSpace();
+            if (p_ == end_) return Fail("unexpected end");
+            if (*p_ == close) {
+                ++p_;
+                return true;
+            }
+            if (*p_ != ',')
+                return Fail(close == '}' ? "expected ',' or '}'" : "expected ',' or ']'");
+            ++p_;
+            SkipSpace();
+        }
+    }
+
+    bool Object(Json& out, std::size_t depth) {
+        const std::size_t from = s_.members.size();
+        const bool read = Entries(depth, '}', [&] {
+            if (p_ == end_ || *p_ != '"') return Fail("expected a key");
+            const std::size_t at = s_.members.size();
+            if (!String(s_.members.emplace_back().key)) return false;
+            SkipSpace();
+            if (p_ == end_ || *p_ != ':') return Fail("expected ':'");
+            ++p_;
+            SkipSpace();
+            return EntryValue(depth, [&]() -> Json& { return s_.members[at].value; });
+        });
+        if (!read) return false;
         out.kind_ = JsonKind::Object;
         out.box_ = std::make_unique<Json::Box>();
         out.box_->Adopt(s_.members, from);
@@ -966,40 +994,16 @@ private:
     }
 
     bool Array(Json& out, std::size_t depth) {
-        if (depth > Json::kMaxDepth) return Fail("too deep");
-        if (!Count()) return false;
-        ++p_;
         const std::size_t from = s_.elements.size();
-        SkipSpace();
-        if (p_ != end_ && *p_ == ']') {
-            ++p_;
-        } else {
-            for (;;) {
-                if (p_ == end_) return Fail("unexpected end");
-                if (AtContainer()) {
-                    Json child;
-                    if (!Value(child, depth)) return false;
-                    s_.elements.push_back(std::move(child));
-                } else if (!Scalar(s_.elements.emplace_back())) {
-                    return false;
-                }
-                SkipSpace();
-                if (p_ == end_) return Fail("unexpected end");
-                if (*p_ == ']') {
-                    ++p_;
-                    break;
-                }
-                if (*p_ != ',') return Fail("expected ',' or ']'");
-                ++p_;
-                SkipSpace();
-            }
-        }
+        const bool read = Entries(depth, ']', [&] {
+            return EntryValue(depth, [&]() -> Json& { return s_.elements.emplace_back(); });
+        });
+        if (!read) return false;
         out.kind_ = JsonKind::Array;
         out.box_ = std::make_unique<Json::Box>();
-        auto& to = out.box_->elements;
-        to.reserve(s_.elements.size() - from);
-        for (std::size_t i = from; i < s_.elements.size(); ++i)
-            to.push_back(std::move(s_.elements[i]));
+        out.box_->elements.assign(
+            std::make_move_iterator(s_.elements.begin() + static_cast<std::ptrdiff_t>(from)),
+            std::make_move_iterator(s_.elements.end()));
         s_.elements.resize(from);
         return true;
     }
