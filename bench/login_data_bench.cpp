@@ -58,12 +58,14 @@ std::string ReadData(const char* name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The reply's "msg", as the session publishes it.
+// The reply's "msg", as the session publishes it: the reply shared, its "msg" held through the
+// aliasing pointer (no copy).
 zolt::engine::JsonPtr Message(const std::string& text) {
     auto parsed = zolt::engine::Json::Parse(text);
     if (!parsed.ok()) return zolt::engine::Share(zolt::engine::Json::Object());
-    if (const auto* msg = parsed.value.Find("msg")) return zolt::engine::Share(msg->Clone());
-    return zolt::engine::Share(std::move(parsed.value));
+    zolt::engine::JsonPtr reply = zolt::engine::Share(std::move(parsed.value));
+    if (const auto* msg = reply->Find("msg")) return zolt::engine::JsonPtr(reply, msg);
+    return reply;
 }
 
 struct Data {
@@ -76,6 +78,8 @@ struct Data {
 const Data& Texts() {
     static const Data* data = [] {
         zolt::engine::Log::SetConsole(false);
+        // The release client's level: the debug traces of the configuration are not its login.
+        zolt::engine::Log::SetLevel(zolt::engine::LogLevel::Warning);
         return new Data();
     }();
     return *data;

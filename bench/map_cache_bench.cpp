@@ -5,6 +5,7 @@
 // the cache at 1, 4 and 10 times the opening's 2,880 records (the extra ones in far cells), so
 // the time per record shows whether it grows with the cache. No connection: the requests end at
 // once.
+#include "MapZones.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
@@ -37,25 +38,7 @@ using zolt::engine::Vector2;
 
 constexpr int kRecordsPerZone = 64;
 
-// The zone push of one cell: 64 records, one on every tile of the cell, of every kind in turn.
-Json ZonePush(int cx, int cy) {
-    static const char* kinds[] = {"castles", "resources", "gatherings", "monsters"};
-    std::string lists[4];
-    int n = 0;
-    for (int x = cx * 8; x < cx * 8 + 8; ++x)
-        for (int y = cy * 16; y < cy * 16 + 16; ++y) {
-            if ((x + y) % 2 != 0) continue;
-            std::string& list = lists[n++ % 4];
-            if (!list.empty()) list += ",";
-            list += fmt::format(R"({{"x":{},"y":{},"id":{},"name":"Player {}","level":7,"type":1,)"
-                                R"("quantity":5000,"resourceType":2,"allianceAcronym":"WLF"}})",
-                                x, y, x * 16384 + y, n);
-        }
-    std::string text = R"({"zoneSubscribe":{)";
-    for (int k = 0; k < 4; ++k) text += fmt::format(R"("{}":[{}],)", kinds[k], lists[k]);
-    text += fmt::format(R"("zoneId":{}}}}})", cx + 2048 * cy);
-    return Json::Parse(text).value;
-}
+using zolt::bench::ZonePush;
 
 struct Map {
     Map() : app(zolt::engine::ClockMode::Manual) {

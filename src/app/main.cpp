@@ -5,7 +5,9 @@
 // with a clear error and a non-zero status when they have not within `--timeout` seconds.
 //
 // After the login it stays in the city for `--follow` seconds (default 6; 0: none) and prints the
-// city's top bar each time a push moves it (the bundled server sends some every 2 s).
+// city's top bar each time a push moves it (the bundled server sends some every 2 s); then it
+// opens the 2D map around the castle through the view switch for `--map` seconds (default 4; 0:
+// none) and prints the tiles drawn and the records they show.
 //
 // Options: --gate-port=N (a server on 127.0.0.1:N, none started), --ntp-port=N (with
 // --gate-port: that server's network clock, UDP on 127.0.0.1:N), --timeout=S (default 30),
@@ -21,6 +23,7 @@
 // then logs one error line for it and runs on its own clock.
 #include "app/TestServer.h"
 #include "core/Game.h"
+#include "core/GameManager.h"
 #include "data/AutoClicker.h"
 #include "data/NTPTime.h"
 #include "data/TestAutomationControl.h"
@@ -34,6 +37,8 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/AnalyticsMessaging.h"
 #include "engine/widgets/Label.h"
+#include "map/KingdomGridHandler.h"
+#include "map/WorldTile.h"
 #include "services/AppsFlyerManager.h"
 #include "services/FirebaseManager.h"
 #include "services/MetricsManager.h"
@@ -46,6 +51,9 @@
 #include "session/StartSceneManager.h"
 #include "services/GameScene.h"
 #include "ui/MainScene.h"
+#include "ui/UIComponents.h"
+#include "ui/UIHooks.h"
+#include "ui/UISwitchViewButton.h"
 
 #include <fmt/format.h>
 
@@ -55,6 +63,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -66,6 +75,7 @@ namespace {
 
 using namespace zolt;
 using engine::App;
+using engine::GameObject;
 using engine::Json;
 using engine::JsonPtr;
 using engine::Log;
@@ -75,6 +85,7 @@ struct Options {
     std::optional<std::uint16_t> ntpPort;
     double timeout = 30.0;
     double follow = 6.0;
+    double map = 4.0;
     bool fresh = false;
     bool verbose = false;
     bool help = false;
@@ -110,6 +121,11 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
             if (!ParseNumber(arg.substr(9), seconds) || seconds < 0)
                 options.error = fmt::format("{}: not a number of seconds", arg);
             options.follow = seconds;
+        } else if (arg.starts_with("--map=")) {
+            int seconds = -1;
+            if (!ParseNumber(arg.substr(6), seconds) || seconds < 0)
+                options.error = fmt::format("{}: not a number of seconds", arg);
+            options.map = seconds;
         } else if (arg == "--fresh") {
             options.fresh = true;
         } else if (arg == "--verbose") {
@@ -139,8 +155,8 @@ std::string_view Describe(std::string_view event) {
 // the number of events logged by then, so each line comes out right after the events before it.
 class RoadReport final : public engine::Component {
 public:
-    RoadReport(PomeloManager& session, MetricsManager& metrics, double follow)
-        : session_(session), metrics_(metrics), follow_(follow) {}
+    RoadReport(PomeloManager& session, MetricsManager& metrics, double follow, double map)
+        : session_(session), metrics_(metrics), follow_(follow), map_(map) {}
 
     bool succeeded() const { return succeeded_; }
     std::uint64_t taps() const { return taps_; }
@@ -202,6 +218,15 @@ protected:
             return;
         }
         if (now < followUntil_) return;
+        if (map_ > 0 && !TestAutomationControl::IsTestVersion) {
+            if (mapUntil_ == 0) {
+                OpenMap();
+                mapUntil_ = now + map_;
+                return;
+            }
+            if (now < mapUntil_) return;
+            ShowMap();
+        }
         if (TestAutomationControl::IsTestVersion)
             fmt::print("zolt-client: TEST_VERSION: done, {} taps\n", taps_);
         succeeded_ = true;
@@ -210,6 +235,60 @@ protected:
 
 private:
     static constexpr double kTapSeconds = 60;
+
+    // The view switch's way to the map: the cells subscribed afresh, the grid rebuilt on the castle.
+    void OpenMap() {
+        GameManager* hub = GameManager::Instance();
+        GameObject* button = hub && hub->uiComponents ? hub->uiComponents->switchViewButton.get()
+                                                      : nullptr;
+        auto* view = button ? button->GetComponent<UISwitchViewButton>() : nullptr;
+        if (!view) {
+            fmt::print("  map: the scene has no view switch\n");
+            return;
+        }
+        UIHooks::ResubscribeMapCellsOnEnable();
+        UIHooks::RefreshMapGridOnEnable();
+        view->OpenKingdomView();
+        fmt::print("zolt-client: on the 2D map for {:g} s\n", map_);
+        std::fflush(stdout);
+    }
+
+    // The tiles of the 2D map by kind, and every record they show.
+    void ShowMap() {
+        const KingdomGridHandler* grid = KingdomGridHandler::Instance();
+        if (!grid) {
+            fmt::print("  map: no 2D grid\n");
+            return;
+        }
+        std::map<std::string, int> kinds;
+        std::vector<std::string> records;
+        static constexpr const char* names[] = {"none",    "terrain", "resource", "castle",
+                                                "monster", "landmark", "wonder",  "forest"};
+        for (const WorldTile* tile : grid->DisplayedTiles()) {
+            const auto kind = static_cast<std::size_t>(tile->_tileType);
+            ++kinds[kind < std::size(names) ? names[kind] : "other"];
+            if (tile->IsTerrain() || tile->IsWonderForest()) continue;
+            const engine::Vector2 p = tile->GetGridPosition();
+            std::string line = fmt::format("{} at {},{}: {}", names[kind < 8 ? kind : 0], p.x, p.y,
+                                           tile->GetSpriteName());
+            if (tile->descriptiveLabelDisplay && tile->descriptiveLabelDisplay->gameObject().activeSelf())
+                line += fmt::format(" \"{}\"", tile->descriptiveLabelDisplay->processedText());
+            if (tile->levelLabelDisplay && tile->levelLabelDisplay->gameObject().activeSelf())
+                line += " level " + tile->levelLabelDisplay->text();
+            if (tile->IsMonster() && tile->monsterNameLabel)
+                line += fmt::format(" \"{}\" level {}", tile->monsterNameLabel->text(),
+                                    tile->GetLevel());
+            records.push_back(std::move(line));
+        }
+        const engine::Vector2 r = grid->currentGridRefferencePoint;
+        std::string summary;
+        for (const auto& [kind, count] : kinds)
+            summary += fmt::format("{}{} {}", summary.empty() ? "" : ", ", count, kind);
+        fmt::print("  map: {} tiles around {},{} ({})\n", grid->DisplayedTiles().size(), r.x, r.y,
+                   summary);
+        for (const std::string& line : records) fmt::print("    {}\n", line);
+        std::fflush(stdout);
+    }
 
     // The city's top bar, each time it changes.
     void ShowTopBar() {
@@ -298,6 +377,8 @@ private:
     double tapUntil_ = 0;
     double follow_ = 0;
     double followUntil_ = 0;
+    double map_ = 0;
+    double mapUntil_ = 0;
     std::string topBar_;
     std::uint64_t taps_ = 0;
     std::string failure_;
@@ -324,7 +405,8 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
     managers.AddComponent<FirebaseManager>();
     managers.AddComponent<AppsFlyerManager>();
     PomeloManager* session = managers.AddComponent<PomeloManager>();
-    RoadReport* report = managers.AddComponent<RoadReport>(*session, *metrics, options.follow);
+    RoadReport* report =
+        managers.AddComponent<RoadReport>(*session, *metrics, options.follow, options.map);
     session->SetActiveServer(host);
     session->SetGatePort(gatePort);
 
@@ -343,7 +425,7 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
         report->SetLoadingLabel(start->progressBarText);
     fmt::print("zolt-client: logging in through the gate at {}:{}\n", host, gatePort);
     std::fflush(stdout);
-    app.RunFor(options.timeout + options.follow +
+    app.RunFor(options.timeout + options.follow + options.map +
                (TestAutomationControl::IsTestVersion ? 60.0 : 0.0));
     engine::SceneManager::RemoveSceneLoaded(loaded);
 
@@ -379,7 +461,8 @@ int main(int argc, char** argv) {
     const Options options = ParseOptions(args);
     if (options.help) {
         fmt::print(
-            "zolt-client [--gate-port=N [--ntp-port=N]] [--timeout=S] [--follow=S] [--fresh] "
+            "zolt-client [--gate-port=N [--ntp-port=N]] [--timeout=S] [--follow=S] [--map=S] "
+            "[--fresh] "
             "[--verbose] "
             "[TEST_VERSION] "
             "[device settings]\n"

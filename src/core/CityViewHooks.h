@@ -36,6 +36,9 @@ public:
     static inline std::function<void(engine::GameObject& tile)> SetTileEmpty;
     // `UICityTile.SetFreeButton` of the tile object: its free speed-up button shown or hidden.
     static inline std::function<void(engine::GameObject& tile, bool show)> SetFreeButton;
+    // `UIKnightBuilding` (heroes): the hired knight's indicator built on the castle's tile
+    // object, once, when the city builds that tile.
+    static inline std::function<void(engine::GameObject& castleTile)> AddKnightIndicator;
 
     // Empties every slot (tests).
     static void Reset() {
@@ -45,6 +48,7 @@ public:
         DrawBuildingTile = nullptr;
         SetTileEmpty = nullptr;
         SetFreeButton = nullptr;
+        AddKnightIndicator = nullptr;
     }
 };
 

@@ -49,6 +49,7 @@
 namespace zolt {
 
 namespace engine {
+class AnimatorController;
 class GameObject;
 class Json;
 namespace widgets {
@@ -61,6 +62,7 @@ class UIComponents;
 class UIComponentsSpecific;
 class UIModals;
 class UIScripts;
+class UIAnimations;
 class UIWindows;
 class NTPQuery;
 class QenEnvironment;
@@ -125,6 +127,13 @@ public:
     UIModals* uiModals = nullptr;
     UIComponentsSpecific* uiComponentsSpecific = nullptr;
     QenEnvironment* gameSettings = nullptr;
+    // The animation sets of the map's marches and monsters (map/UIAnimations.h).
+    UIAnimations* uiAnimations = nullptr;
+    // The monsters' animation sets in the running seasonal event (map/GameManagerMonsters.cpp);
+    // null without the holder.
+    std::shared_ptr<const engine::AnimatorController> MonsterOgreAnimator() const;
+    std::shared_ptr<const engine::AnimatorController> MonsterWraithAnimator() const;
+    std::shared_ptr<const engine::AnimatorController> MonsterDragonAnimator() const;
 
     // The snow effect's switch, kept in the preferences as the text True or False; a first read
     // stores True.
@@ -226,6 +235,15 @@ public:
     void LoadInitProfile(const engine::Json& player);
     // Steps 27 to 32 (InitDataCity.cpp).
     void LoadInitHero(const engine::Json& player);
+    // The HUD's hero level label and experience bar from the current hero (login data, hero
+    // push).
+    static void ShowHeroLevel();
+    // The gold check before a purchase: true when `Game.GoldAmount` covers `amount`; otherwise
+    // the not-enough-gold prompt (whose confirm opens the store) and false (store/).
+    static bool CheckIfEnoughGoldAvailable(std::int32_t amount);
+    // The not-enough-gold prompt alone, every open modal closed (the shared confirmation dialog,
+    // shown on a later frame; store/GameManagerGoToStore.cpp); its confirm opens the store.
+    static void ShowGoToStoreModal();
     // Steps 33 to 35 (InitDataProfile.cpp).
     void LoadInitAccounts(const engine::Json& player);
     // Steps 36 to 42 (InitDataCity.cpp).
@@ -312,14 +330,6 @@ public:
                                      const engine::Json& payload);
     void OnFinishUpgradeTimer(const std::shared_ptr<UpgradeBuildingTimer>& timer,
                               const engine::Json& payload);
-
-    // ===== Store (store/GameManagerGold.cpp); main thread
-    // True when the player's gold (`Game.GoldAmount`) covers `amount`, compared as 64-bit signed
-    // values (a negative amount always passes); false otherwise.
-    bool CheckIfEnoughGoldAvailable(std::int32_t amount);
-    // (store/GameManagerGoToStore.cpp) The not-enough-gold prompt alone, every open modal closed
-    // (the shared confirmation dialog, shown on the next frame); its confirm opens the store.
-    void ShowGoToStoreModal();
 
     // ===== Items and alliance (core/GameManagerBlackMarket.cpp, alliance/GameManagerHelp.cpp)
     // Asks for the day's black-market offers; outside the background the interface is blocked

@@ -150,21 +150,6 @@ void LoadEquipment(const Json& equipment) {
     game.HeroCurrentEquipment->ReloadEquipment(std::move(pieces));
 }
 
-void ShowHeroLevel(const Hero& hero, const HeroHandler& handler) {
-    const UIHolders* holders = UIHooks::Hub();
-    UIComponents* components = holders ? holders->uiComponents : nullptr;
-    if (!components) return;
-    if (components->heroLevelLabel) components->heroLevelLabel->SetText(std::to_string(hero.Level));
-    if (components->heroLevelProgressBar) {
-        const std::int32_t next =
-            hero.Level == std::numeric_limits<std::int32_t>::max() ? hero.Level : hero.Level + 1;
-        const std::uint64_t cap = handler.GetLevelExperienceCap(next);
-        // A level that needs no experience is complete.
-        components->heroLevelProgressBar->SetValue(
-            cap == 0 ? 1.0f : static_cast<float>(hero.CurrentLevelXP) / static_cast<float>(cap));
-    }
-}
-
 void LoadBuildings(const Json& buildings) {
     Game& game = Game::Instance();
     game.m_BuildingsMaxLevel.clear();
@@ -239,6 +224,17 @@ void LoadConstructionTimers(const Json& player) {
 
 }  // namespace
 
+void GameManager::ShowHeroLevel() {
+    const UIHolders* holders = UIHooks::Hub();
+    UIComponents* components = holders ? holders->uiComponents : nullptr;
+    const auto& handler = Game::Instance().HeroHandler;
+    if (!components || !handler || !handler->Hero) return;
+    if (auto* label = components->heroLevelLabel.get())
+        label->SetText(std::to_string(handler->Hero->Level));
+    if (auto* bar = components->heroLevelProgressBar.get())
+        bar->SetValue(handler->GetExperienceProgress());
+}
+
 void GameManager::LoadInitHero(const Json& player) {
     Game& game = Game::Instance();
 
@@ -280,7 +276,7 @@ void GameManager::LoadInitHero(const Json& player) {
     if (const Json* node = ObjectMember(player, "hero"); node && game.HeroHandler) {
         auto hero = std::make_shared<Hero>(*node);
         game.HeroHandler->SetHero(hero);
-        ShowHeroLevel(*hero, *game.HeroHandler);
+        ShowHeroLevel();
     }
 }
 

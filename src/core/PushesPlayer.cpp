@@ -4,7 +4,6 @@
 // raise, is in Pushes.cpp.)
 #include "city/Research.h"
 #include "core/BuildingCapacities.h"
-#include "data/ActionExtensions.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
@@ -13,6 +12,7 @@
 #include "core/PushSupport.h"
 #include "core/User.h"
 #include "core/VIPState.h"
+#include "data/ActionExtensions.h"
 #include "data/ResearchTypes.h"
 #include "data/Utils.h"
 #include "engine/GameObject.h"
@@ -48,7 +48,6 @@ constexpr std::int32_t kHeroLevelForAchievement = 3;
 
 // The research that opens an extra march slot.
 constexpr std::int32_t kExtraMarchSlotResearch = 38;
-
 
 // The research id a push key names: its decimal text, exactly, of a value of the research types.
 std::optional<std::size_t> ResearchId(std::string_view key) {
@@ -176,17 +175,8 @@ void GameManager::OnRefreshHero(const Json& message) {
     handler.SetHero(std::move(hero));
     ScheduleRefresh(PushRefresh::Hero, [] {
         if (UpdateHeroSkillPoints.HasSubscribers()) UpdateHeroSkillPoints.Raise();
-        const HeroHandler& current = *Game::Instance().HeroHandler;
-        const Hero& shown = *current.Hero;
-        GameManager* hub = Instance();
-        if (hub && hub->uiComponents) {
-            if (auto* label = hub->uiComponents->heroLevelLabel.get())
-                label->SetText(std::to_string(shown.Level));
-            if (auto* bar = hub->uiComponents->heroLevelProgressBar.get()) {
-                const auto cap = static_cast<float>(current.GetLevelExperienceCap(shown.Level + 1));
-                bar->SetValue(cap > 0 ? static_cast<float>(shown.CurrentLevelXP) / cap : 0.0f);
-            }
-        }
+        ShowHeroLevel();
+        const Hero& shown = *Game::Instance().HeroHandler->Hero;
         if (shown.Level >= kHeroLevelForAchievement)
             ActionExtensions::Fire(PushHooks::UnlockAchievement,
                                    GooglePlayServicesManager::Achievements().ExperiencedHero);

@@ -2,14 +2,14 @@
 
 #include "engine/Log.h"
 
-#include <boost/json/basic_parser_impl.hpp>
-
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <new>
 
 namespace zolt::engine {
@@ -20,23 +20,37 @@ namespace {
 constexpr std::size_t kIndexThreshold = 8;
 
 // Object keys are short texts: a multiply-mix over 8-byte words is enough to spread them and much
-// cheaper than a general-purpose hash.
+// cheaper than a general-purpose hash. Only fixed-size loads: the last word overlaps the one
+// before it, and a key under 8 bytes is read as two overlapping halves or three bytes.
 std::size_t HashKey(std::string_view key) {
     constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
-    std::uint64_t h = key.size() * kMul;
     const char* p = key.data();
-    std::size_t n = key.size();
-    for (; n >= 8; p += 8, n -= 8) {
+    const std::size_t n = key.size();
+    std::uint64_t h = n * kMul;
+    auto mix = [&h](std::uint64_t w) {
+        h = (h ^ w) * kMul;
+        h ^= h >> 29;
+    };
+    auto load64 = [](const char* at) {
         std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * kMul;
-        h ^= h >> 29;
-    }
-    if (n) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, p, n);
-        h = (h ^ w) * kMul;
-        h ^= h >> 29;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    auto load32 = [](const char* at) {
+        std::uint32_t w;
+        std::memcpy(&w, at, 4);
+        return static_cast<std::uint64_t>(w);
+    };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) mix(load64(p + i));
+        mix(load64(p + n - 8));
+    } else if (n >= 4) {
+        mix(load32(p) | load32(p + n - 4) << 32);
+    } else if (n > 0) {
+        const auto byte = [p](std::size_t i) {
+            return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i]));
+        };
+        mix(byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16);
     }
     return static_cast<std::size_t>(h ^ (h >> 32));
 }
@@ -127,9 +141,20 @@ const std::string kFalse = "false";
 struct Json::Box {
     std::vector<Json> elements;       // arrays
     std::vector<JsonMember> members;  // objects, in order
-    // Open addressing over `members`: position + 1, 0 for a free slot; a power of two in size,
-    // at most half full. Empty while the object is small.
-    std::vector<std::uint32_t> index;
+    // Open addressing over `members`: each slot holds the key's hash in its high half and
+    // position + 1 in its low half, 0 for a free slot, so a probe reads a member only when the
+    // hashes agree. A power of two in size, at most half full. Empty while the object is small.
+    std::vector<std::uint64_t> index;
+
+    static std::uint64_t Slot(std::size_t hash, std::size_t position) {
+        return (static_cast<std::uint64_t>(hash) & ~0xFFFFFFFFull) | (position + 1);
+    }
+    static bool SameHash(std::uint64_t slot, std::size_t hash) {
+        return ((slot ^ static_cast<std::uint64_t>(hash)) & ~0xFFFFFFFFull) == 0;
+    }
+    static std::size_t Position(std::uint64_t slot) {
+        return static_cast<std::size_t>(slot & 0xFFFFFFFFull) - 1;
+    }
 
     std::size_t FindPosition(std::string_view key) const {
         if (index.empty()) {
@@ -138,18 +163,20 @@ struct Json::Box {
             return npos;
         }
         const std::size_t mask = index.size() - 1;
-        for (std::size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
-            const std::uint32_t at = index[slot];
+        const std::size_t hash = HashKey(key);
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const std::uint64_t at = index[slot];
             if (at == 0) return npos;
-            if (members[at - 1].key == key) return at - 1;
+            if (SameHash(at, hash) && members[Position(at)].key == key) return Position(at);
         }
     }
 
     void IndexInsert(std::size_t position) {
         const std::size_t mask = index.size() - 1;
-        std::size_t slot = HashKey(members[position].key) & mask;
+        const std::size_t hash = HashKey(members[position].key);
+        std::size_t slot = hash & mask;
         while (index[slot] != 0) slot = (slot + 1) & mask;
-        index[slot] = static_cast<std::uint32_t>(position + 1);
+        index[slot] = Slot(hash, position);
     }
 
     void Reindex() {
@@ -189,18 +216,43 @@ struct Json::Box {
         } else {
             index.assign(std::bit_ceil(n * 2), 0);
             const std::size_t mask = index.size() - 1;
+            // First as though no key repeats (the usual case): the positions are the stack's,
+            // and the members move over in one go. A repeat starts over the long way.
+            bool repeated = false;
+            for (std::size_t i = 0; i < n && !repeated; ++i) {
+                const std::string& key = stack[from + i].key;
+                const std::size_t hash = HashKey(key);
+                std::size_t slot = hash & mask;
+                for (std::uint64_t at; (at = index[slot]) != 0; slot = (slot + 1) & mask) {
+                    if (SameHash(at, hash) && stack[from + Position(at)].key == key) {
+                        repeated = true;
+                        break;
+                    }
+                }
+                index[slot] = Slot(hash, i);
+            }
+            if (!repeated) {
+                members.assign(
+                    std::make_move_iterator(stack.begin() + static_cast<std::ptrdiff_t>(from)),
+                    std::make_move_iterator(stack.end()));
+                stack.resize(from);
+                return;
+            }
+            std::fill(index.begin(), index.end(), 0);
             for (std::size_t i = from; i < stack.size(); ++i) {
                 JsonMember& m = stack[i];
-                std::size_t slot = HashKey(m.key) & mask;
-                std::uint32_t at = 0;
-                while ((at = index[slot]) != 0 && members[at - 1].key != m.key)
+                const std::size_t hash = HashKey(m.key);
+                std::size_t slot = hash & mask;
+                std::uint64_t at = 0;
+                while ((at = index[slot]) != 0 &&
+                       !(SameHash(at, hash) && members[Position(at)].key == m.key))
                     slot = (slot + 1) & mask;
                 if (at != 0) {
-                    members[at - 1].value = std::move(m.value);
+                    members[Position(at)].value = std::move(m.value);
                     continue;
                 }
                 members.push_back(std::move(m));
-                index[slot] = static_cast<std::uint32_t>(members.size());
+                index[slot] = Slot(hash, members.size() - 1);
             }
         }
         stack.resize(from);
@@ -362,7 +414,8 @@ template <typename T>
 void Json::AssignText(JsonKind kind, const T& text) {
     box_.reset();
     kind_ = kind;
-    text_.assign(text.data(), text.size());
+    text_.clear();  // then append: cheaper than a general assign for the short texts of decoders
+    text_.append(text.data(), text.size());
 }
 
 namespace {
@@ -553,166 +606,413 @@ std::string Json::Write() const {
 
 // --- parser
 
-// Builds nodes from the SAX events of Boost.JSON's parser. The members and elements of open
-// containers wait on two value stacks; a container is made when it closes, at its exact size,
-// so each costs one allocation for its box and one for its list. The stacks are kept per thread
-// and reused, so a parse allocates little beyond the nodes themselves.
+namespace {
+
+// What ends the plain run of a string: its closing quote, an escape, a control character (refused)
+// and every byte of a multi-byte character (validated).
+constexpr std::array<bool, 256> kStringStop = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 0x20; ++c) t[c] = true;
+    for (int c = 0x80; c < 0x100; ++c) t[c] = true;
+    t['"'] = true;
+    t['\\'] = true;
+    return t;
+}();
+
+// The length of the well-formed UTF-8 character at `p` (a byte from 0x80 up), or 0: no overlong
+// form, no surrogate, nothing above U+10FFFF.
+std::size_t Utf8Length(const char* at, const char* end) {
+    const auto* p = reinterpret_cast<const unsigned char*>(at);
+    const auto left = static_cast<std::size_t>(end - at);
+    auto next = [&](std::size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
+        return i < left && p[i] >= low && p[i] <= high;
+    };
+    const unsigned char c = p[0];
+    if (c >= 0xC2 && c <= 0xDF) return next(1) ? 2 : 0;
+    if (c == 0xE0) return next(1, 0xA0) && next(2) ? 3 : 0;
+    if (c == 0xED) return next(1, 0x80, 0x9F) && next(2) ? 3 : 0;
+    if (c >= 0xE1 && c <= 0xEF) return next(1) && next(2) ? 3 : 0;
+    if (c == 0xF0) return next(1, 0x90) && next(2) && next(3) ? 4 : 0;
+    if (c >= 0xF1 && c <= 0xF3) return next(1) && next(2) && next(3) ? 4 : 0;
+    if (c == 0xF4) return next(1, 0x80, 0x8F) && next(2) && next(3) ? 4 : 0;
+    return 0;
+}
+
+void AppendUtf8(std::string& to, std::uint32_t cp) {
+    char b[4];
+    std::size_t n;
+    if (cp < 0x80) {
+        b[0] = static_cast<char>(cp);
+        n = 1;
+    } else if (cp < 0x800) {
+        b[0] = static_cast<char>(0xC0 | (cp >> 6));
+        b[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        n = 2;
+    } else if (cp < 0x10000) {
+        b[0] = static_cast<char>(0xE0 | (cp >> 12));
+        b[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        b[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        n = 3;
+    } else {
+        b[0] = static_cast<char>(0xF0 | (cp >> 18));
+        b[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        b[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        b[3] = static_cast<char>(0x80 | (cp & 0x3F));
+        n = 4;
+    }
+    to.append(b, n);
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Exponents past this are refused: no reader could give the number a value.
+constexpr std::uint64_t kMaxExponent = 2147483647;
+
+}  // namespace
+
+// The members and elements of open containers wait on two stacks; a container is made when it
+// closes, at its exact size, so each costs one allocation for its box and one for its list. The
+// stacks are kept per thread and reused, so a parse allocates little beyond the nodes themselves.
 struct JsonScratch {
     std::vector<JsonMember> members;
     std::vector<Json> elements;
-    struct Frame {
-        bool object;
-        std::size_t from;  // where its entries start on their stack
-    };
-    std::vector<Frame> frames;
-    std::string part;
 
     void Reset() {
         // Very large documents would otherwise keep their stack memory for the thread's life.
         constexpr std::size_t kKeep = 4096;
         if (members.capacity() > kKeep) std::vector<JsonMember>().swap(members);
         if (elements.capacity() > kKeep) std::vector<Json>().swap(elements);
-        if (part.capacity() > 64 * kKeep) std::string().swap(part);
         members.clear();
         elements.clear();
-        frames.clear();
-        part.clear();
     }
 };
 
-class JsonBuilder {
+// A strict reader of one document (RFC 8259: no comments, no trailing commas, UTF-8 only) that
+// builds the nodes as it goes. Numbers are checked against the grammar and kept as text, never
+// converted. Containers nest at most kMaxDepth deep, so the recursion is bounded.
+class JsonReader {
 public:
-    static constexpr std::size_t max_object_size = static_cast<std::size_t>(-1);
-    static constexpr std::size_t max_array_size = static_cast<std::size_t>(-1);
-    static constexpr std::size_t max_key_size = static_cast<std::size_t>(-1);
-    static constexpr std::size_t max_string_size = static_cast<std::size_t>(-1);
+    JsonReader(std::string_view text, JsonScratch& scratch, std::size_t maxNodes)
+        : begin_(text.data()),
+          p_(text.data()),
+          end_(text.data() + text.size()),
+          s_(scratch),
+          maxNodes_(maxNodes),
+          left_(maxNodes) {}
 
-    JsonBuilder(JsonScratch& scratch, std::size_t maxNodes) : s_(scratch), left_(maxNodes) {}
+    std::string error;
 
-    Json root;
-    bool overBudget = false;
-
-    bool on_document_begin(boost::json::error_code&) { return true; }
-    bool on_document_end(boost::json::error_code&) { return true; }
-
-    bool on_object_begin(boost::json::error_code& ec) {
-        if (!Count(ec)) return false;
-        s_.frames.push_back({true, s_.members.size()});
+    bool Document(Json& root) {
+        SkipSpace();
+        if (!Value(root, 0)) return false;
+        SkipSpace();
+        if (p_ != end_) return Fail("extra data");
         return true;
     }
-    bool on_object_end(std::size_t, boost::json::error_code&) {
-        const auto frame = s_.frames.back();
-        s_.frames.pop_back();
-        Json object(JsonKind::Object, std::string());
-        object.box_ = std::make_unique<Json::Box>();
-        object.box_->Adopt(s_.members, frame.from);
-        return Add(std::move(object));
-    }
-    bool on_array_begin(boost::json::error_code& ec) {
-        if (!Count(ec)) return false;
-        s_.frames.push_back({false, s_.elements.size()});
-        return true;
-    }
-    bool on_array_end(std::size_t, boost::json::error_code&) {
-        const auto frame = s_.frames.back();
-        s_.frames.pop_back();
-        Json array(JsonKind::Array, std::string());
-        array.box_ = std::make_unique<Json::Box>();
-        auto& to = array.box_->elements;
-        to.reserve(s_.elements.size() - frame.from);
-        for (std::size_t i = frame.from; i < s_.elements.size(); ++i)
-            to.push_back(std::move(s_.elements[i]));
-        s_.elements.resize(frame.from);
-        return Add(std::move(array));
-    }
-
-    bool on_key_part(boost::json::string_view s, std::size_t, boost::json::error_code&) {
-        s_.part.append(s.data(), s.size());
-        return true;
-    }
-    bool on_key(boost::json::string_view s, std::size_t, boost::json::error_code&) {
-        TakeInto(s_.members.emplace_back().key, s);
-        return true;
-    }
-    bool on_string_part(boost::json::string_view s, std::size_t, boost::json::error_code&) {
-        s_.part.append(s.data(), s.size());
-        return true;
-    }
-    bool on_string(boost::json::string_view s, std::size_t, boost::json::error_code& ec) {
-        return Count(ec) && Scalar(JsonKind::String, s);
-    }
-    bool on_number_part(boost::json::string_view s, boost::json::error_code&) {
-        s_.part.append(s.data(), s.size());
-        return true;
-    }
-    bool on_int64(std::int64_t, boost::json::string_view s, boost::json::error_code& ec) {
-        return Count(ec) && Scalar(JsonKind::Number, s);
-    }
-    bool on_uint64(std::uint64_t, boost::json::string_view s, boost::json::error_code& ec) {
-        return Count(ec) && Scalar(JsonKind::Number, s);
-    }
-    bool on_double(double, boost::json::string_view s, boost::json::error_code& ec) {
-        return Count(ec) && Scalar(JsonKind::Number, s);
-    }
-    bool on_bool(bool b, boost::json::error_code& ec) {
-        return Count(ec) && Scalar(b ? JsonKind::True : JsonKind::False, {});
-    }
-    bool on_null(boost::json::error_code& ec) { return Count(ec) && Scalar(JsonKind::Null, {}); }
-    bool on_comment_part(boost::json::string_view, boost::json::error_code&) { return true; }
-    bool on_comment(boost::json::string_view, boost::json::error_code&) { return true; }
 
 private:
+    bool Fail(std::string_view what) {
+        if (error.empty()) error = fmt::format("{} at byte {}", what, p_ - begin_);
+        return false;
+    }
+
     // One more value; past the budget the parse stops before anything more is built.
-    bool Count(boost::json::error_code& ec) {
+    bool Count() {
         if (left_ == 0) {
-            overBudget = true;
-            ec = boost::json::error::exception;
+            if (error.empty())
+                error = fmt::format("more than {} values in {} bytes", maxNodes_, end_ - begin_);
             return false;
         }
         --left_;
         return true;
     }
 
-    // The text of a key or scalar, written where it stays: its parts (when the parser gave it
-    // in pieces) and the last piece.
-    void TakeInto(std::string& to, boost::json::string_view last) {
-        if (s_.part.empty()) {
-            to.assign(last.data(), last.size());
-            return;
+    void SkipSpace() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+
+    // A value into `out`, which must not lie on the scratch stacks (a nested container grows them).
+    bool Value(Json& out, std::size_t depth) {
+        if (p_ == end_) return Fail("unexpected end");
+        if (*p_ == '{') return Object(out, depth + 1);
+        if (*p_ == '[') return Array(out, depth + 1);
+        return Scalar(out);
+    }
+
+    // A string, number or literal into `out`; never touches the stacks.
+    bool Scalar(Json& out) {
+        if (!Count()) return false;
+        switch (*p_) {
+            case '"':
+                out.kind_ = JsonKind::String;
+                return String(out.text_);
+            case 't':
+                return Word(out, "true", JsonKind::True);
+            case 'f':
+                return Word(out, "false", JsonKind::False);
+            case 'n':
+                return Word(out, "null", JsonKind::Null);
+            default:
+                return Number(out);
         }
-        to.reserve(s_.part.size() + last.size());
-        to.assign(s_.part);
-        to.append(last.data(), last.size());
-        s_.part.clear();
     }
 
-    // A scalar, made in its final place: the pending member's value, a new element, or the root.
-    bool Scalar(JsonKind kind, boost::json::string_view text) {
-        Json* slot;
-        if (s_.frames.empty())
-            slot = &root;
-        else if (s_.frames.back().object)
-            slot = &s_.members.back().value;
-        else
-            slot = &s_.elements.emplace_back();
-        slot->kind_ = kind;
-        if (kind == JsonKind::Number || kind == JsonKind::String) TakeInto(slot->text_, text);
+    bool Word(Json& out, std::string_view word, JsonKind kind) {
+        if (static_cast<std::size_t>(end_ - p_) < word.size() ||
+            std::memcmp(p_, word.data(), word.size()) != 0)
+            return Fail("syntax error");
+        p_ += word.size();
+        out.kind_ = kind;
         return true;
     }
 
-    // A finished value goes to its container: the pending member of an open object (its key
-    // came first), the elements of an open array, or the root.
-    bool Add(Json value) {
-        if (s_.frames.empty())
-            root = std::move(value);
-        else if (s_.frames.back().object)
-            s_.members.back().value = std::move(value);
-        else
-            s_.elements.push_back(std::move(value));
+    bool Digits() {
+        if (p_ == end_ || !IsDigit(*p_)) return Fail("syntax error");
+        while (p_ != end_ && IsDigit(*p_)) ++p_;
         return true;
     }
 
+    bool Number(Json& out) {
+        const char* start = p_;
+        if (*p_ == '-') ++p_;
+        if (p_ == end_) return Fail("syntax error");
+        if (*p_ == '0')
+            ++p_;
+        else if (!Digits())
+            return false;
+        if (p_ != end_ && *p_ == '.') {
+            ++p_;
+            if (!Digits()) return false;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            ++p_;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            const char* digits = p_;
+            if (!Digits()) return false;
+            std::uint64_t exponent = 0;
+            for (const char* d = digits; d != p_ && exponent <= kMaxExponent; ++d)
+                exponent = exponent * 10 + static_cast<std::uint64_t>(*d - '0');
+            if (exponent > kMaxExponent) return Fail("exponent overflow");
+        }
+        out.kind_ = JsonKind::Number;
+        out.text_.append(start, static_cast<std::size_t>(p_ - start));  // empty before
+        return true;
+    }
+
+    // Past the plain bytes of a string, eight at a time while eight remain: stops at a quote, a
+    // backslash, a control character or a byte from 0x80 up.
+    void SkipPlain() {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+        while (end_ - p_ >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p_, 8);
+            const std::uint64_t quote = w ^ (kOnes * '"'), backslash = w ^ (kOnes * '\\');
+            // The lowest byte flagged is exact (a borrow only flags bytes above a real match).
+            const std::uint64_t stop =
+                (((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) |
+                 ((w - kOnes * 0x20) & ~w) | w) &
+                kHighs;
+            if (stop) {
+                if constexpr (std::endian::native == std::endian::little)
+                    p_ += std::countr_zero(stop) / 8;
+                else
+                    while (!kStringStop[static_cast<unsigned char>(*p_)]) ++p_;
+                return;
+            }
+            p_ += 8;
+        }
+        while (p_ != end_ && !kStringStop[static_cast<unsigned char>(*p_)]) ++p_;
+    }
+
+    // A string at its opening quote, decoded into `to` (empty).
+    bool String(std::string& to) {
+        ++p_;
+        const char* start = p_;
+        for (;;) {
+            SkipPlain();
+            if (p_ == end_) return Fail("unterminated string");
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                to.append(start, static_cast<std::size_t>(p_ - start));  // `to` is empty
+                ++p_;
+                return true;
+            }
+            if (c < 0x80) break;
+            const std::size_t n = Utf8Length(p_, end_);
+            if (n == 0) return Fail("invalid UTF-8");
+            p_ += n;
+        }
+        // An escape or a control character: the rest is copied piece by piece.
+        to.append(start, static_cast<std::size_t>(p_ - start));
+        for (;;) {
+            if (p_ == end_) return Fail("unterminated string");
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                ++p_;
+                return true;
+            }
+            if (c == '\\') {
+                if (!Escape(to)) return false;
+            } else if (c < 0x20) {
+                return Fail("control character in a string");
+            } else if (c >= 0x80) {
+                const std::size_t n = Utf8Length(p_, end_);
+                if (n == 0) return Fail("invalid UTF-8");
+                to.append(p_, n);
+                p_ += n;
+            } else {
+                const char* run = p_;
+                SkipPlain();
+                to.append(run, static_cast<std::size_t>(p_ - run));
+            }
+        }
+    }
+
+    bool Hex4(std::uint32_t& value) {
+        if (end_ - p_ < 4) return Fail("invalid escape");
+        value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int d = HexDigit(p_[i]);
+            if (d < 0) return Fail("invalid escape");
+            value = value << 4 | static_cast<std::uint32_t>(d);
+        }
+        p_ += 4;
+        return true;
+    }
+
+    bool Escape(std::string& to) {
+        ++p_;
+        if (p_ == end_) return Fail("unterminated string");
+        switch (*p_++) {
+            case '"':
+                to += '"';
+                return true;
+            case '\\':
+                to += '\\';
+                return true;
+            case '/':
+                to += '/';
+                return true;
+            case 'b':
+                to += '\b';
+                return true;
+            case 'f':
+                to += '\f';
+                return true;
+            case 'n':
+                to += '\n';
+                return true;
+            case 'r':
+                to += '\r';
+                return true;
+            case 't':
+                to += '\t';
+                return true;
+            case 'u':
+                break;
+            default:
+                --p_;
+                return Fail("invalid escape");
+        }
+        std::uint32_t cp = 0;
+        if (!Hex4(cp)) return false;
+        if (cp >= 0xDC00 && cp <= 0xDFFF) return Fail("lone low surrogate");
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            std::uint32_t low = 0;
+            if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u')
+                return Fail("expected a low surrogate");
+            p_ += 2;
+            if (!Hex4(low)) return false;
+            if (low < 0xDC00 || low > 0xDFFF) return Fail("expected a low surrogate");
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        }
+        AppendUtf8(to, cp);
+        return true;
+    }
+
+    // The value of a container's entry: a scalar straight into its place, a container built
+    // apart (it grows the stacks) and then moved there; `place` gives the place after any growth.
+    template <typename Place>
+    bool EntryValue(std::size_t depth, Place place) {
+        if (p_ == end_) return Fail("unexpected end");
+        if (*p_ != '{' && *p_ != '[') return Scalar(place());
+        Json child;
+        if (!Value(child, depth)) return false;
+        place() = std::move(child);
+        return true;
+    }
+
+    // A container from its opening bracket to its closing one, counted, each entry read by
+    // `entry`.
+    template <typename Entry>
+    bool Entries(std::size_t depth, char close, Entry entry) {
+        if (depth > Json::kMaxDepth) return Fail("too deep");
+        if (!Count()) return false;
+        ++p_;
+        SkipSpace();
+        if (p_ != end_ && *p_ == close) {
+            ++p_;
+            return true;
+        }
+        for (;;) {
+            if (!entry()) return false;
+            SkipSpace();
+            if (p_ == end_) return Fail("unexpected end");
+            if (*p_ == close) {
+                ++p_;
+                return true;
+            }
+            if (*p_ != ',')
+                return Fail(close == '}' ? "expected ',' or '}'" : "expected ',' or ']'");
+            ++p_;
+            SkipSpace();
+        }
+    }
+
+    bool Object(Json& out, std::size_t depth) {
+        const std::size_t from = s_.members.size();
+        const bool read = Entries(depth, '}', [&] {
+            if (p_ == end_ || *p_ != '"') return Fail("expected a key");
+            const std::size_t at = s_.members.size();
+            if (!String(s_.members.emplace_back().key)) return false;
+            SkipSpace();
+            if (p_ == end_ || *p_ != ':') return Fail("expected ':'");
+            ++p_;
+            SkipSpace();
+            return EntryValue(depth, [&]() -> Json& { return s_.members[at].value; });
+        });
+        if (!read) return false;
+        out.kind_ = JsonKind::Object;
+        out.box_ = std::make_unique<Json::Box>();
+        out.box_->Adopt(s_.members, from);
+        return true;
+    }
+
+    bool Array(Json& out, std::size_t depth) {
+        const std::size_t from = s_.elements.size();
+        const bool read = Entries(depth, ']', [&] {
+            return EntryValue(depth, [&]() -> Json& { return s_.elements.emplace_back(); });
+        });
+        if (!read) return false;
+        out.kind_ = JsonKind::Array;
+        out.box_ = std::make_unique<Json::Box>();
+        out.box_->elements.assign(
+            std::make_move_iterator(s_.elements.begin() + static_cast<std::ptrdiff_t>(from)),
+            std::make_move_iterator(s_.elements.end()));
+        s_.elements.resize(from);
+        return true;
+    }
+
+    const char* begin_;
+    const char* p_;
+    const char* end_;
     JsonScratch& s_;
+    std::size_t maxNodes_;
     std::size_t left_;
 };
 
@@ -723,22 +1023,10 @@ JsonResult Json::TryParse(std::string_view text) {
 JsonResult Json::TryParse(std::string_view text, std::size_t maxNodes) {
     JsonResult result;
     try {
-        boost::json::parse_options options;
-        options.max_depth = kMaxDepth;
         thread_local JsonScratch scratch;
         scratch.Reset();
-        boost::json::basic_parser<JsonBuilder> parser(options, scratch, maxNodes);
-        boost::json::error_code ec;
-        const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
-        if (parser.handler().overBudget) {
-            result.error = fmt::format("more than {} values in {} bytes", maxNodes, text.size());
-        } else if (ec) {
-            result.error = fmt::format("{} at byte {}", ec.message(), used);
-        } else if (used != text.size() || !parser.done()) {
-            result.error = fmt::format("extra data at byte {}", used);
-        } else {
-            result.value = std::move(parser.handler().root);
-        }
+        JsonReader reader(text, scratch, maxNodes);
+        if (!reader.Document(result.value)) result.error = std::move(reader.error);
         scratch.Reset();
     } catch (const std::bad_alloc&) {
         result.error = "out of memory";

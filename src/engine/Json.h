@@ -150,7 +150,7 @@ public:
 
 private:
     struct Box;
-    friend class JsonBuilder;
+    friend class JsonReader;
 
     static const std::string& Literal(JsonKind kind);
     static Json FromInteger(std::int64_t value);

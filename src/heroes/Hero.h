@@ -9,13 +9,14 @@
 // (one log line). "status" is Resting for "resting", Captured for "captured", InMarch for any
 // other text.
 //
-// This is the record as the bonus rules and the login data need it; the heroes subsystem adds
-// the skill-point edits of its windows on the same fields. A plain value; main thread, like the
-// model.
+// The edits are the skill tree's and the presets': they change what the player sees
+// (`SkillsCurrentLevel`, `AvailableSkillPoints`) and leave the server's figures alone; sums are
+// worked out in 64 bits and held within 32. A plain value; main thread, like the model.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <string_view>
 
 namespace zolt {
 
@@ -38,6 +39,27 @@ public:
 
     // The hero's current level of the skill; 0 when it has none.
     std::int32_t GetSkillCurrentLevel(std::int32_t skillId) const;
+
+    // A skill moved from `currentValue` to `updateValue`: the points it took or gave back go to
+    // the points to spend.
+    void ModifySkillPoints(std::int32_t key, std::int32_t updateValue, std::int32_t currentValue);
+    // A preset's level laid onto a freshly reset tree: the skill takes `val` of the points.
+    void UpdateSkillPoints(std::int32_t key, std::int32_t val);
+    // One level more on the skill, one point less to spend.
+    void AddPoint(std::int32_t skillId);
+    // One level less on a skill the hero has; the points to spend stay as they are.
+    void RemovePointFromSkill(std::int32_t skillId);
+    void SetAvailableSkillPoints(std::int32_t nr) { AvailableSkillPoints = nr; }
+    // Every point the hero owns, placed or not.
+    std::int32_t GetAllSkillPoints() const;
+    // The points placed on skills.
+    std::int32_t GetAssignSkillPointsCount() const;
+    // No skill learnt; every point of the level (`Game.HeroHandler`'s table) to spend again. The
+    // server's figure of points is kept.
+    void ResetHeroSkillTree();
+
+    // A skill id as the server writes it: decimal digits only, in 32 bits.
+    static bool ParseSkillId(std::string_view key, std::int32_t& id);
 
     std::int32_t Level = 0;
     std::uint64_t CurrentLevelXP = 0;

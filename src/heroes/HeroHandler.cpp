@@ -6,7 +6,7 @@
 #include "session/ConvertJson.h"
 #include "session/RecordField.h"
 
-#include <charconv>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -16,11 +16,6 @@ namespace {
 
 constexpr std::uint64_t kCapBeyondTable = 10000;
 constexpr std::int32_t kSkillPointsBeyondTable = 10000;
-
-bool ParseSkillId(std::string_view key, std::int32_t& id) {
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-    return !key.empty() && error == std::errc() && end == key.data() + key.size();
-}
 
 }  // namespace
 
@@ -57,7 +52,7 @@ void HeroHandler::SetHeroSkillsDetails(const engine::Json& node) {
         if (const engine::Json* unlockedBy = row.Find("unlockedBy")) {
             for (const engine::JsonMember& entry : unlockedBy->Members()) {
                 std::int32_t prerequisite = 0;
-                if (!ParseSkillId(entry.key, prerequisite)) {
+                if (!zolt::Hero::ParseSkillId(entry.key, prerequisite)) {
                     engine::Log::Warning("Hero skills: prerequisite \"{}\" is not a skill id",
                                          std::string_view(entry.key).substr(0, 64));
                     continue;
@@ -137,6 +132,14 @@ float HeroHandler::GetSkillReward(std::int32_t skillId, std::int32_t level) cons
     const Skill* row = SkillRow(skillId);
     if (!row || level < 1 || static_cast<std::size_t>(level) > row->levels.size()) return 0;
     return row->levels[static_cast<std::size_t>(level) - 1];
+}
+
+float HeroHandler::GetExperienceProgress() const {
+    if (!Hero) return 0;
+    const std::int32_t next =
+        Hero->Level == std::numeric_limits<std::int32_t>::max() ? Hero->Level : Hero->Level + 1;
+    const std::uint64_t cap = GetLevelExperienceCap(next);
+    return cap == 0 ? 0.0f : static_cast<float>(Hero->CurrentLevelXP) / static_cast<float>(cap);
 }
 
 }  // namespace zolt

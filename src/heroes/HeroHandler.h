@@ -9,13 +9,11 @@
 // unlock-others level 1, no prerequisites, skill reward 0.
 //
 // Level-up: `SetHero` with a higher level and skill points to spend, over a hero whose level is
-// not 0, calls the `ShowLevelUp` slot (the level-up dialog of the heroes windows, which also
-// decide about the test-automation switch and the dialog's delay); then it stores the record and
+// not 0, calls the `ShowLevelUp` slot (the level-up dialog, which the game scene fills: it
+// decides about the test-automation switch and the dialog's delay); then it stores the record and
 // raises `heroUpdate`. The first record after the start replaces the level-0 one silently.
 //
-// This is the handler as the bonus rules, the configuration and the login data need it; the
-// heroes subsystem adds stamina and its windows' questions on the same tables. Main thread, like
-// the model.
+// Main thread, like the model.
 #pragma once
 
 #include "core/ChangeEvent.h"
@@ -82,6 +80,8 @@ public:
     const std::map<std::int32_t, std::int32_t>& GetSkillUnlockedBy(std::int32_t skillId) const;
     // Entry level - 1 of the skill's rewards; 0 outside the table or the skill's levels.
     float GetSkillReward(std::int32_t skillId, std::int32_t level) const;
+    // The hero's experience bar: `CurrentLevelXP` over the next level's cap; empty for a cap of 0.
+    float GetExperienceProgress() const;
 
     std::vector<Level> Levels;
     std::vector<Skill> Skills;

@@ -13,11 +13,14 @@ HeroStamina::HeroStamina(const engine::Json& message) {
     ReadField(message, "amount", m_Amount);
     ReadField(message, "production", m_Production);
     ReadField(message, "capacity", m_Capacity);
-    if (auto updatedAt = Utils::GetDateValue(message.Find("updatedAt"))) m_UpdatedAt = *updatedAt;
+    if (auto updatedAt = Utils::GetDateValue(message.Find("updatedAt"))) {
+        m_UpdatedAt = *updatedAt;
+        dated_ = true;
+    }
 }
 
 std::int32_t HeroStamina::Amount() const {
-    if (m_Amount >= m_Capacity) return m_Amount;
+    if (m_Amount >= m_Capacity || !dated_) return m_Amount;
     const std::int64_t elapsed = std::max<std::int64_t>(
         0,
         std::chrono::duration_cast<std::chrono::seconds>(Utils::ServerNow() - m_UpdatedAt).count());

@@ -1,11 +1,16 @@
 #include "map/MapSlots.h"
 
+#include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "data/ActionExtensions.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/KingdomGridHandler.h"
+#include "map/MapHomeIndicator.h"
 #include "map/MapHooks.h"
+#include "map/MapTerrainTile.h"
+#include "map/WorldTile.h"
 #include "ui/UIHooks.h"
+#include "ui/UIScripts.h"
 
 namespace zolt {
 
@@ -13,10 +18,54 @@ void MapSlots::Install() {
     UIHooks::SetResubscribeMapCells(
         [] { CellSubscriptionManager::unsubscribeOnEnableOrDisable = true; });
     UIHooks::SetRefreshMapGrid([] { KingdomGridHandler::refreshOnEnable = true; });
+    UIHooks::SetMapHomeIndicator([](bool show) {
+        GameManager* hub = GameManager::Instance();
+        MapHomeIndicator* indicator =
+            hub && hub->uiScripts ? hub->uiScripts->uiMapHomeIndicator.get() : nullptr;
+        if (indicator && indicator->gameObject().activeSelf() != show)
+            indicator->gameObject().SetActive(show);
+    });
     HubHooks::RestartMapCellSubscription = [] {
         CellSubscriptionManager::unsubscribeOnEnableOrDisable = true;
     };
     HubHooks::RemoveMapMarches = [] { ActionExtensions::Fire(MapHooks::ClearMarches); };
+
+    // The 2D grid and its tiles.
+    MapHooks::GridReferencePoint = [] {
+        const KingdomGridHandler* grid = KingdomGridHandler::Instance();
+        return grid ? grid->currentGridRefferencePoint : CellSubscriptionManager::ViewCentre();
+    };
+    MapHooks::GetWorldTile = [](engine::Vector2 p) -> WorldTile* {
+        const KingdomGridHandler* grid = KingdomGridHandler::Instance();
+        return grid ? grid->GetWorldTile(p) : nullptr;
+    };
+    MapHooks::ResetSpritesFromCellToDefault = [](engine::Vector2 cell) {
+        if (KingdomGridHandler* grid = KingdomGridHandler::Instance())
+            grid->ResetSpritesFromCellToDefault(cell);
+    };
+    MapHooks::SetTile = [](engine::Vector2 p, WorldTile& tile, std::int32_t type, bool outlander) {
+        KingdomGridHandler::SetTile(p, tile, static_cast<KingdomTileResource::TileSpriteType>(type),
+                                    outlander);
+    };
+    MapHooks::GetSpriteTileType = [](engine::Vector2 p) {
+        return MapTerrainTile::GetSpriteTileType(p);
+    };
+    MapHooks::SetWonderFXOff = [](WorldTile& tile) { tile.SetWonderFXOff(); };
+    MapHooks::SetLandmarkFXOff = [](WorldTile& tile) { tile.SetLandmarkFXOff(); };
+    MapHooks::SetCastleResource = [](WorldTile& tile, const auto& r) { tile.SetCastleResource(r); };
+    MapHooks::SetGatherPointResource = [](WorldTile& tile, const auto& r) {
+        tile.SetGatherPointResource(r);
+    };
+    MapHooks::SetGatheringResource = [](WorldTile& tile, const auto& r) {
+        tile.SetGatheringResource(r);
+    };
+    MapHooks::SetMonsterResource = [](WorldTile& tile, const auto& r) {
+        tile.SetMonsterResource(r);
+    };
+    MapHooks::SetMonsterFortResource = [](WorldTile& tile, const auto& r) {
+        tile.SetMonsterFortResource(r);
+    };
+    MapHooks::SetWonderResource = [](WorldTile& tile, const auto& r) { tile.SetWonderResource(r); };
 }
 
 }  // namespace zolt

@@ -5,6 +5,7 @@
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "engine/GameObject.h"
+#include "heroes/HeroesScene.h"
 #include "items/ItemsScene.h"
 #include "map/MapScene.h"
 #include "map/MapSlots.h"
@@ -57,6 +58,8 @@ GameManager* GameScene::Build() {
     ItemsScene::Build(*hub);
     MapSlots::Install();
     QuestSlots::Install();
+    HeroesScene::Build(*hub);
+    HeroesScene::InstallSlots();
     UIGooglePlayModal::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
     BuildQuickActions(*hub);

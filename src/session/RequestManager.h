@@ -146,6 +146,8 @@ public:
     // "city.cityHandler.useFreeSpeedUp" {"slot"} for a construction, {} for any other timer.
     engine::Routine UseFreeSpeedUpUpgrade(Response& response, std::int32_t index);
     engine::Routine UseFreeSpeedUp(Response& response);
+    // Knights (heroes/HeroRequests.cpp): "city.cityHandler.hireKnight" {"knightId"}.
+    engine::Routine HireKnight(std::uint32_t knightID, Response& response);
     // Reinforcements (marches/ReinforcementRequests.cpp): "city.cityHandler.releaseReinforcements"
     // with {}.
     engine::Routine SendReinforcementsHome(Response& response);

@@ -46,7 +46,7 @@ engine::Routine IShowGoToStoreModal(GameManager& hub) {
 }  // namespace
 
 void GameManager::ShowGoToStoreModal() {
-    StartRoutine(IShowGoToStoreModal(*this));
+    if (GameManager* hub = Instance()) hub->StartRoutine(IShowGoToStoreModal(*hub));
 }
 
 }  // namespace zolt

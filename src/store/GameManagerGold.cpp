@@ -1,12 +1,14 @@
-// The gold check in front of every gold-priced action.
+// The hub's gold check before a purchase.
 #include "core/Game.h"
 #include "core/GameManager.h"
 
 namespace zolt {
 
 bool GameManager::CheckIfEnoughGoldAvailable(std::int32_t amount) {
-    return static_cast<std::int64_t>(Game::Instance().GoldAmount) >=
-           static_cast<std::int64_t>(amount);
+    if (amount <= 0 || Game::Instance().GoldAmount >= static_cast<std::uint32_t>(amount))
+        return true;
+    ShowGoToStoreModal();
+    return false;
 }
 
 }  // namespace zolt

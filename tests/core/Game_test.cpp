@@ -172,6 +172,7 @@ TEST_F(GameTest, ABoostReplacesTheOneOfItsNameAndGoesLast) {
     game.AddActiveBoost(shield);
     EXPECT_EQ(BoostNames(), (std::vector<std::string>{"troopAttackBooster", "peaceShield"}));
     EXPECT_EQ(game.ActiveBoosts.back(), shield);
+    EXPECT_EQ(shield->TimeLeft(), 3600);  // replaced, not extended by the 10 s left
     // Names compare exactly.
     game.AddActiveBoost(std::make_shared<Booster>(10, 0, "PeaceShield"));
     game.AddActiveBoost(nullptr);

@@ -518,7 +518,7 @@ TEST_F(InitDataCityTest, TheHeroShowsItsLevelAndProgress) {
     const Case cases[] = {
         {R"({"level": 1, "xp": 100, "sp": 2})", "1", 0.25f},
         {R"({"level": 7, "xp": 5000})", "7", 0.5f},  // beyond the table: a cap of 10000
-        {R"({"level": 2, "xp": 30})", "2", 1.0f},    // a level needing no experience
+        {R"({"level": 2, "xp": 30})", "2", 0.0f},    // a cap of 0: an empty bar
     };
     for (const Case& c : cases) {
         Load(fmt::format(R"({{"hero": {}}})", c.hero));

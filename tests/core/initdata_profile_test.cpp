@@ -337,6 +337,11 @@ TEST_F(InitDataProfileTest, KingdomPassAndBoosts) {
          {"marchSpeedBooster", "antiscoutBooster"},
          {},
          0},
+        {"a kind the table lacks beside the shield",
+         R"({"boosts": {"nope": {"bonus": 3}, "peaceShield": {"finishAt": "2090-01-01T00:00:00.000Z"}}})",
+         {"peaceShield"},
+         {},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

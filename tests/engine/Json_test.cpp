@@ -119,6 +119,70 @@ TEST(Json, MalformedTextGivesAnErrorAndOneLogLine) {
     EXPECT_TRUE(quiet.Lines().empty());
 }
 
+// The reader takes strict JSON only: UTF-8 as Unicode defines it (no overlong form, no
+// surrogate, nothing above U+10FFFF), escapes in full, numbers by the grammar, no extras.
+TEST(Json, TheReaderTakesStrictJsonAndNothingElse) {
+    struct Case {
+        std::string_view text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {" \t\r\n{ \"a\" : [ 1 , 2 ] , \"\" : { } } \n", true},
+        {"\"\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF\"",
+         true},
+        {"\"\xC0\xAF\"", false},          // overlong
+        {"\"\xE0\x9F\xBF\"", false},      // overlong
+        {"\"\xED\xA0\x80\"", false},      // a surrogate written as UTF-8
+        {"\"\xF4\x90\x80\x80\"", false},  // above U+10FFFF
+        {"\"\xF5\x80\x80\x80\"", false},
+        {"\"\xE2\x82\"", false},  // cut short before the quote
+        {"\"\xE2\x82", false},    // cut short at the end
+        {"\"\x80\"", false},      // a lone continuation byte
+        {"\"long plain text, then\xFF\"", false},
+        {"\"\\uDC00\"", false},         // a lone low surrogate
+        {"\"\\uD800\\u0041\"", false},  // a high surrogate without its low one
+        {"\"\\uD800x\"", false},
+        {"\"\\u12\"", false},
+        {"\"\\u12G4\"", false},
+        {"\"tab\there\"", false},  // a raw control character
+        {"\"\\u0000\"", true},
+        {"[1e2147483647, 1E-2147483647]", true},
+        {"1e2147483648", false},
+        {"[-]", false},
+        {"[+1]", false},
+        {"[.5]", false},
+        {"[1.e5]", false},
+        {"[1e]", false},
+        {"[-0.0e+0]", true},
+        {"[00]", false},
+        {"[-01]", false},
+        {"[1,]", false},
+        {"{\"a\":1,}", false},
+        {"[,1]", false},
+        {"{,}", false},
+        {"{\"a\"}", false},
+        {"{\"a\":1 \"b\":2}", false},
+        {"[1 2]", false},
+        {"[true,false,null]", true},
+        {"[tru]", false},
+        {"[nulll]", false},
+        {"[True]", false},
+        {"\xEF\xBB\xBF{}", false},  // no byte-order mark
+        {std::string_view("{}\0", 3), false},
+        {"[NaN]", false},
+        {"[Infinity]", false},
+    };
+    for (const auto& c : cases) {
+        auto r = Json::TryParse(c.text);
+        EXPECT_EQ(r.ok(), c.ok) << c.text << ": " << r.error;
+    }
+    // The decoded text of what it takes: escapes, surrogate pairs and raw UTF-8 side by side,
+    // and a string whose escape comes late (after the first eight-byte runs).
+    EXPECT_EQ(MustParse(R"("abcdefghijklmnop\n\u00e9\ud83d\ude00q")").Text(),
+              "abcdefghijklmnop\n\xC3\xA9\xF0\x9F\x98\x80q");
+    EXPECT_EQ(MustParse("\"abcdefgh\xC3\xA9ijklmnop\"").Text(), "abcdefgh\xC3\xA9ijklmnop");
+}
+
 TEST(Json, NestingDeeperThanTheLimitIsRefused) {
     std::string ok(Json::kMaxDepth, '[');
     ok += std::string(Json::kMaxDepth, ']');

@@ -8,12 +8,14 @@
 #include "core/GameManager.h"
 #include "core/User.h"
 #include "engine/App.h"
+#include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "map/CastleCacheResource.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/MapHooks.h"
 #include "map/MapPushes.h"
+#include "map/WorldTile.h"
 #include "services/GameScene.h"
 
 #include <cmath>
@@ -27,7 +29,7 @@ using zolt::engine::Json;
 namespace {
 
 zolt::engine::App* g_app = nullptr;
-alignas(16) unsigned char g_tile[64];
+zolt::WorldTile* g_tile = nullptr;
 
 void Scene() {
     static const bool built = [] {
@@ -35,16 +37,13 @@ void Scene() {
         g_app = new zolt::engine::App(zolt::engine::ClockMode::Manual);
         zolt::GameScene::Build();
         g_app->Step();
-        // A displayed tile wherever both coordinates are small: the drawing slots run.
+        // One real tile, displayed wherever both coordinates are small: every record kind is
+        // drawn on it.
+        g_tile = zolt::WorldTile::BuildTemplate(zolt::engine::GameObject::Create("Fuzz Tiles"))
+                     ->GetComponent<zolt::WorldTile>();
         zolt::MapHooks::GetWorldTile = [](zolt::engine::Vector2 p) -> zolt::WorldTile* {
-            return std::fabs(p.x) < 64 && std::fabs(p.y) < 64
-                       ? reinterpret_cast<zolt::WorldTile*>(g_tile)
-                       : nullptr;
+            return std::fabs(p.x) < 64 && std::fabs(p.y) < 64 ? g_tile : nullptr;
         };
-        zolt::MapHooks::GetSpriteTileType = [](zolt::engine::Vector2) { return 1; };
-        zolt::MapHooks::SetTile = [](zolt::engine::Vector2, zolt::WorldTile&, std::int32_t, bool) {
-        };
-        zolt::MapHooks::SetCastleResource = [](zolt::WorldTile&, const auto& r) { (void)r->Level; };
         zolt::MapHooks::AddMarch = [](const Json& march) { (void)march.Size(); };
         std::atexit([] { delete g_app; });
         return true;

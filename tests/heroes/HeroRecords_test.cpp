@@ -125,6 +125,52 @@ TEST_F(HeroRecordsTest, ALevelUpWithPointsToSpendOpensTheDialog) {
     HeroHandler::ShowLevelUp = nullptr;
 }
 
+TEST_F(HeroRecordsTest, TheSkillEditsMovePointsBetweenTheTreeAndThePointsToSpend) {
+    // Level 4 owns 9 points; the hero has 5 placed (skill 1 at 3, skill 2 at 2) and 4 to spend.
+    Game::Instance().HeroHandler->SetHeroLevelsDetails(
+        ParseJson(R"({"1": {}, "2": {}, "3": {}, "4": {"totalSkillPoints": 9}})"));
+    const auto fresh = [] {
+        return Hero(ParseJson(R"({"level": 4, "sp": 4, "skills": {"1": 3, "2": 2}})"));
+    };
+    struct Case {
+        const char* edit;
+        void (*apply)(Hero&);
+        Hero::SkillLevels levels;
+        std::int32_t available;
+    };
+    const Case cases[] = {
+        {"moved up", [](Hero& h) { h.ModifySkillPoints(1, 5, 3); }, {{1, 5}, {2, 2}}, 2},
+        {"moved down", [](Hero& h) { h.ModifySkillPoints(2, 0, 2); }, {{1, 3}, {2, 0}}, 6},
+        {"new skill", [](Hero& h) { h.ModifySkillPoints(7, 1, 0); }, {{1, 3}, {2, 2}, {7, 1}}, 3},
+        {"preset level", [](Hero& h) { h.UpdateSkillPoints(9, 3); }, {{1, 3}, {2, 2}, {9, 3}}, 1},
+        {"point added", [](Hero& h) { h.AddPoint(2); }, {{1, 3}, {2, 3}}, 3},
+        {"first point", [](Hero& h) { h.AddPoint(5); }, {{1, 3}, {2, 2}, {5, 1}}, 3},
+        {"point removed", [](Hero& h) { h.RemovePointFromSkill(1); }, {{1, 2}, {2, 2}}, 4},
+        {"none to remove", [](Hero& h) { h.RemovePointFromSkill(8); }, {{1, 3}, {2, 2}}, 4},
+        {"points set", [](Hero& h) { h.SetAvailableSkillPoints(11); }, {{1, 3}, {2, 2}}, 11},
+        {"reset", [](Hero& h) { h.ResetHeroSkillTree(); }, {}, 9},
+    };
+    for (const Case& c : cases) {
+        Hero hero = fresh();
+        c.apply(hero);
+        EXPECT_EQ(hero.SkillsCurrentLevel, c.levels) << c.edit;
+        EXPECT_EQ(hero.AvailableSkillPoints, c.available) << c.edit;
+        EXPECT_EQ(hero.AvailableServerSkillPoints, 4) << c.edit;
+    }
+    Hero hero = fresh();
+    EXPECT_EQ(hero.GetAssignSkillPointsCount(), 5);
+    EXPECT_EQ(hero.GetAllSkillPoints(), 9);
+    hero.ResetHeroSkillTree();
+    EXPECT_TRUE(hero.SkillsServerLevel.empty());
+    // A level beyond the table owns the table's fixed 10000.
+    hero.Level = 40;
+    hero.ResetHeroSkillTree();
+    EXPECT_EQ(hero.AvailableSkillPoints, 10000);
+    // Sums from outside never overflow.
+    const Hero huge(ParseJson(R"({"sp": 2147483647, "skills": {"1": 2147483647, "2": 5}})"));
+    EXPECT_EQ(huge.GetAllSkillPoints(), 2147483647);
+}
+
 TEST_F(HeroRecordsTest, TheSkillCatalogueSumsTheCurrentHerosRewards) {
     zolt::test::GiveHero({{1, 3.0f}, {44, 2.0f}}, Status::Resting);
     EXPECT_FLOAT_EQ(zolt::HeroSkillTypes::GetBonusEquivalentValue(4), 5.0f);

@@ -38,7 +38,7 @@ TEST_F(StaminaKnightTest, StaminaRegeneratesByWholeUnitsPerSecondUpToTheCapacity
         {120, 7200, 100, "2024-03-01T10:00:00.000Z", 120},  // above the capacity: as reported
         {90, 7200, 100, "2024-03-01T10:00:00.000Z", 100},
         {10, 7200, 100, "2024-03-01T10:01:00.000Z", 10},  // a report from the future
-        {10, 7200, 100, "yesterday", 100},                // no date: long ago
+        {10, 7200, 100, "yesterday", 10},                 // no date: as reported
         {10, -7200, 100, "2024-03-01T10:00:00.000Z", 10},
     };
     for (const Case& c : cases) {

@@ -12,6 +12,8 @@
 #include "engine/Device.h"
 #include "map/CastleCacheResource.h"
 #include "map/CellSubscriptionManager.h"
+#include "map/KingdomGridHandler.h"
+#include "map/WorldTile.h"
 #include "map/GatherPointCacheResource.h"
 #include "map/GatheringCacheResource.h"
 #include "map/GridHelperClass.h"
@@ -134,6 +136,7 @@ protected:
     }
     void SwitchMap(bool open) {
         CellSubscriptionManager::unsubscribeOnEnableOrDisable = true;
+        KingdomGridHandler::refreshOnEnable = open;
         hub->uiComponents->kingdomView->SetActive(open);
     }
     // Every zone in `ids` delivered.
@@ -216,6 +219,13 @@ TEST_F(MapCellsPomeloServer, OpeningMovingAndClosingTheMap) {
     ASSERT_NE(castle, nullptr);
     EXPECT_EQ(castle->OwnerID(), 1048213);
     EXPECT_TRUE(castle->HasShield);
+    // The 2D grid drew it on the castle's tile.
+    ASSERT_NE(KingdomGridHandler::Instance(), nullptr);
+    const WorldTile* tile = KingdomGridHandler::Instance()->GetWorldTile(kCastle);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->IsKingdom());
+    EXPECT_EQ(tile->cacheResource, castle);
+    EXPECT_TRUE(tile->shieldSprite->gameObject().activeSelf());
 
     // Half a cell and a bit east: column 83 leaves, column 92 comes.
     CentreOn({708.5f, 380});

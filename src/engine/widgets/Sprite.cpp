@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+#include <cmath>
+
 namespace zolt::engine::widgets {
 
 bool Atlas::SetReplacement(std::shared_ptr<const Atlas> atlas) {
@@ -20,6 +22,13 @@ const Atlas& Atlas::Resolved() const {
     const Atlas* atlas = this;
     while (atlas->replacement_) atlas = atlas->replacement_.get();
     return *atlas;
+}
+
+void Sprite::MakePixelPerfect() {
+    if (!atlas_) return;
+    const std::optional<Vector2> size = atlas_->SpriteSize(spriteName_);
+    if (!size) return;
+    SetDimensions(static_cast<int>(std::lround(size->x)), static_cast<int>(std::lround(size->y)));
 }
 
 void Sprite::DescribeContent(std::string& line) const {

@@ -9,14 +9,17 @@
 // as its `replacement` is the one that answers (`Resolved`), so switching the replacement switches
 // every sprite that points at the reference at once (an HD or SD variant picked at start). A
 // replacement that would lead back to the reference is refused. An atlas may carry the texture of
-// its sprite material (`mainTexture`), null when the material has none.
+// its sprite material (`mainTexture`), null when the material has none, and the native pixel size
+// of each picture it knows one of (`MakePixelPerfect` sizes a sprite to it).
 #pragma once
 
 #include "engine/Texture2D.h"
 #include "engine/widgets/Widget.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -44,6 +47,15 @@ public:
     // The atlas at the end of the replacement chain: this one when it has no replacement.
     const Atlas& Resolved() const;
 
+    // The native size in pixels of a picture, answered by the resolved atlas; none when unknown.
+    std::optional<Vector2> SpriteSize(std::string_view sprite) const {
+        const auto& sizes = Resolved().sizes_;
+        const auto found = sizes.find(sprite);
+        if (found == sizes.end()) return std::nullopt;
+        return found->second;
+    }
+    void SetSpriteSize(std::string sprite, Vector2 size) { sizes_[std::move(sprite)] = size; }
+
     const std::shared_ptr<const Texture2D>& mainTexture() const { return mainTexture_; }
     void SetMainTexture(std::shared_ptr<const Texture2D> texture) {
         mainTexture_ = std::move(texture);
@@ -52,6 +64,7 @@ public:
 private:
     std::string name_;
     Names sprites_;
+    std::map<std::string, Vector2, std::less<>> sizes_;
     std::shared_ptr<const Atlas> replacement_;
     std::shared_ptr<const Texture2D> mainTexture_;
 };
@@ -73,6 +86,9 @@ public:
     bool isValid() const {
         return !spriteName_.empty() && (!atlas_ || atlas_->HasSprite(spriteName_));
     }
+    // Sizes the rectangle to the picture's native size (rounded to whole units) when the atlas
+    // knows it; otherwise the size stays.
+    void MakePixelPerfect();
 
     SpriteType type() const { return type_; }
     void SetType(SpriteType type) { type_ = type; }

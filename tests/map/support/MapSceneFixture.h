@@ -2,7 +2,8 @@
 // player's castle at grid (700, 1500) and the 2D view mode. The 2D drawing slots record what
 // they are asked to draw on a stand-in tile that `TileAt` places, in `draws` in order, with the
 // marches handed to the march manager. `CentreOn` moves the map's scroll object so that the view
-// centre is a grid position, `OpenMap` and `CloseMap` do what the view switch does. No connection:
+// centre is a grid position, `OpenMap` and `CloseMap` do what the view switch does. The scene's
+// own 2D grid is switched off, so the view centre is the reference point. No connection:
 // the cell requests end at once with code 0 (the server tests read them).
 #pragma once
 
@@ -17,6 +18,7 @@
 #include "map/GatherPointCacheResource.h"
 #include "map/GatheringCacheResource.h"
 #include "map/GridHelperClass.h"
+#include "map/KingdomGridHandler.h"
 #include "map/MapHooks.h"
 #include "map/MapPushes.h"
 #include "map/MonsterCacheResource.h"
@@ -69,6 +71,9 @@ protected:
     }
 
     void InstallDrawing() {
+        if (auto* grid = MapView().GetComponent<KingdomGridHandler>()) grid->SetEnabled(false);
+        MapHooks::GridReferencePoint = nullptr;
+        MapHooks::SetLandmarkFXOff = [](WorldTile&) {};
         MapHooks::GetWorldTile = [this](engine::Vector2 p) { return tiles.At(p); };
         MapHooks::ResetSpritesFromCellToDefault = [this](engine::Vector2 cell) {
             draws.push_back("terrain cell " + Text(cell));

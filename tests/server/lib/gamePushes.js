@@ -11,9 +11,19 @@
 //   onHelpRequest       the k-th help push (from 0) of the burst: another member's request
 //                       {"userId": 100 + k % 10, "type": "upgrade", "helps_requested": 1000,
 //                        "helps_received": k, "helpers": {}, "playerName": "member <userId>"}
+// and, on request only (not in a default burst nor the live stream):
+//   onRefreshHero       {"level": 32 + v, "xp": 100 * v, "sp": 3 + v, "status": "resting"}
+//   onRefreshStamina    {"amount": 100 * v, "production": 7200, "capacity": 20000,
+//                        "updatedAt": <now>}
+//   onRefreshKingdomPass {"fromKingdomId": 7, "expireAt": <now + v hours>}
+//   onPeaceShieldExpired {}
+//   onRemoveKnight      {"knight": {"id": 2}} (the canned player's hired knight)
 
 const ROUTES = ['onRefreshGold', 'onRefreshResources', 'onRefreshPower', 'onHelpRequest'];
 const LIVE_ROUTES = ['onRefreshGold', 'onRefreshResources', 'onRefreshPower'];
+const HERO_ROUTES = ['onRefreshHero', 'onRefreshStamina', 'onRefreshKingdomPass',
+  'onPeaceShieldExpired', 'onRemoveKnight'];
+const ALL_ROUTES = [...ROUTES, ...HERO_ROUTES];
 
 function resource(type, amount) {
   return {
@@ -38,6 +48,17 @@ function body(route, value, helpIndex) {
       return { userId, type: 'upgrade', helps_requested: 1000, helps_received: helpIndex,
         helpers: {}, playerName: `member ${userId}` };
     }
+    case 'onRefreshHero':
+      return { level: 32 + value, xp: 100 * value, sp: 3 + value, status: 'resting' };
+    case 'onRefreshStamina':
+      return { amount: 100 * value, production: 7200, capacity: 20000,
+        updatedAt: new Date().toISOString() };
+    case 'onRefreshKingdomPass':
+      return { fromKingdomId: 7, expireAt: new Date(Date.now() + value * 3600000).toISOString() };
+    case 'onPeaceShieldExpired':
+      return {};
+    case 'onRemoveKnight':
+      return { knight: { id: 2 } };
     default:
       return null;
   }
@@ -110,4 +131,4 @@ function startLive(app, session, intervalMs) {
   session.on('closed', () => clearInterval(timer));
 }
 
-module.exports = { ROUTES, LIVE_ROUTES, body, burst, sendSpread, startLive };
+module.exports = { ROUTES, LIVE_ROUTES, ALL_ROUTES, body, burst, sendSpread, startLive };

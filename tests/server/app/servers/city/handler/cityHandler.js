@@ -7,6 +7,7 @@
 const alliance = require('../../../../lib/alliance');
 const data = require('../../../../lib/data');
 const city = require('../../../../lib/city');
+const knights = require('../../../../lib/knights');
 const quests = require('../../../../lib/quests');
 const items = require('../../../../lib/items');
 const blackMarket = require('../../../../lib/blackMarket');
@@ -191,3 +192,11 @@ for (const name of ['getAlliance', 'getAllianceMembers', 'getAlliances']) {
     next(null, alliance.answer(this.app, session, `city.cityHandler.${name}`, msg));
   };
 }
+
+// Request: {"knightId"}. Reply: {"code": 200, "msg": {}}, then "onRefreshGold" and
+// "onRefreshKnight" {"knight": {"id", "finishAt"}}; {"code": 500} for an unknown knight, while
+// a knight is hired or when the gold is short (lib/knights.js).
+Handler.prototype.hireKnight = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.hireKnight', msg, next, () => knights.hire(state, int(msg.knightId)));
+};

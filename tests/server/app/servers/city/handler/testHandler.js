@@ -5,6 +5,7 @@
 const alliance = require('../../../../lib/alliance');
 const blackMarket = require('../../../../lib/blackMarket');
 const city = require('../../../../lib/city');
+const knights = require('../../../../lib/knights');
 const quests = require('../../../../lib/quests');
 
 module.exports = function (app) {
@@ -21,12 +22,13 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.instantDemolish', 'city.cityHandler.useFreeSpeedUp',
   'city.cityHandler.requestHelp', 'city.cityHandler.releaseReinforcements',
   'city.blackMarketHandler.init', 'city.blackMarketHandler.purchaseItem',
-  'city.blackMarketHandler.refresh', 'city.cityHandler.collectSecretGift', 'city.cityHandler.collectQuest', 'city.cityHandler.skipQuest',
+  'city.blackMarketHandler.refresh', 'city.cityHandler.collectSecretGift',
+  'city.cityHandler.collectQuest', 'city.cityHandler.skipQuest',
   'city.cityHandler.startDailyQuest', 'city.cityHandler.startAllianceQuest',
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
   'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest',
   'city.cityHandler.useItem', 'city.cityHandler.useItems', 'city.storeItemsHandler.purchaseItem',
-  ...alliance.ROUTES];
+  'city.cityHandler.hireKnight', ...alliance.ROUTES];
 
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
 // Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the slot's timer to
@@ -102,4 +104,12 @@ Handler.prototype.refuseQuest = function (msg, session, next) {
 Handler.prototype.secretGiftDue = function (msg, session, next) {
   blackMarket.giftDue(city.of(this.app, session));
   next(null, { code: 200, msg: {} });
+};
+
+// Request: {}. The connection's knight hire ends: {"code": 200, "msg": {}}, then
+// "onRemoveKnight" {"knight": {"id"}}.
+Handler.prototype.dismissKnight = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  next(null, { code: 200, msg: {} });
+  setImmediate(() => knights.dismiss(state));
 };

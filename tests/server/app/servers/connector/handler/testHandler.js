@@ -94,7 +94,7 @@ Handler.prototype.pushMessages = function (msg, session, next) {
 Handler.prototype.gamePushes = function (msg, session, next) {
   msg = msg || {};
   const routes = Array.isArray(msg.routes) && msg.routes.length > 0 ? msg.routes : gamePushes.ROUTES;
-  const unknown = routes.find((r) => !gamePushes.ROUTES.includes(r));
+  const unknown = routes.find((r) => !gamePushes.ALL_ROUTES.includes(r));
   if (unknown !== undefined) {
     next(null, { code: 400, msg: { error: `no game push on route: ${unknown}` } });
     return;
