@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
+#include <string>
 
 namespace zolt::engine {
 
@@ -67,6 +69,17 @@ void Log::SetConsole(bool on) {
         b.all->add_sink(b.console);
     else
         b.all->remove_sink(b.console);
+}
+
+void NotBuiltYet(std::string_view member) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> reported;
+    {
+        std::lock_guard lock(mutex);
+        if (reported.contains(member)) return;
+        reported.emplace(member);
+    }
+    Log::Warning("{} is not built yet; it does nothing", member);
 }
 
 LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {

@@ -56,6 +56,10 @@ public:
     static void SetConsole(bool on);
 };
 
+// The body of an operation that a later part of the client defines, until it does: one warning
+// naming `member` ("GameManager::ILeaveChannel") the first time it is reached, then silence.
+void NotBuiltYet(std::string_view member);
+
 // Records every line written while it lives (from any thread), for tests. Several may be alive.
 class LogCapture {
 public:
