@@ -96,4 +96,17 @@ void AppsFlyerManager::CheckDay() {
     Preferences::Save();
 }
 
+void AppsFlyerManager::TrackTrainTroops(std::uint32_t tier, std::uint32_t type,
+                                        std::uint32_t amount) {
+    engine::sdk::Attribution::TrackRichEvent(kTrainTroopsEvent,
+                                             {{"Tier", std::to_string(tier)},
+                                              {"Type", std::to_string(type)},
+                                              {"Amount", std::to_string(amount)}});
+}
+
+void AppsFlyerManager::TrackCastleLevelUp(std::int32_t level) {
+    engine::sdk::Attribution::TrackRichEvent(kCastleLevelUpEvent,
+                                             {{"Level", std::to_string(level)}});
+}
+
 }  // namespace zolt

@@ -10,6 +10,9 @@
 // - `CheckDay`: at each login, `Game.IsDay0` from the account's age, and the retention events
 //   "Day1", "Day3", "Day7" and "Day14", each sent once per device when the login falls in its
 //   day (both ends of the day counted).
+// - `TrackTrainTroops` and `TrackCastleLevelUp`: the rich events "trainTroops" ("Tier", "Type",
+//   "Amount") and "castleLevelUp" ("Level"), their values in decimal; the callers decide when
+//   (a training request, a castle level not reported before on this device).
 // The counters, the score and the day keys live in the preferences, per device, and are never
 // reset. Times are whole seconds of the server-corrected clock. Main thread.
 #pragma once
@@ -29,8 +32,13 @@ public:
     // The configuration's "appsflyerEvents"."threshold"; kept when a later one lacks it.
     static inline std::int32_t ThresholdValue = 0;
 
+    static constexpr std::string_view kTrainTroopsEvent = "trainTroops";
+    static constexpr std::string_view kCastleLevelUpEvent = "castleLevelUp";
+
     static void TrackEvent(AppsFlyerEvent::EventName action);
     static void CheckDay();
+    static void TrackTrainTroops(std::uint32_t tier, std::uint32_t type, std::uint32_t amount);
+    static void TrackCastleLevelUp(std::int32_t level);
 };
 
 }  // namespace zolt
