@@ -300,13 +300,40 @@ public:
     // entry at once, and a timer that has run out closes the windows on a later frame. The
     // finish frees the slot, takes the tile off `currentlyBuildingTileId`, puts the finished
     // building in the tile's view slot and the model, and stores the message's "resource" at
-    // once (a waiting resources message, being older, loses that type); the drawing, the toast and the rest follow in one task (kept per builder slot when
-    // the queue refuses it). A timer of a type that is none of the seventeen kinds, or of a tile
-    // without a view slot, finishes without a building (logged).
+    // once (a waiting resources message, being older, loses that type); the drawing, the toast and
+    // the rest follow in one task (kept per builder slot when the queue refuses it). A timer of a
+    // type that is none of the seventeen kinds, or of a tile without a view slot, finishes without
+    // a building (logged).
     static void OnRefreshTimerUpdate(const std::shared_ptr<UpgradeBuildingTimer>& timer,
                                      const engine::Json& payload);
     void OnFinishUpgradeTimer(const std::shared_ptr<UpgradeBuildingTimer>& timer,
                               const engine::Json& payload);
+
+    // ===== City: the view's hub operations (city/GameManagerCityView.cpp); main thread
+    // The level plate of every built tile with a tile object: "level_display_panel_arrow" while a
+    // builder is free, the next level's requirements are met and it is within
+    // `Game.constructionMaxLevel`, else "level_display_panel"; a sprite is written only when its
+    // name changes, and the loop allocates nothing. The top bar runs it on every resources
+    // refresh in the city.
+    static void SetUpgradeArrowsForAvailableUpgrade();
+    // Every counted building (tiles 0 to 52 with a building and a tile object; never tile 2, never
+    // a gold mine) stands at `Game.constructionMaxLevel`; true with no building at all.
+    static bool BuildingsMaxLevelReached();
+    // Every research stands at its maximum level. Not built yet: false.
+    static bool ResearchesMaxLevelReached();
+    // The quest guidance towards a building of a kind: the tile of the kind's building to raise
+    // (the best below `maxLevel`, or the last at or above it) scrolled to and pulsed; without one,
+    // the first empty tile of the kind's area ("Urban" or "Rural") scrolled to and highlighted.
+    // `GuideBuildingUpgrade` points the quest guide (upgrade or build) at the tile instead of the
+    // empty tile's highlight.
+    static void HighlighBuilding(std::int32_t buildingType, std::int32_t maxLevel);
+    static void GuideBuildingUpgrade(std::int32_t buildingType, std::int32_t maxLevel);
+    // The state markers of the tiles' "Indicator Sprite": the heal marker of every hospital while
+    // injured troops wait, the reinforcements marker of every embassy while reinforcements are
+    // present, the research marker of the first university while no research runs.
+    static void SetHospitalIndicatorForInjuredTroops();
+    static void SetEmbassyIndicatorForReinforcements();
+    static void SetResearchIndicatorForAvailableResearch();
 
     // ===== Items and alliance (core/GameManagerBlackMarket.cpp, alliance/GameManagerHelp.cpp)
     // Asks for the day's black-market offers; outside the background the interface is blocked
@@ -383,8 +410,9 @@ public:
     // (toasts, events, the rally sign), so a refused task loses no model change.
     // A rally message: with "cancelled" (any value) the rally of "owner"."id" leaves its table
     // and its start timer ends; otherwise it is merged into the rally of that owner held in
-    // either table, or added to the table of its own side. Then `UpdateRally` (not for a cancellation without an owner),
-    // `UpdateMarchMenu` and the rally sign; a new rally with a target is announced by a toast.
+    // either table, or added to the table of its own side. Then `UpdateRally` (not for a
+    // cancellation without an owner), `UpdateMarchMenu` and the rally sign; a new rally with a
+    // target is announced by a toast.
     void RefreshRally(const engine::Json& data);
     // A member message {"rallyId", "member", "isRemoved"}: the member flagged removed (and taken
     // out of its rally unless the rally window is current), or added to or replaced in its
@@ -476,6 +504,9 @@ public:
         AllianceGiftLevel,
         BuildingFinished1,  // a finished construction of builder slot 1: drawing and toast
         BuildingFinished2,  // of builder slot 2
+        BuildRow,           // the timer queue's idle rows, offered or withdrawn
+        ResearchRow,
+        TrainRow,
         Count,
     };
     // Offers `task` to the queue; when refused (or while an older refresh of `kind` waits in its
@@ -550,8 +581,7 @@ public:
     static constexpr std::size_t kParkedChatLimit = 100;
     std::array<Task, static_cast<std::size_t>(PushRefresh::Count)> parkedRefreshes_;
     // Per kind, alive while a refresh of that kind waits in the queue.
-    std::array<std::weak_ptr<void>, static_cast<std::size_t>(PushRefresh::Count)>
-        refreshesWaiting_;
+    std::array<std::weak_ptr<void>, static_cast<std::size_t>(PushRefresh::Count)> refreshesWaiting_;
     // The player's alliance before the oldest user push whose redraw waits in its slot.
     std::optional<std::int32_t> parkedAllianceBefore_;
     // Item refreshes the queue refused, each run by the frame step.

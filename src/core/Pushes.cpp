@@ -33,8 +33,6 @@ void PushHooks::Reset() {
     DefineGameEventDelegatesQuests = nullptr;
     DefineGameEventDelegatesHeroEquipment = nullptr;
     DefineGameEventDelegatesHeroSupplies = nullptr;
-    SetHospitalIndicatorForInjuredTroops = nullptr;
-    SetEmbassyIndicatorForReinforcements = nullptr;
     UpdateMarchMenuView = nullptr;
     IsRallyWindowCurrent = nullptr;
     GetMonsterFortName = nullptr;

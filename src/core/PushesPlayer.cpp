@@ -4,7 +4,6 @@
 // raise, is in Pushes.cpp.)
 #include "city/Research.h"
 #include "core/BuildingCapacities.h"
-#include "data/ActionExtensions.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
@@ -13,6 +12,7 @@
 #include "core/PushSupport.h"
 #include "core/User.h"
 #include "core/VIPState.h"
+#include "data/ActionExtensions.h"
 #include "data/ResearchTypes.h"
 #include "data/Utils.h"
 #include "engine/GameObject.h"
@@ -43,7 +43,6 @@ namespace {
 
 // The research that opens an extra march slot.
 constexpr std::int32_t kExtraMarchSlotResearch = 38;
-
 
 // The research id a push key names: its decimal text, exactly, of a value of the research types.
 std::optional<std::size_t> ResearchId(std::string_view key) {
@@ -215,7 +214,7 @@ void GameManager::OnRefreshTroopsInjured(const Json& message) {
     // The hospital marker and its event follow only while the top bar is shown.
     if (!UpdateResources.HasSubscribers()) return;
     ScheduleRefresh(PushRefresh::InjuredTroops, [] {
-        ActionExtensions::Fire(PushHooks::SetHospitalIndicatorForInjuredTroops);
+        SetHospitalIndicatorForInjuredTroops();
         if (UpdateInjuredTroops.HasSubscribers()) UpdateInjuredTroops.Raise();
     });
 }
@@ -244,9 +243,9 @@ void GameManager::OnRefreshCounters(const Json& message) {
     ScheduleRefresh(PushRefresh::Leaderboards, [] {
         const Game& game = Game::Instance();
         ActionExtensions::Fire(PushHooks::PostToLeaderboard, GameServicesIds::TotalTroopsKilled,
-             game.TotalTroopsKilled);
+                               game.TotalTroopsKilled);
         ActionExtensions::Fire(PushHooks::PostToLeaderboard, GameServicesIds::TotalMonstersKilled,
-             game.TotalMonstersKilled);
+                               game.TotalMonstersKilled);
     });
 }
 

@@ -1,10 +1,12 @@
 #include "services/GameScene.h"
 
+#include "city/CityScene.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "engine/GameObject.h"
 #include "map/MapSlots.h"
+#include "quests/UIQuestHelper.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
 #include "ui/MainScene.h"
@@ -37,6 +39,10 @@ void BuildOnboarding(GameManager& hub) {
 GameManager* GameScene::Build() {
     GameManager* hub = MainScene::Build();
     if (!hub) return nullptr;
+    CityScene::Build(*hub);
+    if (hub->uiComponents && hub->uiComponents->uiRoot)
+        UIQuestHelper::Install(*hub,
+                               GameObject::Create("Quest Helper", hub->uiComponents->uiRoot.get()));
     BuildOnboarding(*hub);
     MapSlots::Install();
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;

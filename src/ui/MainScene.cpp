@@ -369,7 +369,9 @@ GameManager* MainScene::Build() {
     toasts.transform().SetLocalPosition({0, 300, 0});
     WidgetOn<engine::widgets::Widget>(toasts, 1000, 100, 0);
     auto* keeper = toasts.AddComponent<UINotification>();
-    keeper->notificationItemGeneralTemplate = [](GameObject& parent) { return &PlainToast(parent); };
+    keeper->notificationItemGeneralTemplate = [](GameObject& parent) {
+        return &PlainToast(parent);
+    };
     keeper->notificationItemWRewardsTemplate = [](GameObject& parent) {
         return &RewardsToast(parent);
     };
@@ -401,6 +403,14 @@ GameManager* MainScene::Build() {
         tapper->Modals = c.uiModalHolder.get();
     }
     return hub;
+}
+
+engine::widgets::Panel* MainScene::AddWindow(GameManager& hub, std::string name) {
+    Panel* holder = hub.uiWindows ? hub.uiWindows->windowHolder.get() : nullptr;
+    if (!holder) return nullptr;
+    Panel* window = Window(std::move(name), holder->gameObject());
+    WindowButton("Close", window->gameObject(), window, UIWindowButton::Action::GoBack, 560, 300);
+    return window;
 }
 
 std::string MainScene::TopBarText() {
