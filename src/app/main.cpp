@@ -5,7 +5,9 @@
 // with a clear error and a non-zero status when they have not within `--timeout` seconds.
 //
 // After the login it stays in the city for `--follow` seconds (default 6; 0: none) and prints the
-// city's top bar each time a push moves it (the bundled server sends some every 2 s).
+// city's top bar each time a push moves it (the bundled server sends some every 2 s), the city's
+// 53 tiles once, and the queue's timer bars and idle rows each time they change (the bars count
+// down once a second), each tile, bar and row as one line of its `Dump`.
 //
 // Options: --gate-port=N (a server on 127.0.0.1:N, none started), --timeout=S (default 30),
 // --fresh (a temporary persistent data folder: a first start, nothing cached), --verbose (the
@@ -13,6 +15,7 @@
 // game scene for 60 s; status 4 when it found nothing to tap), and the device settings of
 // `engine::DeviceSettings` ("--persistent-path=...", ...). Only loopback is ever contacted.
 #include "app/TestServer.h"
+#include "city/CityScene.h"
 #include "data/AutoClicker.h"
 #include "data/TestAutomationControl.h"
 #include "engine/App.h"
@@ -173,6 +176,7 @@ protected:
         }
         if (!loggedIn_ || succeeded_) return;
         ShowTopBar();
+        ShowCity();
         const double now = App::Current().clock().time();
         if (TestAutomationControl::IsTestVersion && now < tapUntil_) {
             CountTaps();
@@ -194,6 +198,29 @@ private:
         if (bar == topBar_) return;
         topBar_ = std::move(bar);
         fmt::print("  top bar: {}\n", topBar_);
+        std::fflush(stdout);
+    }
+
+    // The tiles once, then the queue each time it changes.
+    void ShowCity() {
+        if (!tilesShown_) {
+            tilesShown_ = true;
+            PrintLines("city tiles", CityScene::TilesText());
+        }
+        std::string queue = CityScene::QueueText();
+        if (queue == queue_) return;
+        queue_ = std::move(queue);
+        PrintLines(fmt::format("queue at {:.0f} s", App::Current().clock().time()), queue_);
+    }
+    static void PrintLines(std::string_view title, std::string_view lines) {
+        fmt::print("  {}:\n", title);
+        std::size_t start = 0;
+        while (start < lines.size()) {
+            std::size_t end = lines.find('\n', start);
+            if (end == std::string_view::npos) end = lines.size();
+            fmt::print("    {}\n", lines.substr(start, end - start));
+            start = end + 1;
+        }
         std::fflush(stdout);
     }
 
@@ -276,6 +303,8 @@ private:
     double follow_ = 0;
     double followUntil_ = 0;
     std::string topBar_;
+    bool tilesShown_ = false;
+    std::string queue_;
     std::uint64_t taps_ = 0;
     std::string failure_;
     std::string lastStep_ = "none";

@@ -385,7 +385,8 @@ std::string CityScene::QueueText() {
     UIQueue* queue = HubQueue();
     if (!queue) return {};
     std::string text;
-    for (GameObject* child : queue->Children()) text += OneLine(*child) + "\n";
+    const auto rows = queue->queueGrid ? queue->queueGrid->GetChildList() : queue->Children();
+    for (GameObject* child : rows) text += OneLine(*child) + "\n";
     return text;
 }
 
