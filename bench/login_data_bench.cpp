@@ -11,11 +11,15 @@
 #include "engine/Log.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <boost/json/monotonic_resource.hpp>
+#include <boost/json/parse.hpp>
 
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <new>
 #include <string>
 
@@ -125,7 +129,58 @@ void BM_LoginIntoTheModel(benchmark::State& state) {
 }
 BENCHMARK(BM_LoginIntoTheModel)->Unit(benchmark::kMillisecond);
 
+// The yardstick: Boost.JSON's own DOM parser (monotonic resource) on the same four texts.
+void BM_BoostParseOfTheLogin(benchmark::State& state) {
+    const Data& texts = Texts();
+    for (auto _ : state) {
+        for (const std::string* text :
+             {&texts.configText, &texts.initText, &texts.postInitText, &texts.entryText}) {
+            boost::json::monotonic_resource arena;
+            boost::json::value v = boost::json::parse(*text, &arena);
+            benchmark::DoNotOptimize(&v);
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(
+        state.iterations() * (texts.configText.size() + texts.initText.size() +
+                              texts.postInitText.size() + texts.entryText.size())));
+}
+BENCHMARK(BM_BoostParseOfTheLogin)->Unit(benchmark::kMillisecond);
+
+// Prints the login's time beside the yardstick's once both have run.
+class Ratio : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (!run.error_occurred)
+                seconds_[run.benchmark_name()] =
+                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto login = seconds_.find("BM_LoginIntoTheModel");
+        const auto boost = seconds_.find("BM_BoostParseOfTheLogin");
+        if (login == seconds_.end() || boost == seconds_.end() || boost->second <= 0) return;
+        fmt::print(
+            "\nLogin into the model: {:.2f} ms, {:.2f}x boost::json::parse (monotonic "
+            "resource) of the same bytes ({:.2f} ms)\n",
+            login->second * 1e3, login->second / boost->second, boost->second * 1e3);
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Ratio reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
 
 void* operator new(std::size_t size) {
     return Allocate(size);

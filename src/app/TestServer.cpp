@@ -89,6 +89,7 @@ bool TestServer::ReadPortsFile() {
     host_ = GetField<std::string>(parsed.value, "host");
     gatePort_ = GetField<std::uint16_t>(parsed.value, "gatePort");
     connectorPort_ = GetField<std::uint16_t>(parsed.value, "connectorPort");
+    sntpPort_ = GetField<std::uint16_t>(parsed.value, "sntpPort");
     return !host_.empty() && gatePort_ != 0;
 }
 

@@ -1,6 +1,7 @@
 // The bundled Pomelo test server (tests/server) as a child process of the client, for `make run`:
 // `Start` spawns `node tests/server/run.js --free-ports` on loopback, waits until the server has
-// written its ports file, and gives the gate and connector ports; the server's own output goes to
+// written its ports file, and gives the gate and connector ports and the UDP port of its network
+// clock (an SNTP server, for the client's clock query); the server's own output goes to
 // a log file beside the ports file. `Stop` (and the destructor) ends it with SIGTERM (SIGKILL
 // after a grace period) and removes the folder. The server also ends by itself after `lifetime`
 // seconds, so nothing outlives a client that is killed outright. Main thread only.
@@ -40,6 +41,7 @@ public:
     const std::string& host() const { return host_; }
     std::uint16_t gatePort() const { return gatePort_; }
     std::uint16_t connectorPort() const { return connectorPort_; }
+    std::uint16_t sntpPort() const { return sntpPort_; }
     const std::filesystem::path& logFile() const { return logFile_; }
     // The last lines of the server's output (for a failure report).
     std::string LogTail(std::size_t maxBytes = 2000) const;
@@ -58,6 +60,7 @@ private:
     std::string host_;
     std::uint16_t gatePort_ = 0;
     std::uint16_t connectorPort_ = 0;
+    std::uint16_t sntpPort_ = 0;
 };
 
 }  // namespace zolt::app

@@ -9,14 +9,23 @@
 // 53 tiles once, and the queue's timer bars and idle rows each time they change (the bars count
 // down once a second), each tile, bar and row as one line of its `Dump`.
 //
-// Options: --gate-port=N (a server on 127.0.0.1:N, none started), --timeout=S (default 30),
+// Options: --gate-port=N (a server on 127.0.0.1:N, none started), --ntp-port=N (with
+// --gate-port: that server's network clock, UDP on 127.0.0.1:N), --timeout=S (default 30),
 // --fresh (a temporary persistent data folder: a first start, nothing cached), --verbose (the
 // log's info lines too), TEST_VERSION (test automation: after the login the tapper works the
 // game scene for 60 s; status 4 when it found nothing to tap), and the device settings of
-// `engine::DeviceSettings` ("--persistent-path=...", ...). Only loopback is ever contacted.
+// `engine::DeviceSettings` ("--persistent-path=...", ...).
+//
+// What is contacted: the game server on 127.0.0.1 only (the bundled one, or the one of
+// --gate-port). The clock offset is asked of the bundled server's network clock on 127.0.0.1
+// too; with --gate-port and no --ntp-port it is asked of the public time servers that
+// data/ntp.ini names (one UDP exchange on port 123, as the game does), and an offline machine
+// then logs one error line for it and runs on its own clock.
 #include "app/TestServer.h"
 #include "city/CityScene.h"
+#include "core/Game.h"
 #include "data/AutoClicker.h"
+#include "data/NTPTime.h"
 #include "data/TestAutomationControl.h"
 #include "engine/App.h"
 #include "engine/Device.h"
@@ -64,6 +73,7 @@ using engine::Log;
 
 struct Options {
     std::optional<std::uint16_t> gatePort;
+    std::optional<std::uint16_t> ntpPort;
     double timeout = 30.0;
     double follow = 6.0;
     bool fresh = false;
@@ -86,6 +96,11 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
             if (!ParseNumber(arg.substr(12), port) || port == 0)
                 options.error = fmt::format("{}: not a port", arg);
             options.gatePort = port;
+        } else if (arg.starts_with("--ntp-port=")) {
+            std::uint16_t port = 0;
+            if (!ParseNumber(arg.substr(11), port) || port == 0)
+                options.error = fmt::format("{}: not a port", arg);
+            options.ntpPort = port;
         } else if (arg.starts_with("--timeout=")) {
             int seconds = 0;
             if (!ParseNumber(arg.substr(10), seconds) || seconds <= 0)
@@ -173,6 +188,12 @@ protected:
                            follow_);
             if (TestAutomationControl::IsTestVersion)
                 fmt::print("zolt-client: TEST_VERSION: the tapper runs for {:g} s\n", kTapSeconds);
+            const NTPSettings clock = NTPTime::Settings();
+            fmt::print(
+                "zolt-client: network clock offset {} ms (asked of {}:{})\n",
+                std::chrono::duration_cast<std::chrono::milliseconds>(Game::Instance().TimeOffset())
+                    .count(),
+                NTPTime::selectedPool(), clock.port);
         }
         if (!loggedIn_ || succeeded_) return;
         ShowTopBar();
@@ -381,7 +402,8 @@ int main(int argc, char** argv) {
     const Options options = ParseOptions(args);
     if (options.help) {
         fmt::print(
-            "zolt-client [--gate-port=N] [--timeout=S] [--follow=S] [--fresh] [--verbose] "
+            "zolt-client [--gate-port=N [--ntp-port=N]] [--timeout=S] [--follow=S] [--fresh] "
+            "[--verbose] "
             "[TEST_VERSION] "
             "[device settings]\n"
             "Starts the bundled test server (unless --gate-port names a running one on "
@@ -427,10 +449,23 @@ int main(int argc, char** argv) {
         }
         host = server.host();
         gatePort = server.gatePort();
+        // The clock query goes to the server's own network clock, never out of this machine.
+        if (server.sntpPort() != 0) {
+            NTPSettings clock;
+            clock.servers = {server.host()};
+            clock.port = server.sntpPort();
+            NTPTime::Configure(clock);
+        }
         fmt::print(
             "zolt-client: test server ready in {:.1f} s (gate {}:{}, connector {})\n",
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), host,
             gatePort, server.connectorPort());
+    }
+    if (options.gatePort && options.ntpPort) {
+        NTPSettings clock;
+        clock.servers = {host};
+        clock.port = *options.ntpPort;
+        NTPTime::Configure(clock);
     }
     if (!IsLoopback(host)) {
         fmt::print(stderr, "zolt-client: error: {} is not a loopback address\n", host);

@@ -195,9 +195,9 @@ bool Game::HasBarrackBuildingBuilt() const {
 
 bool Game::HasMonsterSpawned() {
     using engine::Preferences;
-    static constexpr std::string_view kX = "OnboardingMonsterSpanedX";
-    static constexpr std::string_view kY = "OnboardingMonsterSpanedY";
-    static constexpr std::string_view kK = "OnboardingMonsterSpanedK";
+    constexpr std::string_view kX = kOnboardingMonsterX;
+    constexpr std::string_view kY = kOnboardingMonsterY;
+    constexpr std::string_view kK = kOnboardingMonsterK;
     if (!Preferences::HasKey(kX) || !Preferences::HasKey(kY) || !Preferences::HasKey(kK))
         return false;
     ClosestLowLevelMonsterPosition = KingdomsHandler::GetGridPositionFromRealKingdom(

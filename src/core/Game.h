@@ -320,6 +320,11 @@ public:
     std::map<std::int32_t, engine::JsonPtr> MarchPresets;
     std::shared_ptr<WorldTile> ClosestLowLevelMonster;
     engine::Vector2 ClosestLowLevelMonsterPosition;
+    // The monster spawned for the onboarding, kept in the preferences by the map's tile push:
+    // its kingdom-local x and y and its real kingdom (read back by `HasMonsterSpawned`).
+    static constexpr std::string_view kOnboardingMonsterX = "OnboardingMonsterSpanedX";
+    static constexpr std::string_view kOnboardingMonsterY = "OnboardingMonsterSpanedY";
+    static constexpr std::string_view kOnboardingMonsterK = "OnboardingMonsterSpanedK";
 
     // ===== Alliance and kingdom
     std::vector<std::shared_ptr<Alliance>> Alliances;

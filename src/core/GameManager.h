@@ -427,6 +427,63 @@ public:
     // The checks of all running rally waits together.
     std::int32_t noOfChecks = 0;
 
+    // ===== World map (map/GameManagerMap.cpp)
+    // The 2D map's cell requests, each a routine on the hub that shows the bottom loader while it
+    // waits (at most about 6 s); the reply is not read. `cellsArray` holds the cell ids.
+    void SubscribeToMapZone(engine::Json cellsArray, bool isFirstSubscribe);
+    void UnsubscribeTpMapZone(engine::Json cellsArray, bool isLastUnsubscribe);
+
+    // ===== Alliance (alliance/GameManagerAlliance.cpp, alliance/GameManagerAllianceManagement.cpp)
+    // Each operation starts its routine on this hub and returns at once; the routines run side by
+    // side and none ends with a window. None writes the player's membership: a change arrives as
+    // the user push. The blocking ones (all but the three list fetches) lift the blocker once
+    // their reply is handled; a request that was not sent, or whose connection closed, ends with
+    // code 0 and then counts as refused (a fetch raises nothing on it).
+    // The player's alliance: `UpdateAlliance` with the reply's "alliance" (null without one).
+    void GetAlliance();
+    // `UpdateAllianceMembers` with one member per element of "members" (the player's own
+    // highlighted; an empty list when the reply has none).
+    void GetAllianceMembers();
+    // The join list: by name with a search key (the empty text included), else every open one;
+    // stored as `Game.Alliances` and raised with `UpdateJoinAlliances`. Does not block.
+    void GetJoinAlliances(std::optional<std::string> searchKey);
+    // `callback` gets whether the name (acronym) is taken; a failed check reads as taken.
+    void CheckAllianceName(std::string name, std::function<void(bool taken)> callback);
+    void CheckAllianceAcronym(std::string acronym, std::function<void(bool taken)> callback);
+    // `callback` gets null on success, else the failure message (an empty object when the reply
+    // carried none), and whether the player had never been in an alliance before.
+    using CreateAllianceCallback =
+        std::function<void(engine::JsonPtr failure, bool neverBeenInAlliance)>;
+    void CreateAlliance(std::string allianceName, std::string allianceAcronym,
+                        CreateAllianceCallback callback);
+    // Joins by id (a join-list row) or by acronym (the player menu), with the outcome's toast or
+    // dialog; the first alliance shows the free-gold notice and hides its button.
+    void JointAlliance(std::int32_t allianceId);
+    void JointAlliance(std::string allianceAcronym);
+    // Leaves the alliance chat channel at once (when joined) and the alliance; on success the
+    // gifts, the active reinforcements and the alliance events go.
+    void LeaveAlliance();
+    // The alliance profile for a member, else the join window (with its promotion for a player
+    // who never was in one), on a clean window stack.
+    void LaunchJoinAllianceOrAllianceWindow();
+    // Management. The kick and the rank change block; the list fetches do not.
+    void KickAllianceUser(std::int32_t userId);
+    void SetAllianceUserRank(std::int32_t userId, std::int32_t newRank,
+                             std::function<void(bool success)> callback);
+    // `UpdateAllianceInvites` with the reply's "invites" ("applications"); nothing on success
+    // without the key; an empty object when refused.
+    void GetAllianceInvites();
+    void GetAllianceApplications();
+    // The alliance's answers to players ("invite", "accept", "reject", "cancel") and the
+    // player's to alliances ("apply", "accept", "reject"), with their toasts.
+    void AllianceMemberActions(std::string action, std::int32_t userId);
+    void PlayerAllianceActions(std::string action, std::int32_t allianceId);
+
+    // ===== Chat (comms/)
+    // The leave routine of a chat channel: blocks, sends the leave, unblocks. Flags and histories
+    // are the caller's.
+    engine::Routine ILeaveChannel(std::string channelId);
+
     // ===== Pushes (Pushes*.cpp)
     // Server pushes reach these handlers on the main thread, through the inbox, in arrival
     // order. A handler applies every model change of its push itself, when it runs; what it
@@ -457,15 +514,16 @@ public:
 
     // Main thread, on every login while the login reply is handled: the feature families'
     // routes (timers, map, quests, hero equipment, hero supplies, each registered by its
-    // subsystem through `PushHooks`), then the 43 general ones, all on the new connection's
-    // client (`RequestManager::On`). A push for a route is handled by the hub of the moment.
+    // subsystem, the map's in map/, the others through `PushHooks`), then the 43 general ones, all
+    // on the new connection's client (`RequestManager::On`). A push for a route is handled by the
+    // hub of the moment.
     void DefineGameEventDelegates();
     // The ten routes of the city's timers (city/ConstructionPushes.cpp), in their order: for
     // builder slot 1 and then 2 the construction refresh and finish, then research, training and
     // healing (whose handlers are `PushHooks` slots).
     void DefineGameEventDelegatesTimers();
     static const std::vector<PushRoute>& TimerPushRoutes();
-    void DefineGameEventDelegatesMap();
+    void DefineGameEventDelegatesMap();  // the map's and marches' ten (map/MapPushes.cpp)
     void DefineGameEventDelegatesQuests();
     void DefineGameEventDelegatesHeroEquipment();
     void DefineGameEventDelegatesHeroSupplies();
@@ -638,7 +696,9 @@ public:
     static constinit inline ChangeEvent<const User&> InitUser;  // the new Game.User
     static constinit inline ChangeEvent<const std::vector<AllianceMember>&> UpdateAllianceMembers;
     static constinit inline ChangeEvent<const Alliance*> UpdateAlliance;  // null: none
-    static constinit inline ChangeEvent<const std::vector<Alliance>&> UpdateJoinAlliances;
+    // Game.Alliances, the join list.
+    static constinit inline ChangeEvent<const std::vector<std::shared_ptr<Alliance>>&>
+        UpdateJoinAlliances;
     static constinit inline ChangeEvent<bool> UpdateUserName;  // whether the rename succeeded
     static constinit inline ChangeEvent<const std::vector<AllianceMember>&>
         UpdateLeaderboardDetails;

@@ -22,7 +22,6 @@ class PushHooks {
 public:
     // --- the feature families' push routes, registered on every login by their subsystems
     // (each binds its routes with `RequestManager::On`)
-    static inline std::function<void()> DefineGameEventDelegatesMap;            // map
     static inline std::function<void()> DefineGameEventDelegatesQuests;         // quests
     static inline std::function<void()> DefineGameEventDelegatesHeroEquipment;  // heroes
     static inline std::function<void()> DefineGameEventDelegatesHeroSupplies;   // heroes

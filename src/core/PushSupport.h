@@ -20,6 +20,9 @@ void Bind(const std::vector<GameManager::PushRoute>& routes);
 
 enum class Accept { Object, ObjectOrArray };
 
+// "an array", "an object", "a text", "a boolean", "null" or "a number", for log lines.
+std::string_view KindName(const engine::Json& node);
+
 // The message itself when it is an object; else null, logged.
 const engine::Json* Message(std::string_view route, const engine::Json& message);
 // `key` of `record` when it is an object (or, with ObjectOrArray, an array); null when absent,

@@ -29,7 +29,6 @@ void PushHooks::Reset() {
     OnRefreshTrainTimer = nullptr;
     OnRefreshHealTroopsTimer = nullptr;
     OnFinishHealTroopsTimer = nullptr;
-    DefineGameEventDelegatesMap = nullptr;
     DefineGameEventDelegatesQuests = nullptr;
     DefineGameEventDelegatesHeroEquipment = nullptr;
     DefineGameEventDelegatesHeroSupplies = nullptr;
@@ -47,8 +46,6 @@ void PushHooks::Reset() {
 
 namespace push {
 
-namespace {
-
 std::string_view KindName(const Json& node) {
     if (node.IsArray()) return "an array";
     if (node.IsObject()) return "an object";
@@ -57,8 +54,6 @@ std::string_view KindName(const Json& node) {
     if (node.IsNull()) return "null";
     return "a number";
 }
-
-}  // namespace
 
 const Json* Message(std::string_view route, const Json& message) {
     if (message.IsObject()) return &message;
@@ -206,10 +201,6 @@ void GameManager::DefineGameEventDelegates() {
     DefineGameEventDelegatesHeroSupplies();
 
     push::Bind(GeneralPushRoutes());
-}
-
-void GameManager::DefineGameEventDelegatesMap() {
-    if (PushHooks::DefineGameEventDelegatesMap) PushHooks::DefineGameEventDelegatesMap();
 }
 
 void GameManager::DefineGameEventDelegatesQuests() {

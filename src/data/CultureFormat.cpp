@@ -1,5 +1,6 @@
 #include "data/CultureFormat.h"
 
+#include <unicode/calendar.h>
 #include <unicode/datefmt.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
@@ -48,6 +49,126 @@ std::string Utf8(const icu::UnicodeString& text) {
     return out;
 }
 
+// The blanks a culture's patterns or a typed text may hold (no-break, narrow no-break, thin),
+// as plain ones, so that "2:07 PM" matches a pattern written with U+202F.
+void PlainBlanks(icu::UnicodeString& text) {
+    for (UChar blank : {u'\u00a0', u'\u202f', u'\u2009', u'\u2007'})
+        text.findAndReplace(icu::UnicodeString(blank), icu::UnicodeString(u' '));
+}
+
+// A pattern for reading: plain blanks, and one letter for the numeric day, month and hour
+// fields, which then take one or two digits ("5.3.2019" as well as "05.03.2019").
+icu::UnicodeString ReadingPattern(icu::UnicodeString pattern) {
+    PlainBlanks(pattern);
+    icu::UnicodeString out;
+    bool quoted = false;
+    for (int32_t i = 0; i < pattern.length();) {
+        const UChar ch = pattern[i];
+        if (ch == u'\'') {
+            quoted = !quoted;
+            out += ch;
+            ++i;
+            continue;
+        }
+        int32_t run = 1;
+        while (!quoted && i + run < pattern.length() && pattern[i + run] == ch) ++run;
+        const bool numeric = ch == u'd' || ch == u'H' || ch == u'h' || ch == u'k' || ch == u'K' ||
+                             ((ch == u'M' || ch == u'L') && run <= 2) || (ch == u'y' && run == 2);
+        if (!quoted && numeric)
+            out += ch;
+        else
+            for (int32_t k = 0; k < run; ++k) out += ch;
+        i += run;
+    }
+    return out;
+}
+
+std::unique_ptr<icu::DateFormat> Reader(icu::DateFormat* made) {
+    std::unique_ptr<icu::DateFormat> f(made);
+    auto* simple = dynamic_cast<icu::SimpleDateFormat*>(f.get());
+    if (!simple) return nullptr;
+    icu::UnicodeString pattern;
+    simple->toPattern(pattern);
+    simple->applyPattern(ReadingPattern(pattern));
+    f->setLenient(true);  // blanks, partial literals, numbers in place of names
+    f->setCalendarLenient(false);
+    return f;
+}
+
+// The literal between a culture's date and time in its long date-and-time form ("at" in
+// English, "um" in German), lower-cased and trimmed; empty when it is only blanks and commas.
+icu::UnicodeString Glue(const icu::Locale& locale) {
+    using F = icu::DateFormat;
+    std::unique_ptr<F> both(F::createDateTimeInstance(F::kLong, F::kShort, locale));
+    std::unique_ptr<F> date(F::createDateInstance(F::kLong, locale));
+    std::unique_ptr<F> time(F::createTimeInstance(F::kShort, locale));
+    auto* b = dynamic_cast<icu::SimpleDateFormat*>(both.get());
+    auto* d = dynamic_cast<icu::SimpleDateFormat*>(date.get());
+    auto* t = dynamic_cast<icu::SimpleDateFormat*>(time.get());
+    if (!b || !d || !t) return {};
+    icu::UnicodeString whole, datePattern, timePattern;
+    b->toPattern(whole);
+    d->toPattern(datePattern);
+    t->toPattern(timePattern);
+    if (!whole.startsWith(datePattern) || !whole.endsWith(timePattern) ||
+        whole.length() < datePattern.length() + timePattern.length())
+        return {};
+    icu::UnicodeString glue;
+    whole.extract(datePattern.length(),
+                  whole.length() - datePattern.length() - timePattern.length(), glue);
+    glue.findAndReplace(icu::UnicodeString(u'\''), icu::UnicodeString());
+    PlainBlanks(glue);
+    glue.findAndReplace(icu::UnicodeString(u','), icu::UnicodeString());
+    glue.trim();
+    glue.toLower(locale);
+    return glue;
+}
+
+bool IsSeparator(UChar ch) {
+    return ch == u' ' || ch == u',' || ch == u'\u060c';  // the Arabic comma too
+}
+
+// Past the blanks, commas and the culture's glue word between a date and its time.
+int32_t SkipGlue(const icu::UnicodeString& text, int32_t at, const icu::UnicodeString& glue) {
+    while (at < text.length() && IsSeparator(text[at])) ++at;
+    if (!glue.isEmpty() && at + glue.length() <= text.length()) {
+        icu::UnicodeString word;
+        text.extract(at, glue.length(), word);
+        if (word.caseCompare(glue, U_FOLD_CASE_DEFAULT) == 0) {
+            at += glue.length();
+            while (at < text.length() && IsSeparator(text[at])) ++at;
+        }
+    }
+    return at;
+}
+
+// What date texts in the culture's own forms are read with: its short, medium and long dates,
+// then a time in its medium or short form or in the 24-hour forms every culture reads.
+struct DateParsers {
+    explicit DateParsers(const icu::Locale& locale) {
+        using F = icu::DateFormat;
+        for (auto style : {F::kShort, F::kMedium, F::kLong})
+            if (auto f = Reader(F::createDateInstance(style, locale)))
+                dates.push_back(std::move(f));
+        for (auto style : {F::kMedium, F::kShort})
+            if (auto f = Reader(F::createTimeInstance(style, locale)))
+                times.push_back(std::move(f));
+        for (const char16_t* pattern : {u"H:mm:ss", u"H:mm"}) {
+            UErrorCode status = U_ZERO_ERROR;
+            auto f = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString(pattern), locale,
+                                                             status);
+            if (U_FAILURE(status)) continue;
+            f->setLenient(true);
+            f->setCalendarLenient(false);
+            times.push_back(std::move(f));
+        }
+        glue = Glue(locale);
+    }
+    std::vector<std::unique_ptr<icu::DateFormat>> dates;
+    std::vector<std::unique_ptr<icu::DateFormat>> times;
+    icu::UnicodeString glue;
+};
+
 // Everything one thread has built for the current culture.
 struct CultureCache {
     std::string name;
@@ -58,7 +179,7 @@ struct CultureCache {
     std::map<int, num::LocalizedNumberFormatter> upTo;
     std::unique_ptr<icu::SimpleDateFormat> dayMonthTime;
     std::optional<CultureFormat::NumberSymbols> symbols;
-    std::vector<std::unique_ptr<icu::DateFormat>> parsers;
+    std::unique_ptr<DateParsers> dateParsers;
 };
 
 CultureCache& Culture() {
@@ -220,43 +341,46 @@ TimeSpan CultureFormat::OffsetAtLocal(DateTime wall, std::string_view zone) {
 std::optional<DateTime> CultureFormat::ParseCultureDate(std::string_view text,
                                                         std::string_view zone) {
     CultureCache& c = Culture();
-    if (c.parsers.empty()) {
-        using F = icu::DateFormat;
-        constexpr std::array<std::pair<F::EStyle, F::EStyle>, 9> kForms{{
-            {F::kShort, F::kShort},
-            {F::kShort, F::kMedium},
-            {F::kMedium, F::kShort},
-            {F::kMedium, F::kMedium},
-            {F::kLong, F::kShort},
-            {F::kLong, F::kMedium},
-            {F::kShort, F::kNone},
-            {F::kMedium, F::kNone},
-            {F::kLong, F::kNone},
-        }};
-        for (auto [date, time] : kForms) {
-            std::unique_ptr<F> f(time == F::kNone
-                                     ? F::createDateInstance(date, c.locale)
-                                     : F::createDateTimeInstance(date, time, c.locale));
-            if (!f) continue;
-            f->setLenient(false);
-            c.parsers.push_back(std::move(f));
-        }
-    }
+    if (!c.dateParsers) c.dateParsers = std::make_unique<DateParsers>(c.locale);
+    DateParsers& p = *c.dateParsers;
+
     icu::UnicodeString input = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    PlainBlanks(input);
     input.trim();
     if (input.isEmpty()) return std::nullopt;
-    for (auto& f : c.parsers) {
-        f->setTimeZone(Zone(zone));
-        icu::ParsePosition pos(0);
-        UDate when = f->parse(input, pos);
-        if (pos.getErrorIndex() >= 0 || pos.getIndex() != input.length()) continue;
-        if (!std::isfinite(when)) continue;
-        double ms = std::floor(when);
+
+    const icu::TimeZone& where = Zone(zone);
+    std::unique_ptr<icu::Calendar> calendar;
+    // The instant of a date form and, past its end, a time form (none: the date alone).
+    auto read = [&](icu::DateFormat& date, icu::DateFormat* time) -> std::optional<DateTime> {
+        calendar.reset(date.getCalendar()->clone());
+        calendar->setTimeZone(where);
+        calendar->setLenient(false);  // 2/30 is no date, not March 2
+        calendar->clear();
+        icu::ParsePosition at(0);
+        date.parse(input, *calendar, at);
+        if (at.getErrorIndex() >= 0 || at.getIndex() == 0) return std::nullopt;
+        if (time) {
+            icu::ParsePosition timeAt(SkipGlue(input, at.getIndex(), p.glue));
+            time->parse(input, *calendar, timeAt);
+            if (timeAt.getErrorIndex() >= 0) return std::nullopt;
+            at = timeAt;
+        }
+        if (at.getIndex() != input.length()) return std::nullopt;
+        UErrorCode status = U_ZERO_ERROR;
+        const UDate when = calendar->getTime(status);
+        if (U_FAILURE(status) || !std::isfinite(when)) return std::nullopt;
+        const double ms = std::floor(when);
         if (ms < static_cast<double>(kMinUnixSeconds) * 1000 ||
             ms > static_cast<double>(kMaxUnixSeconds) * 1000)
-            continue;
+            return std::nullopt;
         return DateTime(std::chrono::milliseconds(static_cast<std::int64_t>(ms)));
+    };
+    for (auto& date : p.dates) {
+        if (auto found = read(*date, nullptr)) return found;
+        for (auto& time : p.times)
+            if (auto found = read(*date, time.get())) return found;
     }
     return std::nullopt;
 }

@@ -39,9 +39,13 @@ public:
     // The UTC offset of the zone at a wall time of that zone (given as if it were universal), to
     // turn local wall times into instants.
     static TimeSpan OffsetAtLocal(DateTime wall, std::string_view zone);
-    // A date text in one of the current culture's own date-and-time or date forms (short,
-    // medium, long), read in the time zone `zone` unless it names its own; the whole text must
-    // match.
+    // A date text in the current culture's own forms, read leniently as the culture's general
+    // rules do: a short, medium or long date, alone or followed (after blanks, a comma or the
+    // culture's own word such as "at") by a time in the culture's medium or short form or in 24
+    // hours; one or two digits for numeric days, months and hours, two or four for years, any
+    // blank for the culture's special ones, no letter case for names. Read as wall time in the
+    // time zone `zone`; the whole text must match, and a date that does not exist (2/30) does
+    // not.
     static std::optional<DateTime> ParseCultureDate(std::string_view text, std::string_view zone);
 };
 

@@ -4,6 +4,7 @@
 
 #include <boost/json/basic_parser_impl.hpp>
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -18,8 +19,26 @@ namespace {
 // Objects up to this many members are searched by a linear scan; above it they keep a hash index.
 constexpr std::size_t kIndexThreshold = 8;
 
+// Object keys are short texts: a multiply-mix over 8-byte words is enough to spread them and much
+// cheaper than a general-purpose hash.
 std::size_t HashKey(std::string_view key) {
-    return std::hash<std::string_view>{}(key);
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = key.size() * kMul;
+    const char* p = key.data();
+    std::size_t n = key.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * kMul;
+        h ^= h >> 29;
+    }
+    if (n) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        h = (h ^ w) * kMul;
+        h ^= h >> 29;
+    }
+    return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
 bool IsDigit(char c) {
@@ -52,60 +71,46 @@ bool IsJsonNumber(std::string_view s) {
     return i == n;
 }
 
+// The escape of each byte: 0 for none, 'u' for the six-byte \u00XX form of a control character
+// without a short escape, else the letter after the backslash.
+constexpr std::array<char, 256> kEscapes = [] {
+    std::array<char, 256> e{};
+    for (int c = 0; c < 0x20; ++c) e[c] = 'u';
+    e['"'] = '"';
+    e['\\'] = '\\';
+    e['\b'] = 'b';
+    e['\t'] = 't';
+    e['\n'] = 'n';
+    e['\f'] = 'f';
+    e['\r'] = 'r';
+    return e;
+}();
+
 std::size_t EscapedSize(std::string_view s) {
     std::size_t size = s.size();
     for (char c : s) {
-        switch (c) {
-            case '"':
-            case '\\':
-            case '\b':
-            case '\t':
-            case '\n':
-            case '\f':
-            case '\r':
-                ++size;
-                break;
-            default:
-                break;
-        }
+        const char e = kEscapes[static_cast<unsigned char>(c)];
+        if (e) size += e == 'u' ? 5 : 1;
     }
     return size;
 }
 
 char* WriteEscaped(char* out, std::string_view s) {
+    static constexpr char kHex[] = "0123456789abcdef";
     *out++ = '"';
     for (char c : s) {
-        char e = 0;
-        switch (c) {
-            case '"':
-                e = '"';
-                break;
-            case '\\':
-                e = '\\';
-                break;
-            case '\b':
-                e = 'b';
-                break;
-            case '\t':
-                e = 't';
-                break;
-            case '\n':
-                e = 'n';
-                break;
-            case '\f':
-                e = 'f';
-                break;
-            case '\r':
-                e = 'r';
-                break;
-            default:
-                break;
-        }
-        if (e) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char e = kEscapes[byte];
+        if (!e) {
+            *out++ = c;
+        } else if (e == 'u') {
+            std::memcpy(out, "\\u00", 4);
+            out[4] = kHex[byte >> 4];
+            out[5] = kHex[byte & 15];
+            out += 6;
+        } else {
             *out++ = '\\';
             *out++ = e;
-        } else {
-            *out++ = c;
         }
     }
     *out++ = '"';
@@ -166,20 +171,37 @@ struct Json::Box {
     }
 
     // Takes the members from `from` on (a repeated key replaces the earlier value in its place),
-    // allocating the member list and the index once, at their final size.
+    // allocating the member list and the index once, at their final size; each key is hashed
+    // once, and its probe both finds a repeat and gives the free slot.
     void Adopt(std::vector<JsonMember>& stack, std::size_t from) {
         const std::size_t n = stack.size() - from;
         members.reserve(n);
-        if (n > kIndexThreshold) index.assign(std::bit_ceil(n * 2), 0);
-        for (std::size_t i = from; i < stack.size(); ++i) {
-            JsonMember& m = stack[i];
-            const std::size_t at = FindPosition(m.key);
-            if (at != npos) {
-                members[at].value = std::move(m.value);
-                continue;
+        if (n <= kIndexThreshold) {
+            for (std::size_t i = from; i < stack.size(); ++i) {
+                JsonMember& m = stack[i];
+                std::size_t at = 0;
+                while (at < members.size() && members[at].key != m.key) ++at;
+                if (at < members.size())
+                    members[at].value = std::move(m.value);
+                else
+                    members.push_back(std::move(m));
             }
-            members.push_back(std::move(m));
-            if (!index.empty()) IndexInsert(members.size() - 1);
+        } else {
+            index.assign(std::bit_ceil(n * 2), 0);
+            const std::size_t mask = index.size() - 1;
+            for (std::size_t i = from; i < stack.size(); ++i) {
+                JsonMember& m = stack[i];
+                std::size_t slot = HashKey(m.key) & mask;
+                std::uint32_t at = 0;
+                while ((at = index[slot]) != 0 && members[at - 1].key != m.key)
+                    slot = (slot + 1) & mask;
+                if (at != 0) {
+                    members[at - 1].value = std::move(m.value);
+                    continue;
+                }
+                members.push_back(std::move(m));
+                index[slot] = static_cast<std::uint32_t>(members.size());
+            }
         }
         stack.resize(from);
     }
@@ -250,19 +272,15 @@ Json Json::FromUnsigned(std::uint64_t value) {
 }
 
 Json Json::Number(double value) {
-    if (!std::isfinite(value)) return Json();
-    char buf[400];  // the longest fixed form of a double is 309 integer digits and a sign
-    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    if (r.ec != std::errc()) return Json();
-    return Json(JsonKind::Number, std::string(buf, r.ptr));
+    Json j;
+    j.AssignNumber(value);  // the longest fixed form of a double is 309 integer digits and a sign
+    return j;
 }
 
 Json Json::Number(float value) {
-    if (!std::isfinite(value)) return Json();
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    if (r.ec != std::errc()) return Json();
-    return Json(JsonKind::Number, std::string(buf, r.ptr));
+    Json j;
+    j.AssignNumber(value);
+    return j;
 }
 
 Json Json::NumberText(std::string_view text) {
@@ -324,6 +342,78 @@ Json& Json::Push(Json value) {
 void Json::Reserve(std::size_t count) {
     if (kind_ == JsonKind::Array) box_->elements.reserve(count);
     if (kind_ == JsonKind::Object) box_->members.reserve(count);
+}
+
+namespace {
+
+// The text of a finite float or double in plain decimals; false when it is not finite.
+template <typename F>
+bool FixedText(F value, char* buf, std::size_t size, std::size_t& length) {
+    if (!std::isfinite(value)) return false;
+    auto r = std::to_chars(buf, buf + size, value, std::chars_format::fixed);
+    if (r.ec != std::errc()) return false;
+    length = static_cast<std::size_t>(r.ptr - buf);
+    return true;
+}
+
+}  // namespace
+
+template <typename T>
+void Json::AssignText(JsonKind kind, const T& text) {
+    box_.reset();
+    kind_ = kind;
+    text_.assign(text.data(), text.size());
+}
+
+namespace {
+
+template <typename I>
+std::string_view IntegerText(I value, char (&buf)[24]) {
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return {buf, static_cast<std::size_t>(r.ptr - buf)};
+}
+
+}  // namespace
+
+void Json::AssignNumber(std::int64_t value) {
+    char buf[24];
+    AssignText(JsonKind::Number, IntegerText(value, buf));
+}
+
+void Json::AssignNumber(std::uint64_t value) {
+    char buf[24];
+    AssignText(JsonKind::Number, IntegerText(value, buf));
+}
+
+namespace {
+
+// Plain decimals of a float or double: the longest fixed form of a double is 309 integer digits
+// and a sign. Empty (null) when the value is not finite.
+template <typename F>
+std::string_view FloatText(F value, char (&buf)[400], bool& finite) {
+    std::size_t length = 0;
+    finite = FixedText(value, buf, sizeof buf, length);
+    return {buf, length};
+}
+
+}  // namespace
+
+void Json::AssignNumber(double value) {
+    char buf[400];
+    bool finite = false;
+    const std::string_view text = FloatText(value, buf, finite);
+    AssignText(finite ? JsonKind::Number : JsonKind::Null, text);
+}
+
+void Json::AssignNumber(float value) {
+    char buf[400];
+    bool finite = false;
+    const std::string_view text = FloatText(value, buf, finite);
+    AssignText(finite ? JsonKind::Number : JsonKind::Null, text);
+}
+
+void Json::AssignString(std::string_view text) {
+    AssignText(JsonKind::String, text);
 }
 
 std::size_t Json::Size() const {
@@ -497,14 +587,16 @@ public:
     static constexpr std::size_t max_key_size = static_cast<std::size_t>(-1);
     static constexpr std::size_t max_string_size = static_cast<std::size_t>(-1);
 
-    explicit JsonBuilder(JsonScratch& scratch) : s_(scratch) {}
+    JsonBuilder(JsonScratch& scratch, std::size_t maxNodes) : s_(scratch), left_(maxNodes) {}
 
     Json root;
+    bool overBudget = false;
 
     bool on_document_begin(boost::json::error_code&) { return true; }
     bool on_document_end(boost::json::error_code&) { return true; }
 
-    bool on_object_begin(boost::json::error_code&) {
+    bool on_object_begin(boost::json::error_code& ec) {
+        if (!Count(ec)) return false;
         s_.frames.push_back({true, s_.members.size()});
         return true;
     }
@@ -516,7 +608,8 @@ public:
         object.box_->Adopt(s_.members, frame.from);
         return Add(std::move(object));
     }
-    bool on_array_begin(boost::json::error_code&) {
+    bool on_array_begin(boost::json::error_code& ec) {
+        if (!Count(ec)) return false;
         s_.frames.push_back({false, s_.elements.size()});
         return true;
     }
@@ -538,41 +631,73 @@ public:
         return true;
     }
     bool on_key(boost::json::string_view s, std::size_t, boost::json::error_code&) {
-        s_.members.push_back(JsonMember{Take(s), Json()});
+        TakeInto(s_.members.emplace_back().key, s);
         return true;
     }
     bool on_string_part(boost::json::string_view s, std::size_t, boost::json::error_code&) {
         s_.part.append(s.data(), s.size());
         return true;
     }
-    bool on_string(boost::json::string_view s, std::size_t, boost::json::error_code&) {
-        return Add(Json(JsonKind::String, Take(s)));
+    bool on_string(boost::json::string_view s, std::size_t, boost::json::error_code& ec) {
+        return Count(ec) && Scalar(JsonKind::String, s);
     }
     bool on_number_part(boost::json::string_view s, boost::json::error_code&) {
         s_.part.append(s.data(), s.size());
         return true;
     }
-    bool on_int64(std::int64_t, boost::json::string_view s, boost::json::error_code&) {
-        return Add(Json(JsonKind::Number, Take(s)));
+    bool on_int64(std::int64_t, boost::json::string_view s, boost::json::error_code& ec) {
+        return Count(ec) && Scalar(JsonKind::Number, s);
     }
-    bool on_uint64(std::uint64_t, boost::json::string_view s, boost::json::error_code&) {
-        return Add(Json(JsonKind::Number, Take(s)));
+    bool on_uint64(std::uint64_t, boost::json::string_view s, boost::json::error_code& ec) {
+        return Count(ec) && Scalar(JsonKind::Number, s);
     }
-    bool on_double(double, boost::json::string_view s, boost::json::error_code&) {
-        return Add(Json(JsonKind::Number, Take(s)));
+    bool on_double(double, boost::json::string_view s, boost::json::error_code& ec) {
+        return Count(ec) && Scalar(JsonKind::Number, s);
     }
-    bool on_bool(bool b, boost::json::error_code&) { return Add(Json::Bool(b)); }
-    bool on_null(boost::json::error_code&) { return Add(Json()); }
+    bool on_bool(bool b, boost::json::error_code& ec) {
+        return Count(ec) && Scalar(b ? JsonKind::True : JsonKind::False, {});
+    }
+    bool on_null(boost::json::error_code& ec) { return Count(ec) && Scalar(JsonKind::Null, {}); }
     bool on_comment_part(boost::json::string_view, boost::json::error_code&) { return true; }
     bool on_comment(boost::json::string_view, boost::json::error_code&) { return true; }
 
 private:
-    std::string Take(boost::json::string_view last) {
-        if (s_.part.empty()) return std::string(last.data(), last.size());
-        std::string text = s_.part;
-        text.append(last.data(), last.size());
+    // One more value; past the budget the parse stops before anything more is built.
+    bool Count(boost::json::error_code& ec) {
+        if (left_ == 0) {
+            overBudget = true;
+            ec = boost::json::error::exception;
+            return false;
+        }
+        --left_;
+        return true;
+    }
+
+    // The text of a key or scalar, written where it stays: its parts (when the parser gave it
+    // in pieces) and the last piece.
+    void TakeInto(std::string& to, boost::json::string_view last) {
+        if (s_.part.empty()) {
+            to.assign(last.data(), last.size());
+            return;
+        }
+        to.reserve(s_.part.size() + last.size());
+        to.assign(s_.part);
+        to.append(last.data(), last.size());
         s_.part.clear();
-        return text;
+    }
+
+    // A scalar, made in its final place: the pending member's value, a new element, or the root.
+    bool Scalar(JsonKind kind, boost::json::string_view text) {
+        Json* slot;
+        if (s_.frames.empty())
+            slot = &root;
+        else if (s_.frames.back().object)
+            slot = &s_.members.back().value;
+        else
+            slot = &s_.elements.emplace_back();
+        slot->kind_ = kind;
+        if (kind == JsonKind::Number || kind == JsonKind::String) TakeInto(slot->text_, text);
+        return true;
     }
 
     // A finished value goes to its container: the pending member of an open object (its key
@@ -588,19 +713,26 @@ private:
     }
 
     JsonScratch& s_;
+    std::size_t left_;
 };
 
 JsonResult Json::TryParse(std::string_view text) {
+    return TryParse(text, static_cast<std::size_t>(-1));
+}
+
+JsonResult Json::TryParse(std::string_view text, std::size_t maxNodes) {
     JsonResult result;
     try {
         boost::json::parse_options options;
         options.max_depth = kMaxDepth;
         thread_local JsonScratch scratch;
         scratch.Reset();
-        boost::json::basic_parser<JsonBuilder> parser(options, scratch);
+        boost::json::basic_parser<JsonBuilder> parser(options, scratch, maxNodes);
         boost::json::error_code ec;
         const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
-        if (ec) {
+        if (parser.handler().overBudget) {
+            result.error = fmt::format("more than {} values in {} bytes", maxNodes, text.size());
+        } else if (ec) {
             result.error = fmt::format("{} at byte {}", ec.message(), used);
         } else if (used != text.size() || !parser.done()) {
             result.error = fmt::format("extra data at byte {}", used);
@@ -619,7 +751,11 @@ JsonResult Json::TryParse(std::string_view text) {
 }
 
 JsonResult Json::Parse(std::string_view text) {
-    JsonResult result = TryParse(text);
+    return Parse(text, static_cast<std::size_t>(-1));
+}
+
+JsonResult Json::Parse(std::string_view text, std::size_t maxNodes) {
+    JsonResult result = TryParse(text, maxNodes);
     if (!result.ok()) Log::Warning("Malformed JSON ({} bytes): {}", text.size(), result.error);
     return result;
 }

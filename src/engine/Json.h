@@ -82,6 +82,14 @@ public:
     // Reserve room for members or elements (no effect on scalars).
     void Reserve(std::size_t count);
 
+    // In place, for decoders: this node becomes the scalar (its children, if any, go), with the
+    // same text as the matching `Number` or `String` would give and no temporary node.
+    void AssignNumber(std::int64_t value);
+    void AssignNumber(std::uint64_t value);
+    void AssignNumber(double value);
+    void AssignNumber(float value);
+    void AssignString(std::string_view text);
+
     // --- reading
     JsonKind Kind() const { return kind_; }
     bool IsNull() const { return kind_ == JsonKind::Null; }
@@ -117,7 +125,8 @@ public:
 
     // --- text
     // The wire text form: members joined by ", " with no blank after the colon; arrays "[",
-    // elements joined by ", ", then " ]"; strings escape only \" \\ \b \t \n \f \r.
+    // elements joined by ", ", then " ]"; strings escape \" \\ \b \t \n \f \r and write every other
+    // control character as \u00XX (so the text is always valid JSON), all else unchanged.
     std::string Write() const;
     void WriteTo(std::string& out) const;
     // Exact size of `Write()`, and writing into a buffer of at least that size (gives the end):
@@ -130,6 +139,11 @@ public:
     // Never throws.
     static JsonResult Parse(std::string_view text);
     static JsonResult TryParse(std::string_view text);
+    // The same, refusing (as malformed) a document of more than `maxNodes` values: objects,
+    // arrays and scalars each count one; members' keys are not counted apart from their values.
+    // Bounds what one outside message can make the parser build.
+    static JsonResult Parse(std::string_view text, std::size_t maxNodes);
+    static JsonResult TryParse(std::string_view text, std::size_t maxNodes);
 
     // Same kind, same text, same members (in order) or elements.
     friend bool operator==(const Json& a, const Json& b);
@@ -142,6 +156,8 @@ private:
     static Json FromInteger(std::int64_t value);
     static Json FromUnsigned(std::uint64_t value);
     Json(JsonKind kind, std::string text) noexcept;
+    template <typename T>
+    void AssignText(JsonKind kind, const T& text);
     void MakeContainer(JsonKind kind);
 
     JsonKind kind_ = JsonKind::Null;

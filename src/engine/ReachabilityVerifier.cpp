@@ -133,12 +133,15 @@ ReachabilityStatus ReachabilityVerifier::ProbeTcp(const std::string& host, int p
                 result = ReachabilityStatus::Offline;
                 return;
             }
-            asio::async_connect(socket, endpoints,
-                                [&](const boost::system::error_code& connectError,
-                                    const tcp::endpoint&) {
-                                    result = connectError ? ReachabilityStatus::Error
-                                                          : ReachabilityStatus::NetVerified;
-                                });
+            asio::async_connect(
+                socket, endpoints,
+                [&](const boost::system::error_code& connectError, const tcp::endpoint&) {
+                    // A refusal comes from the host itself: the network works,
+                    // only the server is down.
+                    result = !connectError || connectError == asio::error::connection_refused
+                                 ? ReachabilityStatus::NetVerified
+                                 : ReachabilityStatus::Error;
+                });
         });
     io.run_for(std::chrono::milliseconds(static_cast<long>(timeoutSeconds * 1000)));
     if (!io.stopped()) {

@@ -11,8 +11,10 @@
 // - The event `StatusChanged` fires on the main thread for every change of status, never for the
 //   same status twice in a row; a listener may remove itself or force a verification meanwhile.
 // - The default probe opens a TCP connection to the target on the pool (name lookup and connect,
-//   at most `kConnectTimeoutSeconds`): connected is `NetVerified`, a failed lookup `Offline`, a
-//   failed or timed-out connect `Error`. Without a target it answers `Offline` at once. Tests set
+//   at most `kConnectTimeoutSeconds`): connected or refused (the host answered, so the network
+//   works and only its server is down) is `NetVerified`, a failed lookup `Offline`, an
+//   unreachable network or host and a timed-out connect `Error`. Without a target it answers
+//   `Offline` at once. Tests set
 //   their own probe (`SetProbe`, or `SetDefaultProbe` for every verifier) and answer when
 //   they choose.
 #pragma once

@@ -1,10 +1,35 @@
 #include "map/CellSubscriptionManager.h"
 
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/User.h"
+#include "data/ActionExtensions.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "map/CastleCacheResource.h"
+#include "map/GatherPointCacheResource.h"
+#include "map/GatheringCacheResource.h"
+#include "map/GridHelperClass.h"
 #include "map/GridMath.h"
+#include "map/MapHooks.h"
+#include "map/MonsterCacheResource.h"
+#include "map/MonsterFortCacheResource.h"
+#include "map/WonderCacheResource.h"
+#include "session/RecordField.h"
+#include "ui/UIComponents.h"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
+#include <utility>
 
 namespace zolt {
+
+using engine::Json;
+using engine::Log;
+using engine::Vector2;
 
 namespace {
 
@@ -13,19 +38,299 @@ constexpr float kCellHeight = 16;
 // Cells in one world row: (512 / 8) per kingdom, 32 kingdoms across.
 constexpr float kCellsPerRow = (512 / 8.0f) * 32;
 
-}  // namespace
-
-engine::Vector2 CellSubscriptionManager::GridToCell(std::int32_t x, std::int32_t y) {
-    return GridToCell(engine::Vector2{static_cast<float>(x), static_cast<float>(y)});
+// One line per exception nested in `error`, outermost first.
+void LogNested(const std::exception& error) {
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& inner) {
+        Log::Error("{}", inner.what());
+        LogNested(inner);
+    } catch (...) {
+    }
 }
 
-engine::Vector2 CellSubscriptionManager::GridToCell(engine::Vector2 gridPosition) {
+// The error line of a failed add or merge, then the chain of its causes.
+void LogCaught(std::string_view what, const std::exception& error) {
+    Log::Error("catched error ---------------- {}; error {}", what, error.what());
+    LogNested(error);
+}
+
+WorldTile* DisplayedTile(Vector2 gridPosition) {
+    return MapHooks::GetWorldTile ? MapHooks::GetWorldTile(gridPosition) : nullptr;
+}
+
+// Whether the view is the 2D map, where this manager's requests belong.
+bool In2DView() {
+    return GameManager::ViewMapMode == ViewMapMode::Normal2D;
+}
+
+Json CellIds(const std::vector<Vector2>& cells) {
+    Json ids = Json::Array();
+    ids.Reserve(cells.size());
+    for (const Vector2 cell : cells)
+        ids.Push(Json::Number(CellSubscriptionManager::GetCellId(cell)));
+    return ids;
+}
+
+}  // namespace
+
+// ===== Cells
+
+Vector2 CellSubscriptionManager::GridToCell(std::int32_t x, std::int32_t y) {
+    return GridToCell(Vector2{static_cast<float>(x), static_cast<float>(y)});
+}
+
+Vector2 CellSubscriptionManager::GridToCell(Vector2 gridPosition) {
     return {std::floor(gridPosition.x / kCellWidth), std::floor(gridPosition.y / kCellHeight)};
 }
 
-std::int32_t CellSubscriptionManager::GetCellId(engine::Vector2 cell) {
+std::int32_t CellSubscriptionManager::GetCellId(Vector2 cell) {
     return map::SaturateToInt32(static_cast<std::int64_t>(map::Truncate(cell.x)) +
                                 map::Truncate(cell.y * kCellsPerRow));
+}
+
+Vector2 CellSubscriptionManager::BufferSize() {
+    const Vector2 grid = GridHelperClass::Instance().GridBufferSize();
+    return grid * 2 + m_CellSize * 2;
+}
+
+std::array<Vector2, 2> CellSubscriptionManager::RectForSubscriptionCells(Vector2 gridPoint) {
+    const Vector2 buffer = BufferSize();
+    const auto px = static_cast<float>(map::Truncate(gridPoint.x));
+    const auto py = static_cast<float>(map::Truncate(gridPoint.y));
+    return {GridToCell(Vector2{px - buffer.x / 2, py + buffer.y / 2}),
+            GridToCell(Vector2{px + buffer.x / 2, py - buffer.y / 2})};
+}
+
+// ===== Subscription
+
+bool CellSubscriptionManager::IsSubscribed(Vector2 cell) {
+    return std::find(m_SubscribedCells.begin(), m_SubscribedCells.end(), cell) !=
+           m_SubscribedCells.end();
+}
+
+void CellSubscriptionManager::SubscribeAndUnsubscribeFromMap(Vector2 gridPosition,
+                                                             bool isFirstSubscribe) {
+    currentGridRefferencePoint = gridPosition;
+    const auto [topLeft, bottomRight] = RectForSubscriptionCells(gridPosition);
+
+    std::vector<Vector2> dropped;
+    for (const Vector2 cell : m_SubscribedCells)
+        if (cell.x < topLeft.x || cell.x > bottomRight.x || cell.y > topLeft.y ||
+            cell.y < bottomRight.y)
+            dropped.push_back(cell);
+
+    std::vector<Vector2> added;
+    // The corners are whole cells. A rectangle of wild size (a corrupt screen measure or point)
+    // stops at the world's cell counts, which no view comes near.
+    constexpr std::int64_t kMaxColumns = 2048;
+    constexpr std::int64_t kMaxRows = 1024;
+    for (std::int64_t i = 0; i < kMaxColumns && topLeft.x + static_cast<float>(i) <= bottomRight.x;
+         ++i)
+        for (std::int64_t j = 0; j < kMaxRows && bottomRight.y + static_cast<float>(j) <= topLeft.y;
+             ++j) {
+            const Vector2 cell{topLeft.x + static_cast<float>(i),
+                               bottomRight.y + static_cast<float>(j)};
+            if (!IsSubscribed(cell)) added.push_back(cell);
+        }
+
+    if (!dropped.empty()) {
+        for (const Vector2 cell : dropped) UnsubscribeTo(cell);
+        UnSubscribeToMapZone(dropped, false);
+    }
+    if (!added.empty()) {
+        for (const Vector2 cell : added) SubscribeTo(cell);
+        SubscribeToMapZone(std::move(added), isFirstSubscribe);
+    }
+}
+
+void CellSubscriptionManager::SubscribeTo(Vector2 cell) {
+    m_SubscribedCells.push_back(cell);
+}
+
+void CellSubscriptionManager::UnsubscribeTo(Vector2 cell) {
+    ActionExtensions::Fire(MapHooks::ResetSpritesFromCellToDefault, cell);
+    std::erase(m_SubscribedCells, cell);
+    RemoveMapCacheResourceForCell(cell);
+    // Its zone is no longer delivered: the map search waits for the next zone push of the cell
+    // instead of reading the records just dropped.
+    if (GameManager* hub = GameManager::Instance()) {
+        const auto zone = hub->ZoneMapStatus.find(GetCellId(cell));
+        if (zone != hub->ZoneMapStatus.end()) zone->second = false;
+    }
+}
+
+void CellSubscriptionManager::UnsubscribeAll() {
+    while (!m_SubscribedCells.empty()) UnsubscribeTo(m_SubscribedCells.front());
+}
+
+Json CellSubscriptionManager::SubscribeZoneIds(std::vector<Vector2> cells) {
+    if (const auto& user = Game::Instance().User) {
+        // Each neighbour found moves to the front, so the last moved leads.
+        const Vector2 castle = GridToCell(user->X(), user->Y());
+        for (const Vector2 step : {Vector2{0, 1}, Vector2{0, -1}, Vector2{-1, 0}, Vector2{1, 0}}) {
+            const auto found = std::find(cells.begin(), cells.end(), castle + step);
+            if (found != cells.end()) std::rotate(cells.begin(), found, found + 1);
+        }
+    }
+    return CellIds(cells);
+}
+
+void CellSubscriptionManager::SubscribeToMapZone(std::vector<Vector2> cells,
+                                                 bool isFirstSubscribe) {
+    if (!In2DView()) return;
+    GameManager* hub = GameManager::Instance();
+    if (!hub) {
+        Log::Warning("Map cells not subscribed: there is no hub");
+        return;
+    }
+    hub->SubscribeToMapZone(SubscribeZoneIds(std::move(cells)), isFirstSubscribe);
+}
+
+void CellSubscriptionManager::UnSubscribeToMapZone(const std::vector<Vector2>& cells,
+                                                   bool isLastUnsubscribe) {
+    if (!In2DView() || cells.empty()) return;
+    GameManager* hub = GameManager::Instance();
+    if (!hub) {
+        Log::Warning("Map cells not unsubscribed: there is no hub");
+        return;
+    }
+    hub->UnsubscribeTpMapZone(CellIds(cells), isLastUnsubscribe);
+}
+
+std::int32_t CellSubscriptionManager::GetSubscribedCellsCount() {
+    return static_cast<std::int32_t>(m_SubscribedCells.size());
+}
+
+// ===== The record cache
+
+void CellSubscriptionManager::AddMapCacheResource(std::shared_ptr<MapCacheResource> record) {
+    if (!record) return;
+    try {
+        const Vector2 position = record->GridPosition();
+        cachedResources.Add(record);
+        if (WorldTile* tile = DisplayedTile(position)) UpdateTile(tile, record);
+    } catch (const std::exception& error) {
+        LogCaught("Add Map Cache Resources", error);
+    }
+}
+
+bool CellSubscriptionManager::UpdateMapCacheResource(const Json& details,
+                                                     const std::type_info& kind) {
+    if (!details.Has("x") || !details.Has("y")) return false;
+    // Read as the records read them.
+    const Vector2 position{static_cast<float>(GetField<std::int32_t>(details, "x", -1)),
+                           static_cast<float>(GetField<std::int32_t>(details, "y", -1))};
+    std::shared_ptr<MapCacheResource> record = cachedResources.Find(position);
+    if (!record) return false;
+    const MapCacheResource& held = *record;
+    if (typeid(held) != kind) return false;
+    try {
+        record->UpdateCacheResource(details);
+        cachedResources.Reindex(position);
+        if (WorldTile* tile = DisplayedTile(record->GridPosition())) UpdateTile(tile, record);
+        return true;
+    } catch (const std::exception& error) {
+        LogCaught("Update Map Cache Resources", error);
+        return false;
+    }
+}
+
+std::shared_ptr<MapCacheResource> CellSubscriptionManager::GetMapCachedResourceForGridPosition(
+    Vector2 gridPosition) {
+    return cachedResources.Find(gridPosition);
+}
+
+void CellSubscriptionManager::RemoveMapCacheResourceFromGridPosition(Vector2 gridPosition) {
+    cachedResources.RemoveAt(gridPosition);
+}
+
+void CellSubscriptionManager::RemoveMapCacheResourceForCell(Vector2 cell) {
+    cachedResources.RemoveCell(cell);
+}
+
+void CellSubscriptionManager::UpdateTile(WorldTile* tile,
+                                         const std::shared_ptr<MapCacheResource>& record) {
+    if (!tile) return;
+    ActionExtensions::Fire(MapHooks::SetWonderFXOff, *tile);
+    ActionExtensions::Fire(MapHooks::SetLandmarkFXOff, *tile);
+    if (!record) return;
+    if (auto castle = std::dynamic_pointer_cast<CastleCacheResource>(record))
+        ActionExtensions::Fire(MapHooks::SetCastleResource, *tile, castle);
+    else if (auto point = std::dynamic_pointer_cast<GatherPointCacheResource>(record))
+        ActionExtensions::Fire(MapHooks::SetGatherPointResource, *tile, point);
+    else if (auto gathering = std::dynamic_pointer_cast<GatheringCacheResource>(record))
+        ActionExtensions::Fire(MapHooks::SetGatheringResource, *tile, gathering);
+    else if (auto monster = std::dynamic_pointer_cast<MonsterCacheResource>(record))
+        ActionExtensions::Fire(MapHooks::SetMonsterResource, *tile, monster);
+    else if (auto fort = std::dynamic_pointer_cast<MonsterFortCacheResource>(record))
+        ActionExtensions::Fire(MapHooks::SetMonsterFortResource, *tile, fort);
+    else if (auto wonder = std::dynamic_pointer_cast<WonderCacheResource>(record))
+        ActionExtensions::Fire(MapHooks::SetWonderResource, *tile, wonder);
+}
+
+void CellSubscriptionManager::Reset() {
+    instance_ = nullptr;
+    unsubscribeOnEnableOrDisable = false;
+    currentGridRefferencePoint = {};
+    cachedResources.Clear();
+    m_SubscribedCells.clear();
+}
+
+// ===== The component on the 2D map view
+
+Vector2 CellSubscriptionManager::ViewCentre() {
+    const GameManager* hub = GameManager::Instance();
+    const engine::GameObject* scroll =
+        hub && hub->uiComponents ? hub->uiComponents->kindomScrollView.get() : nullptr;
+    if (!scroll) return {};
+    const engine::Vector3 local = scroll->transform().localPosition();
+    return GridHelperClass::WorldToGrid({-local.x, -local.y, -local.z});
+}
+
+void CellSubscriptionManager::OnEnable() {
+    if (!instance_) instance_ = this;
+    if (!unsubscribeOnEnableOrDisable) return;
+    UnSubscribeToMapZone(m_SubscribedCells, false);
+    UnsubscribeAll();
+    SubscribeAndUnsubscribeFromMap(ViewCentre(), true);
+    unsubscribeOnEnableOrDisable = false;
+}
+
+void CellSubscriptionManager::OnDisable() {
+    if (GameManager::isShuttingDown || !unsubscribeOnEnableOrDisable) return;
+    // The marches of the view go at the end of this frame, after whatever draws them in it.
+    if (GameManager* hub = GameManager::Instance(); hub && hub->gameObject().activeInHierarchy())
+        hub->StartRoutine([]() -> engine::Routine {
+            co_await engine::EndOfFrame();
+            ActionExtensions::Fire(MapHooks::ClearMarches);
+        }());
+    else
+        ActionExtensions::Fire(MapHooks::ClearMarches);
+    UnSubscribeToMapZone(m_SubscribedCells, true);
+    UnsubscribeAll();
+    unsubscribeOnEnableOrDisable = false;
+}
+
+void CellSubscriptionManager::Update() {
+    if (!Game::Instance().User) return;
+    const Vector2 p = MapHooks::GridReferencePoint ? MapHooks::GridReferencePoint() : ViewCentre();
+    const Vector2 q = currentGridRefferencePoint;
+    const Vector2 g = GridHelperClass::Instance().GridBufferSize();
+    const Vector2 b = BufferSize();
+    const Vector2 s = m_CellSize;
+    // More than half a cell from the subscription point: B / 2 = g + s.
+    const bool moved = p.x + g.x + s.x / 2 > q.x + b.x / 2 || p.x - g.x - s.x / 2 < q.x - b.x / 2 ||
+                       p.y + g.y + s.y / 2 > q.y + b.y / 2 || p.y - g.y - s.y / 2 < q.y - b.y / 2;
+    if (!moved) return;
+    const Vector2 centre = ViewCentre();
+    SubscribeAndUnsubscribeFromMap(centre, false);
+    const auto [topLeft, bottomRight] = RectForSubscriptionCells(centre);
+    ActionExtensions::Fire(MapHooks::CleanMarchesNotInView, topLeft, bottomRight);
+}
+
+void CellSubscriptionManager::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
 }
 
 }  // namespace zolt

@@ -1,7 +1,9 @@
-// `MapSlots`: fills the interface's slots (ui/UIHooks.h) that the world map answers, when the game
-// starts: the view switch's requests that the cell subscription start afresh and the 2D grid
-// refresh the next time the map shows (`CellSubscriptionManager.unsubscribeOnEnableOrDisable`,
-// `KingdomGridHandler.refreshOnEnable`). Main thread only.
+// `MapSlots`: fills the slots of the interface (ui/UIHooks.h) and of the hub (core/HubHooks.h)
+// that the world map answers, when the game starts: the view switch's and the end of loading's
+// requests that the cell subscription start afresh and the 2D grid refresh the next time the map
+// shows (`CellSubscriptionManager.unsubscribeOnEnableOrDisable`,
+// `KingdomGridHandler.refreshOnEnable`), and the removal of the drawn marches before every login
+// (the march manager's `ClearMarches`). Main thread only.
 #pragma once
 
 namespace zolt {

@@ -109,4 +109,9 @@ void AppsFlyerManager::TrackCastleLevelUp(std::int32_t level) {
                                              {{"Level", std::to_string(level)}});
 }
 
+void AppsFlyerManager::TrackJoinAlliance(std::string_view detail) {
+    engine::sdk::Attribution::TrackRichEvent(kJoinAllianceEvent,
+                                             {{"Alliance ID/Acronym", std::string(detail)}});
+}
+
 }  // namespace zolt

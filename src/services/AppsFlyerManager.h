@@ -13,6 +13,7 @@
 // - `TrackTrainTroops` and `TrackCastleLevelUp`: the rich events "trainTroops" ("Tier", "Type",
 //   "Amount") and "castleLevelUp" ("Level"), their values in decimal; the callers decide when
 //   (a training request, a castle level not reported before on this device).
+// - `TrackJoinAlliance`: the event "joinAlliance" with the joined alliance's id or acronym.
 // The counters, the score and the day keys live in the preferences, per device, and are never
 // reset. Times are whole seconds of the server-corrected clock. Main thread.
 #pragma once
@@ -34,11 +35,15 @@ public:
 
     static constexpr std::string_view kTrainTroopsEvent = "trainTroops";
     static constexpr std::string_view kCastleLevelUpEvent = "castleLevelUp";
+    static constexpr std::string_view kJoinAllianceEvent = "joinAlliance";
 
     static void TrackEvent(AppsFlyerEvent::EventName action);
     static void CheckDay();
     static void TrackTrainTroops(std::uint32_t tier, std::uint32_t type, std::uint32_t amount);
     static void TrackCastleLevelUp(std::int32_t level);
+
+    // The event "joinAlliance" with {"Alliance ID/Acronym": detail}.
+    static void TrackJoinAlliance(std::string_view detail);
 };
 
 }  // namespace zolt

@@ -5,6 +5,7 @@
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "engine/GameObject.h"
+#include "map/MapScene.h"
 #include "map/MapSlots.h"
 #include "quests/UIQuestHelper.h"
 #include "services/UIMoreMenu.h"
@@ -44,6 +45,7 @@ GameManager* GameScene::Build() {
         UIQuestHelper::Install(*hub,
                                GameObject::Create("Quest Helper", hub->uiComponents->uiRoot.get()));
     BuildOnboarding(*hub);
+    MapScene::Build(*hub);
     MapSlots::Install();
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
     return hub;

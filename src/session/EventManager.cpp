@@ -22,6 +22,11 @@ std::size_t EventManager::WaitingCallBacks() const {
     return callBackMap_.size();
 }
 
+bool EventManager::Waiting(std::uint32_t id) const {
+    std::lock_guard lock(lock_);
+    return callBackMap_.contains(id);
+}
+
 void EventManager::AddOnEvent(std::string route, Handler handler) {
     std::lock_guard lock(lock_);
     Handlers& slot = eventMap_[std::move(route)];

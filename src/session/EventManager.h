@@ -58,6 +58,7 @@ public:
     // The callback waiting for `id`, which stops waiting; nothing when none waits.
     std::optional<CallBack> TakeCallBack(std::uint32_t id);
     std::size_t WaitingCallBacks() const;
+    bool Waiting(std::uint32_t id) const;
 
     void AddOnEvent(std::string route, Handler handler);
     // The route's handlers in registration order; null when it has none.

@@ -196,18 +196,31 @@ std::optional<Message> MessageProtocol::decode(std::span<const std::uint8_t> byt
         return Dropped(
             fmt::format("body of \"{}\": {}", std::string_view(m.route).substr(0, 64), why));
     };
+    const std::size_t budget = NodeBudget(body.size());
     if (const Json* proto = decodeProtos_.Find(m.route)) {
-        ProtobufDecoder decoder(decodeProtos_);
+        std::lock_guard lock(decodeLock_);
+        ProtobufDecoder decoder(decodeProtos_, budget, &decodeCache_);
         auto data = decoder.decode(*proto, body);
         if (!data) return undecoded(decoder.error());
         m.data = std::move(*data);
     } else {
         auto parsed = Json::TryParse(
-            std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
+            std::string_view(reinterpret_cast<const char*>(body.data()), body.size()), budget);
         if (!parsed) return undecoded(parsed.error);
         m.data = std::move(parsed.value);
     }
     return m;
+}
+
+std::uint32_t MessageProtocol::refuse(std::span<const std::uint8_t> bodyStart) {
+    if (bodyStart.empty()) return 0;
+    const auto type = static_cast<MessageType>((bodyStart[0] >> 1) & MSG_Type_Mask);
+    if (type != MessageType::MSG_RESPONSE) return 0;
+    std::size_t length = 0;
+    const auto id = Decoder::decodeUInt32(1, bodyStart, length);
+    if (!id || *id == 0) return 0;
+    std::lock_guard lock(pendingLock_);
+    return reqMap_.take(*id) ? *id : 0;
 }
 
 bool MessageProtocol::isPending(std::uint32_t id) const {

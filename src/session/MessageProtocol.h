@@ -13,6 +13,13 @@
 // Decoding reads bytes from the network: any fault (a truncated message, a route past the end,
 // a bad varint, an unknown route code, a response to an id not pending, a request or a
 // notification from the server, a body that does not decode) gives nothing and one log line.
+// What one message may build is bounded by its size: at most `NodeBudget(body bytes)` values
+// (objects, arrays and scalars each count one), that is one value per 4 bytes beyond the first
+// 65,536. A decoded message therefore never holds more than 12 bytes of nodes per byte of body
+// (48-byte nodes) plus 3 MiB, whatever the server sends; a body that would build more is refused
+// like any malformed one. Real messages are far below it (the login's configuration is about one
+// value per 14 bytes).
+//
 // Encoding allocates its result once (`encodePackage`: the whole data package).
 #pragma once
 
@@ -20,6 +27,7 @@
 #include "session/EncodeResult.h"
 #include "session/Message.h"
 #include "session/PendingRequests.h"
+#include "session/ProtobufDecoder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +47,11 @@ public:
     static constexpr std::uint8_t MSG_Type_Mask = 7;
     static constexpr std::size_t MSG_Route_Limit = 255;
     static constexpr std::string_view RouteTooLong = "Route is too long!";
+    static constexpr std::size_t kNodeBudgetBase = 65536;
+    static constexpr std::size_t kBytesPerNode = 4;
+    static constexpr std::size_t NodeBudget(std::size_t bodyBytes) {
+        return kNodeBudgetBase + bodyBytes / kBytesPerNode;
+    }
 
     // No dictionary and no protos: every route travels uncompressed with a JSON body.
     MessageProtocol();
@@ -69,6 +82,10 @@ public:
     std::optional<Message> decode(std::span<const std::uint8_t> bytes,
                                   std::uint32_t& unreadResponseId);
 
+    // The start of a data package that was refused unread (too large): when it is a response to
+    // a pending request, that id (no longer pending), so the request can be failed; else 0.
+    std::uint32_t refuse(std::span<const std::uint8_t> bodyStart);
+
     // Pending requests.
     bool isPending(std::uint32_t id) const;
     std::size_t pendingCount() const;
@@ -97,6 +114,11 @@ private:
     std::unordered_map<std::uint16_t, std::string> abbrs_;
     engine::Json encodeProtos_;
     engine::Json decodeProtos_;
+
+    // The decode side's resolved protos; decoding runs on one thread at a time (the I/O thread),
+    // the lock only keeps a stray second caller safe.
+    std::mutex decodeLock_;
+    ProtobufDecoder::Cache decodeCache_;
 
     mutable std::mutex pendingLock_;
     PendingRequests reqMap_;

@@ -8,7 +8,6 @@
 #include <boost/asio/error.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/steady_timer.hpp>
 
 #include <exception>
 #include <future>
@@ -228,6 +227,45 @@ std::uint32_t PomeloClient::request(std::string_view route, const Json& msg, Rep
     return id;
 }
 
+std::uint32_t PomeloClient::requestWithin(std::chrono::milliseconds within, std::string_view route,
+                                          const Json& msg, ReplyCallback callback,
+                                          std::optional<Dispatch> where) {
+    const bool bounded = callback && within.count() > 0;
+    const std::uint32_t id = request(route, msg, std::move(callback), where);
+    if (!bounded) return id;
+    if (onIoThread())
+        StartDeadline(id, within);
+    else
+        asio::post(io_, [this, id, within] { StartDeadline(id, within); });
+    return id;
+}
+
+void PomeloClient::StartDeadline(std::uint32_t id, std::chrono::milliseconds within) {
+    if (isDisposing() || !eventManager_.Waiting(id)) return;  // answered or failed already
+    auto timer = std::make_unique<asio::steady_timer>(io_, within);
+    timer->async_wait([this, id, within](const boost::system::error_code& error) {
+        if (!error) DeadlinePassed(id, within);
+    });
+    deadlines_[id] = std::move(timer);
+}
+
+void PomeloClient::EndDeadline(std::uint32_t id) {
+    if (deadlines_.empty()) return;
+    auto at = deadlines_.find(id);
+    if (at == deadlines_.end()) return;
+    at->second->cancel();
+    deadlines_.erase(at);
+}
+
+void PomeloClient::DeadlinePassed(std::uint32_t id, std::chrono::milliseconds within) {
+    deadlines_.erase(id);
+    auto waiting = eventManager_.TakeCallBack(id);
+    if (!waiting) return;
+    if (MessageProtocol* codec = protocol_.messageProtocol()) codec->forget(id);
+    Log::Warning("Request {} to {}: no reply within {} ms", id, waiting->route, within.count());
+    Fail(id, std::move(*waiting));
+}
+
 void PomeloClient::notify(std::string_view route, const Json& msg) {
     if (protocol_.state() != ProtocolState::working) {
         Log::Warning("Notification to {} not sent: the connection is not working", route);
@@ -250,12 +288,15 @@ void PomeloClient::processMessage(std::span<const std::uint8_t> body) {
     std::uint32_t unreadResponseId = 0;
     auto message = protocol_.messageProtocol()->decode(body, unreadResponseId);
     if (!message) {
-        if (unreadResponseId != 0)
+        if (unreadResponseId != 0) {
+            EndDeadline(unreadResponseId);
             if (auto waiting = eventManager_.TakeCallBack(unreadResponseId))
                 Fail(unreadResponseId, std::move(*waiting));
+        }
         return;
     }
     if (message->type == MessageType::MSG_RESPONSE) {
+        EndDeadline(message->id);
         auto waiting = eventManager_.TakeCallBack(message->id);
         if (!waiting || !waiting->callback) return;
         auto reply = std::make_shared<Json>(std::move(message->data));
@@ -270,6 +311,13 @@ void PomeloClient::processMessage(std::span<const std::uint8_t> body) {
         Deliver((*handlers)[i].dispatch, "a push handler of " + message->route,
                 [handlers, i, msg] { (*handlers)[i].handler(*msg); });
     }
+}
+
+void PomeloClient::processRefused(std::span<const std::uint8_t> bodyStart) {
+    const std::uint32_t id = protocol_.messageProtocol()->refuse(bodyStart);
+    if (id == 0) return;
+    EndDeadline(id);
+    if (auto waiting = eventManager_.TakeCallBack(id)) Fail(id, std::move(*waiting));
 }
 
 void PomeloClient::Fail(std::uint32_t id, EventManager::CallBack callBack) {
@@ -382,6 +430,8 @@ void PomeloClient::CloseHere() {
         }
         closedChanged_.notify_all();
 
+        for (auto& [id, deadline] : deadlines_) deadline->cancel();
+        deadlines_.clear();
         for (auto& [id, callBack] : eventManager_.Close()) Fail(id, std::move(callBack));
         protocol_.handshake().invokeCallback(HandshakeOutcome::Closed, Json());
         if (auto handlers = eventManager_.GetHandlers(EVENT_DISCONNECT)) {

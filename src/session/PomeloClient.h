@@ -20,8 +20,14 @@
 //
 // Every request is answered exactly once: by its reply, or with {"code":0} when it cannot be sent
 // (not `working`, or its message does not encode), when the connection closes before its reply,
-// or when its reply does not decode. A second reply to an answered id is dropped. An exception
-// escaping a callback or handler is logged and the client keeps receiving.
+// when its reply does not decode (or is refused as too large), or, for a request sent with
+// `requestWithin`, when its bound passes first. A second reply to an answered id is dropped. An
+// exception escaping a callback or handler is logged and the client keeps receiving.
+//
+// Bounds: the connection attempt (`connectTimeout`) and the handshake (`handshakeTimeout`: a
+// server that accepts and then never accepts the handshake is closed, as a close of the client's
+// own) are bounded; so are the packages the client takes (`maxPackageSize`) and what a message may
+// build (MessageProtocol::NodeBudget). Ordinary requests have no time-out of their own.
 //
 // Ownership. `Create` gives the owners' handle: when the last copy goes, the client is disposed
 // and its I/O thread ends (joined, or, when the last copy goes on the I/O thread itself, left to
@@ -40,6 +46,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -53,6 +60,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 
 namespace zolt {
 
@@ -73,7 +81,13 @@ public:
         HeartbeatTimer heartbeatTimer = HeartbeatTimer::Automatic;
         // The longest a connection attempt may take (a host that drops packets).
         std::chrono::milliseconds connectTimeout{10000};
+        // The longest the handshake may wait to be accepted (0: no bound).
+        std::chrono::milliseconds handshakeTimeout{10000};
+        // Packages with a larger body are refused as malformed (read and dropped, one log line).
+        std::size_t maxPackageSize = kDefaultMaxPackageSize;
     };
+    // Well above the largest configuration the server sends (about 330 KB).
+    static constexpr std::size_t kDefaultMaxPackageSize = 8 * 1024 * 1024;
 
     // Resolves and connects. An IP address text ("127.0.0.1", "::1") is used as it is; any other
     // host is looked up and the first address of the answer is used, IPv4 or IPv6. On failure
@@ -103,6 +117,12 @@ public:
                           std::optional<Dispatch> where = {});
     std::uint32_t request(std::string_view route, ReplyCallback callback,
                           std::optional<Dispatch> where = {});
+    // As `request`, for the few requests that must not wait forever (the session's own login
+    // road): without a reply `within` the bound, the callback gets {"code":0} (logged) and a late
+    // reply is dropped.
+    std::uint32_t requestWithin(std::chrono::milliseconds within, std::string_view route,
+                                const engine::Json& msg, ReplyCallback callback,
+                                std::optional<Dispatch> where = {});
     // A notification (no id, no reply), when `working`; otherwise dropped with a warning.
     void notify(std::string_view route, const engine::Json& msg);
     // Adds a push handler for the route, after those already there. The route
@@ -147,6 +167,8 @@ public:
     void Deliver(Dispatch where, std::string what, std::function<void()> task);
     // The body of one data package (I/O thread).
     void processMessage(std::span<const std::uint8_t> body);
+    // The first bytes of a data package refused unread (I/O thread).
+    void processRefused(std::span<const std::uint8_t> bodyStart);
 
 private:
     PomeloClient(ConnectionClosed onConnectionClosed, Options options);
@@ -163,6 +185,10 @@ private:
     void Close(std::optional<bool> report);
     void CloseHere();
     void Fail(std::uint32_t id, EventManager::CallBack callBack);
+    // The bound of a request sent with `requestWithin` (I/O thread).
+    void StartDeadline(std::uint32_t id, std::chrono::milliseconds within);
+    void EndDeadline(std::uint32_t id);
+    void DeadlinePassed(std::uint32_t id, std::chrono::milliseconds within);
     Dispatch Where(std::optional<Dispatch> where) const {
         return where.value_or(options_.dispatch);
     }
@@ -179,6 +205,8 @@ private:
     Protocol protocol_;
     std::thread thread_;
     bool deleteWhenIdle_ = false;  // I/O thread only
+    // The bounds of requests sent with `requestWithin`, by id (I/O thread only).
+    std::unordered_map<std::uint32_t, std::unique_ptr<boost::asio::steady_timer>> deadlines_;
 
     std::atomic<std::uint32_t> reqId_{1};
     std::atomic<bool> started_{false};

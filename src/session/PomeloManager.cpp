@@ -29,7 +29,10 @@ using engine::Log;
 
 namespace {
 
-using Ready = std::function<void(std::shared_ptr<PomeloClient>)>;
+// How a connection attempt ended: a working client, or none because nothing answered at the
+// address or because the server did not accept the handshake (refused, closed, or out of time).
+enum class Reached { Unreachable, NoHandshake };
+using Ready = std::function<void(std::shared_ptr<PomeloClient>, Reached)>;
 using Code = RequestManager::ResponseCode;
 
 // The gate is asked a second time, for the whole configuration, when it sent none and none is
@@ -65,17 +68,26 @@ struct PomeloManager::State : std::enable_shared_from_this<PomeloManager::State>
 
     // --- the road
     void InitGame(std::optional<LoginParams> params);
+    // A new road from the gate, keeping a login variant that no entry has used yet.
+    void Restart();
+    // Whatever the current road still has pending is dropped (a pause, a kick, the quit).
+    void EndRoad() { ++road; }
     bool Current(std::uint64_t road) const;
     void GateStep(std::uint64_t road);
     void Connect(const std::string& host, std::uint16_t port, std::uint64_t road, Ready ready);
     void GateConnectFailed(std::uint64_t road);
+    // A connector step that got no answer: a fresh login from the gate, 2 s later.
+    void RetryFromGate(std::uint64_t road);
+    // A road request that ended with code 0: not sent, its connection closed, or no reply in
+    // time.
+    static bool Unanswered(const Json& reply);
     void GateConnected(const std::shared_ptr<PomeloClient>& client, std::uint64_t road);
     void SendGateQuery(const std::shared_ptr<PomeloClient>& client, std::uint64_t road,
                        std::string configId, GateAttempt attempt);
     void GateReply(std::uint64_t road, GateAttempt attempt, std::weak_ptr<PomeloClient> client,
                    Json reply);
     void ConnectorStep(std::uint64_t road, const JsonPtr& gate);
-    void ConnectorConnectFailed(std::uint64_t road, const JsonPtr& gate);
+    void ConnectorConnectFailed(std::uint64_t road, const JsonPtr& gate, Reached reached);
     void ConnectorConnected(const std::shared_ptr<PomeloClient>& client, std::uint64_t road);
     Json BuildEntry();
     void EntryReply(std::uint64_t road, Json reply);
@@ -86,6 +98,10 @@ struct PomeloManager::State : std::enable_shared_from_this<PomeloManager::State>
 
     // --- the connection
     std::shared_ptr<PomeloClient> Client() const;
+    std::chrono::milliseconds RoadTimeout() const {
+        std::lock_guard lock(m);
+        return roadTimeout;
+    }
     void Disconnect();
     void Closed(std::uint64_t serial, bool isKicked);
     void ReportClose(bool isKicked);
@@ -100,9 +116,11 @@ struct PomeloManager::State : std::enable_shared_from_this<PomeloManager::State>
     std::string activeServer;
     std::uint16_t gatePort = kGatePort;
     PomeloClient::Options options;
+    std::chrono::milliseconds roadTimeout = kRoadTimeout;
     StartSceneHooks startScene;
     CloseReport closeReport;
     SocialTokenSource socialToken;
+    std::function<void()> beforeConnect;
     std::shared_ptr<PomeloClient> client;
     std::uint64_t clientSerial = 0;  // of `client`; 0 for one set from outside
     std::uint64_t nextSerial = 0;
@@ -114,6 +132,10 @@ struct PomeloManager::State : std::enable_shared_from_this<PomeloManager::State>
     std::atomic<std::uint64_t> road{0};
     std::atomic<int> gateRetries{0};
     std::atomic<int> connectorRetries{0};
+    // Fresh logins from the gate after a connector step went unanswered, since the last login
+    // whose init data arrived.
+    std::atomic<int> freshStarts{0};
+    std::atomic<std::uint64_t> freshStartRoad{0};  // the road whose fresh login is scheduled
     // A connector has answered a handshake in this run: from then on the watchdog starts new
     // logins, and a connector that cannot be reached is not retried here.
     std::atomic<bool> connectorReached{false};
@@ -132,9 +154,22 @@ void PomeloManager::State::InitGame(std::optional<LoginParams> params) {
         if (shutDown) return;
     }
     loginParams.Set(std::move(params));
+    Restart();
+}
+
+void PomeloManager::State::Restart() {
+    {
+        std::lock_guard lock(m);
+        if (shutDown) return;
+    }
     const std::uint64_t current = ++road;
     engine::PostTo(engine::Scheduler::Pool,
                    [self = shared_from_this(), current] { self->GateStep(current); });
+}
+
+bool PomeloManager::State::Unanswered(const Json& reply) {
+    const Json* code = reply.Find("code");
+    return code && GetValue<std::int32_t>(code, "code") == static_cast<int>(Code::Error);
 }
 
 bool PomeloManager::State::Current(std::uint64_t which) const {
@@ -156,7 +191,7 @@ void PomeloManager::State::GateStep(std::uint64_t current) {
         return;
     }
     std::weak_ptr<State> weak = weak_from_this();
-    Connect(host, port, current, [weak, current](std::shared_ptr<PomeloClient> client) {
+    Connect(host, port, current, [weak, current](std::shared_ptr<PomeloClient> client, Reached) {
         auto self = weak.lock();
         if (!self) return;
         if (client)
@@ -168,13 +203,28 @@ void PomeloManager::State::GateStep(std::uint64_t current) {
 
 void PomeloManager::State::Connect(const std::string& host, std::uint16_t port,
                                    std::uint64_t current, Ready ready) {
-    Disconnect();
+    std::function<void()> hook;
+    {
+        std::lock_guard lock(m);
+        hook = beforeConnect;
+    }
+    if (hook) hook();
+    // The connection before this one is closed, unless a newer login has started meanwhile:
+    // the connection is then that login's own.
+    std::shared_ptr<PomeloClient> before;
     std::uint64_t serial = 0;
     PomeloClient::Options clientOptions;
     {
         std::lock_guard lock(m);
+        if (shutDown || !Current(current)) return;
+        before = client;
         serial = ++nextSerial;
         clientOptions = options;
+    }
+    if (before) {
+        before->ReleaseCallback();
+        before->disconnect(false);
+        before.reset();
     }
     clientOptions.dispatch = Dispatch::IoThread;
     std::weak_ptr<State> weak = weak_from_this();
@@ -185,7 +235,7 @@ void PomeloManager::State::Connect(const std::string& host, std::uint16_t port,
         },
         clientOptions);
     if (!made) {  // logged by the client
-        ready(nullptr);
+        ready(nullptr, Reached::Unreachable);
         return;
     }
     std::shared_ptr<PomeloClient> previous;
@@ -210,14 +260,14 @@ void PomeloManager::State::Connect(const std::string& host, std::uint16_t port,
         [weakClient, host, ready](HandshakeOutcome outcome, const Json&) {
             std::shared_ptr<PomeloClient> connected = weakClient.lock();
             if (outcome != HandshakeOutcome::Accepted || !connected) {
-                ready(nullptr);
+                ready(nullptr, Reached::NoHandshake);
                 return;
             }
             MetricsManager::LogEvent(MetricsEvents::EndConnectPomeloClient(host));
-            ready(std::move(connected));
+            ready(std::move(connected), Reached::NoHandshake);
         },
         Dispatch::IoThread);
-    if (!started) ready(nullptr);
+    if (!started) ready(nullptr, Reached::NoHandshake);
 }
 
 void PomeloManager::State::AfterRetryDelay(std::string name, std::function<void(State&)> retry) {
@@ -245,10 +295,31 @@ void PomeloManager::State::GateConnectFailed(std::uint64_t current) {
     });
 }
 
+void PomeloManager::State::RetryFromGate(std::uint64_t current) {
+    // Once per road: both login-data requests may go unanswered.
+    if (!Current(current) || freshStartRoad.exchange(current) == current) return;
+    const int starts = freshStarts.load();
+    if (starts >= kMaxGateRetries) {
+        Log::Error(
+            "[POMELO] Error ConnectorEntry - {} fresh logins from the gate went unanswered; "
+            "no more attempts",
+            starts);
+        return;
+    }
+    Log::Warning(
+        "[POMELO] Error ConnectorEntry - the connector did not answer; a fresh login from "
+        "the gate in {} s (attempt {} of {})",
+        kRetryDelaySeconds, starts + 1, kMaxGateRetries);
+    AfterRetryDelay(std::string(kConnectorRetry), [current](State& self) {
+        if (!self.Current(current)) return;
+        ++self.freshStarts;
+        self.Restart();
+    });
+}
+
 void PomeloManager::State::GateConnected(const std::shared_ptr<PomeloClient>& gate,
                                          std::uint64_t current) {
     if (!Current(current)) return;
-    gateRetries = 0;
     MetricsManager::LogEvent(std::string(MetricsEvents::kStartQueryGate));
     SendGateQuery(gate, current, GetConfigId(), GateAttempt::First);
 }
@@ -270,8 +341,8 @@ void PomeloManager::State::SendGateQuery(const std::shared_ptr<PomeloClient>& ga
     }
     std::weak_ptr<State> weak = weak_from_this();
     std::weak_ptr<PomeloClient> weakGate = gate;
-    gate->request(
-        kGateRoute, body,
+    gate->requestWithin(
+        RoadTimeout(), kGateRoute, body,
         [weak, current, attempt, weakGate](Json reply) {
             if (auto self = weak.lock())
                 self->GateReply(current, attempt, weakGate, std::move(reply));
@@ -288,6 +359,13 @@ void PomeloManager::State::GateReply(std::uint64_t current, GateAttempt attempt,
         return;
     }
     const int code = GetValue<std::int32_t>(codeNode, "code");
+    if (Is(code, Code::Error)) {
+        // No answer: the query was not sent, its connection closed, or its bound passed.
+        Log::Error("[POMELO] Error QueryGate. Response code: {}", RequestManager::CodeName(code));
+        GateConnectFailed(current);
+        return;
+    }
+    gateRetries = 0;  // the gate answers
     StartSceneHooks hooks;
     {
         std::lock_guard lock(m);
@@ -348,18 +426,26 @@ void PomeloManager::State::ConnectorStep(std::uint64_t current, const JsonPtr& g
     }
     std::weak_ptr<State> weak = weak_from_this();
     Connect(host, static_cast<std::uint16_t>(port.value), current,
-            [weak, current, gate](std::shared_ptr<PomeloClient> client) {
+            [weak, current, gate](std::shared_ptr<PomeloClient> client, Reached reached) {
                 auto self = weak.lock();
                 if (!self) return;
                 if (client)
                     self->ConnectorConnected(client, current);
                 else
-                    self->ConnectorConnectFailed(current, gate);
+                    self->ConnectorConnectFailed(current, gate, reached);
             });
 }
 
-void PomeloManager::State::ConnectorConnectFailed(std::uint64_t current, const JsonPtr& gate) {
+void PomeloManager::State::ConnectorConnectFailed(std::uint64_t current, const JsonPtr& gate,
+                                                  Reached reached) {
     if (!Current(current)) return;
+    if (reached == Reached::NoHandshake) {
+        // It took the connection and then did not accept the handshake.
+        Log::Warning(
+            "[POMELO] Error ConnectorConnect - the connector did not accept the handshake");
+        RetryFromGate(current);
+        return;
+    }
     if (connectorReached.load()) {
         Log::Warning("[POMELO] Error ConnectorConnect - the connector cannot be reached");
         return;
@@ -391,8 +477,8 @@ void PomeloManager::State::ConnectorConnected(const std::shared_ptr<PomeloClient
     connectorRetries = 0;
     MetricsManager::LogEvent(std::string(MetricsEvents::kStartConnectorEntry));
     std::weak_ptr<State> weak = weak_from_this();
-    connector->request(
-        kEntryRoute, BuildEntry(),
+    connector->requestWithin(
+        RoadTimeout(), kEntryRoute, BuildEntry(),
         [weak, current](Json reply) {
             if (auto self = weak.lock()) self->EntryReply(current, std::move(reply));
         },
@@ -445,6 +531,7 @@ void PomeloManager::State::EntryReply(std::uint64_t current, Json reply) {
     if (!AcceptedEntryCode(code)) {
         Log::Error("[POMELO] Error ConnectorEntry. Response code: {}",
                    RequestManager::CodeName(code));
+        if (Is(code, Code::Error)) RetryFromGate(current);
         return;
     }
     MetricsManager::LogEvent(std::string(MetricsEvents::kEndConnectorEntry));
@@ -466,15 +553,15 @@ void PomeloManager::State::GetGameData() {
     std::weak_ptr<State> weak = weak_from_this();
     Json init = Json::Object();
     init.Set("configMd5", Json::String(std::move(configMd5)));
-    connector->request(
-        kInitGameRoute, init,
+    connector->requestWithin(
+        RoadTimeout(), kInitGameRoute, init,
         [weak, current](Json reply) {
             if (auto self = weak.lock())
                 self->LoginDataReply(current, kInitGameRoute, self->values->init, std::move(reply));
         },
         Dispatch::IoThread);
-    connector->request(
-        kPostInitGameRoute, Json::Object(),
+    connector->requestWithin(
+        RoadTimeout(), kPostInitGameRoute, Json::Object(),
         [weak, current](Json reply) {
             if (auto self = weak.lock())
                 self->LoginDataReply(current, kPostInitGameRoute, self->values->postInit,
@@ -486,6 +573,12 @@ void PomeloManager::State::GetGameData() {
 void PomeloManager::State::LoginDataReply(std::uint64_t current, std::string_view route,
                                           Value& value, Json reply) {
     if (!Current(current)) return;  // the connection of an earlier login
+    if (Unanswered(reply)) {
+        Log::Error("[POMELO] Error GetServerData with route {} . Response code: {}", route,
+                   RequestManager::CodeName(static_cast<int>(Code::Error)));
+        RetryFromGate(current);
+        return;
+    }
     const Json* codeNode = reply.Find("code");
     const Json* msg = reply.Find("msg");
     if (!codeNode || !msg) {
@@ -499,6 +592,7 @@ void PomeloManager::State::LoginDataReply(std::uint64_t current, std::string_vie
                    RequestManager::CodeName(code));
         return;
     }
+    if (&value == &values->init) freshStarts = 0;  // the login went through
     JsonPtr document = engine::Share(std::move(reply));
     value.Set(JsonPtr(document, document->Find("msg")));
 }
@@ -522,6 +616,8 @@ void PomeloManager::State::Closed(std::uint64_t serial, bool isKicked) {
         std::lock_guard lock(m);
         if (serial != clientSerial || !client) return;  // not the current connection
     }
+    // After a kick only the player starts the next login (the kick popup's button).
+    if (isKicked) EndRoad();
     ReportClose(isKicked);
 }
 
@@ -606,6 +702,7 @@ void PomeloManager::GetGameData() {
 }
 
 void PomeloManager::Disconnect() {
+    state_->EndRoad();
     state_->Disconnect();
 }
 
@@ -656,6 +753,11 @@ void PomeloManager::SetClientOptions(PomeloClient::Options options) {
     state_->options = options;
 }
 
+void PomeloManager::SetRoadTimeout(std::chrono::milliseconds bound) {
+    std::lock_guard lock(state_->m);
+    state_->roadTimeout = bound;
+}
+
 std::filesystem::path PomeloManager::persistentConfigIdPath() const {
     return state_->cache.idPath();
 }
@@ -677,6 +779,11 @@ void PomeloManager::SetCloseReport(CloseReport report) {
 void PomeloManager::SetSocialTokenSource(SocialTokenSource source) {
     std::lock_guard lock(state_->m);
     state_->socialToken = std::move(source);
+}
+
+void PomeloManager::SetBeforeConnect(std::function<void()> hook) {
+    std::lock_guard lock(state_->m);
+    state_->beforeConnect = std::move(hook);
 }
 
 int PomeloManager::gateRetries() const {

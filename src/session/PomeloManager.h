@@ -7,9 +7,16 @@
 //   call, `GetGameData()` -> "city.cityHandler.initGame" -> `InitData` and
 //   "city.cityHandler.postInitGame" -> `PostInitData`.
 // Each step logs its analytics event through `MetricsManager` and each failure one line that
-// begins "[POMELO] Error ". A failed gate connection is retried 2 s later, at most 20 times in a
-// row; on the first login of the run so is a failed connector connection. A new `InitGame`
-// supersedes the road before it: what the old road still had pending is dropped.
+// begins "[POMELO] Error ". Nothing on the road waits forever: the handshakes and the road's own
+// requests (the gate query, the entry, the two login-data requests) are bounded (10 s unless set
+// otherwise), and a step that gets no answer (no handshake, a bound passed, a connection closed
+// under a request) is retried. On the gate it is a failed gate connection: retried 2 s later, at
+// most 20 times in a row (the count starts again once the gate answers a query). On the connector
+// it is a fresh login from the gate 2 s later, at most 20 in a row (the count starts again once
+// init data arrives); a connector that cannot be reached at all is retried on the first login of
+// the run as well. A new `InitGame` supersedes the road before it: what the old road still had
+// pending is dropped, and it never touches the newer road's connection. `Disconnect` and a kick
+// end the road too: after them only a new login starts one.
 //
 // Published values replay their last document to late subscribers; each subscriber names its
 // thread (the hub: the main thread). The configuration is cached in the persistent data folder as
@@ -34,6 +41,7 @@
 #include "engine/ReplayValue.h"
 #include "session/PomeloClient.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -59,6 +67,8 @@ public:
     static constexpr std::uint16_t kGatePort = 3014;
     static constexpr int kMaxGateRetries = 20;
     static constexpr double kRetryDelaySeconds = 2.0;
+    // The bound of the road's own requests, like the connection attempt's.
+    static constexpr std::chrono::milliseconds kRoadTimeout{10000};
     static constexpr std::string_view kInstallIdKey = "newUid";
     static constexpr std::string_view kEmptyConfigId = "EMPTY";
     static constexpr std::string_view kPlatformName = "android";
@@ -101,7 +111,8 @@ public:
     void InitGame(std::optional<LoginParams> loginParams = std::nullopt);
     // Sends the two login-data requests on the current client. Any thread.
     void GetGameData();
-    // Closes the current client without a close report; `Client` keeps the closed client.
+    // Closes the current client without a close report and ends the login road (nothing it still
+    // waits for is retried); `Client` keeps the closed client.
     void Disconnect();
     // The close report of the current client: `Client` becomes none, the watchdog is told.
     void OnSocketConnectionClosed(bool isKicked);
@@ -122,6 +133,8 @@ public:
     // How connections are made (the dispatch is always the I/O thread: these are the session's
     // own steps).
     void SetClientOptions(PomeloClient::Options options);
+    // The bound of the gate query, the entry and the login-data requests (0: none).
+    void SetRoadTimeout(std::chrono::milliseconds bound);
     std::filesystem::path persistentConfigIdPath() const;
     std::filesystem::path persistentConfigPath() const;
 
@@ -129,6 +142,9 @@ public:
     void SetStartSceneHooks(StartSceneHooks hooks);
     void SetCloseReport(CloseReport report);
     void SetSocialTokenSource(SocialTokenSource source);
+    // Runs on the step's thread each time a road is about to connect (tests that hold a road
+    // there to reproduce races).
+    void SetBeforeConnect(std::function<void()> hook);
 
     // --- state, for the watchdog and tests
     int gateRetries() const;

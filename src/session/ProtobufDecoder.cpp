@@ -72,9 +72,37 @@ std::string_view FieldNameByTag(const Json& proto, std::uint32_t tag) {
 
 }  // namespace
 
+const ProtobufDecoder::Resolved* ProtobufDecoder::Cache::Find(const Json* proto,
+                                                              std::uint32_t tag) const {
+    auto at = fields_.find(Key{proto, tag});
+    return at == fields_.end() ? nullptr : &at->second;
+}
+
+void ProtobufDecoder::Cache::Add(const Resolved& resolved) {
+    if (fields_.size() < kLimit) fields_.emplace(Key{resolved.proto, resolved.tag}, resolved);
+}
+
+std::size_t ProtobufDecoder::Cache::FieldCount(const Json& proto) {
+    auto at = counts_.find(&proto);
+    if (at != counts_.end()) return at->second;
+    std::size_t n = 0;
+    for (const auto& m : proto.Members()) n += !m.key.starts_with("__");
+    if (counts_.size() < kLimit) counts_.emplace(&proto, n);
+    return n;
+}
+
 const ProtobufDecoder::Resolved* ProtobufDecoder::Resolve(const Json& proto, std::uint32_t tag) {
     for (const auto& r : resolved_)
         if (r.proto == &proto && r.tag == tag) return &r;
+    if (cache_) {
+        if (const Resolved* known = cache_->Find(&proto, tag)) {
+            if (resolved_.size() < kResolvedLimit) {
+                resolved_.push_back(*known);
+                return &resolved_.back();
+            }
+            return known;
+        }
+    }
     Resolved r;
     r.proto = &proto;
     r.tag = tag;
@@ -92,6 +120,7 @@ const ProtobufDecoder::Resolved* ProtobufDecoder::Resolve(const Json& proto, std
     r.field = *field;
     if (field->type == ProtoType::Message)
         r.nested = ProtoField::FindMessage(protos_, proto, field->typeName);
+    if (cache_) cache_->Add(r);
     // Bounded, so a body full of distinct tags cannot make every lookup slow.
     if (resolved_.size() >= kResolvedLimit) {
         spare_ = r;
@@ -106,10 +135,18 @@ bool ProtobufDecoder::Fail(std::string why) {
     return false;
 }
 
+bool ProtobufDecoder::Spend(std::size_t count) {
+    if (count > left_) return Fail(fmt::format("more than {} values", maxNodes_));
+    left_ -= count;
+    return true;
+}
+
 bool ProtobufDecoder::Message(const Json& proto, std::span<const std::uint8_t> bytes,
                               std::size_t depth, Json& out) {
     if (depth > Json::kMaxDepth) return Fail("messages nested too deep");
+    if (!Spend(1)) return false;
     out = Json::Object();
+    if (cache_) out.Reserve(cache_->FieldCount(proto));
     Cursor in{bytes};
     while (in.left() > 0) {
         auto key = in.varint32();
@@ -128,44 +165,45 @@ bool ProtobufDecoder::Message(const Json& proto, std::span<const std::uint8_t> b
                 case ProtoType::UInt32: {
                     auto v = in.varint32();
                     if (!v) return false;
-                    value = Json::Number(*v);
+                    value.AssignNumber(static_cast<std::uint64_t>(*v));
                     return true;
                 }
                 case ProtoType::SInt32:
                 case ProtoType::Int32: {
                     auto v = in.varint32();
                     if (!v) return false;
-                    value = Json::Number(Decoder::unzigzag32(*v));
+                    value.AssignNumber(static_cast<std::int64_t>(Decoder::unzigzag32(*v)));
                     return true;
                 }
                 case ProtoType::UInt64: {
                     auto v = in.varint64();
                     if (!v) return false;
-                    value = Json::Number(*v);
+                    value.AssignNumber(static_cast<std::uint64_t>(*v));
                     return true;
                 }
                 case ProtoType::SInt64: {
                     auto v = in.varint64();
                     if (!v) return false;
-                    value = Json::Number(Decoder::unzigzag64(*v));
+                    value.AssignNumber(static_cast<std::int64_t>(Decoder::unzigzag64(*v)));
                     return true;
                 }
                 case ProtoType::Float: {
                     auto v = in.little(4);
                     if (!v) return false;
-                    value = Json::Number(std::bit_cast<float>(static_cast<std::uint32_t>(*v)));
+                    value.AssignNumber(std::bit_cast<float>(static_cast<std::uint32_t>(*v)));
                     return true;
                 }
                 case ProtoType::Double: {
                     auto v = in.little(8);
                     if (!v) return false;
-                    value = Json::Number(std::bit_cast<double>(*v));
+                    value.AssignNumber(std::bit_cast<double>(*v));
                     return true;
                 }
                 case ProtoType::String: {
                     auto part = in.delimited();
                     if (!part) return false;
-                    value = Json::String(std::string(part->begin(), part->end()));
+                    value.AssignString(std::string_view(reinterpret_cast<const char*>(part->data()),
+                                                        part->size()));
                     return true;
                 }
                 case ProtoType::Message: {
@@ -182,26 +220,30 @@ bool ProtobufDecoder::Message(const Json& proto, std::span<const std::uint8_t> b
         };
         auto truncated = [&] { return Fail(fmt::format("field \"{}\" runs past the end", name)); };
 
+        // A message-typed value counts itself when it is made.
+        const bool scalar = field->type != ProtoType::Message;
         if (field->option != ProtoOption::Repeated) {
-            Json value;
-            if (!read(value)) return truncated();
-            out.Set(std::string(name), std::move(value));
+            if (scalar && !Spend(1)) return false;
+            // Read into its place; a failure fails the whole body, so a half-read value never
+            // leaves this decoder.
+            if (!read(out.Set(std::string(name), Json()))) return truncated();
             continue;
         }
         Json* list = out.Find(name);
-        if (!list || !list->IsArray()) list = &out.Set(std::string(name), Json::Array());
+        if (!list || !list->IsArray()) {
+            if (!Spend(1)) return false;
+            list = &out.Set(std::string(name), Json::Array());
+        }
         if (field->simple()) {
             auto count = in.varint32();
             if (!count || *count > in.left() / SmallestElement(field->type)) return truncated();
-            for (std::uint32_t i = 0; i < *count; ++i) {
-                Json value;
-                if (!read(value)) return truncated();
-                list->Push(std::move(value));
-            }
+            if (!Spend(*count)) return false;
+            if (list->Empty()) list->Reserve(*count);
+            for (std::uint32_t i = 0; i < *count; ++i)
+                if (!read(list->Push(Json()))) return truncated();
         } else {
-            Json value;
-            if (!read(value)) return truncated();
-            list->Push(std::move(value));
+            if (scalar && !Spend(1)) return false;
+            if (!read(list->Push(Json()))) return truncated();
         }
     }
     return true;
@@ -210,6 +252,7 @@ bool ProtobufDecoder::Message(const Json& proto, std::span<const std::uint8_t> b
 std::optional<Json> ProtobufDecoder::decode(const Json& proto,
                                             std::span<const std::uint8_t> bytes) {
     error_.clear();
+    left_ = maxNodes_;
     Json out;
     if (!proto.IsObject()) {
         Fail("the proto is not an object");

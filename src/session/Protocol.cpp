@@ -30,7 +30,12 @@ Protocol::Protocol(PomeloClient& pc, asio::io_context& io, asio::ip::tcp::socket
           socket, [this](std::vector<std::uint8_t> bytes) { processMessage(std::move(bytes)); },
           [this](const boost::system::error_code& error) { onDisconnect(error); }),
       handshake_(*this),
-      heartBeatService_(*this, clock, io.get_executor(), heartbeatTimer) {}
+      heartBeatService_(*this, clock, io.get_executor(), heartbeatTimer),
+      handshakeTimer_(io) {
+    transporter_.setMaximumBodyLength(
+        pc.options().maxPackageSize,
+        [this](std::span<const std::uint8_t> start) { processRefused(start); });
+}
 
 void Protocol::send(PackageType type) {
     sendPackage(PackageProtocol::encode(type));
@@ -64,17 +69,44 @@ void Protocol::start(const Json& user, HandshakeCallback callback, Dispatch wher
     transporter_.start();
     handshake_.request(user, std::move(callback), where);
     state_.store(ProtocolState::handshaking, std::memory_order_release);
+    const auto bound = pc_.options().handshakeTimeout;
+    if (bound.count() > 0) {
+        handshakeTimer_.expires_after(bound);
+        handshakeTimer_.async_wait([this](const boost::system::error_code& error) {
+            if (!error) handshakeTimedOut();
+        });
+    }
+}
+
+void Protocol::handshakeTimedOut() {
+    if (state() != ProtocolState::handshaking) return;
+    engine::Log::Warning("Handshake: not accepted within {} ms; closing the connection",
+                         pc_.options().handshakeTimeout.count());
+    pc_.disconnect(false);
+}
+
+void Protocol::processRefused(std::span<const std::uint8_t> start) {
+    if (start.size() < PackageProtocol::HEADER_LENGTH ||
+        static_cast<PackageType>(start[0]) != PackageType::PKG_DATA ||
+        state() != ProtocolState::working)
+        return;
+    heartBeatService_.resetTimeout();
+    pc_.processRefused(start.subspan(PackageProtocol::HEADER_LENGTH));
 }
 
 void Protocol::processMessage(std::vector<std::uint8_t> bytes) {
-    auto package = PackageProtocol::decode(std::move(bytes));
-    if (!package) return;
-    switch (package->type) {
+    if (bytes.size() < PackageProtocol::HEADER_LENGTH) {
+        (void)PackageProtocol::decode(std::span<const std::uint8_t>(bytes));  // logs it
+        return;
+    }
+    // The body is read where the transport assembled it, never copied or moved down.
+    const std::span<const std::uint8_t> body =
+        std::span<const std::uint8_t>(bytes).subspan(PackageProtocol::HEADER_LENGTH);
+    switch (static_cast<PackageType>(bytes[0])) {
         case PackageType::PKG_HANDSHAKE: {
             if (state() != ProtocolState::handshaking) return;
-            const std::string_view text(reinterpret_cast<const char*>(package->body.data()),
-                                        package->body.size());
-            processHandshakeData(Json::Parse(text).value);
+            const std::string_view text(reinterpret_cast<const char*>(body.data()), body.size());
+            processHandshakeData(Json::Parse(text, MessageProtocol::NodeBudget(text.size())).value);
             return;
         }
         case PackageType::PKG_HANDSHAKE_ACK:
@@ -85,7 +117,7 @@ void Protocol::processMessage(std::vector<std::uint8_t> bytes) {
         case PackageType::PKG_DATA:
             if (state() != ProtocolState::working) return;
             heartBeatService_.resetTimeout();
-            pc_.processMessage(package->body);
+            pc_.processMessage(body);
             return;
         case PackageType::PKG_KICK:
             pc_.disconnect(true);
@@ -110,6 +142,7 @@ void Protocol::processHandshakeData(Json reply) {
     if (seconds >= 1) heartBeatService_.start();
     send(PackageType::PKG_HANDSHAKE_ACK);
     state_.store(ProtocolState::working, std::memory_order_release);
+    handshakeTimer_.cancel();
     handshake_.invokeCallback(HandshakeOutcome::Accepted, std::move(accepted->user));
 }
 
@@ -122,6 +155,7 @@ void Protocol::onDisconnect(const boost::system::error_code& error) {
 void Protocol::close() {
     transporter_.close();
     heartBeatService_.stop();
+    handshakeTimer_.cancel();
     state_.store(ProtocolState::closed, std::memory_order_release);
 }
 

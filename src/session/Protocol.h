@@ -2,8 +2,13 @@
 // heartbeat, and the dispatch of every whole package the transporter cuts.
 //
 // States: `start` (connected, nothing sent) to `handshaking` (request sent) to `working` (reply
-// accepted, acknowledgement sent; data and heartbeats flow) to `closed` (final). A refused
-// handshake stays in `handshaking` until the client closes.
+// accepted, acknowledgement sent; data and heartbeats flow) to `closed` (final). A handshake that
+// is not accepted within the client's `handshakeTimeout` (no reply, or a refused one) closes the
+// client as a close of its own (`isKicked` false), so a server that accepts the connection and
+// then says nothing cannot hold the client forever.
+//
+// Packages over the client's `maxPackageSize` are refused by the transporter; a refused data
+// package still counts as a sign of life, and a refused response fails its request.
 //
 // Threads: package dispatch, the handshake and `close` run on the client's I/O thread. `state`
 // and the `send` family are safe from any thread: a send from another thread is handed to the
@@ -25,6 +30,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include <atomic>
 #include <cstdint>
@@ -73,6 +79,8 @@ public:
 
 private:
     void processHandshakeData(engine::Json reply);
+    void processRefused(std::span<const std::uint8_t> start);
+    void handshakeTimedOut();
     void onDisconnect(const boost::system::error_code& error);
 
     PomeloClient& pc_;
@@ -82,6 +90,7 @@ private:
     Transporter transporter_;
     HandShakeService handshake_;
     HeartBeatService heartBeatService_;
+    boost::asio::steady_timer handshakeTimer_;
 };
 
 }  // namespace zolt

@@ -97,6 +97,14 @@ public:
     // Runs `work` now, or keeps it behind what is held.
     void InArrivalOrder(std::function<void()> work);
 
+    // The world map's cell subscription (map/MapRequests.cpp), each waiting at most about 6 s:
+    // "map.mapHandler.subscribe" {"zones": [ids], "firstSubscribe": true only when asked} and
+    // "map.mapHandler.unSubscribe" {"zones": [ids], "lastUnsubscribe": true only when asked}.
+    engine::Routine SubscribeOnMapZone(engine::Json zones, Response& response,
+                                       bool isFirstSubscribe);
+    engine::Routine UnsubscribeOnMapZone(engine::Json zones, Response& response,
+                                         bool isLastUnsubscribe);
+
     // The shape of every request operation: sends `body` (an object) on `route` and waits; the
     // reply is stored with `Response::Set`. `response` must outlive the routine's wait (keep it
     // in the awaiting routine's frame); the routine owns copies of the route and body.
@@ -124,6 +132,36 @@ public:
     engine::Routine RequestHelp(std::string type, Response& response);
     // The black market (core/GameManagerBlackMarket.cpp): "city.blackMarketHandler.init" with {}.
     engine::Routine RequestNewBlackMarketItem(Response& response);
+    // The alliance's membership and management (alliance/AllianceRequests.cpp): every value
+    // travels as a JSON string, numbers as their decimal digits; a request without keys sends {}.
+    // Membership: "city.cityHandler.getAlliance", "city.cityHandler.getAllianceMembers",
+    // "city.cityHandler.getAlliances"; "city.allianceHandler.getByName" {"name"}, "checkName"
+    // {"name"}, "checkAcronym" {"acronym"}, "createAlliance" {"name", "acronym"}, "join" {"id"}
+    // or {"allianceAcronym"}, "leave".
+    engine::Routine RequestGetAlliance(Response& response);
+    engine::Routine RequestAllianceMembers(Response& response);
+    engine::Routine RequestGetJoinAlliances(Response& response);
+    engine::Routine RequestGetJoinAlliancesByName(std::string key, Response& response);
+    engine::Routine CheckAllianceName(std::string name, Response& response);
+    engine::Routine CheckAllianceAcronym(std::string allianceAcronym, Response& response);
+    engine::Routine CreateAlliance(std::string allianceName, std::string allianceAcronym,
+                                   Response& response);
+    engine::Routine RequestJoinAlliance(std::int32_t id, Response& response);
+    engine::Routine RequestJoinAlliance(std::string allianceAcronym, Response& response);
+    engine::Routine LeaveAlliance(Response& response);
+    // Management, all on "city.allianceHandler.": "kick" {"memberId"}, "setUserRank"
+    // {"memberId", "newRank"}, "setStatus" {"status"}, "invites", "applications",
+    // "allianceManagement" {"action", "userId"}, "playerManagement" {"action", "allianceId"}.
+    engine::Routine KickAllianceMember(std::int32_t memberId, Response& response);
+    engine::Routine SetAllianceUserRank(std::int32_t memberId, std::int32_t newRank,
+                                        Response& response);
+    engine::Routine SetAllianceStatus(std::string status, Response& response);
+    engine::Routine GetAllianceInvites(Response& response);
+    engine::Routine GetAllianceApplications(Response& response);
+    engine::Routine AllianceMemberManagement(std::string action, std::int32_t userId,
+                                             Response& response);
+    engine::Routine AlliancePlayerManagement(std::string action, std::int32_t allianceId,
+                                             Response& response);
 
 private:
     RequestManager() = default;

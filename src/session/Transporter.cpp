@@ -1,5 +1,6 @@
 #include "session/Transporter.h"
 
+#include "engine/Log.h"
 #include "session/PackageProtocol.h"
 
 #include <boost/asio/buffer.hpp>
@@ -17,7 +18,13 @@ Transporter::Transporter(asio::ip::tcp::socket& socket, MessageProcesser message
                          DisconnectCallback onDisconnect)
     : socket_(socket),
       messageProcesser_(std::move(messageProcesser)),
-      onDisconnect_(std::move(onDisconnect)) {}
+      onDisconnect_(std::move(onDisconnect)),
+      maxBodyLength_(PackageProtocol::MaxBodyLength) {}
+
+void Transporter::setMaximumBodyLength(std::size_t maxBodyLength, RefusedProcesser onRefused) {
+    maxBodyLength_ = maxBodyLength;
+    onRefused_ = std::move(onRefused);
+}
 
 void Transporter::start() {
     if (transportState_ == TransportState::closed || receiving_) return;
@@ -59,16 +66,43 @@ std::size_t Transporter::ReadHead(std::span<const std::uint8_t> bytes) {
 
     headOffset_ = 0;
     pkgLength_ = PackageProtocol::bodyLength(headBuffer_.data());
+    transportState_ = TransportState::readBody;
+    if (pkgLength_ > maxBodyLength_) {
+        engine::Log::Warning(
+            "Refused a package of {} bytes (type {}): over the maximum package size of {} bytes",
+            pkgLength_, headBuffer_[0], maxBodyLength_);
+        refusing_ = true;
+        skipped_ = 0;
+        refusedStart_.assign(headBuffer_.begin(), headBuffer_.end());
+        return take;
+    }
     buffer_.clear();
     buffer_.reserve(HeadLength + std::min(pkgLength_, InitialBodyReserve));
     buffer_.insert(buffer_.end(), headBuffer_.begin(), headBuffer_.end());
-    transportState_ = TransportState::readBody;
     // An empty body is whole already: delivered now, not when more bytes come.
     if (pkgLength_ == 0) Deliver();
     return take;
 }
 
+std::size_t Transporter::SkipBody(std::span<const std::uint8_t> bytes) {
+    const std::size_t take = std::min(bytes.size(), pkgLength_ - skipped_);
+    const std::size_t kept = refusedStart_.size() - HeadLength;  // at most RefusedKeep
+    const std::size_t keep = std::min(take, RefusedKeep - kept);
+    refusedStart_.insert(refusedStart_.end(), bytes.begin(), bytes.begin() + keep);
+    skipped_ += take;
+    if (skipped_ == pkgLength_) {
+        std::vector<std::uint8_t> start = std::move(refusedStart_);
+        refusedStart_ = {};
+        refusing_ = false;
+        pkgLength_ = 0;
+        transportState_ = TransportState::readHead;
+        if (onRefused_) onRefused_(start);
+    }
+    return take;
+}
+
 std::size_t Transporter::ReadBody(std::span<const std::uint8_t> bytes) {
+    if (refusing_) return SkipBody(bytes);
     const std::size_t total = HeadLength + pkgLength_;
     const std::size_t take = std::min(bytes.size(), total - buffer_.size());
     if (buffer_.size() + take > buffer_.capacity())
@@ -122,6 +156,8 @@ void Transporter::close() {
     buffer_ = {};
     headOffset_ = 0;
     pkgLength_ = 0;
+    refusing_ = false;
+    refusedStart_ = {};
     // The package in flight stays until its write completes; the rest go now.
     while (outbox_.size() > (writing_ ? 1u : 0u)) outbox_.pop_back();
 }

@@ -12,6 +12,11 @@
 // that claims 16 MB costs memory only for bytes that really came; a package up to 64 KiB is
 // still assembled in one allocation of its exact size.
 //
+// A package whose header claims a body over the maximum (a setting of the client) is refused as
+// malformed: one log line, its body bytes are read and dropped as they come (only its first
+// bytes are kept), and `onRefused` gets those, so the owner can answer a request whose reply it
+// was. The packages after it are cut as usual.
+//
 // Sends are queued and written one at a time (a socket takes one write in flight), so packages
 // from several threads never interleave. A receive or send error, or the server's close, is
 // reported once through `onDisconnect`; after `close` nothing more is processed or reported.
@@ -43,6 +48,9 @@ public:
     // The connection ended from outside: `error` is boost::asio::error::eof for the server's
     // orderly close, another code for a failed receive or send.
     using DisconnectCallback = std::function<void(const boost::system::error_code& error)>;
+    // A refused package: its 4 header bytes and at most RefusedKeep body bytes.
+    using RefusedProcesser = std::function<void(std::span<const std::uint8_t> start)>;
+    static constexpr std::size_t RefusedKeep = 16;
 
     struct StateObject {
         static constexpr std::size_t BufferSize = 1024;
@@ -53,6 +61,10 @@ public:
                 DisconnectCallback onDisconnect);
     Transporter(const Transporter&) = delete;
     Transporter& operator=(const Transporter&) = delete;
+
+    // Bodies over `maxBodyLength` bytes are refused (the largest the frame can claim unless set).
+    void setMaximumBodyLength(std::size_t maxBodyLength, RefusedProcesser onRefused);
+    std::size_t maximumBodyLength() const { return maxBodyLength_; }
 
     // Begins receiving (one receive of up to 1024 bytes at a time).
     void start();
@@ -76,6 +88,7 @@ private:
     void Fail(const boost::system::error_code& error);
     std::size_t ReadHead(std::span<const std::uint8_t> bytes);
     std::size_t ReadBody(std::span<const std::uint8_t> bytes);
+    std::size_t SkipBody(std::span<const std::uint8_t> bytes);
     void Deliver();
 
     boost::asio::ip::tcp::socket& socket_;
@@ -87,6 +100,11 @@ private:
     std::size_t headOffset_ = 0;
     std::vector<std::uint8_t> buffer_;  // the package being assembled, header first
     std::size_t pkgLength_ = 0;         // the body length its header claims
+    std::size_t maxBodyLength_;
+    RefusedProcesser onRefused_;
+    bool refusing_ = false;    // the body being read is dropped
+    std::size_t skipped_ = 0;  // body bytes of the refused package read so far
+    std::vector<std::uint8_t> refusedStart_;
     std::deque<std::vector<std::uint8_t>> outbox_;
     bool writing_ = false;
     bool receiving_ = false;

@@ -8,6 +8,7 @@
 #include "core/Resource.h"
 #include "core/UIPowerDisplay.h"
 #include "core/UIResources.h"
+#include "core/support/HubServerFixture.h"
 #include "core/support/PushFixture.h"
 #include "data/NTPTime.h"
 #include "data/Utils.h"
@@ -23,9 +24,9 @@
 #include "support/StepUntil.h"
 #include "ui/UIComponents.h"
 
+#include <gtest/gtest.h>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/udp.hpp>
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
@@ -75,19 +76,11 @@ Expected LastValues() {
     return e;
 }
 
-class PushesPomeloServer : public PomeloServerTest {
+class PushesPomeloServer : public HubServerTest {
 protected:
     void SetUp() override {
-        PomeloServerTest::SetUp();
+        HubServerTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::Preferences::Open(folder.path());
-        ClearModel();
-        ResetPushModel();
-        app.emplace();
-        session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = GameScene::Build();
-        app->Step();
-        GameManager::UnBlockUI();
 
         // The top bar: the resources widget and the power figure, shown.
         engine::GameObject& bar = engine::GameObject::Create("TopBar");
@@ -101,31 +94,12 @@ protected:
 
         Game::Instance().User = std::make_shared<User>(ParseJson(R"({"id": 1, "power": 5})"));
     }
-    void TearDown() override {
-        if (client) client->Dispose();
-        client.reset();
-        app.reset();
-        ResetPushModel();
-        ClearModel();
-        engine::Preferences::Close();
-    }
-
-    // The connection to the connector, made the session's current one, with the hub's handlers
-    // and, on the I/O thread, a count of the pushes as they arrive.
+    // The connection with, on the I/O thread, a count of the pushes as they arrive.
     void Connect() {
         PomeloClient::Options options;
         options.dispatch = Dispatch::IoThread;
-        std::string error;
-        client = PomeloClient::Create(Server().host, Server().connectorPort, {}, options, &error);
-        ASSERT_TRUE(client) << error;
-        std::atomic<bool> accepted{false};
-        ASSERT_TRUE(client->Connect([&](HandshakeOutcome outcome, const Json&) {
-            accepted = outcome == HandshakeOutcome::Accepted;
-        }));
-        ASSERT_TRUE(StepUntil(
-            app->app(), [&] { return accepted.load(); }, 10));
-        session->SetClient(client);
-        hub->DefineGameEventDelegates();
+        HubServerTest::Connect(options);
+        if (HasFatalFailure()) return;
         for (std::string_view route : kRoutes)
             client->on(
                 std::string(route), [this](const Json&) { ++arrived; }, Dispatch::IoThread);
@@ -179,13 +153,8 @@ protected:
         }
     }
 
-    TempFolder folder;
-    std::optional<FreshApp> app;
-    PomeloManager* session = nullptr;
-    GameManager* hub = nullptr;
     UIResources* resources = nullptr;
     UIPowerDisplay* power = nullptr;
-    std::shared_ptr<PomeloClient> client;
     std::atomic<int> arrived{0};
     std::atomic<int> replyCode{-1};
     std::uint32_t lastGold = 0;
@@ -218,7 +187,6 @@ TEST_F(PushesPomeloServer, ABurstWhileTheMainThreadIsBusyOverflowsTheQueueAndLos
         app->app(), [&] { return Settled(); }, 30));
     ExpectTheLastValues();
 }
-
 
 // The game scene's clock query asks a loopback port that never answers, so it waits its whole
 // time-out (real time) and the init data waits with it.
@@ -260,8 +228,7 @@ protected:
     }
 
     boost::asio::io_context io;
-    boost::asio::ip::udp::socket silent{
-        io, {boost::asio::ip::make_address_v4("127.0.0.1"), 0}};
+    boost::asio::ip::udp::socket silent{io, {boost::asio::ip::make_address_v4("127.0.0.1"), 0}};
 };
 
 TEST_F(InitDataPomeloServer, PushesAfterAWaitingInitDataLandAfterIt) {

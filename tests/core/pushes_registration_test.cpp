@@ -66,7 +66,7 @@ class PushRegistration : public PushTest {};
 
 TEST_F(PushRegistration, WithoutAConnectionNothingIsRegistered) {
     std::vector<std::string> families;
-    PushHooks::DefineGameEventDelegatesMap = [&] { families.push_back("map"); };
+    PushHooks::DefineGameEventDelegatesQuests = [&] { families.push_back("quests"); };
     log.Clear();
     hub->DefineGameEventDelegates();
     EXPECT_TRUE(families.empty());

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include "app/TestServer.h"
 #include "data/NTPTime.h"
 #include "data/Utils.h"
 #include "data/UtilsHooks.h"
@@ -229,4 +230,26 @@ TEST_F(NTPTimeTest, DroppedQueryStopsWaitingAtOnceAndReportsNothing) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
     EXPECT_EQ(called, 0);
     EXPECT_EQ(Errors(), 0u);
+}
+
+// The bundled test server's network clock, with an offset of its own: the query gets that
+// offset against this machine's clock (no engine clock here), and logs nothing.
+TEST(NTPTimeBundledServer, AnswersWithTheOffsetItIsStartedWith) {
+    zolt::app::TestServer server;
+    server.SetExtraArguments({"--clock-offset-ms", "-90250"});
+    std::string error;
+    ASSERT_TRUE(server.Start(ZOLT_SOURCE_DIR "/tests/server/run.js", std::chrono::seconds(30),
+                             std::chrono::seconds(300), error))
+        << error;
+    ASSERT_NE(server.sntpPort(), 0);
+    NTPSettings settings;
+    settings.servers = {server.host()};
+    settings.port = server.sntpPort();
+    NTPTime::Configure(settings);
+    LogCapture log;
+    const TimeSpan offset = NTPTime::GetOffset();
+    EXPECT_NEAR(std::chrono::duration<double>(offset).count(), -90.25, 0.2);
+    EXPECT_EQ(log.Count("[Exception]"), 0u);
+    NTPTime::Configure(NTPSettings{});
+    server.Stop();
 }

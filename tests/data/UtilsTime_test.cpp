@@ -180,6 +180,45 @@ TEST_F(UtilsTimeTest, DateTextsInLocalAndUniversalTime) {
     }
 }
 
+TEST_F(UtilsTimeTest, DateTextsInTheCulturesOwnFormsParseLeniently) {
+    // Local wall times in Rome (an hour ahead of universal time in March, two in July).
+    struct Case {
+        const char* culture;
+        const char* text;
+        const char* universal;  // "now" (14:07 universal time) when the text does not parse
+    };
+    const Case cases[] = {
+        {"en-US", "3/5/2019 2:07:09 PM", "5 March - 13:07"},
+        {"en-US", "3/5/2019, 2:07:09 PM", "5 March - 13:07"},
+        {"en-US", "3/5/19 2:07 pm", "5 March - 13:07"},
+        {"en-US", "03/05/2019 02:07 PM", "5 March - 13:07"},
+        {"en-US", "3/5/2019 14:07", "5 March - 13:07"},
+        {"en-US", "7/5/2019 9:30:00 AM", "5 July - 07:30"},
+        {"en-US", "Mar 5, 2019 2:07:09 PM", "5 March - 13:07"},
+        {"en-US", "March 5, 2019 at 2:07 PM", "5 March - 13:07"},
+        {"en-US", "3/5/2019", "4 March - 23:00"},
+        {"en-US", "  3/5/2019\u00a02:07\u202fPM ", "5 March - 13:07"},
+        {"en-GB", "05/03/2019 14:07:09", "5 March - 13:07"},
+        {"en-GB", "5 Mar 2019 14:07", "5 March - 13:07"},
+        {"de-DE", "5.3.2019 14:07", "5 März - 13:07"},
+        {"de-DE", "05.03.2019 14:07:09", "5 März - 13:07"},
+        {"de-DE", "5. März 2019 um 14:07", "5 März - 13:07"},
+        {"fr-FR", "05/03/2019 14:07", "5 mars - 13:07"},
+        {"ja-JP", "2019/03/05 14:07:09", "5 3月 - 13:07"},
+        // Not dates of the culture, or no such day: now.
+        {"en-US", "2/30/2019 2:07 PM", "5 March - 14:07"},
+        {"en-US", "13/5/2019", "5 March - 14:07"},
+        {"en-US", "3/5/2019 2:07:09 PM tomorrow", "5 March - 14:07"},
+        {"en-US", "3/5/2019 25:07", "5 March - 14:07"},
+        {"de-DE", "32.3.2019", "5 März - 14:07"},
+    };
+    for (const auto& c : cases) {
+        SetCulture(c.culture);
+        EXPECT_EQ(Utils::FormatTimeToUniversalFromString(c.text), c.universal)
+            << c.culture << " " << c.text;
+    }
+}
+
 TEST_F(UtilsTimeTest, MonthNamesFollowTheCulture) {
     struct Case {
         const char* culture;

@@ -138,6 +138,21 @@ TEST(Json, NestingDeeperThanTheLimitIsRefused) {
     EXPECT_FALSE(Json::Parse(objects).ok());
 }
 
+TEST(Json, ANodeBudgetRefusesDocumentsThatWouldBuildMore) {
+    // Five values: the object, the array, its two numbers and the null.
+    const std::string_view text = R"({"a":[1,2],"b":null})";
+    EXPECT_TRUE(Json::TryParse(text, 5).ok());
+    LogCapture log;
+    JsonResult over = Json::Parse(text, 4);
+    EXPECT_FALSE(over.ok());
+    EXPECT_EQ(over.error, "more than 4 values in 20 bytes");
+    EXPECT_TRUE(over.value.IsNull());
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_FALSE(Json::TryParse("[[[]]]", 2).ok());
+    EXPECT_TRUE(Json::TryParse("7", 1).ok());
+    EXPECT_FALSE(Json::TryParse("7", 0).ok());
+}
+
 TEST(Json, WriterProducesTheWireTextByteForByte) {
     struct Case {
         const char* in;
@@ -151,10 +166,12 @@ TEST(Json, WriterProducesTheWireTextByteForByte) {
         {R"([1,2,3])", R"([1, 2, 3 ])"},
         {R"([[],{},[1,[2]]])", R"([[ ], {}, [1, [2 ] ] ])"},
         {R"({"n":{"m":[1.50,-0,2E3]}})", R"({"n":{"m":[1.50, -0, 2E3 ]}})"},
-        // The seven escapes, and nothing else escaped: '/', non-ASCII, DEL and other control
-        // characters are written unchanged.
+        // The seven short escapes; the other control characters as \u00XX (lower-case hex);
+        // '/', non-ASCII and DEL unchanged.
         {R"("q\"b\\s\/b\bt\tn\nf\fr\r")", "\"q\\\"b\\\\s/b\\bt\\tn\\nf\\fr\\r\""},
-        {R"("\u00e9\u0001\u007f")", "\"\xC3\xA9\x01\x7F\""},
+        {R"("\u00e9\u0001\u007f")", "\"\xC3\xA9\\u0001\x7F\""},
+        {R"(["\u0000\u000b\u001f\u001a", {"\u0002k":"\u0010"}])",
+         R"(["\u0000\u000b\u001f\u001a", {"\u0002k":"\u0010"} ])"},
         {R"({"k\"ey":"v"})", R"({"k\"ey":"v"})"},
     };
     for (const auto& c : cases) {
@@ -163,6 +180,14 @@ TEST(Json, WriterProducesTheWireTextByteForByte) {
         EXPECT_EQ(j.WrittenSize(), std::string(c.out).size()) << c.in;
     }
     EXPECT_EQ(Json().Write(), "null");
+
+    // Every control character survives the round trip, so a cached document stays readable.
+    std::string all;
+    for (int c = 0; c < 0x20; ++c) all += static_cast<char>(c);
+    Json text = Json::String(all);
+    JsonResult back = Json::TryParse(text.Write());
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_EQ(back.value.Text(), all);
 }
 
 TEST(Json, BuildingApiMakesEveryKind) {

@@ -97,7 +97,7 @@ TEST_F(ReachabilityVerifierTest, RecheckIntervalVerifiesAgainAndLateAnswersAfter
     EXPECT_EQ(seen.back(), S::PendingVerification);
 }
 
-TEST_F(ReachabilityVerifierTest, TcpProbeTellsAListeningHostFromAClosedPort) {
+TEST_F(ReachabilityVerifierTest, TcpProbeTakesAListeningHostOrARefusalForAWorkingNetwork) {
     namespace asio = boost::asio;
     asio::io_context io;
     asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
@@ -107,7 +107,8 @@ TEST_F(ReachabilityVerifierTest, TcpProbeTellsAListeningHostFromAClosedPort) {
     asio::ip::tcp::acceptor other(io, {asio::ip::make_address("127.0.0.1"), 0});
     const int closed = other.local_endpoint().port();
     other.close();
-    EXPECT_EQ(ReachabilityVerifier::ProbeTcp("127.0.0.1", closed, 2), S::Error);
+    // The host refuses: the network works, only the server is down.
+    EXPECT_EQ(ReachabilityVerifier::ProbeTcp("127.0.0.1", closed, 2), S::NetVerified);
     EXPECT_EQ(ReachabilityVerifier::ProbeTcp("", 3014, 2), S::Offline);
     EXPECT_EQ(ReachabilityVerifier::ProbeTcp("127.0.0.1", 70000, 2), S::Offline);
 }

@@ -1,5 +1,7 @@
-// Parse, write, parse again. The written text must parse back to the same document unless a
-// string holds a control character the wire form leaves unescaped; writing is then stable.
+// Parse, write, parse again: the written text parses back to the same document (every control
+// character is escaped) and writing is stable. Parsing with a node budget gives the same
+// document or a refusal, never a document of more values than the budget.
+#include "CountNodes.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 
@@ -9,35 +11,25 @@
 
 using zolt::engine::Json;
 
-namespace {
-
-bool HasBareControl(const Json& j) {
-    auto bare = [](std::string_view s) {
-        for (unsigned char c : s)
-            if (c < 0x20 && c != '\b' && c != '\t' && c != '\n' && c != '\f' && c != '\r')
-                return true;
-        return false;
-    };
-    if (j.IsString()) return bare(j.Text());
-    for (const auto& m : j.Members())
-        if (bare(m.key) || HasBareControl(m.value)) return true;
-    for (const auto& e : j.Elements())
-        if (HasBareControl(e)) return true;
-    return false;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bool quiet = (zolt::engine::Log::SetConsole(false), true);
     (void)quiet;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     auto first = Json::TryParse(text);
-    if (!first.ok()) return 0;
+    const std::size_t budget = size / 4 + 1;
+    auto bounded = Json::TryParse(text, budget);
+    if (!first.ok()) {
+        if (bounded.ok()) std::abort();
+        return 0;
+    }
+    // (A repeated key replaces its value, so a document may count fewer values than it built.)
+    if (bounded.ok() &&
+        (zolt::fuzz::CountNodes(bounded.value) > budget || !(bounded.value == first.value)))
+        std::abort();
+
     std::string written = first.value.Write();
     if (written.size() != first.value.WrittenSize()) std::abort();
     auto second = Json::TryParse(written);
-    if (HasBareControl(first.value)) return 0;
     if (!second.ok() || !(second.value == first.value)) std::abort();
     if (second.value.Write() != written) std::abort();
     (void)first.value.Clone();

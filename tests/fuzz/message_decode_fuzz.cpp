@@ -1,6 +1,7 @@
 // Messages from arbitrary bytes, through a codec with a route dictionary, protos and pending
-// requests: decoding gives a message or nothing, never a crash or an over-read; a response
-// answers its id once.
+// requests: decoding gives a message or nothing, never a crash or an over-read, never more values
+// than the node budget of its bytes; a response answers its id once.
+#include "CountNodes.h"
 #include "FuzzProtos.h"
 #include "engine/Log.h"
 #include "session/MessageProtocol.h"
@@ -26,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint32_t unread = 0;
     auto m = codec.decode(bytes, unread);
     if (m) {
+        // Never more values than the body's budget (the body is at most the whole input).
+        if (fuzz::CountNodes(m->data) > MessageProtocol::NodeBudget(size)) std::abort();
         if (m->type == MessageType::MSG_RESPONSE) {
             if (codec.isPending(m->id)) std::abort();
             std::uint32_t again = 0;

@@ -1,5 +1,5 @@
 'use strict';
-// One pomelo process: the master, or one server (gate, connector, city) when started with the
+// One pomelo process: the master, or one server (gate, connector, city, map) when started with the
 // server's arguments (id=... serverType=... host=... port=... clientPort=... frontend=true), the
 // way pomelo's own starter passes them. run.js starts and stops the whole set.
 //
@@ -31,6 +31,13 @@ app.configure('production|development', 'gate|connector', () => {
     // Half-close after the last package (kick, reply), so it is delivered before the close.
     closeMethod: 'end',
     setNoDelay: true,
+    // A gate that takes the connection and never answers: the client type "test-gate-silent"
+    // gets no handshake reply at all (nor anything after it).
+    handshake(msg, cb) {
+      const type = msg && msg.sys && msg.sys.type;
+      if (app.getServerType() === 'gate' && type === 'test-gate-silent') return;
+      cb(null);
+    },
   });
 });
 
@@ -66,8 +73,10 @@ if (livePushes > 0) {
 }
 
 // The peers each server needs before it is of use: the gate hands out a connector, the
-// connector forwards "city." routes to a city server.
-const needs = { gate: ['connector'], connector: ['city'], city: [], master: [] };
+// connector forwards "city." routes to a city server and "map." routes to a map server, which push
+// through the connector.
+const needs = { gate: ['connector'], connector: ['city', 'map'], city: [], map: ['connector'],
+  master: [] };
 
 function ready() {
   if (!runtime.listening()) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 'use strict';
-// Starts the Pomelo test server: a master and one gate, one connector and one city server, each
-// a child process of this one, all on 127.0.0.1. When every server is up and knows the peers it
+// Starts the Pomelo test server: a master and one gate, one connector, one city and one map
+// server, each a child process of this one, all on 127.0.0.1. When every server is up and knows the peers it
 // needs, writes the ports file (--ports-file) and says "ready". SIGTERM, SIGINT or SIGHUP, the
 // end of --lifetime, or the unexpected end of any server stops everything and removes the ports
 // file. A server whose parent goes away ends itself (see app.js), so nothing is left behind.
@@ -10,16 +10,19 @@
 //   node run.js --free-ports --ports-file F --lifetime 3600
 //
 // Options: --gate-port N, --connector-port N, --master-port N, --connector-rpc-port N,
-// --city-rpc-port N (0: a free port), --free-ports (every port free), --ports-file PATH,
+// --city-rpc-port N, --map-rpc-port N (0: a free port), --free-ports (every port free), --ports-file PATH,
 // --lifetime SECONDS (0: until stopped), --heartbeat SECONDS, --data DIR, --start-timeout SECONDS,
 // --init-delay-ms N (the init data's reply waits N ms, so the post-init reply comes first),
 // --live-pushes SECONDS (every client that has its init data gets gold, resources and power
-// pushes at that interval; 0, the default unless ZOLT_LIVE_PUSHES says otherwise: none).
+// pushes at that interval; 0, the default unless ZOLT_LIVE_PUSHES says otherwise: none),
+// --sntp-port N (the network clock's UDP port; 0, the default: a free one), --clock-offset-ms N
+// (how far the network clock is from this machine's, may be negative; default 0).
 
 const childProcess = require('child_process');
 const fs = require('fs');
 const net = require('net');
 const path = require('path');
+const sntp = require('./lib/sntp');
 
 const HOST = '127.0.0.1';
 const APP = path.join(__dirname, 'app.js');
@@ -43,6 +46,7 @@ function readConfig() {
     connector: servers.connector[0].clientPort,
     connectorRpc: servers.connector[0].port,
     cityRpc: servers.city[0].port,
+    mapRpc: servers.map[0].port,
   };
 }
 
@@ -56,10 +60,13 @@ function parseArgs(argv) {
     startTimeout: 20,
     initDelayMs: 0,
     livePushes: Number(process.env.ZOLT_LIVE_PUSHES || 0) || 0,
+    sntpPort: 0,
+    clockOffsetMs: 0,
   };
   const portOption = {
     '--gate-port': 'gate', '--connector-port': 'connector', '--master-port': 'master',
     '--connector-rpc-port': 'connectorRpc', '--city-rpc-port': 'cityRpc',
+    '--map-rpc-port': 'mapRpc',
   };
   const number = (name, text) => {
     const n = Number(text);
@@ -86,6 +93,15 @@ function parseArgs(argv) {
       opts.heartbeat = number(arg, argv[++i]);
     } else if (arg === '--live-pushes') {
       opts.livePushes = number(arg, argv[++i]);
+    } else if (arg === '--sntp-port') {
+      opts.sntpPort = number(arg, argv[++i]);
+      if (opts.sntpPort > 65535) fail(`${arg}: no such port ${opts.sntpPort}`);
+    } else if (arg === '--clock-offset-ms') {
+      const text = argv[++i];
+      opts.clockOffsetMs = Number(text);
+      if (text === undefined || !Number.isInteger(opts.clockOffsetMs)) {
+        fail(`${arg} needs a whole number of milliseconds, not ${text}`);
+      }
     } else if (arg === '--start-timeout') {
       opts.startTimeout = Math.max(1, number(arg, argv[++i]));
     } else if (arg === '--init-delay-ms') {
@@ -151,6 +167,8 @@ function serverArgs(name, ports) {
       return ['mode=stand-alone'];
     case 'city':
       return ['id=city-server-1', `host=${HOST}`, `port=${ports.cityRpc}`, 'serverType=city'];
+    case 'map':
+      return ['id=map-server-1', `host=${HOST}`, `port=${ports.mapRpc}`, 'serverType=map'];
     case 'connector':
       return ['id=connector-server-1', `host=${HOST}`, `port=${ports.connectorRpc}`,
         `clientHost=${HOST}`, `clientPort=${ports.connector}`, 'frontend=true',
@@ -213,7 +231,7 @@ function withTimeout(promise, seconds, what) {
 
 async function startAll(ports, opts) {
   await withTimeout(startServer('master', ports, opts), opts.startTimeout, 'master');
-  await withTimeout(Promise.all(['city', 'connector', 'gate'].map((n) => startServer(n, ports, opts))),
+  await withTimeout(Promise.all(['city', 'map', 'connector', 'gate'].map((n) => startServer(n, ports, opts))),
     opts.startTimeout, 'servers');
 }
 
@@ -250,7 +268,7 @@ async function stop(code) {
   process.exit(code);
 }
 
-function writePortsFile(file, ports, opts) {
+function writePortsFile(file, ports, opts, sntpPort) {
   const content = {
     host: HOST,
     gatePort: ports.gate,
@@ -258,6 +276,8 @@ function writePortsFile(file, ports, opts) {
     masterPort: ports.master,
     connectorRpcPort: ports.connectorRpc,
     cityRpcPort: ports.cityRpc,
+    mapRpcPort: ports.mapRpc,
+    sntpPort,
     heartbeat: opts.heartbeat,
     pid: process.pid,
   };
@@ -295,9 +315,20 @@ async function main() {
     stopping = true;
     fail('the test server did not start');
   }
-  if (opts.portsFile) writePortsFile(opts.portsFile, ports, opts);
+  let clock;
+  try {
+    clock = await sntp.start(HOST, opts.sntpPort, opts.clockOffsetMs);
+  } catch (err) {
+    process.stderr.write(`[run] the network clock cannot listen: ${err.message}\n`);
+    await stop(1);
+    return;
+  }
+  clock.unref();
+  const sntpPort = clock.address().port;
+  if (opts.portsFile) writePortsFile(opts.portsFile, ports, opts, sntpPort);
   log(`ready: gate ${HOST}:${ports.gate}, connector ${HOST}:${ports.connector}, ` +
-    `master ${HOST}:${ports.master}, heartbeat ${opts.heartbeat} s` +
+    `master ${HOST}:${ports.master}, network clock ${HOST}:${sntpPort} (udp, offset ` +
+    `${opts.clockOffsetMs} ms), heartbeat ${opts.heartbeat} s` +
     (opts.livePushes > 0 ? `, live pushes every ${opts.livePushes} s` : ''));
   if (opts.lifetime > 0) {
     setTimeout(() => {

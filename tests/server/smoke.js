@@ -3,12 +3,14 @@
 // End-to-end check of the running test server with a raw TCP client written from the wire
 // format alone (no Pomelo client library): handshake, acknowledgement, heartbeats, JSON requests
 // with plain and dictionary routes, the login road through gate, connector and the city
-// backend, protobuf both ways (checked byte for byte against the server's own encoder),
-// pushes, a notification, a kick, a close, and the server's close after heartbeat silence.
+// backend, the map backend's zones, protobuf both ways (checked byte for byte against the
+// server's own encoder), pushes, a notification, a kick, a close, the server's close after
+// heartbeat silence, and the network clock's answer to an SNTP request.
 //
 //   node smoke.js --ports-file F
 
 const assert = require('assert/strict');
+const dgram = require('dgram');
 const fs = require('fs');
 const net = require('net');
 const protobuf = require('pomelo-protobuf');
@@ -27,7 +29,24 @@ const WAIT_MS = 5000;
 
 // The handler routes in sorted order, numbered from 1, then config/dictionary.json.
 const EXPECTED_DICT = [
+  'city.allianceHandler.allianceManagement',
+  'city.allianceHandler.applications',
+  'city.allianceHandler.checkAcronym',
+  'city.allianceHandler.checkName',
+  'city.allianceHandler.createAlliance',
+  'city.allianceHandler.getByName',
+  'city.allianceHandler.invites',
+  'city.allianceHandler.join',
+  'city.allianceHandler.kick',
+  'city.allianceHandler.leave',
+  'city.allianceHandler.playerManagement',
+  'city.allianceHandler.setStatus',
+  'city.allianceHandler.setUserRank',
+  'city.allianceTestHandler.crown',
   'city.blackMarketHandler.init',
+  'city.cityHandler.getAlliance',
+  'city.cityHandler.getAllianceMembers',
+  'city.cityHandler.getAlliances',
   'city.cityHandler.initGame',
   'city.cityHandler.instantBuild',
   'city.cityHandler.instantDemolish',
@@ -49,6 +68,10 @@ const EXPECTED_DICT = [
   'connector.testHandler.protoEcho',
   'connector.testHandler.pushMessages',
   'gate.gateHandler.queryEntry',
+  'map.mapHandler.subscribe',
+  'map.mapHandler.unSubscribe',
+  'map.testHandler.push',
+  'map.testHandler.requests',
   'onTestPush',
   'onTestProtoPush',
 ];
@@ -257,7 +280,7 @@ async function working(port, name) {
 
 function checkLoopbackOnly(ports) {
   const wanted = new Set([ports.gatePort, ports.connectorPort, ports.masterPort,
-    ports.connectorRpcPort, ports.cityRpcPort]);
+    ports.connectorRpcPort, ports.cityRpcPort, ports.mapRpcPort]);
   for (const file of ['/proc/net/tcp', '/proc/net/tcp6']) {
     if (!fs.existsSync(file)) continue;
     for (const line of fs.readFileSync(file, 'utf8').split('\n').slice(1)) {
@@ -333,6 +356,18 @@ async function connectorChecks(ports) {
   assert.deepEqual(answers[init], data.initGame);
   assert.ok(answers[init].msg.player, 'init data has a player');
   assert.deepEqual(answers[post], data.postInitGame);
+
+  // The alliance backend: a leave is answered and followed by the player's new user record.
+  const leave = id++;
+  c.request(leave, 'city.allianceHandler.leave', {});
+  const left = {};
+  for (let i = 0; i < 2; i++) {
+    const msg = await c.nextMessage();
+    left[msg.type === MSG_PUSH ? msg.route : msg.id] = JSON.parse(msg.body.toString('utf8'));
+  }
+  assert.deepEqual(left[leave], { code: 200, msg: {} });
+  assert.equal(left.onRefreshUser.user.id, data.entry.default.msg.user.id);
+  assert.equal(left.onRefreshUser.user.allianceId, 0);
 
   // An unknown route is answered with code 500; a body that is not a JSON object with 400.
   const unknown = id++;
@@ -447,6 +482,66 @@ async function connectorChecks(ports) {
   assert.ok(d.packages.every((p) => p.type === PKG_HEARTBEAT), 'nothing but heartbeats before the close');
 }
 
+// The map backend: one "onMap" per newly subscribed zone with the canned content; the requests
+// as it received them; a chosen push on demand. Its pushes reach the connector on another path
+// than its replies, so a push may come before the reply of the request that caused it.
+async function mapChecks(ports) {
+  const { client: c } = await working(ports.connectorPort, 'map');
+  // The reply of request `id` and the `count` pushes that come with it, in either order.
+  const answer = async (id, count) => {
+    let reply = null;
+    const pushes = [];
+    while (reply === null || pushes.length < count) {
+      const msg = await c.nextMessage();
+      if (msg.type === MSG_RESPONSE) {
+        assert.equal(msg.id, id, 'map: response id');
+        reply = JSON.parse(msg.body.toString('utf8'));
+      } else {
+        assert.equal(msg.type, MSG_PUSH);
+        pushes.push({ route: msg.route, body: JSON.parse(msg.body.toString('utf8')) });
+      }
+    }
+    return { reply, pushes };
+  };
+  const castleZone = 87 + 2048 * 23; // the cell of the castle (700, 380)
+  const emptyZone = 5 + 2048 * 1000;
+  c.request(1, 'map.mapHandler.subscribe', { zones: [castleZone, emptyZone], firstSubscribe: true });
+  const first = await answer(1, 2);
+  assert.deepEqual(first.reply, { code: 200, msg: {} });
+  assert.deepEqual(first.pushes.map((p) => p.route), ['onMap', 'onMap']);
+  const zones = first.pushes.map((p) => p.body.zoneSubscribe);
+  const canned = data.map.zones[String(castleZone)];
+  assert.equal(zones[0].zoneId, castleZone);
+  assert.deepEqual(zones[0].castles, canned.castles);
+  assert.ok(zones[0].castles.some((castle) => castle.id === 1048213), 'the player\'s castle');
+  assert.deepEqual(zones[1], { castles: [], marches: [], resources: [], gatherings: [],
+    monsters: [], forts: [], wonders: [], zoneId: emptyZone });
+
+  // A zone still subscribed is not pushed again; an unsubscribed one is.
+  c.request(2, 'map.mapHandler.unSubscribe', { zones: [emptyZone] });
+  assert.deepEqual((await answer(2, 0)).reply, { code: 200, msg: {} });
+  c.request(3, 'map.mapHandler.subscribe', { zones: [castleZone, emptyZone] });
+  const again = await answer(3, 1);
+  assert.deepEqual(again.pushes.map((p) => p.body.zoneSubscribe.zoneId), [emptyZone]);
+  c.request(4, 'map.mapHandler.subscribe', { zones: ['12'] });
+  assert.equal((await answer(4, 0)).reply.code, 400);
+  c.request(5, 'map.testHandler.requests', { route: 'map.mapHandler.subscribe' });
+  const requests = (await answer(5, 0)).reply;
+  assert.deepEqual(requests.msg.requests.map((r) => r.zones),
+    [[castleZone, emptyZone], [castleZone, emptyZone], ['12']]);
+  assert.deepEqual(requests.msg.zones, [castleZone, emptyZone]);
+
+  c.request(6, 'map.testHandler.push', { route: 'onRefreshTile', body: { emptyTile: { x: 1, y: 1 } },
+    count: 2 });
+  const pushed = await answer(6, 2);
+  assert.deepEqual(pushed.reply, { code: 200, msg: { route: 'onRefreshTile', count: 2 } });
+  assert.deepEqual(pushed.pushes, [{ route: 'onRefreshTile', body: { emptyTile: { x: 1, y: 1 } } },
+    { route: 'onRefreshTile', body: { emptyTile: { x: 1, y: 1 } } }]);
+  c.request(7, 'map.testHandler.push', { route: 'onRefreshGold', body: {} });
+  assert.equal((await answer(7, 0)).reply.code, 400);
+  c.close();
+}
+
 // Heartbeats every 3 s keep the connection; silence closes it after twice the interval.
 async function heartbeatChecks(ports) {
   const { client: keep } = await working(ports.connectorPort, 'keep-alive');
@@ -465,14 +560,47 @@ async function heartbeatChecks(ports) {
   keep.close();
 }
 
+// One SNTP request to the network clock: a server reply that echoes our transmit time and gives
+// a time within a few seconds of ours (the fixture's clock has no offset).
+function clockCheck(ports) {
+  assert.ok(Number.isInteger(ports.sntpPort) && ports.sntpPort > 0, 'the ports file names sntpPort');
+  const socket = dgram.createSocket('udp4');
+  const request = Buffer.alloc(48);
+  request[0] = (4 << 3) | 3; // version 4, client
+  request.writeUInt32BE(0x01020304, 40);
+  request.writeUInt32BE(0x05060708, 44);
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('no answer from the network clock')), WAIT_MS);
+    socket.on('message', (reply) => {
+      clearTimeout(timer);
+      socket.close();
+      try {
+        assert.equal(reply.length, 48);
+        assert.equal(reply[0] & 7, 4, 'server mode');
+        assert.equal(reply[0] >> 6, 0, 'no leap alarm');
+        assert.equal(reply[1], 1, 'stratum 1');
+        assert.equal(reply.readUInt32BE(24), 0x01020304, 'originate echoed');
+        assert.equal(reply.readUInt32BE(28), 0x05060708, 'originate echoed');
+        const transmit = reply.readUInt32BE(40) - 2208988800 + reply.readUInt32BE(44) / 2 ** 32;
+        assert.ok(Math.abs(transmit - Date.now() / 1000) < 5, `transmit time ${transmit}`);
+        resolve();
+      } catch (err) {
+        reject(err);
+      }
+    });
+    socket.send(request, ports.sntpPort, '127.0.0.1');
+  });
+}
+
 async function main() {
   const i = process.argv.indexOf('--ports-file');
   const file = i > 0 ? process.argv[i + 1] : process.env.ZOLT_POMELO_PORTS_FILE;
   if (!file) throw new Error('usage: smoke.js --ports-file FILE');
   const ports = JSON.parse(fs.readFileSync(file, 'utf8'));
   checkLoopbackOnly(ports);
+  await clockCheck(ports);
   await gateChecks(ports);
-  await Promise.all([connectorChecks(ports), heartbeatChecks(ports)]);
+  await Promise.all([connectorChecks(ports), mapChecks(ports), heartbeatChecks(ports)]);
   console.log('smoke: all checks passed');
 }
 

@@ -63,10 +63,11 @@ TEST_F(PomeloClientPomeloServer, HandshakeRequestAndDictionaryRoutes) {
     const MessageProtocol& codec = *client->getProtocol().messageProtocol();
     const auto echo = codec.routeCode("connector.testHandler.echo");
     const auto gate = codec.routeCode("gate.gateHandler.queryEntry");
-    ASSERT_TRUE(echo && gate);
+    const auto push = codec.routeCode("onTestPush");
+    ASSERT_TRUE(echo && gate && push);
     EXPECT_EQ(codec.routeCode("connector.testHandler.gamePushes"), *echo + 1);
     EXPECT_GT(*gate, *echo);
-    EXPECT_EQ(codec.routeCode("onTestPush"), *gate + 1);
+    EXPECT_GT(*push, *gate);  // after every handler route, however many there are
 
     // A compressed request, its reply, then compressed pushes in order.
     client->on("onTestPush", probe.Push("push"));

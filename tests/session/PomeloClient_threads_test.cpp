@@ -276,6 +276,103 @@ TEST_F(PomeloClientFake, MalformedPackagesAreDroppedAndReceivingGoesOn) {
     EXPECT_EQ(client->waitingRequests(), 1u);
 }
 
+TEST_F(PomeloClientFake, APackageOverTheMaximumSizeIsRefusedAndFailsItsRequest) {
+    PomeloClient::Options options = Options();
+    options.maxPackageSize = 4096;
+    Open(options);
+    ASSERT_TRUE(client->Connect(probe.Handshake()));
+    ASSERT_TRUE(server.Handshake());
+    ASSERT_TRUE(probe.WaitForCount(1));
+    client->on("onBig", probe.Push("big"));
+    const auto id = client->request("area.handler.big", probe.Reply("big reply"));
+    ASSERT_TRUE(server.Receive());
+
+    // A push and the reply, each padded with blanks to a byte over the maximum, then a push
+    // that fits.
+    auto over = [](std::vector<std::uint8_t> package) {
+        package.resize(PackageProtocol::HEADER_LENGTH + 4097, ' ');
+        PackageProtocol::writeHeader(package.data(), PackageType::PKG_DATA, 4097);
+        return package;
+    };
+    ASSERT_TRUE(server.Send(over(FakePomeloServer::Push("onBig", R"({"a":1})"))));
+    ASSERT_TRUE(server.Send(over(FakePomeloServer::Response(id, R"({"code":200})"))));
+    ASSERT_TRUE(server.Send(FakePomeloServer::Push("onBig", R"({"b":2})")));
+    Sync();
+    EXPECT_THAT(probe.Events(), ElementsAre("handshake {}", R"(big reply {"code":0})",
+                                            R"(big {"b":2})", "sync {}"));
+    EXPECT_EQ(log.Count("over the maximum package size of 4096 bytes"), 2u);
+    EXPECT_EQ(client->getProtocol().state(), ProtocolState::working);
+    // A late copy of the reply finds nothing waiting.
+    ASSERT_TRUE(server.Send(FakePomeloServer::Response(id, R"({"code":200})")));
+    Sync("sync 2");
+    EXPECT_EQ(probe.Count(R"(big reply {"code":0})"), 1u);
+    EXPECT_EQ(probe.Events().size(), 5u);
+}
+
+TEST_F(PomeloClientFake, AHandshakeNotAcceptedWithinItsBoundClosesTheClient) {
+    auto openWithin = [&](std::chrono::milliseconds bound) {
+        probe.Clear();
+        log.Clear();
+        PomeloClient::Options options = Options();
+        options.handshakeTimeout = bound;
+        Open(options);
+        return client && client->Connect(probe.Handshake());
+    };
+    // No reply at all, then a refused reply: both end in a close of the client's own.
+    for (bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "refused" : "silent");
+        ASSERT_TRUE(openWithin(150ms));
+        client->request("area.handler.early", probe.Reply("early"));
+        if (refuse) ASSERT_TRUE(server.Handshake(R"({"code":500})", false));
+        ASSERT_TRUE(probe.WaitFor("closed", 3000ms));
+        ASSERT_TRUE(probe.WaitForCount(3));
+        EXPECT_THAT(probe.Events(),
+                    ElementsAre(R"(early {"code":0})", refuse ? "handshake refused" : "closed",
+                                refuse ? "closed" : "handshake closed"));
+        EXPECT_EQ(log.Count("Handshake: not accepted within 150 ms"), 1u);
+        // The close report comes first; the close itself follows on the I/O thread.
+        EXPECT_TRUE(WaitUntil([&] { return client->disposed(); }));
+        EXPECT_TRUE(server.ClosedByClient());
+        client.reset();
+    }
+
+    // An accepted handshake ends the bound.
+    ASSERT_TRUE(openWithin(100ms));
+    ASSERT_TRUE(server.Handshake());
+    ASSERT_TRUE(probe.WaitFor("handshake {}"));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(client->getProtocol().state(), ProtocolState::working);
+    EXPECT_THAT(probe.Events(), ElementsAre("handshake {}"));
+}
+
+TEST_F(PomeloClientFake, ARequestWithABoundFailsWhenNoReplyComesInTime) {
+    OpenWorking();
+    const auto slow =
+        client->requestWithin(100ms, "area.handler.slow", Json::Object(), probe.Reply("slow"));
+    const auto quick =
+        client->requestWithin(5000ms, "area.handler.quick", Json::Object(), probe.Reply("quick"));
+    const auto plain = client->request("area.handler.plain", probe.Reply("plain"));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(server.Receive());
+    ASSERT_TRUE(server.Send(FakePomeloServer::Response(quick, R"({"code":200})")));
+    ASSERT_TRUE(probe.WaitFor(R"(slow {"code":0})", 3000ms));
+    EXPECT_EQ(log.Count("no reply within 100 ms"), 1u);
+    // The late reply is dropped; the request without a bound still waits.
+    ASSERT_TRUE(server.Send(FakePomeloServer::Response(slow, R"({"code":200})")));
+    Sync();
+    EXPECT_THAT(probe.Events(), ElementsAre("handshake {}", R"(quick {"code":200})",
+                                            R"(slow {"code":0})", "sync {}"));
+    EXPECT_EQ(client->waitingRequests(), 1u);
+    ASSERT_TRUE(server.Send(FakePomeloServer::Response(plain, R"({"code":200})")));
+    ASSERT_TRUE(probe.WaitFor(R"(plain {"code":200})"));
+
+    // A pending bound does not keep a closing client's thread alive.
+    client->requestWithin(60000ms, "area.handler.never", Json::Object(), probe.Reply("never"));
+    const auto before = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
+    EXPECT_TRUE(probe.WaitFor(R"(never {"code":0})"));
+}
+
 TEST_F(PomeloClientFake, SplitAtEveryByteOrTwoInOneWrite) {
     Open();
     client->on("onTick", probe.Push("tick"));

@@ -4,14 +4,20 @@
 // version; and a second login on the same session.
 #include "session/PomeloManager.h"
 
+#include "app/TestServer.h"
+#include "engine/ReachabilityVerifier.h"
 #include "engine/SecurePreferences.h"
+#include "engine/sdk/NativePopup.h"
+#include "session/HandShakeService.h"
 #include "session/support/SessionFixture.h"
 #include "support/PomeloServer.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -162,6 +168,99 @@ TEST_F(PomeloManagerPomeloServer, ASecondLoginRunsTheWholeRoadAgain) {
     FlushMetrics();
     EXPECT_EQ(CountSent("START_QUERY_GATE"), 2u);
     EXPECT_EQ(CountSent("END_CONNECTOR_ENTRY"), 2u);
+}
+
+TEST_F(PomeloManagerPomeloServer, BrokenGatesEndInTheGateRetriesAndALoginOnceTheGateAnswers) {
+    struct Case {
+        const char* name;
+        std::function<void(bool broken)> set;
+        const char* line;  // what each failed attempt logs
+    };
+    auto version = [](bool broken, const char* name) {
+        QenEnvironment::SetQenVersionName(broken ? name : "1.0.0");
+    };
+    const Case cases[] = {
+        {"a gate that answers nothing",
+         [](bool broken) {
+             HandShakeService::SetType(broken ? "test-gate-silent"
+                                              : std::string(HandShakeService::DefaultType));
+         },
+         "Handshake: not accepted within 400 ms"},
+        {"a gate that answers the handshake only",
+         [&](bool broken) { version(broken, "test-gate-no-reply"); },
+         "gate.gateHandler.queryEntry: no reply within 400 ms"},
+        {"a gate that closes on the query",
+         [&](bool broken) { version(broken, "test-gate-close"); },
+         "[POMELO] Error QueryGate. Response code: Error"},
+    };
+    Managers();
+    PomeloClient::Options options;
+    options.handshakeTimeout = std::chrono::milliseconds(400);
+    session->SetClientOptions(options);
+    session->SetRoadTimeout(std::chrono::milliseconds(400));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::sdk::Analytics::Reset();
+        log.Clear();
+        const engine::JsonPtr before = Latest(session->UserData);
+        c.set(true);
+        session->InitGame();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const std::string retry = "GATE_CONNECT_ERROR_RETRY_" + std::to_string(attempt);
+            // The event is logged on the I/O thread just before the retry's wait is handed to
+            // the main thread, so the wait may start a frame after the event is sent.
+            ASSERT_TRUE(StepUntil([&] { return CountSent(retry) == 1 && session->IsRetrying(); }))
+                << retry;
+            RunFor(2.1);
+        }
+        ASSERT_TRUE(StepUntil([&] { return CountSent("GATE_CONNECT_ERROR_RETRY_2") == 1; }));
+        EXPECT_EQ(log.Count(c.line), 3u);
+        EXPECT_EQ(session->gateRetries(), 2);
+        c.set(false);
+        RunFor(2.1);
+        ASSERT_TRUE(StepUntil([&] { return Latest(session->UserData) != before; }));
+        EXPECT_EQ(Latest(session->UserData)->Find("code")->Text(), "200");
+        EXPECT_EQ(session->gateRetries(), 0);
+    }
+    HandShakeService::SetType(std::string(HandShakeService::DefaultType));
+}
+
+// A gate that is down: the watchdog's reachability check takes the refused connection for a
+// working network, so the login starts and retries until the server is back on its ports.
+TEST_F(PomeloManagerPomeloServer, AStoppedGateIsRetriedUntilItIsBack) {
+    app::TestServer own;
+    std::string error;
+    const auto run = std::string(ZOLT_SOURCE_DIR) + "/tests/server/run.js";
+    ASSERT_TRUE(own.Start(run, std::chrono::seconds(30), std::chrono::seconds(600), error))
+        << error;
+    const std::uint16_t gatePort = own.gatePort();
+    const std::uint16_t connectorPort = own.connectorPort();
+    own.Stop();
+
+    engine::sdk::NativePopup::Reset();
+    MakeManagers();
+    session->SetActiveServer(own.host());
+    session->SetGatePort(gatePort);
+    const Watchdog w = MakeWatchdog(own.host(), gatePort);
+    w.objects->SetActive(true);  // verifies the stopped gate for real
+    ASSERT_TRUE(StepUntil([] { return CountSent("GATE_CONNECT_ERROR_RETRY_0") == 1; }));
+    EXPECT_EQ(w.verifier->status(), engine::ReachabilityStatus::NetVerified);
+    EXPECT_EQ(engine::sdk::NativePopup::Count(), 0u) << "no no-internet popup";
+    RunFor(2.1);
+    ASSERT_TRUE(StepUntil([] { return CountSent("GATE_CONNECT_ERROR_RETRY_1") == 1; }));
+
+    own.SetFixedPorts(gatePort, connectorPort);
+    ASSERT_TRUE(own.Start(run, std::chrono::seconds(30), std::chrono::seconds(600), error))
+        << error << own.LogTail();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!session->UserData.HasValue() && std::chrono::steady_clock::now() < deadline) {
+        RunFor(0.5);
+        StepUntil([&] { return session->UserData.HasValue(); }, std::chrono::milliseconds(200));
+    }
+    ASSERT_TRUE(session->UserData.HasValue()) << own.LogTail();
+    EXPECT_EQ(Latest(session->UserData)->Find("code")->Text(), "200");
+    NetworkConnectionManager::SetSessionLink({});
+    own.Stop();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -454,7 +455,7 @@ TEST_F(PomeloManagerTest, AGateRetryLogsInWithoutTheFirstAttemptsVariant) {
     ASSERT_TRUE(entry);
     EXPECT_FALSE(entry->body.Has("loginType"));
     EXPECT_FALSE(entry->body.Has("password"));
-    EXPECT_EQ(session->gateRetries(), 0);  // back to 0 at the successful connection
+    EXPECT_EQ(session->gateRetries(), 0);  // back to 0 once the gate answers
 }
 
 TEST_F(PomeloManagerTest, AConnectorUnreachableOnTheFirstLoginIsRetriedOnTheGatesSchedule) {
@@ -497,6 +498,139 @@ TEST_F(PomeloManagerTest, AConnectorUnreachableOnTheFirstLoginIsRetriedOnTheGate
     RunFor(4.5);
     EXPECT_EQ(log.Count("Exception: "), 3u);
     EXPECT_EQ(log.Count("the connector cannot be reached"), 3u);
+}
+
+TEST_F(PomeloManagerTest, ASupersededLoginLeavesTheNewerLoginsConnectionAlone) {
+    MakeManagers();
+    FakePeer oldGate;
+    FakePeer gate;
+    FakePeer connector;
+    // The first login is held just before it connects while a second one starts and connects.
+    std::promise<void> release;
+    std::shared_future<void> go = release.get_future().share();
+    std::atomic<int> connects{0};
+    session->SetBeforeConnect([&connects, go] {
+        if (connects++ == 0) go.wait();
+    });
+    session->SetGatePort(oldGate.port());
+    session->InitGame();
+    ASSERT_TRUE(StepUntil([&] { return connects.load() == 1; }));
+    session->SetGatePort(gate.port());
+    session->InitGame();
+    ASSERT_TRUE(gate.Open());
+    std::optional<ReceivedRequest> query = gate.Next();
+    ASSERT_TRUE(query);
+    std::shared_ptr<PomeloClient> newer = session->Client();
+    ASSERT_TRUE(newer);
+
+    release.set_value();  // the superseded login goes on: it neither closes nor connects
+    EXPECT_FALSE(gate.server.ClosedByClient(std::chrono::milliseconds(300)));
+    EXPECT_FALSE(oldGate.server.Accept(std::chrono::milliseconds(100)));
+    EXPECT_FALSE(newer->disposed());
+    EXPECT_EQ(session->Client(), newer);
+    session->SetBeforeConnect({});
+
+    gate.Answer(query->id, GateReply(connector.port()));
+    ASSERT_TRUE(connector.Open());
+    std::optional<ReceivedRequest> entry = connector.Next();
+    ASSERT_TRUE(entry);
+    connector.Answer(entry->id, R"({"code":200,"msg":{}})");
+    EXPECT_TRUE(StepUntil([&] { return session->UserData.HasValue(); }));
+}
+
+TEST_F(PomeloManagerTest, AConnectorThatDoesNotAnswerGetsAFreshLoginFromTheGate) {
+    MakeManagers();
+    FakePeer gate;
+    FakePeer connector;
+    PomeloClient::Options options;
+    options.handshakeTimeout = std::chrono::milliseconds(300);
+    session->SetClientOptions(options);
+    session->SetRoadTimeout(std::chrono::milliseconds(300));
+    session->SetGatePort(gate.port());
+    auto gateAnswers = [&] {
+        if (!gate.Open()) return false;
+        std::optional<ReceivedRequest> query = gate.Next();
+        return query && gate.Answer(query->id, GateReply(connector.port()));
+    };
+    auto waitForAttempt = [&](int n) {
+        return StepUntil([&] {
+            return log.Contains(
+                fmt::format("a fresh login from the gate in 2 s (attempt {} of 20)", n));
+        });
+    };
+    LoginParams email;
+    email.SetForEmailSignIn("a@b.example", "pa55-word");
+    session->InitGame(email);
+
+    // The connector takes the connection and never accepts the handshake.
+    ASSERT_TRUE(gateAnswers());
+    ASSERT_TRUE(connector.server.Accept());
+    ASSERT_TRUE(waitForAttempt(1));
+    EXPECT_TRUE(log.Contains("Handshake: not accepted within 300 ms"));
+    RunFor(2.1);
+
+    // From the gate again, with the variant no entry has used; the entry goes unanswered.
+    ASSERT_TRUE(gateAnswers());
+    ASSERT_TRUE(connector.Open());
+    std::optional<ReceivedRequest> entry = connector.Next();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->Text("loginType"), "email");
+    ASSERT_TRUE(waitForAttempt(2));
+    EXPECT_EQ(log.Count("[POMELO] Error ConnectorEntry. Response code: Error"), 1u);
+    RunFor(2.1);
+
+    // The third login goes through; its login data goes unanswered: one fresh login for both.
+    ASSERT_TRUE(gateAnswers());
+    ASSERT_TRUE(connector.Open());
+    entry = connector.Next();
+    ASSERT_TRUE(entry);
+    EXPECT_FALSE(entry->body.Has("loginType"));  // the variant went with one entry only
+    connector.Answer(entry->id, R"({"code":200,"msg":{}})");
+    ASSERT_TRUE(StepUntil([&] { return session->UserData.HasValue(); }));
+    session->GetGameData();
+    ASSERT_TRUE(connector.Next() && connector.Next());
+    ASSERT_TRUE(waitForAttempt(3));
+    ASSERT_TRUE(StepUntil([&] { return log.Count("Response code: Error") == 3; }));
+    RunFor(2.1);
+
+    ASSERT_TRUE(gateAnswers());
+    ASSERT_TRUE(connector.Open());
+    entry = connector.Next();
+    ASSERT_TRUE(entry);
+    connector.Answer(entry->id, R"({"code":200,"msg":{}})");
+    session->GetGameData();
+    std::optional<ReceivedRequest> init = connector.Next();
+    std::optional<ReceivedRequest> postInit = connector.Next();
+    ASSERT_TRUE(init && postInit);
+    connector.Answer(init->id, R"({"code":200,"msg":{}})");
+    connector.Answer(postInit->id, R"({"code":200,"msg":{}})");
+    ASSERT_TRUE(StepUntil(
+        [&] { return session->InitData.HasValue() && session->PostInitData.HasValue(); }));
+    RunFor(4.5);
+    EXPECT_FALSE(gate.server.Accept(std::chrono::milliseconds(100)));
+    EXPECT_FALSE(log.Contains("attempt 4 of 20"));
+}
+
+TEST_F(PomeloManagerTest, DisconnectAndAKickEndTheRoad) {
+    MakeManagers();
+    FakePeer gate;
+    FakePeer connector;
+    session->SetGatePort(gate.port());
+    for (bool kick : {false, true}) {
+        SCOPED_TRACE(kick ? "kick" : "Disconnect");
+        session->InitGame();
+        ASSERT_TRUE(RoadToEntry(gate, connector));  // the entry waits for its reply
+        std::shared_ptr<PomeloClient> client = session->Client();
+        if (kick)
+            connector.server.Send(test::FakePomeloServer::Frame(PackageType::PKG_KICK, "{}"));
+        else
+            session->Disconnect();
+        ASSERT_TRUE(StepUntil([&] { return client->disposed(); }));
+        RunFor(3);
+        EXPECT_FALSE(gate.server.Accept(std::chrono::milliseconds(100)));
+        EXPECT_FALSE(log.Contains("a fresh login from the gate"));
+        EXPECT_EQ(log.Count("GATE_CONNECT_ERROR_RETRY_"), 0u);
+    }
 }
 
 TEST_F(PomeloManagerTest, CloseReportsAndDisconnect) {

@@ -255,3 +255,36 @@ TEST_F(Protobuf, CodecUsesProtosForTheRoutesTheyName) {
     EXPECT_EQ(unread, 5u);
     EXPECT_EQ(capture.Lines().size(), 1u);
 }
+
+TEST_F(Protobuf, APackedFieldBuildsNoMoreThanTheNodeBudget) {
+    // {"id":1,"list":[0 x n]}: the object, "id", the list and its n elements.
+    auto body = [](std::uint32_t n) {
+        std::vector<std::uint8_t> bytes = Hex("08 01 1A");
+        for (std::uint32_t v = n;; v >>= 7) {
+            bytes.push_back(static_cast<std::uint8_t>((v & 0x7F) | (v > 0x7F ? 0x80 : 0)));
+            if (v <= 0x7F) break;
+        }
+        bytes.resize(bytes.size() + n, 0);
+        return bytes;
+    };
+    ProtobufDecoder exact(protos, 3 + 1000);
+    auto decoded = exact.decode(proto("area.push"), body(1000));
+    ASSERT_TRUE(decoded) << exact.error();
+    EXPECT_EQ(decoded->Find("list")->Size(), 1000u);
+    ProtobufDecoder under(protos, 3 + 999);
+    EXPECT_FALSE(under.decode(proto("area.push"), body(1000)));
+    EXPECT_EQ(under.error(), "more than 1002 values");
+    // Nested messages count too: {"id":1,"items":[{"n":1},{"n":2}]} is seven values.
+    const auto items = Hex("08 01 42 02 08 02 42 02 08 04");
+    EXPECT_TRUE(ProtobufDecoder(protos, 7).decode(proto("area.push"), items));
+    EXPECT_FALSE(ProtobufDecoder(protos, 6).decode(proto("area.push"), items));
+
+    // Through the codec, one-byte values past one per four bytes are refused with one line.
+    Json server = Json::Object();
+    server.Set("area.push", proto("area.push").Clone());
+    MessageProtocol codec(Json(), std::move(server), Json());
+    LogCapture capture;
+    EXPECT_FALSE(codec.decode(Concat(Concat(Hex("06 09"), Text("area.push")), body(300'000))));
+    EXPECT_EQ(capture.Lines().size(), 1u);
+    EXPECT_TRUE(codec.decode(Concat(Concat(Hex("06 09"), Text("area.push")), body(60'000))));
+}

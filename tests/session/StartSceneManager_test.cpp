@@ -16,6 +16,7 @@
 #include "session/UIUserBanned.h"
 #include "store/IAPSettings.h"
 #include "data/TextureHandler.h"
+#include "data/UtilsHooks.h"
 #include "engine/widgets/Texture.h"
 #include "support/EngineFixture.h"
 #include "ui/ScriptLocalization.h"
@@ -258,6 +259,32 @@ TEST_F(StartSceneTest, BanWithoutAnEndIsIndefiniteAndOneNinetySecondsAheadCounts
         << link;
     EXPECT_EQ(link.find('+'), std::string::npos);
     EXPECT_EQ(UIUserBanned::EscapeForMail("a+b c"), "a%2Bb%20c");
+}
+
+TEST_F(StartSceneTest, ABanCountdownLogsInOnlyOnceFewerThanOneSecondRemains) {
+    UIUserBanned& banned = *manager->userBanned;
+    // Whole seconds on the device clock; the countdown ticks 0.001 s after it starts (in the
+    // next frame) and every second after that, so its 90th tick finds 0.97 s left.
+    clock.SetUtcNow(std::chrono::floor<std::chrono::seconds>(clock.UtcNow()));
+    for (const int offset : {0, 30}) {
+        SCOPED_TRACE(offset);
+        logins = 0;
+        UtilsHooks::SetTimeOffset(std::chrono::seconds(offset));  // the server's clock is ahead
+        const auto end = std::chrono::floor<std::chrono::seconds>(clock.UtcNow()) +
+                         std::chrono::seconds(90 + offset);
+        auto msg = engine::Json::Parse(R"({"bannedUntil":")" +
+                                       fmt::format("{:%Y-%m-%dT%H:%M:%S}.000Z", end) + R"("})");
+        ASSERT_TRUE(msg);
+        manager->ShowUserBannedOverlay(msg.value);
+        RunFor(88.5);
+        EXPECT_EQ(banned.timmerLabel->text(), "00:01");  // 1.97 s left at the last tick
+        EXPECT_TRUE(banned.gameObject().activeSelf());
+        EXPECT_EQ(logins, 0);
+        RunFor(1.0);
+        EXPECT_FALSE(banned.gameObject().activeSelf());
+        EXPECT_EQ(logins, 1);
+    }
+    UtilsHooks::SetTimeOffset(TimeSpan::zero());
 }
 
 }  // namespace

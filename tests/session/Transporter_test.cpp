@@ -1,5 +1,6 @@
 // The package cutter alone: bytes in, whole packages out, however the stream is cut.
 #include "session/Transporter.h"
+#include "engine/Log.h"
 #include "session/support/Bytes.h"
 
 #include <gtest/gtest.h>
@@ -118,4 +119,31 @@ TEST(Transporter, NothingIsDeliveredAfterAPackageClosesIt) {
     EXPECT_EQ(closing.transportState(), TransportState::closed);
     closing.processBytes(bytes);
     EXPECT_EQ(cutter.packages.size(), 1u);
+}
+
+TEST(Transporter, ABodyOverTheMaximumIsReadAndDroppedWithOneLine) {
+    Cutter cutter;
+    std::vector<std::string> refused;
+    cutter.transporter.setMaximumBodyLength(
+        100, [&](std::span<const std::uint8_t> start) { refused.push_back(ToHex(start)); });
+    engine::LogCapture log;
+    // 101 body bytes, then a package that fits (exactly the maximum), cut into small receives.
+    std::vector<std::uint8_t> stream = Hex("04 00 00 65");
+    for (int i = 0; i < 101; ++i) stream.push_back(static_cast<std::uint8_t>(i));
+    std::vector<std::uint8_t> fits = Hex("04 00 00 64");
+    fits.resize(4 + 100, 0x41);
+    stream = test::Concat(std::move(stream), fits);
+    for (std::size_t at = 0; at < stream.size(); at += 7) {
+        cutter.Feed(stream, at, std::min(stream.size(), at + 7));
+        EXPECT_LE(cutter.transporter.assemblingCapacity(), 4u + 100u);
+    }
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0], "04 00 00 65 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F");
+    ASSERT_EQ(cutter.packages.size(), 1u);
+    EXPECT_EQ(cutter.packages[0], ToHex(fits));
+    EXPECT_EQ(log.Count("Refused a package of 101 bytes (type 4): over the maximum package size "
+                        "of 100 bytes"),
+              1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(cutter.transporter.transportState(), TransportState::readHead);
 }

@@ -359,3 +359,45 @@ TEST(MessageProtocol, WithoutDictionaryEveryRouteIsUncompressed) {
     EXPECT_FALSE(mixed.routeCode("d"));  // code 1 is a's
     EXPECT_EQ(*mixed.routeOf(1), "a");
 }
+
+TEST(MessageProtocol, AMessageBuildsNoMoreThanItsNodeBudget) {
+    MessageProtocol codec = WithDict(R"({"onChat":4660})");
+    auto push = [](std::string_view body) { return Concat(Hex("07 12 34"), Text(body)); };
+    // Values of two bytes each ("0,") are more than one per four bytes beyond the base; the same
+    // count of three-byte values is within it.
+    const std::size_t count = 200'000;
+    auto list = [&](std::string_view item) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < count; ++i) (text += i ? "," : "") += item;
+        return text + "]";
+    };
+    {
+        LogCapture capture;
+        const auto bytes = push(list("0"));
+        EXPECT_GT(count + 1, MessageProtocol::NodeBudget(bytes.size() - 3));
+        EXPECT_FALSE(codec.decode(bytes));
+        EXPECT_EQ(capture.Lines().size(), 1u);
+        EXPECT_TRUE(capture.Contains("more than"));
+    }
+    auto fits = codec.decode(push(list("10")));
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits->data.Size(), count);
+
+    // A response over its budget fails the request it answers.
+    const Json empty = Json::Object();
+    ASSERT_TRUE(codec.encode("r", 9, empty).ok());
+    LogCapture capture;
+    std::uint32_t unread = 0;
+    EXPECT_FALSE(codec.decode(Concat(Hex("04 09"), Text(list("0"))), unread));
+    EXPECT_EQ(unread, 9u);
+    EXPECT_FALSE(codec.isPending(9));
+
+    // A data package refused unread: a response gives its pending id, anything else nothing.
+    ASSERT_TRUE(codec.encode("r", 300, empty).ok());
+    EXPECT_EQ(codec.refuse(Hex("04 AC 02 7B")), 300u);
+    EXPECT_FALSE(codec.isPending(300));
+    EXPECT_EQ(codec.refuse(Hex("04 AC 02 7B")), 0u);
+    EXPECT_EQ(codec.refuse(Hex("07 12 34")), 0u);
+    EXPECT_EQ(codec.refuse(Hex("04 85")), 0u);
+    EXPECT_EQ(codec.refuse({}), 0u);
+}

@@ -56,6 +56,7 @@ std::optional<PomeloServer> PomeloServer::Find(std::string* error) {
     if (!ReadPort(file, "gatePort", server.gatePort) ||
         !ReadPort(file, "connectorPort", server.connectorPort))
         return fail(path + " lacks a valid gatePort or connectorPort");
+    ReadPort(file, "sntpPort", server.sntpPort);
     if (const auto* beat = file.if_contains("heartbeat"); beat != nullptr && beat->is_int64())
         server.heartbeatSeconds = static_cast<int>(beat->as_int64());
     return server;

@@ -20,6 +20,7 @@ struct PomeloServer {
     std::string host;                 // always "127.0.0.1"
     std::uint16_t gatePort = 0;       // the gate's client port
     std::uint16_t connectorPort = 0;  // the connector's client port
+    std::uint16_t sntpPort = 0;       // the network clock (SNTP, UDP); 0 when the file has none
     int heartbeatSeconds = 0;         // the "heartbeat" of the handshake reply
 
     // The ports file's path: ZOLT_POMELO_PORTS_FILE from the environment, else the build's.

@@ -18,6 +18,8 @@
 #include "engine/Log.h"
 #include "engine/widgets/Sprite.h"
 #include "items/ItemsHandler.h"
+#include "map/CellSubscriptionManager.h"
+#include "map/MapHooks.h"
 #include "services/GameScene.h"
 #include "session/Response.h"
 #include "ui/UIComponents.h"
@@ -89,6 +91,8 @@ inline void ResetPushModel() {
     PushHooks::Reset();
     ProfileHooks::Reset();
     SocialHooks::Reset();
+    MapHooks::Reset();
+    CellSubscriptionManager::Reset();
 }
 
 class PushTest : public ModelTest {

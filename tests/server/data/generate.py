@@ -6,6 +6,7 @@ Writes, into this folder (or --out DIR):
   initGame.json      the reply of "city.cityHandler.initGame": {"code": 200, "msg": init data}
   postInitGame.json  the reply of "city.cityHandler.postInitGame": bookmarks and black market
   entry.json         the connector's login replies (the player record and the error users)
+  map.json           the map backend's zones: the content of the map cells around the player
 
 Deterministic: one seeded random source and a fixed "now" (--now) from which every date is
 counted, so the same arguments always write the same bytes (and the same configuration id, the
@@ -1525,6 +1526,169 @@ def make_entry(clock):
 
 
 # ---------------------------------------------------------------------------------------------
+# The world map: the content of the map cells around the player's castle (and in a few other
+# kingdoms) that the map backend pushes when a client subscribes them. A cell is 8 tiles across
+# and 16 down; its id is cx + 2048 cy. Records stand only where tiles are (x + y even), one per
+# position. Drawn from a random source of its own, so the login data does not move with it.
+
+CELL_SIZE = (8, 16)
+CELLS_PER_ROW = 2048
+ZONE_KINDS = ["castles", "marches", "resources", "gatherings", "monsters", "forts", "wonders"]
+KINGDOM_SIZE = (512, 1024)
+NEIGHBOUR_KINGDOM = 0  # west of the castle's kingdom
+
+
+def cell_id(x, y):
+    return x // CELL_SIZE[0] + CELLS_PER_ROW * (y // CELL_SIZE[1])
+
+
+def grid_of(kingdom, x, y):
+    """Kingdom-local coordinates as grid coordinates (kingdoms 32 to a row)."""
+    return (x + KINGDOM_SIZE[0] * (kingdom % 32), y + KINGDOM_SIZE[1] * (kingdom // 32))
+
+
+def make_map(clock, init):
+    rnd = random.Random(SEED + 2)
+    player = init["player"]
+    allies = [(2000000 + 137 * i, name) for i, name in enumerate(ALLY_NAMES)]
+    strangers = [(3000000 + 211 * i, name) for i, name in enumerate(STRANGER_NAMES)]
+    zones = {}
+    taken = set()
+
+    def place(kind, record):
+        x, y = record["x"], record["y"]
+        taken.add((x, y))
+        zones.setdefault(cell_id(x, y), {}).setdefault(kind, []).append(record)
+
+    def free_tile(cx, cy):
+        for _ in range(40):
+            x = cx * CELL_SIZE[0] + rnd.randrange(CELL_SIZE[0])
+            y = cy * CELL_SIZE[1] + rnd.randrange(CELL_SIZE[1])
+            if (x + y) % 2 == 0 and (x, y) not in taken:
+                return x, y
+        return None
+
+    def castle(x, y, owner, level, alliance=None, **extra):
+        record = {"x": x, "y": y, "id": owner[0], "name": owner[1], "level": level,
+                  "power": 20000 * level * level + rnd.randrange(5000), "side": 1 + owner[0] % 2,
+                  "kills": rnd.randrange(50000), "watchtowerLevel": min(level, 15),
+                  "countryCode": ["DE", "FR", "BR", "US", "PL"][owner[0] % 5]}
+        if alliance:
+            record.update({"allianceId": alliance[0], "allianceAcronym": alliance[1],
+                           "allianceName": alliance[2], "allianceCountryCode": "GB"})
+        record.update(extra)
+        place("castles", record)
+
+    wolves = (ALLIANCE_ID, ALLIANCE_ACRONYM, ALLIANCE_NAME)
+    red = (4410, "RED", "Red Banner")
+    castle(CASTLE_XY[0], CASTLE_XY[1], (PLAYER_ID, PLAYER_NAME), CASTLE_LEVEL, wolves,
+           power=1864250, side=2, countryCode="US", fromKingdomId=HOME_KINGDOM,
+           castleState="shield")
+    # The castles the bookmarks point at.
+    castle(560, 612, allies[0], 21, wolves)
+    castle(812, 290, strangers[0], 19, red, castleState="fire")
+
+    # The wonders of the castle's kingdom, of the kingdom west of it and of the home kingdom.
+    for kingdom, king, status in ((KINGDOM, allies[1], "protected"),
+                                  (NEIGHBOUR_KINGDOM, strangers[2], "contested"),
+                                  (HOME_KINGDOM, strangers[3], "protected")):
+        x, y = grid_of(kingdom, 256, 512)
+        place("wonders", {"x": x, "y": y, "status": status, "expireAt": clock.at(9 * HOUR),
+                          "kingId": king[0], "name": king[1], "avatarId": 200 + king[0] % 7,
+                          "kingX": 300, "kingY": 500, "kingK": kingdom,
+                          "allianceId": wolves[0] if king in allies else red[0],
+                          "allianceAcronym": wolves[1] if king in allies else red[1]})
+
+    # The player's own gatherings and marches, where the login data has them.
+    for gathering in player["gatherings"]:
+        place("gatherings", {"x": gathering["x"], "y": gathering["y"],
+                             "resourceType": gathering["resource_type"],
+                             "resourceLevel": gathering["resourceLevel"], "userId": PLAYER_ID,
+                             "userName": PLAYER_NAME, "userAllianceId": ALLIANCE_ID,
+                             "userAllianceAcronym": ALLIANCE_ACRONYM,
+                             "gatheringSpeed": gathering["speed"],
+                             "amountLeft": gathering["total_amount"] - gathering["current_amount"],
+                             "troops": gathering["troops"], "watchtowerLevel": 12})
+
+    def march(record):
+        zones.setdefault(cell_id(record["xStart"], record["yStart"]), {}).setdefault(
+            "marches", []).append(record)
+
+    for own in player["activeMarches"]:
+        march({"id": own["id"], "type": own["type"], "xStart": own["xStart"],
+               "yStart": own["yStart"], "xFinish": own["xFinish"], "yFinish": own["yFinish"],
+               "time_left": own["time_left"], "real_time": own["real_time"],
+               "userId": PLAYER_ID, "userName": PLAYER_NAME, "userAllianceId": ALLIANCE_ID,
+               "userAllianceAcronym": ALLIANCE_ACRONYM, "speed": 12.5,
+               "updatedAt": own["updatedAt"]})
+
+    # Around the castle, in the kingdom west of it and in the home kingdom: a few of everything.
+    areas = [(range(80, 95), range(19, 28)), (range(60, 68), range(22, 26)),
+             (range(HOME_KINGDOM * 64 + 28, HOME_KINGDOM * 64 + 34), range(21, 26))]
+    next_march = 6100000
+    for columns, rows in areas:
+        for cx in columns:
+            for cy in rows:
+                kingdom = cx // 64
+                for _ in range(rnd.randrange(3)):
+                    spot = free_tile(cx, cy)
+                    if not spot:
+                        continue
+                    owner = rnd.choice(strangers + allies)
+                    alliance = wolves if owner in allies else rnd.choice([red, None])
+                    titles = {str(kingdom): 1 + rnd.randrange(17)} if rnd.random() < 0.05 else None
+                    extra = {"titles": titles} if titles else {}
+                    if kingdom != KINGDOM and rnd.random() < 0.3:
+                        extra["fromKingdomId"] = KINGDOM
+                    castle(spot[0], spot[1], owner, 5 + rnd.randrange(20), alliance, **extra)
+                for _ in range(rnd.randrange(3)):
+                    spot = free_tile(cx, cy)
+                    if spot:
+                        level = 1 + rnd.randrange(6)
+                        place("resources", {"x": spot[0], "y": spot[1], "type": 1 + rnd.randrange(5),
+                                            "level": level, "quantity": 30000 * level})
+                if rnd.random() < 0.3:
+                    spot = free_tile(cx, cy)
+                    if spot:
+                        owner = rnd.choice(strangers)
+                        level = 1 + rnd.randrange(6)
+                        place("gatherings", {
+                            "x": spot[0], "y": spot[1], "resourceType": 1 + rnd.randrange(5),
+                            "resourceLevel": level, "userId": owner[0], "userName": owner[1],
+                            "userAllianceId": red[0], "userAllianceAcronym": red[1],
+                            "gatheringSpeed": 2 + rnd.randrange(10),
+                            "amountLeft": 20000 * level, "troops": {"2": {"4": 1000 * level}},
+                            "watchtowerLevel": rnd.randrange(16)})
+                for _ in range(rnd.randrange(3)):
+                    spot = free_tile(cx, cy)
+                    if spot:
+                        place("monsters", {"x": spot[0], "y": spot[1], "level": 1 + rnd.randrange(30),
+                                           "type": 1})
+                if rnd.random() < 0.08:
+                    spot = free_tile(cx, cy)
+                    if spot:
+                        fort_type = 1 + rnd.randrange(3)
+                        fort = {"x": spot[0], "y": spot[1], "level": 1 + rnd.randrange(5),
+                                "type": fort_type}
+                        if fort_type == 3:
+                            fort["expireAt"] = clock.at(2 * HOUR + rnd.randrange(HOUR))
+                        place("forts", fort)
+                if rnd.random() < 0.15:
+                    owner = rnd.choice(strangers)
+                    x, y = cx * CELL_SIZE[0] + 1, cy * CELL_SIZE[1] + 1
+                    kind = rnd.choice([1, 3, 4, 9])
+                    march({"id": next_march, "type": kind, "xStart": x, "yStart": y,
+                           "xFinish": x + rnd.randrange(-60, 61), "yFinish": y + rnd.randrange(-60, 61),
+                           "time_left": 30 + rnd.randrange(300), "real_time": 400,
+                           "userId": owner[0], "userName": owner[1], "userAllianceId": red[0],
+                           "userAllianceAcronym": red[1], "speed": 10,
+                           "updatedAt": clock.at(-rnd.randrange(60))})
+                    next_march += 1
+    return {"zones": {str(zone): {kind: content[kind] for kind in ZONE_KINDS if kind in content}
+                      for zone, content in sorted(zones.items())}}
+
+
+# ---------------------------------------------------------------------------------------------
 # Consistency: what one file names, another holds.
 
 DATE_FORM = "%Y-%m-%dT%H:%M:%S.%fZ"
@@ -1660,6 +1824,26 @@ def validate(config, init, post):
         raise SystemExit("generate.py: inconsistent data:\n  " + "\n  ".join(problems))
 
 
+def validate_map(world):
+    """Every record lies in the cell of its zone (a march where it starts), one per position."""
+    problems = []
+    seen = set()
+    for zone, content in world["zones"].items():
+        for kind, records in content.items():
+            for record in records:
+                start = kind == "marches"
+                x, y = (record["xStart"], record["yStart"]) if start else (record["x"], record["y"])
+                if cell_id(x, y) != int(zone):
+                    problems.append(f"map.json: a record of {kind} at {x},{y} is in zone {zone}")
+                if start:
+                    continue
+                if (x, y) in seen:
+                    problems.append(f"map.json: two records at {x},{y}")
+                seen.add((x, y))
+    if problems:
+        raise SystemExit("generate.py: inconsistent map:\n  " + "\n  ".join(problems))
+
+
 # ---------------------------------------------------------------------------------------------
 # Output: objects and arrays spread over lines down to the entries that fit on one line, so a
 # change to one building level or one item is a one-line diff.
@@ -1704,12 +1888,15 @@ def render(now):
     config, items = make_config(clock, rnd)
     init = make_init(clock, random.Random(SEED + 1), config, items)
     post = make_post_init(config)
+    world = make_map(clock, init)
     validate(config, init, post)
+    validate_map(world)
     return {
         "config.json": dumps(plain(config)) + "\n",
         "initGame.json": dumps(plain({"code": 200, "msg": init})) + "\n",
         "postInitGame.json": dumps(plain({"code": 200, "msg": post})) + "\n",
         "entry.json": dumps(plain(make_entry(clock))) + "\n",
+        "map.json": dumps(plain(world)) + "\n",
     }
 
 

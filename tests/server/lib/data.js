@@ -17,6 +17,11 @@ function readJson(name) {
   return JSON.parse(readText(name));
 }
 
+// A data folder without the map's zones has an empty map.
+function readOptionalJson(name, fallback) {
+  return fs.existsSync(path.join(dir, name)) ? readJson(name) : fallback;
+}
+
 const configText = readText('config.json');
 
 const data = {
@@ -27,6 +32,7 @@ const data = {
   entry: readJson('entry.json'),
   initGame: readJson('initGame.json'),
   postInitGame: readJson('postInitGame.json'),
+  map: readOptionalJson('map.json', { zones: {} }),
 };
 
 // Replies are copies, so a handler can add to one without changing the next.

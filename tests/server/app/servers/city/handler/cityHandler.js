@@ -1,8 +1,10 @@
 'use strict';
 // The login data, canned (data/initGame.json and data/postInitGame.json), and the city's
 // construction queue, embassy and help requests on the state of the client's connection
-// (lib/city.js). A test may script the next reply of a route (city.testHandler.scriptReply).
+// (lib/city.js), and the alliance fetches (lib/alliance.js). A test may script the next reply of
+// a route (city.testHandler.scriptReply).
 
+const alliance = require('../../../../lib/alliance');
 const data = require('../../../../lib/data');
 const city = require('../../../../lib/city');
 
@@ -145,3 +147,12 @@ Handler.prototype.releaseReinforcements = function (msg, session, next) {
   };
   setImmediate(() => city.push(state, 'onReinforcementsReleased', data.copy(state.embassy)));
 };
+
+// The alliance fetches, from the connection's alliance world (lib/alliance.js): {} ->
+// {"alliance"} (none outside an alliance), {"members"} (500 outside one), {"alliances"} (every
+// alliance but the player's own).
+for (const name of ['getAlliance', 'getAllianceMembers', 'getAlliances']) {
+  Handler.prototype[name] = function (msg, session, next) {
+    next(null, alliance.answer(this.app, session, `city.cityHandler.${name}`, msg));
+  };
+}

@@ -2,6 +2,7 @@
 // Routes that let a test drive the city backend of its connection: the construction pushes on
 // demand and the next reply of a city route.
 
+const alliance = require('../../../../lib/alliance');
 const city = require('../../../../lib/city');
 
 module.exports = function (app) {
@@ -17,7 +18,7 @@ const PUSH_ROUTES = ['onRefreshUpgradeTimer', 'onUpgradeTimerFinished', 'onRefre
 const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBuild',
   'city.cityHandler.instantDemolish', 'city.cityHandler.useFreeSpeedUp',
   'city.cityHandler.requestHelp', 'city.cityHandler.releaseReinforcements',
-  'city.blackMarketHandler.init'];
+  'city.blackMarketHandler.init', ...alliance.ROUTES];
 
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
 // Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the slot's timer to

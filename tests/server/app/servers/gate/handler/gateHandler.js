@@ -14,9 +14,17 @@ function Handler(app) {
 
 // Request: {"clientVersion", "uid", "newUid", "platformName", "bundleID", "configId"}.
 // Reply: {"code": 200, "host", "port", "configId", "config"?}, or a canned error code chosen by
-// clientVersion (data/gate.json).
+// clientVersion (data/gate.json). Two client versions get a broken gate instead:
+// "test-gate-no-reply" no reply at all (heartbeats go on), "test-gate-close" the connection
+// closed on the query.
 Handler.prototype.queryEntry = function (msg, session, next) {
   msg = msg || {};
+  if (msg.clientVersion === 'test-gate-no-reply') return;
+  if (msg.clientVersion === 'test-gate-close') {
+    const full = this.app.get('sessionService').get(session.id);
+    if (full) full.closed();
+    return;
+  }
   const canned = data.gate.byClientVersion && data.gate.byClientVersion[msg.clientVersion];
   if (canned) {
     next(null, data.copy(canned));

@@ -1,0 +1,91 @@
+// What the map's cell subscription, record cache and pushes call of the parts of the map and the
+// marches built after them: the 2D grid and its tiles, the march manager, the march pushes and
+// the 3D map controller. Each slot is filled when the game starts by the part it stands for (or
+// by a test) and named after the operation it stands for; an empty slot does nothing, except
+// where its comment names a default. Main thread only.
+#pragma once
+
+#include "engine/Json.h"
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace zolt {
+
+class WorldTile;
+class CastleCacheResource;
+class GatherPointCacheResource;
+class GatheringCacheResource;
+class MonsterCacheResource;
+class MonsterFortCacheResource;
+class WonderCacheResource;
+
+class MapHooks {
+public:
+    // --- the 2D grid (`KingdomGridHandler`)
+    // `KingdomGridHandler.Instance.currentGridRefferencePoint`: the grid position the tile window
+    // was last built around. Empty: the view centre, which the window follows closely.
+    static inline std::function<engine::Vector2()> GridReferencePoint;
+    // `KingdomGridHandler.GetWorldTile`: the displayed tile at a grid position. Empty: none.
+    static inline std::function<WorldTile*(engine::Vector2 gridPosition)> GetWorldTile;
+    // `KingdomGridHandler.ResetSpritesFromCellToDefault`: the displayed tiles whose record lies in
+    // the cell drawn as terrain again.
+    static inline std::function<void(engine::Vector2 cell)> ResetSpritesFromCellToDefault;
+    // `KingdomGridHandler.SetTile`: the common drawing step of a tile with a terrain sprite kind
+    // (`KingdomTileResource.TileSpriteType`).
+    static inline std::function<void(engine::Vector2 gridPosition, WorldTile& tile,
+                                     std::int32_t spriteType, bool outlander)>
+        SetTile;
+    // `MapTerrainTile.GetSpriteTileType`: the terrain sprite kind of a grid position. Empty: 0.
+    static inline std::function<std::int32_t(engine::Vector2 gridPosition)> GetSpriteTileType;
+
+    // --- the 2D tiles (`KingdomTileResource`, `WorldTile`)
+    static inline std::function<void(WorldTile& tile)> SetWonderFXOff;
+    static inline std::function<void(WorldTile& tile)> SetLandmarkFXOff;
+    static inline std::function<void(WorldTile& tile,
+                                     const std::shared_ptr<CastleCacheResource>& record)>
+        SetCastleResource;
+    static inline std::function<void(WorldTile& tile,
+                                     const std::shared_ptr<GatherPointCacheResource>& record)>
+        SetGatherPointResource;
+    static inline std::function<void(WorldTile& tile,
+                                     const std::shared_ptr<GatheringCacheResource>& record)>
+        SetGatheringResource;
+    static inline std::function<void(WorldTile& tile,
+                                     const std::shared_ptr<MonsterCacheResource>& record)>
+        SetMonsterResource;
+    static inline std::function<void(WorldTile& tile,
+                                     const std::shared_ptr<MonsterFortCacheResource>& record)>
+        SetMonsterFortResource;
+    static inline std::function<void(WorldTile& tile,
+                                     const std::shared_ptr<WonderCacheResource>& record)>
+        SetWonderResource;
+
+    // --- the march manager (`MarchManager`)
+    // Builds or refreshes a march from a march object, in the current renderer.
+    static inline std::function<void(const engine::Json& march)> AddMarch;
+    // Removes the 2D marches outside the rectangle of cells [top-left, bottom-right].
+    static inline std::function<void(engine::Vector2 topLeftCell, engine::Vector2 bottomRightCell)>
+        CleanMarchesNotInView;
+    // Removes every march of the current view.
+    static inline std::function<void()> ClearMarches;
+
+    // --- the march pushes, each with its message
+    static inline std::function<void(const engine::Json& message)> OnRefreshMarch;
+    static inline std::function<void(const engine::Json& message)> OnRefreshIncomingMarch;
+    static inline std::function<void(const engine::Json& message)> OnFinishIncomingMarch;
+    static inline std::function<void(const engine::Json& message)> OnStartGathering;
+    static inline std::function<void(const engine::Json& message)> OnFinishGathering;
+    static inline std::function<void(const engine::Json& message)> OnFinishAttack;
+
+    // --- the 3D map controller (`zolt.AR.MapController`), while it exists
+    static inline std::function<void(const engine::Json& message)> HandleOnMapEvent;
+    static inline std::function<void(const engine::Json& message)> HandleOnRefreshTileEvent;
+
+    // Empties every slot (tests).
+    static void Reset();
+};
+
+}  // namespace zolt

@@ -1,0 +1,88 @@
+// The game scene against the real Pomelo test server (tests/server): for each test the
+// preferences in a folder of its own, the model and the hub's push state back to their first
+// values, a fresh app with the session's managers object and the whole game scene, its first
+// frame run and the blocker lifted. `Connect` makes a connection to the connector the session's
+// current one and registers the hub's push handlers on it; `Ask` sends a request of the test's
+// own (the server's test routes) and waits for its reply. Name a derived suite "...PomeloServer..."
+// so CTest starts the server.
+#pragma once
+
+#include "core/support/PushFixture.h"
+#include "engine/Json.h"
+#include "engine/Preferences.h"
+#include "engine/support/TempFolder.h"
+#include "services/GameScene.h"
+#include "session/PomeloClient.h"
+#include "session/PomeloManager.h"
+#include "support/EngineFixture.h"
+#include "support/PomeloServer.h"
+#include "support/StepUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zolt::test {
+
+class HubServerTest : public PomeloServerTest {
+protected:
+    void SetUp() override {
+        PomeloServerTest::SetUp();
+        if (HasFatalFailure()) return;
+        engine::Preferences::Open(folder.path());
+        ClearModel();
+        ResetPushModel();
+        app.emplace();
+        session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
+        hub = GameScene::Build();
+        app->Step();
+        GameManager::UnBlockUI();
+    }
+    void TearDown() override {
+        if (client) client->Dispose();
+        client.reset();
+        app.reset();
+        ResetPushModel();
+        ClearModel();
+        engine::Preferences::Close();
+    }
+
+    void Connect(PomeloClient::Options options = {}) {
+        std::string error;
+        client = PomeloClient::Create(Server().host, Server().connectorPort, {}, options, &error);
+        ASSERT_TRUE(client) << error;
+        // The handshake may be reported on the I/O thread.
+        auto accepted = std::make_shared<std::atomic<bool>>(false);
+        ASSERT_TRUE(client->Connect([accepted](HandshakeOutcome outcome, const engine::Json&) {
+            *accepted = outcome == HandshakeOutcome::Accepted;
+        }));
+        ASSERT_TRUE(Until([&] { return accepted->load(); }));
+        session->SetClient(client);
+        hub->DefineGameEventDelegates();
+    }
+
+    // Frames until `done` holds, at most 15 s of real time.
+    bool Until(const std::function<bool()>& done) { return StepUntil(app->app(), done, 15); }
+
+    engine::Json Ask(std::string_view route, std::string_view body) {
+        std::optional<engine::Json> reply;
+        client->request(
+            std::string(route), ParseJson(body), [&](engine::Json r) { reply = std::move(r); },
+            Dispatch::MainThread);
+        EXPECT_TRUE(Until([&] { return reply.has_value(); })) << route;
+        return reply ? std::move(*reply) : engine::Json::Object();
+    }
+
+    TempFolder folder;
+    std::optional<FreshApp> app;
+    PomeloManager* session = nullptr;
+    GameManager* hub = nullptr;
+    std::shared_ptr<PomeloClient> client;
+};
+
+}  // namespace zolt::test

@@ -1,0 +1,288 @@
+// The 2D map's cell subscription against the real Pomelo test server (tests/server): opening the
+// map sends one subscribe with "firstSubscribe" and the view's cells in their order, and the map
+// backend's zones fill the cache with its canned records (tests/server/data/map.json); a
+// half-cell move sends one unsubscribe and one subscribe; closing sends one unsubscribe with
+// "lastUnsubscribe" and empties the cache; 200 tile refreshes handled in one frame, with the task
+// queue full, all land.
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/User.h"
+#include "core/support/HubServerFixture.h"
+#include "core/support/PushFixture.h"
+#include "engine/Device.h"
+#include "map/CastleCacheResource.h"
+#include "map/CellSubscriptionManager.h"
+#include "map/GatherPointCacheResource.h"
+#include "map/GatheringCacheResource.h"
+#include "map/GridHelperClass.h"
+#include "map/MapHooks.h"
+#include "map/MonsterCacheResource.h"
+#include "map/MonsterFortCacheResource.h"
+#include "map/WonderCacheResource.h"
+#include "services/GameScene.h"
+#include "session/PomeloClient.h"
+#include "session/RecordField.h"
+#include "support/EngineFixture.h"
+#include "support/StepUntil.h"
+#include "ui/UIComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <typeindex>
+#include <vector>
+
+namespace zolt::test {
+namespace {
+
+using engine::Json;
+using engine::Vector2;
+
+constexpr std::string_view kSubscribe = "map.mapHandler.subscribe";
+constexpr std::string_view kUnsubscribe = "map.mapHandler.unSubscribe";
+
+// The castle of the canned player, (700, 380), is in cell (87, 23).
+constexpr Vector2 kCastle{700, 380};
+
+int Id(float x, float y) {
+    return static_cast<int>(x) + 2048 * static_cast<int>(y);
+}
+
+// The ids of the 45 cells of an 8 x 8 view around the castle as a subscribe sends them: the
+// castle cell's right, left, lower and upper neighbours, then column by column.
+std::vector<int> ExpectedOpeningZones() {
+    std::vector<int> ids = {Id(88, 23), Id(86, 23), Id(87, 22), Id(87, 24)};
+    for (int x = 83; x <= 91; ++x)
+        for (int y = 21; y <= 25; ++y) {
+            const int id = Id(static_cast<float>(x), static_cast<float>(y));
+            if (std::find(ids.begin(), ids.begin() + 4, id) == ids.begin() + 4) ids.push_back(id);
+        }
+    return ids;
+}
+
+const Json& CannedMap() {
+    static const Json map = [] {
+        std::ifstream in(std::string(ZOLT_TEST_DATA_DIR) + "/server/data/map.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = Json::Parse(text.str());
+        EXPECT_TRUE(parsed.ok());
+        return std::move(parsed.value);
+    }();
+    return map;
+}
+
+class MapCellsPomeloServer : public HubServerTest {
+protected:
+    void SetUp() override {
+        HubServerTest::SetUp();
+        if (HasFatalFailure()) return;
+        width_ = engine::Device::ScreenWidth();
+        height_ = engine::Device::ScreenHeight();
+        engine::Device::SetScreenSize(1536, 768);  // 8 x 8 map tiles
+        GridHelperClass::Reset();
+        GameManager::ViewMapMode = ViewMapMode::Normal2D;
+        Game::Instance().User = std::make_shared<User>(
+            ParseJson(R"({"id": 1048213, "name": "Tester", "x": 700, "y": 380, "k": 1})"));
+        MapHooks::AddMarch = [this](const Json&) { ++marches; };
+        MapHooks::ClearMarches = [this] { ++marchClears; };
+    }
+    void TearDown() override {
+        HubServerTest::TearDown();
+        if (width_ > 0) engine::Device::SetScreenSize(width_, height_);
+        GridHelperClass::Reset();
+    }
+
+    // The connection with, on the I/O thread, a count of the tile pushes as they arrive.
+    void Connect() {
+        PomeloClient::Options options;
+        options.dispatch = Dispatch::IoThread;
+        HubServerTest::Connect(options);
+        if (HasFatalFailure()) return;
+        client->on(
+            "onRefreshTile", [this](const Json&) { ++tilePushes; }, Dispatch::IoThread);
+    }
+
+    // What the server received on a map route from this connection, and the zones it holds: the
+    // reply's "msg".
+    Json Requests(std::string_view route) {
+        const Json reply =
+            Ask("map.testHandler.requests", fmt::format(R"({{"route": "{}"}})", route));
+        EXPECT_EQ(GetField<std::int32_t>(reply, "code"), 200) << reply.Write();
+        const Json* msg = reply.Find("msg");
+        return msg ? msg->Clone() : Json::Object();
+    }
+    static std::vector<int> Zones(const Json& request) {
+        std::vector<int> ids;
+        if (const Json* zones = request.Find("zones"))
+            for (const Json& id : zones->Elements())
+                ids.push_back(GetValue<std::int32_t>(&id, "id"));
+        return ids;
+    }
+
+    void CentreOn(Vector2 grid) {
+        const engine::Vector3 world = GridHelperClass::GridToWorld(grid);
+        hub->uiComponents->kindomScrollView->transform().SetLocalPosition(
+            {-world.x, -world.y, -world.z});
+    }
+    void SwitchMap(bool open) {
+        CellSubscriptionManager::unsubscribeOnEnableOrDisable = true;
+        hub->uiComponents->kingdomView->SetActive(open);
+    }
+    // Every zone in `ids` delivered.
+    bool Delivered(const std::vector<int>& ids) const {
+        for (const int id : ids) {
+            const auto found = hub->ZoneMapStatus.find(id);
+            if (found == hub->ZoneMapStatus.end() || !found->second) return false;
+        }
+        return true;
+    }
+
+    // Every record of the canned zones in the cache at its position, of its kind; the count of
+    // the zones' marches.
+    int ExpectCannedRecords(const std::vector<int>& ids) {
+        const Json* zones = CannedMap().Find("zones");
+        const std::pair<std::string_view, std::type_index> kinds[] = {
+            {"castles", typeid(CastleCacheResource)},
+            {"resources", typeid(GatherPointCacheResource)},
+            {"gatherings", typeid(GatheringCacheResource)},
+            {"monsters", typeid(MonsterCacheResource)},
+            {"forts", typeid(MonsterFortCacheResource)},
+            {"wonders", typeid(WonderCacheResource)}};
+        int zoneMarches = 0;
+        for (const int id : ids) {
+            const Json* zone = zones ? zones->Find(std::to_string(id)) : nullptr;
+            if (!zone) continue;
+            if (const Json* list = zone->Find("marches"))
+                zoneMarches += static_cast<int>(list->Size());
+            for (const auto& [key, kind] : kinds) {
+                const Json* list = zone->Find(key);
+                if (!list) continue;
+                for (const Json& record : list->Elements()) {
+                    const Vector2 at{static_cast<float>(GetField<std::int32_t>(record, "x")),
+                                     static_cast<float>(GetField<std::int32_t>(record, "y"))};
+                    const auto cached =
+                        CellSubscriptionManager::GetMapCachedResourceForGridPosition(at);
+                    ++records;
+                    if (!cached) {
+                        ADD_FAILURE() << key << " at " << at.x << "," << at.y << " not cached";
+                        continue;
+                    }
+                    const MapCacheResource& held = *cached;
+                    EXPECT_EQ(std::type_index(typeid(held)), kind) << key << " " << at.x;
+                }
+            }
+        }
+        return zoneMarches;
+    }
+
+    std::atomic<int> tilePushes{0};
+    int marches = 0;
+    int marchClears = 0;
+    int records = 0;
+    int width_ = 0, height_ = 0;
+    engine::LogCapture log;
+};
+
+TEST_F(MapCellsPomeloServer, OpeningMovingAndClosingTheMap) {
+    Connect();
+    CentreOn(kCastle);
+    SwitchMap(true);
+    const std::vector<int> opening = ExpectedOpeningZones();
+    ASSERT_TRUE(StepUntil(
+        app->app(), [&] { return Delivered(opening); }, 20));
+
+    Json subscribes = Requests(kSubscribe);
+    ASSERT_EQ(subscribes.Find("requests")->Size(), 1u);
+    const Json& first = *subscribes.Find("requests")->At(0);
+    EXPECT_EQ(Zones(first), opening);
+    ASSERT_NE(first.Find("firstSubscribe"), nullptr);
+    EXPECT_TRUE(first.Find("firstSubscribe")->IsTrue());
+    EXPECT_EQ(Requests(kUnsubscribe).Find("requests")->Size(), 0u);
+    const int zoneMarches = ExpectCannedRecords(opening);
+    EXPECT_GT(records, 100);  // the canned map is not empty around the castle
+    EXPECT_EQ(marches, zoneMarches);
+    EXPECT_EQ(CellSubscriptionManager::CachedResources().size(), static_cast<std::size_t>(records));
+    // The player's own castle, as the map backend has it.
+    const auto castle = std::dynamic_pointer_cast<CastleCacheResource>(
+        CellSubscriptionManager::GetMapCachedResourceForGridPosition(kCastle));
+    ASSERT_NE(castle, nullptr);
+    EXPECT_EQ(castle->OwnerID(), 1048213);
+    EXPECT_TRUE(castle->HasShield);
+
+    // Half a cell and a bit east: column 83 leaves, column 92 comes.
+    CentreOn({708.5f, 380});
+    std::vector<int> column92;
+    for (int y = 21; y <= 25; ++y) column92.push_back(Id(92, static_cast<float>(y)));
+    ASSERT_TRUE(StepUntil(
+        app->app(), [&] { return Delivered(column92); }, 20));
+    subscribes = Requests(kSubscribe);
+    ASSERT_EQ(subscribes.Find("requests")->Size(), 2u);
+    const Json& second = *subscribes.Find("requests")->At(1);
+    EXPECT_EQ(Zones(second), column92);
+    EXPECT_EQ(second.Find("firstSubscribe"), nullptr);
+    Json unsubscribes = Requests(kUnsubscribe);
+    ASSERT_EQ(unsubscribes.Find("requests")->Size(), 1u);
+    const Json& dropped = *unsubscribes.Find("requests")->At(0);
+    std::vector<int> column83;
+    for (int y = 21; y <= 25; ++y) column83.push_back(Id(83, static_cast<float>(y)));
+    EXPECT_EQ(Zones(dropped), column83);
+    EXPECT_EQ(dropped.Find("lastUnsubscribe"), nullptr);
+    for (const auto& record : CellSubscriptionManager::CachedResources())
+        EXPECT_NE(record->Cell().x, 83.0f);
+    for (const int id : column83) EXPECT_FALSE(hub->ZoneMapStatus.at(id));
+
+    // Closing: one unsubscribe of all 45 with "lastUnsubscribe"; nothing is left.
+    SwitchMap(false);
+    app->Step();
+    ASSERT_TRUE(StepUntil(
+        app->app(), [&] { return Requests(kUnsubscribe).Find("requests")->Size() == 2u; }, 10));
+    unsubscribes = Requests(kUnsubscribe);
+    const Json& last = *unsubscribes.Find("requests")->At(1);
+    EXPECT_EQ(Zones(last).size(), 45u);
+    ASSERT_NE(last.Find("lastUnsubscribe"), nullptr);
+    EXPECT_TRUE(last.Find("lastUnsubscribe")->IsTrue());
+    EXPECT_EQ(unsubscribes.Find("zones")->Size(), 0u);
+    EXPECT_TRUE(CellSubscriptionManager::CachedResources().empty());
+    EXPECT_EQ(CellSubscriptionManager::GetSubscribedCellsCount(), 0);
+    EXPECT_EQ(marchClears, 1);
+    EXPECT_EQ(log.Count("map-------fs"), 1u);
+    EXPECT_EQ(log.Count("map-------lu"), 1u);
+}
+
+TEST_F(MapCellsPomeloServer, TwoHundredTileRefreshesInOneFrameWithAFullQueueAllLand) {
+    Connect();
+    constexpr int kPushes = 200;
+    for (int i = 0; i < kPushes; ++i)
+        client->request(
+            "map.testHandler.push",
+            ParseJson(fmt::format(
+                R"({{"route": "onRefreshTile", "body": {{"castle": {{"x": {}, "y": 1000, "id": {}, "level": 3}}}}}})",
+                2 * i, i + 1)),
+            {}, Dispatch::IoThread);
+    // No frame runs until every push has arrived: their handlers all run in one frame's drain.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (tilePushes.load() < kPushes && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(tilePushes.load(), kPushes);
+    while (GameManager::TaskQueue().Count() < GameManager::TaskQueue().limit())
+        GameManager::TaskQueue().Schedule([] {});
+    app->Step();
+    ASSERT_EQ(CellSubscriptionManager::CachedResources().size(), static_cast<std::size_t>(kPushes));
+    for (int i = 0; i < kPushes; ++i) {
+        const auto record = CellSubscriptionManager::GetMapCachedResourceForGridPosition(
+            {static_cast<float>(2 * i), 1000});
+        ASSERT_NE(record, nullptr) << i;
+        EXPECT_EQ(record->OwnerID(), i + 1);
+    }
+}
+
+}  // namespace
+}  // namespace zolt::test

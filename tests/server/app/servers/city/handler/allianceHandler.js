@@ -1,0 +1,42 @@
+'use strict';
+// The alliance's routes of the city backend, answered from the connection's in-memory world
+// (lib/alliance.js). Every value of a request arrives as a JSON string.
+
+const alliance = require('../../../../lib/alliance');
+
+module.exports = function (app) {
+  return new Handler(app);
+};
+
+function Handler(app) {
+  this.app = app;
+}
+
+function route(name) {
+  return function (msg, session, next) {
+    next(null, alliance.answer(this.app, session, `city.allianceHandler.${name}`, msg));
+  };
+}
+
+// {"name"} -> {"alliances"}: the alliances whose name or acronym holds the text (any case).
+Handler.prototype.getByName = route('getByName');
+// {"name"} -> {"nameTaken"}; {"acronym"} -> {"acronymTaken"} (any case).
+Handler.prototype.checkName = route('checkName');
+Handler.prototype.checkAcronym = route('checkAcronym');
+// {"name", "acronym"}: a new open alliance led by the player; refused with {"errorMessage"}.
+Handler.prototype.createAlliance = route('createAlliance');
+// {"id"} or {"allianceAcronym"}: joins an open alliance as rank 1; refused with {"errorMessage"}.
+Handler.prototype.join = route('join');
+// {}: leaves (a leader only as the last member); refused with {"errorMessage"}.
+Handler.prototype.leave = route('leave');
+// {"memberId"}; {"memberId", "newRank"} (5 hands over the leadership); {"status"}.
+Handler.prototype.kick = route('kick');
+Handler.prototype.setUserRank = route('setUserRank');
+Handler.prototype.setStatus = route('setStatus');
+// {} -> {"invites"} (sent invitations), {"applications"}: for ranks 4 and 5.
+Handler.prototype.invites = route('invites');
+Handler.prototype.applications = route('applications');
+// {"action": invite | accept | reject | cancel, "userId"}: the alliance's answers to players.
+Handler.prototype.allianceManagement = route('allianceManagement');
+// {"action": apply | accept | reject, "allianceId"}: the player's answers to alliances.
+Handler.prototype.playerManagement = route('playerManagement');

@@ -1,0 +1,22 @@
+'use strict';
+// What a test may change of its connection's alliance world (lib/alliance.js) beyond the game's
+// own routes.
+
+const alliance = require('../../../../lib/alliance');
+
+module.exports = function (app) {
+  return new Handler(app);
+};
+
+function Handler(app) {
+  this.app = app;
+}
+
+// Request: {"king": true | false}: the player holds the wonder's King title, which forbids
+// leaving the alliance ("King cannot leave alliance"). Reply: {"code": 200, "msg": {"king"}}.
+Handler.prototype.crown = function (msg, session, next) {
+  const king = (msg || {}).king === true;
+  alliance.crown(this.app, session, king);
+  next(null, { code: 200, msg: { king } });
+};
+
