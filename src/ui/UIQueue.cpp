@@ -9,10 +9,7 @@
 #include "data/Utils.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
-#if __has_include("quests/CityQuest.h")  // until the city quests land
 #include "quests/CityQuest.h"
-#define ZOLT_HAS_CITY_QUEST 1
-#endif
 #include "services/MetricsManagerHandler.h"
 #include "services/VideoAdHandler.h"
 #include "session/RecordField.h"
@@ -350,7 +347,6 @@ void UIQueue::ClearQueue() {
 // ---- The idle rows' clicks
 
 void UIQueue::ShowBuilding() {
-#ifdef ZOLT_HAS_CITY_QUEST
     GameManager* hub = GameManager::Instance();
     if (!hub) return;
     const CityQuest* quest = nullptr;
@@ -365,7 +361,6 @@ void UIQueue::ShowBuilding() {
     const engine::Json& requirement = quest->Requirements();
     GameManager::HighlighBuilding(GetField<std::int32_t>(requirement, "what"),
                                   GetField<std::int32_t>(requirement, "level"));
-#endif
 }
 
 void UIQueue::OpenBuildingOfType(std::int32_t buildingType) {
