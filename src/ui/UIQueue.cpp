@@ -2,8 +2,10 @@
 
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "core/QueueTimer.h"
+#include "data/ActionExtensions.h"
 #include "data/BuildingsTypes.h"
 #include "data/StringExtensions.h"
 #include "data/Utils.h"
@@ -14,7 +16,6 @@
 #include "services/VideoAdHandler.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
-#include "ui/UINotification.h"
 #include "ui/UIQueueTimer.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
@@ -374,9 +375,8 @@ void UIQueue::OpenBuildingOfType(std::int32_t buildingType) {
         if (details) UIWindow::Show(details, true);
         return;
     }
-    if (UINotification* toasts = UINotification::Instance())
-        toasts->Show(ScriptLocalization::NoBuldingTitle(),
-                     ScriptLocalization::NoBuldingDescription(), "advisor_circle");
+    ActionExtensions::Fire(HubHooks::ShowNotification, ScriptLocalization::NoBuldingTitle(),
+                           ScriptLocalization::NoBuldingDescription(), std::string("advisor_circle"));
 }
 
 void UIQueue::OpenResearchWindow() {
