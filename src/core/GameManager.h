@@ -253,7 +253,8 @@ public:
     // Null: nothing (logged).
     static void SetUpgradeTimer(std::shared_ptr<UpgradeBuildingTimer> timer);
     // Draws the building on the city tile object `cityTiles[tileId]` (finished: name, level and
-    // sprite; otherwise the scaffold); nothing without that tile object.
+    // sprite; otherwise the scaffold); nothing without that tile object, and nothing but a log
+    // line for an id outside 0 to 52.
     static void SetBuildingTile(const std::shared_ptr<Building>& building, int tileId,
                                 bool isFinished, bool force);
     // The player's own help entry of a construction timer, from the timer's object: see

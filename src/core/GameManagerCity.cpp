@@ -58,7 +58,14 @@ void GameManager::SetUpgradeTimer(std::shared_ptr<UpgradeBuildingTimer> timer) {
 
 void GameManager::SetBuildingTile(const std::shared_ptr<Building>& building, int tileId,
                                   bool isFinished, bool force) {
-    if (!building || tileId < 0 || static_cast<std::size_t>(tileId) >= cityTiles.size()) return;
+    if (!building) return;
+    if (tileId < 0 || static_cast<std::size_t>(tileId) >= kCityTiles) {
+        Log::Warning("GameManager.SetBuildingTile: tile {} is none of the city's {} tiles; "
+                     "nothing is drawn",
+                     tileId, kCityTiles);
+        return;
+    }
+    if (static_cast<std::size_t>(tileId) >= cityTiles.size()) return;
     engine::GameObject* tile = cityTiles[static_cast<std::size_t>(tileId)];
     if (!tile || !CityViewHooks::DrawBuildingTile) return;
     CityViewHooks::DrawBuildingTile(*tile, building, tileId, isFinished, force);
