@@ -143,6 +143,29 @@ void Guide(std::int32_t guideType, GameObject& tile, std::int32_t buildingType) 
     if (CityHooks::SetQuestGuide) CityHooks::SetQuestGuide(guideType, tile, buildingType);
 }
 
+// The building to raise scrolled to and pulsed, with the upgrade guide pointed at it; without
+// one, the first empty tile of the kind's area scrolled to and highlighted, or the build guide
+// pointed at it.
+enum class Guidance { Highlight, QuestGuide };
+void PointAtBuilding(std::int32_t buildingType, std::int32_t maxLevel, Guidance how) {
+    const Search search = FindBuildingToRaise(buildingType, maxLevel);
+    if (search.found) {
+        GameObject* tile = TileObject(search.index);
+        if (!tile) return;
+        ScrollTo(*tile);
+        Highlight(*tile, true);
+        if (how == Guidance::QuestGuide) Guide(kGuideUpgrade, *tile, buildingType);
+        return;
+    }
+    GameObject* empty = FindEmptyTile(buildingType);
+    if (!empty) return;
+    ScrollTo(*empty);
+    if (how == Guidance::QuestGuide)
+        Guide(kGuideBuild, *empty, buildingType);
+    else
+        Highlight(*empty, false);
+}
+
 }  // namespace
 
 void cityview::DrawBuildingTile(GameObject& tile, const std::shared_ptr<Building>& building,
@@ -196,34 +219,11 @@ bool GameManager::ResearchesMaxLevelReached() {
 }
 
 void GameManager::HighlighBuilding(std::int32_t buildingType, std::int32_t maxLevel) {
-    const Search search = FindBuildingToRaise(buildingType, maxLevel);
-    if (search.found) {
-        GameObject* tile = TileObject(search.index);
-        if (!tile) return;
-        ScrollTo(*tile);
-        Highlight(*tile, true);
-        return;
-    }
-    if (GameObject* empty = FindEmptyTile(buildingType)) {
-        ScrollTo(*empty);
-        Highlight(*empty, false);
-    }
+    PointAtBuilding(buildingType, maxLevel, Guidance::Highlight);
 }
 
 void GameManager::GuideBuildingUpgrade(std::int32_t buildingType, std::int32_t maxLevel) {
-    const Search search = FindBuildingToRaise(buildingType, maxLevel);
-    if (search.found) {
-        GameObject* tile = TileObject(search.index);
-        if (!tile) return;
-        ScrollTo(*tile);
-        Highlight(*tile, true);
-        Guide(kGuideUpgrade, *tile, buildingType);
-        return;
-    }
-    if (GameObject* empty = FindEmptyTile(buildingType)) {
-        ScrollTo(*empty);
-        Guide(kGuideBuild, *empty, buildingType);
-    }
+    PointAtBuilding(buildingType, maxLevel, Guidance::QuestGuide);
 }
 
 void GameManager::SetHospitalIndicatorForInjuredTroops() {

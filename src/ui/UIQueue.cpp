@@ -237,29 +237,22 @@ void UIQueue::InvokeDisableMoreButton() {
 
 // ---- Idle rows
 
-void UIQueue::Offer(const IdleRow& row) {
+void UIQueue::Schedule(const IdleRow& row, bool offer) {
     GameManager* hub = GameManager::Instance();
     if (!hub) {
-        Log::Warning("UIQueue: no hub to offer the idle row {}", row.name);
+        Log::Warning("UIQueue: no hub to {} the idle row {}", offer ? "offer" : "withdraw",
+                     row.name);
         return;
     }
+    // One slot per row: an offer and a withdrawal of the same row replace each other.
     engine::Ref<UIQueue> self(this);
     const std::string_view name = row.name;
-    hub->ScheduleRefresh(row.kind, [self, name] {
-        if (self) self->AddRow(Row(name));
-    });
-}
-
-void UIQueue::Withdraw(const IdleRow& row) {
-    GameManager* hub = GameManager::Instance();
-    if (!hub) {
-        Log::Warning("UIQueue: no hub to withdraw the idle row {}", row.name);
-        return;
-    }
-    engine::Ref<UIQueue> self(this);
-    const std::string_view name = row.name;
-    hub->ScheduleRefresh(row.kind, [self, name] {
-        if (self) self->RemoveRow(Row(name));
+    hub->ScheduleRefresh(row.kind, [self, name, offer] {
+        if (!self) return;
+        if (offer)
+            self->AddRow(Row(name));
+        else
+            self->RemoveRow(Row(name));
     });
 }
 
@@ -305,7 +298,7 @@ void UIQueue::SetBuildingAvailable() {
         DestroyBuildingAvailable();
         return;
     }
-    Offer(Row(kBuildRow));
+    Schedule(Row(kBuildRow), true);
 }
 
 void UIQueue::SetResearchAvailable() {
@@ -313,23 +306,23 @@ void UIQueue::SetResearchAvailable() {
         DestroyResearchAvailable();
         return;
     }
-    Offer(Row(kResearchRow));
+    Schedule(Row(kResearchRow), true);
 }
 
 void UIQueue::SetTrainAvailable() {
-    Offer(Row(kTrainRow));
+    Schedule(Row(kTrainRow), true);
 }
 
 void UIQueue::DestroyBuildingAvailable() {
-    Withdraw(Row(kBuildRow));
+    Schedule(Row(kBuildRow), false);
 }
 
 void UIQueue::DestroyResearchAvailable() {
-    Withdraw(Row(kResearchRow));
+    Schedule(Row(kResearchRow), false);
 }
 
 void UIQueue::DestroyTrainAvailable() {
-    Withdraw(Row(kTrainRow));
+    Schedule(Row(kTrainRow), false);
 }
 
 void UIQueue::ResetData() {

@@ -114,8 +114,8 @@ protected:
 private:
     struct IdleRow;
     static const IdleRow& Row(std::string_view name);
-    void Offer(const IdleRow& row);
-    void Withdraw(const IdleRow& row);
+    // The row offered or withdrawn in a hub task.
+    void Schedule(const IdleRow& row, bool offer);
     void AddRow(const IdleRow& row);
     void RemoveRow(const IdleRow& row);
     // The bar stretched across the queue, then the grid laid out now and next frame.
