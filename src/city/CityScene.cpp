@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/MainScene.h"
+#include "ui/SceneBuilding.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIQueue.h"
@@ -42,16 +43,8 @@ GameObject& Child(std::string name, GameObject& parent, float x = 0, float y = 0
     return o;
 }
 
-template <typename W>
-W& Add(GameObject& o, int width, int height, int depth) {
-    W* widget = o.AddComponent<W>();
-    widget->SetDimensions(width, height);
-    widget->SetDepth(depth);
-    return *widget;
-}
-
 w::Sprite& SpriteOn(GameObject& o, const char* sprite, int width, int height, int depth) {
-    auto& s = Add<w::Sprite>(o, width, height, depth);
+    auto& s = WidgetOn<w::Sprite>(o, width, height, depth);
     s.SetSpriteName(sprite);
     return s;
 }
@@ -68,7 +61,7 @@ w::Button& BarButton(std::string name, GameObject& bar, float x, const char* spr
 
 // What a bar and an idle row share: the root's widget and fill, the icon, the name and the time.
 UIQueueTimer& BarBase(GameObject& bar) {
-    Add<w::Widget>(bar, 400, 56, 1);
+    WidgetOn<w::Widget>(bar, 400, 56, 1);
     auto* fill = bar.AddComponent<w::ProgressBar>();
     auto* view = bar.AddComponent<UIQueueTimer>();
     view->progressBar = fill;
@@ -81,10 +74,10 @@ UIQueueTimer& BarBase(GameObject& bar) {
     GameObject& icon = Child("Icon", bar, -175, 0);
     view->iconSprite = &SpriteOn(icon, "", 44, 44, 3);
     icon.SetActive(false);
-    auto& name = Add<w::Label>(Child("Name", bar, 0, 12), 260, 24, 3);
+    auto& name = WidgetOn<w::Label>(Child("Name", bar, 0, 12), 260, 24, 3);
     name.rightAnchor.Set(&bar, 1, -10);
     view->timerNameLabel = &name;
-    view->progressBarLabel = &Add<w::Label>(Child("Time", bar, 0, -14), 120, 22, 3);
+    view->progressBarLabel = &WidgetOn<w::Label>(Child("Time", bar, 0, -14), 120, 22, 3);
     return *view;
 }
 
@@ -177,17 +170,17 @@ GameObject& CityScene::BuildTile(GameObject& city, int tileId) {
     view->uiButton = button;
     view->windowButton = opener;
 
-    Add<w::Texture>(Child("Texture", tile), 140, 110, 1);
+    WidgetOn<w::Texture>(Child("Texture", tile), 140, 110, 1);
     GameObject& level = Child("Level", tile, -50, -45);
     SpriteOn(level, cityview::kLevelPlateSprite.data(), 40, 30, 5);
-    Add<w::Label>(Child("Label", level), 36, 24, 6);
+    WidgetOn<w::Label>(Child("Label", level), 36, 24, 6);
     level.SetActive(false);
     view->level = &level;
     GameObject& indicator = Child("Indicator Sprite", tile, 50, 45);
     view->indicatorSprite = &SpriteOn(indicator, "", 40, 40, 6);
     indicator.SetActive(false);
     GameObject& name = Child("Name", tile, 0, -65);
-    view->buildingName = &Add<w::Label>(Child("Label", name), 140, 24, 5);
+    view->buildingName = &WidgetOn<w::Label>(Child("Label", name), 140, 24, 5);
     name.SetActive(false);
     view->nameHolder = &name;
     GameObject& scaffold = Child("Scaffold", tile);
@@ -213,7 +206,7 @@ GameObject* CityScene::MakeBar(GameObject& parent) {
     bar.SetActive(false);  // wired first, then shown
     UIQueueTimer& view = BarBase(bar);
     view.freeSpeedUpButton = &BarButton("Free Speed Up", bar, 160, "free_speedup_button");
-    Add<w::Label>(Child("Label", view.freeSpeedUpButton->gameObject()), 60, 24, 5)
+    WidgetOn<w::Label>(Child("Label", view.freeSpeedUpButton->gameObject()), 60, 24, 5)
         .SetText(ScriptLocalization::Free());
     view.requestHelpButton = &BarButton("Help", bar, 160, "help_button");
     view.speedUpButton = &BarButton("Speed Up", bar, 160, "speedup_button");
@@ -242,7 +235,7 @@ GameObject* CityScene::MakeIdleRow(GameObject& parent) {
     SpriteOn(button, "btn_green", 90, 44, 4);
     button.AddComponent<w::BoxCollider>();
     view.idleButton = button.AddComponent<w::Button>();
-    view.idleButtonLabel = &Add<w::Label>(Child("Label", button), 80, 24, 5);
+    view.idleButtonLabel = &WidgetOn<w::Label>(Child("Label", button), 80, 24, 5);
     button.SetActive(false);
     GameObject& indicator = Child("Idle Indicator", row, -120, 0);
     SpriteOn(indicator, "idle_indicator", 24, 24, 5);
@@ -258,7 +251,7 @@ UIQueue& CityScene::BuildQueue(GameObject& parent, UIComponents& components, UIS
     GameObject& panelObject = Child("Queue Panel", holder);
     auto* panel = panelObject.AddComponent<w::Panel>();
     GameObject& background = Child("Background", panelObject);
-    auto& height = Add<w::Widget>(background, 410, 12, 0);
+    auto& height = WidgetOn<w::Widget>(background, 410, 12, 0);
     height.SetPivot(w::Pivot::Top);
     panel->SetAnchor(&background);
     panelObject.SetActive(false);
@@ -283,7 +276,7 @@ UIQueue& CityScene::BuildQueue(GameObject& parent, UIComponents& components, UIS
     SpriteOn(group, "btn_blue", 160, 40, 6);
     group.AddComponent<w::BoxCollider>();
     auto* label = group.AddComponent<UIProgressBarGroupButton>();
-    label->buttonLabel = &Add<w::Label>(Child("Label", group), 150, 30, 7);
+    label->buttonLabel = &WidgetOn<w::Label>(Child("Label", group), 150, 30, 7);
     engine::Ref<UIQueue> held(queue);
     group.AddComponent<w::Button>()->onClick.Add([held] {
         if (held) held->ToggleProgressBarsDisplay();

@@ -22,6 +22,7 @@
 #include "ui/FillPanels.h"
 #include "ui/FullScreenPreloader.h"
 #include "ui/ResizeCameraRect.h"
+#include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
 #include "ui/UIComponentsSpecific.h"
 #include "ui/UIGeneralModal.h"
@@ -70,14 +71,6 @@ protected:
 
 GameObject& Child(std::string name, GameObject* parent) {
     return GameObject::Create(std::move(name), parent);
-}
-
-template <typename W>
-W& WidgetOn(GameObject& o, int w, int h, int depth) {
-    W* widget = o.AddComponent<W>();
-    widget->SetDimensions(w, h);
-    widget->SetDepth(depth);
-    return *widget;
 }
 
 // A full-screen window panel with its background, inactive until shown.
