@@ -2,7 +2,6 @@
 
 #include "account/UIGooglePlayModal.h"
 #include "city/CityScene.h"
-#include "comms/ChatHooks.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
@@ -11,7 +10,7 @@
 #include "map/MapSlots.h"
 #include "quests/QuestSlots.h"
 #include "quests/UIQuestHelper.h"
-#include "services/AppsFlyerManager.h"
+#include "services/QuickActionsHandler.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
 #include "ui/MainScene.h"
@@ -39,6 +38,16 @@ void BuildOnboarding(GameManager& hub) {
     };
 }
 
+// The home-screen shortcuts' receiver, on the hub's object; the hub hands it the end of every
+// loading of the game.
+void BuildQuickActions(GameManager& hub) {
+    GameObject& object = GameObject::Create("QuickActionsHandler", &hub.gameObject());
+    object.AddComponent<QuickActionsHandler>();
+    HubHooks::AfterLoginSlot(HubHooks::AfterLoginButton::Shortcut) = [] {
+        if (QuickActionsHandler* handler = QuickActionsHandler::Instance) handler->HandleShortcut();
+    };
+}
+
 }  // namespace
 
 GameManager* GameScene::Build() {
@@ -54,7 +63,7 @@ GameManager* GameScene::Build() {
     QuestSlots::Install();
     UIGooglePlayModal::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
-    ChatHooks::TrackEvent = &AppsFlyerManager::TrackEvent;
+    BuildQuickActions(*hub);
     return hub;
 }
 
