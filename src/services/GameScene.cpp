@@ -1,6 +1,7 @@
 #include "services/GameScene.h"
 
 #include "account/UIGooglePlayModal.h"
+#include "city/CityScene.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
@@ -9,6 +10,7 @@
 #include "map/MapScene.h"
 #include "map/MapSlots.h"
 #include "quests/QuestSlots.h"
+#include "quests/UIQuestHelper.h"
 #include "services/QuickActionsHandler.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
@@ -52,6 +54,10 @@ void BuildQuickActions(GameManager& hub) {
 GameManager* GameScene::Build() {
     GameManager* hub = MainScene::Build();
     if (!hub) return nullptr;
+    CityScene::Build(*hub);
+    if (hub->uiComponents && hub->uiComponents->uiRoot)
+        UIQuestHelper::Install(*hub,
+                               GameObject::Create("Quest Helper", hub->uiComponents->uiRoot.get()));
     BuildOnboarding(*hub);
     MapScene::Build(*hub);
     MapSlots::Install();
