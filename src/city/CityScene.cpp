@@ -2,6 +2,7 @@
 
 #include "city/BoatAnimations.h"
 #include "city/CityAnimationsHelper.h"
+#include "city/CityWindows.h"
 #include "city/GameManagerCityView.h"
 #include "city/HeliAnimations.h"
 #include "city/PlaneAnimations.h"
@@ -300,6 +301,7 @@ void CityScene::Build(GameManager& hub) {
     windows.constructBuildingList = MainScene::AddWindow(hub, "ConstructBuildingList");
     windows.buildingDetails = MainScene::AddWindow(hub, "BuildingDetails");
     windows.speedUpItems = MainScene::AddWindow(hub, "SpeedUpItems");
+    CityWindows::Build(hub);
 
     GameObject* scroll = components.cityScrollView.get();
     GameObject* cityPanel = windows.cityView ? &windows.cityView->gameObject() : nullptr;
