@@ -495,7 +495,7 @@ public:
     bool showHelpAll() const { return m_HelpRequests.Size() > 0; }
 
     // The language chat room, kept in the preferences as "language_<room>". The first read
-    // stores the device's language (one of `LanguageChatNames`, else English) and saves.
+    // stores the device's language (English when the device names none) and saves.
     std::string SelectedLanguageChat() const;
     void SetSelectedLanguageChat(std::string_view room);
     // `SelectedLanguageChat` without any "language_": "English".

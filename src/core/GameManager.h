@@ -89,6 +89,7 @@ class IncomingMarch;
 class MarchTimer;
 class PlayerGatheringCacheResource;
 class PlayerMarchCacheResource;
+class QuestDisplay;
 class StartRallyTimer;
 class VipQuestTimer;
 
@@ -398,6 +399,64 @@ public:
     void SetAllianceQuestTimer(std::shared_ptr<AllianceQuestTimer> timer);
     void SetVipQuestTimer(std::shared_ptr<VipQuestTimer> timer);
     void SetHealTroopsTimer(std::shared_ptr<HealTroopsTimer> timer);
+    // The point chests afresh from an object of chest points to chests {"status", "rewards"}
+    // (the chests and their rewards emptied first). A member whose points are not a number, whose
+    // chest is not an object or repeats earlier points is skipped with one line; with
+    // `skipEmpty` an empty chest ({} or null) is skipped silently. `where` names the source.
+    void SetDailyTaskThresholds(const engine::Json& thresholds, std::string_view where,
+                                bool skipEmpty);
+
+    // ===== Quests (quests/GameManagerCityQuests.cpp, quests/GameManagerTimedQuests.cpp)
+    // Every operation starts its routine on the hub and returns at once; each routine blocks the
+    // interface while it waits for the server. Main thread.
+    // The adviser's quest; none until the first city quests of a login arrive.
+    std::shared_ptr<CityQuest> recommendedQuest;
+    // Replaces `recommendedQuest` and `cityQuests` from the "quests" object of "onRefreshQuests":
+    // {"recommendedQuest", "questsLists" {"completed", "build", "train", "research",
+    // "miscellaneous"}}, the lists in that order.
+    void SetCityQuests(const engine::Json& quests);
+    // Collect (with the rewards toast) or dismiss a city quest; `row` is its row in the city
+    // quests window, or null. Whatever the server's code, the quest leaves the list, the counters
+    // run and the quest views refresh; a request that never got an answer (code 0) changes
+    // nothing.
+    void CollectCityQuest(std::shared_ptr<CityQuest> quest, engine::Ref<QuestDisplay> row);
+    void DismissCityQuest(std::shared_ptr<CityQuest> quest, engine::Ref<QuestDisplay> row);
+    // After the end of the frame: the completed-quests badge, the quests menu, the city quests
+    // window and the adviser's row redrawn from the hub's quests.
+    engine::Routine IUpdateQuestsWindows();
+
+    // Starting a timed quest: `callback` gets true on 200, false on 500, and is not called for
+    // any other code. The timer and the new status come by push.
+    using QuestStarted = std::function<void(bool success)>;
+    void StartDailyQuest(std::shared_ptr<DailyQuest> quest, QuestStarted callback);
+    void StartAllianceQuest(std::shared_ptr<AllianceQuest> quest, QuestStarted callback);
+    void StartVipQuest(std::shared_ptr<AllianceQuest> quest, QuestStarted callback);
+    engine::Routine IStartDailyQuest(std::shared_ptr<DailyQuest> quest, QuestStarted callback);
+    engine::Routine IStartAllianceQuest(std::shared_ptr<AllianceQuest> quest,
+                                        QuestStarted callback);
+    engine::Routine IStartVipQuest(std::shared_ptr<AllianceQuest> quest, QuestStarted callback);
+    // Collecting: `callback` gets (code == 200, quest) for each quest; one rewards toast shows
+    // the quest's rewards (a list: their sums) whatever the code, then the counters run. The
+    // lists are left to the callers' callbacks and the pushes. A request that never got an
+    // answer (code 0) adds no rewards; a collect of one such quest shows no toast.
+    template <typename Quest>
+    using QuestCollected = std::function<void(bool success, const std::shared_ptr<Quest>& quest)>;
+    void CollectDailyQuest(std::shared_ptr<DailyQuest> quest, QuestCollected<DailyQuest> callback);
+    void CollectAllianceQuest(std::shared_ptr<AllianceQuest> quest,
+                              QuestCollected<AllianceQuest> callback);
+    void CollectVipQuest(std::shared_ptr<AllianceQuest> quest,
+                         QuestCollected<AllianceQuest> callback);
+    void CollectDailyQuests(std::vector<std::shared_ptr<DailyQuest>> quests,
+                            QuestCollected<DailyQuest> callback);
+    void CollectAllianceQuests(std::vector<std::shared_ptr<AllianceQuest>> quests,
+                               QuestCollected<AllianceQuest> callback);
+    void CollectVipQuests(std::vector<std::shared_ptr<AllianceQuest>> quests,
+                          QuestCollected<AllianceQuest> callback);
+
+    // Whether the player is signed in to game services (account sets it); false: signed out.
+    static inline bool isSocialAuthenticated = false;
+    // The native rate-the-app dialog (services).
+    void RateMyAppNativePopUp();
 
     // The own-march bookkeeping (GameManagerMarches.cpp). Adding builds the record and its timer
     // from one march (gathering) object, drops earlier records of that id, keeps one timer per id
@@ -491,10 +550,26 @@ public:
     void AllianceMemberActions(std::string action, std::int32_t userId);
     void PlayerAllianceActions(std::string action, std::int32_t allianceId);
 
-    // ===== Chat (comms/)
-    // The leave routine of a chat channel: blocks, sends the leave, unblocks. Flags and histories
-    // are the caller's.
+    // ===== Chat channels (comms/GameManagerChat.cpp). Main thread.
+    // Joins a channel unless a join of its room is already in flight; returns at once. The reply
+    // replaces the room's history (`UpdateChatHistory`) and sets its joined flag, unless it is
+    // 500 or code 0 (not sent, or cut off), which leave the room as it was; any reply ends every
+    // join's started flag.
+    void JoinChannel(std::string channelId);
+    engine::Routine IJoinChannel(std::string channelId);
+    // Leave under the blocker; the reply is not examined, the histories and flags are the
+    // caller's.
+    void LeaveChannel(std::string channelId);
     engine::Routine ILeaveChannel(std::string channelId);
+    // One message under the blocker; it is shown when the server pushes it back. A reply other
+    // than 500 or code 0 counts the value-player action.
+    void SendChatMessage(std::string channelId, std::string body);
+    engine::Routine IChatSendMessage(std::string channelId, std::string body);
+
+    // ===== World map navigation (map/)
+    // Leaves the city or the open windows and centres the kingdom map on (displayX, displayY) of
+    // the displayed kingdom `displayK`; returns at once.
+    void GoToMapCoordinates(int displayX, int displayY, int displayK);
 
     // ===== Pushes (Pushes*.cpp)
     // Server pushes reach these handlers on the main thread, through the inbox, in arrival
@@ -525,9 +600,9 @@ public:
     static const std::vector<PushRoute>& GeneralPushRoutes();
 
     // Main thread, on every login while the login reply is handled: the feature families'
-    // routes (timers, map, quests, hero equipment, hero supplies, each registered by its
-    // subsystem, the map's in map/, the others through `PushHooks`), then the 43 general ones, all
-    // on the new connection's client (`RequestManager::On`). A push for a route is handled by the
+    // routes (timers, map, quests, hero equipment, hero supplies; the map's in map/, the quests'
+    // in quests/, the heroes' through their `PushHooks` slots), then the 43 general ones, all on
+    // the new connection's client (`RequestManager::On`). A push for a route is handled by the
     // hub of the moment.
     void DefineGameEventDelegates();
     // The ten routes of the city's timers (city/ConstructionPushes.cpp), in their order: for
@@ -536,7 +611,9 @@ public:
     void DefineGameEventDelegatesTimers();
     static const std::vector<PushRoute>& TimerPushRoutes();
     void DefineGameEventDelegatesMap();  // the map's and marches' ten (map/MapPushes.cpp)
+    // The seventeen quest routes (quests/QuestPushes.cpp), in their order.
     void DefineGameEventDelegatesQuests();
+    static const std::vector<PushRoute>& QuestPushRoutes();
     void DefineGameEventDelegatesHeroEquipment();
     void DefineGameEventDelegatesHeroSupplies();
 
@@ -646,6 +723,24 @@ public:
     void OnRefreshTrainTimer(const engine::Json& message);
     void OnRefreshHealTroopsTimer(const engine::Json& message);
     void OnFinishHealTroopsTimer(const engine::Json& message);
+    // --- quests, daily tasks and their chests (quests/QuestPushes.cpp)
+    void OnQuestCompleted(const engine::Json& message);
+    void OnRefreshDailyQuests(const engine::Json& message);
+    void OnUpdatedDailyTask(const engine::Json& message);
+    void OnRefreshDailyTasks(const engine::Json& message);
+    void OnRefreshPoints(const engine::Json& message);
+    void OnRefreshThreshold(const engine::Json& message);
+    void OnCollectThresholdChest(const engine::Json& message);
+    void OnRefreshAllianceQuests(const engine::Json& message);
+    void OnRefreshVipQuests(const engine::Json& message);
+    void OnRefreshDailyQuestsTimer(const engine::Json& message);
+    void OnRefreshAllianceQuestsTimer(const engine::Json& message);
+    void OnRefreshVipQuestsTimer(const engine::Json& message);
+    void OnDailyQuestCompleted(const engine::Json& message);
+    void OnAllianceQuestCompleted(const engine::Json& message);
+    void OnVipQuestCompleted(const engine::Json& message);
+    void OnRefreshQuests(const engine::Json& message);
+    void OnRefreshGoogleEvent(const engine::Json& message);
 
     // Main thread; see above.
     static constexpr std::size_t kParkedChatLimit = 100;
@@ -657,7 +752,7 @@ public:
     // Item refreshes the queue refused, each run by the frame step.
     int parkedItemRefreshes_ = 0;
     // Chat messages the queue refused, oldest first, and the token of those it took.
-    std::deque<std::shared_ptr<const ChatMessage>> parkedChat_;
+    std::deque<std::shared_ptr<ChatMessage>> parkedChat_;
     std::weak_ptr<void> chatTasksWaiting_;
     // The running rally waits, stopped by the reset before the next login.
     std::vector<engine::RoutineHandle> rallyWaits_;
@@ -743,8 +838,11 @@ public:
     static constinit inline ChangeEvent<int> BlockUserEvent;    // the user id
     static constinit inline ChangeEvent<int> UnblockUserEvent;  // the user id
     static constinit inline ChangeEvent<const engine::Json&> UpdateFrequentlyAskedQuestions;
-    static constinit inline ChangeEvent<const ChatMessage&> UpdateChatMessage;
-    static constinit inline ChangeEvent<const std::vector<ChatMessage>&> UpdateChatHistory;
+    // The pushed message, and the joined room's history list of `Game` itself: the records are
+    // shared, so a translation stored on one stays with it in the history.
+    static constinit inline ChangeEvent<const std::shared_ptr<ChatMessage>&> UpdateChatMessage;
+    static constinit inline ChangeEvent<const std::vector<std::shared_ptr<ChatMessage>>&>
+        UpdateChatHistory;
     static constinit inline ChangeEvent<const engine::Json&> UpdateReports;  // the report array
 
 protected:

@@ -60,9 +60,10 @@ void GameManager::SetBuildingTile(const std::shared_ptr<Building>& building, int
                                   bool isFinished, bool force) {
     if (!building) return;
     if (tileId < 0 || static_cast<std::size_t>(tileId) >= kCityTiles) {
-        Log::Warning("GameManager.SetBuildingTile: tile {} is none of the city's {} tiles; "
-                     "nothing is drawn",
-                     tileId, kCityTiles);
+        Log::Warning(
+            "GameManager.SetBuildingTile: tile {} is none of the city's {} tiles; "
+            "nothing is drawn",
+            tileId, kCityTiles);
         return;
     }
     if (static_cast<std::size_t>(tileId) >= cityTiles.size()) return;

@@ -1,18 +1,21 @@
-// The hub's quest counts and the quest and healing timers, shared by the login data and the
-// quest and healing pushes.
+// The hub's quest counts, the point chests and the quest and healing timers, shared by the login
+// data and the quest and healing pushes.
 #include "city/HealTroopsTimer.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
+#include "core/PushSupport.h"
 #include "core/SocialHooks.h"
 #include "engine/Log.h"
 #include "quests/AllianceQuest.h"
 #include "quests/AllianceQuestTimer.h"
+#include "quests/CityQuest.h"
 #include "quests/DailyQuest.h"
 #include "quests/DailyQuestTimer.h"
 #include "quests/DailyTask.h"
 #include "quests/DailyTaskThreshold.h"
 #include "quests/VipQuestTimer.h"
+#include "session/ConvertJson.h"
 
 #include <algorithm>
 #include <memory>
@@ -54,7 +57,10 @@ void InstallTimer(std::shared_ptr<Timer> timer, std::shared_ptr<Timer>& held, bo
 }  // namespace
 
 void GameManager::UpdateAllCompletedQuests() {
-    int count = SocialHooks::CountCompletedCityQuests ? SocialHooks::CountCompletedCityQuests() : 0;
+    int count =
+        static_cast<int>(std::count_if(cityQuests.begin(), cityQuests.end(), [](const auto& quest) {
+            return quest && quest->GetQuestCategory() == CityQuest::Category::Completed;
+        }));
     count += CountInStatus(dailyQuests, DailyQuest::Status::Completed);
     count += CountInStatus(allianceQuests, AllianceQuest::Status::Completed);
     count += CountInStatus(vipQuests, AllianceQuest::Status::Completed);
@@ -76,6 +82,31 @@ void GameManager::UpdateAllAvailableQuests() {
         [](const auto& chest) { return chest && chest->CanBeCollected && !chest->IsCollected; }));
     UpdateAvailableQuests.Raise(count);
     UpdateVIPInterface();
+}
+
+void GameManager::SetDailyTaskThresholds(const engine::Json& thresholds, std::string_view where,
+                                         bool skipEmpty) {
+    dailyTasksThresholdRewards.clear();
+    dailyTaskThresholds.clear();
+    for (const auto& [name, chest] : thresholds.Members()) {
+        if (skipEmpty && (chest.IsNull() || (chest.IsObject() && chest.Empty()))) continue;
+        const Converted<std::int32_t> key = ConvertJson::ToInt32(std::string_view(name));
+        if (!chest.IsObject() || !key.ok() || !ConvertJson::ParseNumber(name)) {
+            engine::Log::Warning(
+                "{}: \"{}\" is {}; skipped", where, name,
+                chest.IsObject() ? "not a number of points" : push::KindName(chest));
+            continue;
+        }
+        const engine::Json* rewards = chest.Find("rewards");
+        // Two names of the same points ("40", "40.0"): the first chest stands.
+        if (!dailyTasksThresholdRewards
+                 .emplace(key.value, rewards ? rewards->Clone() : engine::Json())
+                 .second) {
+            engine::Log::Warning("{}: {} points repeated; skipped", where, key.value);
+            continue;
+        }
+        dailyTaskThresholds.push_back(std::make_shared<DailyTaskThreshold>(chest, key.value));
+    }
 }
 
 void GameManager::SetDailyQuestTimer(std::shared_ptr<DailyQuestTimer> timer) {

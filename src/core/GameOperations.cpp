@@ -164,10 +164,11 @@ std::string Game::SelectedLanguageChat() const {
     auto& store = engine::Preferences::Store();
     if (store.KindOf(kSelectedLanguageChatKey) == engine::PreferenceKind::String)
         return store.GetString(kSelectedLanguageChatKey);
+    // A language outside the rooms' table still names its room; only a device that names none
+    // starts in English.
     const std::string system = engine::Device::SystemLanguage();
-    const bool known = std::find(LanguageChatNames.begin(), LanguageChatNames.end(), system) !=
-                       LanguageChatNames.end();
-    std::string room = std::string(kLanguagePrefix) + (known ? system : std::string("English"));
+    const bool none = system.empty() || system == "Unknown";
+    std::string room = std::string(kLanguagePrefix) + (none ? std::string("English") : system);
     store.SetString(kSelectedLanguageChatKey, room);
     store.Save();
     return room;

@@ -166,24 +166,7 @@ void GameManager::LoadInitQuestsAndSocial(const Json& player) {
     if (const Json* thresholds = Member(player, "thresholds", Expect::Object)) {
         if (DebugTrace())
             Log::Debug("\n[XXX] Daily Tasks Thresholds Init: {}", thresholds->Write());
-        dailyTasksThresholdRewards.clear();
-        dailyTaskThresholds.clear();
-        for (const auto& [name, chest] : thresholds->Members()) {
-            const Converted<std::int32_t> key = ConvertJson::ToInt32(std::string_view(name));
-            if (!chest.IsObject() || !key.ok() || !ConvertJson::ParseNumber(name)) {
-                Log::Warning("init data: \"thresholds\".\"{}\" is {}; skipped", name,
-                             chest.IsObject() ? "not a number of points" : KindName(chest));
-                continue;
-            }
-            const Json* rewards = chest.Find("rewards");
-            // Two names of the same points ("40", "40.0"): the first chest stands.
-            if (!dailyTasksThresholdRewards.emplace(key.value, rewards ? rewards->Clone() : Json())
-                     .second) {
-                Log::Warning("init data: \"thresholds\" repeats {} points; skipped", key.value);
-                continue;
-            }
-            dailyTaskThresholds.push_back(std::make_shared<DailyTaskThreshold>(chest, key.value));
-        }
+        SetDailyTaskThresholds(*thresholds, "init data: \"thresholds\"", /*skipEmpty=*/false);
     }
     // Step 47: the set-operation reads the flag before this step sets it (false at each login,
     // so the login's timer replaces the held one).

@@ -29,7 +29,6 @@ void PushHooks::Reset() {
     OnRefreshTrainTimer = nullptr;
     OnRefreshHealTroopsTimer = nullptr;
     OnFinishHealTroopsTimer = nullptr;
-    DefineGameEventDelegatesQuests = nullptr;
     DefineGameEventDelegatesHeroEquipment = nullptr;
     DefineGameEventDelegatesHeroSupplies = nullptr;
     UpdateMarchMenuView = nullptr;
@@ -203,10 +202,6 @@ void GameManager::DefineGameEventDelegates() {
     push::Bind(GeneralPushRoutes());
 }
 
-void GameManager::DefineGameEventDelegatesQuests() {
-    if (PushHooks::DefineGameEventDelegatesQuests) PushHooks::DefineGameEventDelegatesQuests();
-}
-
 void GameManager::DefineGameEventDelegatesHeroEquipment() {
     if (PushHooks::DefineGameEventDelegatesHeroEquipment)
         PushHooks::DefineGameEventDelegatesHeroEquipment();
@@ -234,7 +229,7 @@ void RaiseLatestResources(GameManager& hub) {
     if (queuedUpdates) hub.CallQueuedUpdates();
 }
 
-void RaiseChat(const ChatMessage& chat) {
+void RaiseChat(const std::shared_ptr<ChatMessage>& chat) {
     if (GameManager::UpdateChatMessage.HasSubscribers()) GameManager::UpdateChatMessage.Raise(chat);
 }
 
@@ -265,7 +260,7 @@ void GameManager::OnRefreshResources(const Json& message) {
 void GameManager::OnChatMessage(const Json& message) {
     if (!push::Message("onChatMessage", message)) return;
     // Read at once, so a message the chat cannot take is dropped with its line here.
-    std::shared_ptr<const ChatMessage> chat = ChatMessage::Read(message);
+    std::shared_ptr<ChatMessage> chat = ChatMessage::Read(message);
     if (!chat) return;
     // Behind a message that already waits for the frame step, a message waits too: the chat
     // gets them in their order.
@@ -275,7 +270,7 @@ void GameManager::OnChatMessage(const Json& message) {
             token = std::make_shared<bool>(true);
             chatTasksWaiting_ = token;
         }
-        if (TaskQueue().Schedule([chat, token] { RaiseChat(*chat); })) return;
+        if (TaskQueue().Schedule([chat, token] { RaiseChat(chat); })) return;
     }
     if (parkedChat_.size() == kParkedChatLimit) {
         parkedChat_.pop_front();
@@ -333,7 +328,7 @@ void GameManager::PushesFrameStep() {
     if (!parkedChat_.empty() && chatTasksWaiting_.expired()) {
         auto waiting = std::move(parkedChat_);
         parkedChat_.clear();
-        for (const auto& chat : waiting) RaiseChat(*chat);
+        for (const auto& chat : waiting) RaiseChat(chat);
     }
     if (onHelpRequest) {
         onHelpRequest = false;

@@ -36,10 +36,6 @@ public:
     // The sprite "rally_on_notification" on the hall of war's city tile, shown or hidden.
     static inline std::function<void(bool show)> ShowRallyIndicator;
 
-    // --- the subsystems after the hub
-    // The completed quests of `GameManager.cityQuests` (quests). Empty: 0.
-    static inline std::function<int()> CountCompletedCityQuests;
-
     // Empties every slot (tests).
     static void Reset() {
         DisplayTimer = nullptr;
@@ -50,7 +46,6 @@ public:
         SetSecretGift = nullptr;
         DisableVipQuestsEntry = nullptr;
         ShowRallyIndicator = nullptr;
-        CountCompletedCityQuests = nullptr;
     }
 };
 

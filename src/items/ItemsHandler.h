@@ -96,6 +96,35 @@ public:
         "troopHealthBooster",   "troopHealthDebuffBooster", "marchSpeedBooster",
         "trainingSpeedBooster", "constructionSpeedBooster", "researchSpeedBooster",
         "troopLoadBooster",     "monsterMarchSpeedBooster"};
+    // A daily task's "what" to the sprite the daily-task views show for it.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 25>
+        AvailableDailyTasks{{
+            {"monster", "rankings monsters killed"},
+            {"food", "food_l"},
+            {"wood", "wood_l"},
+            {"stone", "stone_l"},
+            {"iron", "iron_l"},
+            {"silver", "silver_l"},
+            {"heal", "heal_icon"},
+            {"help", "help_icon"},
+            {"upgrade", "construction_icon"},
+            {"research", "research_icon"},
+            {"secretGift", "chest_closed"},
+            {"resources", "resource_pack_l"},
+            {"foodProductionBooster", "foodProductionBooster"},
+            {"woodProductionBooster", "woodProductionBooster"},
+            {"stoneProductionBooster", "stoneProductionBooster"},
+            {"ironProductionBooster", "ironProductionBooster"},
+            {"silverProductionBooster", "silverProductionBooster"},
+            {"gatheringSpeedBooster", "gatheringSpeedBooster"},
+            {"troops", "train_icon"},
+            {"lordXp", "lordXpItem"},
+            {"blackMarket", "black_market_indicator"},
+            {"dailyQuest", "daily_quests"},
+            {"allianceQuest", "alliance_quests"},
+            {"vipQuest", "vip_quests"},
+            {"allianceGift", "alliance_gift"},
+        }};
 
     ItemsHandler() = default;
     virtual ~ItemsHandler() = default;

@@ -286,7 +286,11 @@ float March::GetTraveledFraction(const MarchDetails& details, float realTime, fl
 
 Vector3 March::GetTraveledDistance(const MarchDetails& details, float realTime, float timePassed) {
     const float fraction = GetTraveledFraction(details, realTime, timePassed);
-    return {fraction * details.totalTravel.x, fraction * details.totalTravel.y, 0};
+    const Vector3 travelled{fraction * details.totalTravel.x, fraction * details.totalTravel.y, 0};
+    // A fraction far outside the way (a time left no march has) overflows: the whole way, as for
+    // a fraction that is undefined.
+    if (std::isfinite(travelled.x) && std::isfinite(travelled.y)) return travelled;
+    return {details.totalTravel.x, details.totalTravel.y, 0};
 }
 
 }  // namespace zolt

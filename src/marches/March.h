@@ -102,7 +102,8 @@ public:
     // The fraction of the way covered after `timePassed` of `realTime` seconds. A march whose
     // whole time is 0 or less is complete (1).
     static float GetTraveledFraction(const MarchDetails& details, float realTime, float timePassed);
-    // The world displacement from the start after `timePassed`: (F W.x, F W.y, 0).
+    // The world displacement from the start after `timePassed`: (F W.x, F W.y, 0); the whole way
+    // (W.x, W.y, 0) where that product overflows.
     static engine::Vector3 GetTraveledDistance(const MarchDetails& details, float realTime,
                                                float timePassed);
 };

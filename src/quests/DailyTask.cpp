@@ -2,6 +2,7 @@
 
 #include "data/StringExtensions.h"
 #include "engine/Json.h"
+#include "items/ItemsHandler.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
@@ -34,6 +35,12 @@ DailyTask::DailyTask(const engine::Json& node) {
 std::int32_t DailyTask::GetRewardValue(Reward reward) const {
     const auto slot = static_cast<std::size_t>(reward);
     return slot < rewards_.size() ? rewards_[slot] : 0;
+}
+
+std::string DailyTask::GetSpriteName() const {
+    for (const auto& [what, sprite] : ItemsHandler::AvailableDailyTasks)
+        if (what == what_) return std::string(sprite);
+    return {};
 }
 
 std::string DailyTask::GetTitle() const {

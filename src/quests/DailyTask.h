@@ -41,6 +41,9 @@ public:
     // appended for one monster to destroy), translated, with "{AMOUNT}" replaced by `HowMany`;
     // empty when the term has no text.
     std::string GetTitle() const;
+    // The sprite of the task's "what" (`ItemsHandler.AvailableDailyTasks`); empty when it has
+    // none.
+    std::string GetSpriteName() const;
 
     const std::string& StatusText() const { return status_; }
     std::int32_t Points() const { return points_; }

@@ -1,13 +1,17 @@
 #include "services/GameScene.h"
 
+#include "account/UIGooglePlayModal.h"
 #include "city/CityScene.h"
+#include "comms/ChatHooks.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "engine/GameObject.h"
 #include "map/MapScene.h"
 #include "map/MapSlots.h"
+#include "quests/QuestSlots.h"
 #include "quests/UIQuestHelper.h"
+#include "services/AppsFlyerManager.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
 #include "ui/MainScene.h"
@@ -47,7 +51,10 @@ GameManager* GameScene::Build() {
     BuildOnboarding(*hub);
     MapScene::Build(*hub);
     MapSlots::Install();
+    QuestSlots::Install();
+    UIGooglePlayModal::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
+    ChatHooks::TrackEvent = &AppsFlyerManager::TrackEvent;
     return hub;
 }
 

@@ -3,9 +3,10 @@
 // later subsystems add to it and the slots of the earlier ones they fill: the city (its tiles,
 // the timer bars and the city windows' panels, `CityScene`), the quest guide's scrolling and
 // highlighting of city tiles, the map's cell subscription on the 2D map view and the map's slots,
-// the onboarding holder with its main tutorial (inactive until the tutorials exist) and the
-// building lookup of the more menu. `zolt-client` and the tests that need the whole scene build it
-// here. Main thread only.
+// the onboarding holder with its main tutorial (inactive until the tutorials exist), the building
+// lookup of the more menu, the quests button's tick, the game-services link modal and the
+// value-player count of the chat's sent messages. `zolt-client` and the tests that need the whole
+// scene build it here. Main thread only.
 #pragma once
 
 namespace zolt {

@@ -105,6 +105,17 @@ public:
     engine::Routine UnsubscribeOnMapZone(engine::Json zones, Response& response,
                                          bool isLastUnsubscribe);
 
+    // The chat's requests (comms/ChatRequests.cpp), each waiting until its reply:
+    // "chat.chatHandler.joinChannel" {"channelId"} (the reply's "msg"."channelHistory"),
+    // "chat.chatHandler.leaveChannel" {"channelId"}, "chat.chatHandler.sendMessage"
+    // {"channelId", "body"} and "chat.chatHandler.translateMessage" {"messageId" (a number),
+    // "languageCode", "channelId"} (the reply's "msg"."translation").
+    engine::Routine ChatJoinChannel(std::string channelId, Response& response);
+    engine::Routine ChatLeaveChannel(std::string channelId, Response& response);
+    engine::Routine ChatSendMessage(std::string channelId, std::string body, Response& response);
+    engine::Routine ChatTranslateMessage(std::uint64_t messageId, std::string channelId,
+                                         std::string languageCode, Response& response);
+
     // The shape of every request operation: sends `body` (an object) on `route` and waits; the
     // reply is stored with `Response::Set`. `response` must outlive the routine's wait (keep it
     // in the awaiting routine's frame); the routine owns copies of the route and body.
@@ -132,6 +143,18 @@ public:
     engine::Routine RequestHelp(std::string type, Response& response);
     // The black market (core/GameManagerBlackMarket.cpp): "city.blackMarketHandler.init" with {}.
     engine::Routine RequestNewBlackMarketItem(Response& response);
+    // Quests (quests/QuestRequests.cpp): {"questId"}, the id's decimal digits as a JSON string.
+    // "city.cityHandler.collectQuest" and "city.cityHandler.skipQuest" for a city quest.
+    engine::Routine CollectCityQuest(std::int32_t questId, Response& response);
+    engine::Routine DismissCityQuest(std::int32_t questId, Response& response);
+    // "city.cityHandler.startDailyQuest", "startAllianceQuest", "startVipQuest".
+    engine::Routine StartDailyQuest(std::int32_t questId, Response& response);
+    engine::Routine StartAllianceQuest(std::int32_t questId, Response& response);
+    engine::Routine StartVipQuest(std::int32_t questId, Response& response);
+    // "city.cityHandler.collectDailyQuest", "collectAllianceQuest", "collectVipQuest".
+    engine::Routine CollectDailyQuest(std::int32_t questId, Response& response);
+    engine::Routine CollectAllianceQuest(std::int32_t questId, Response& response);
+    engine::Routine CollectVipQuest(std::int32_t questId, Response& response);
     // The alliance's membership and management (alliance/AllianceRequests.cpp): every value
     // travels as a JSON string, numbers as their decimal digits; a request without keys sends {}.
     // Membership: "city.cityHandler.getAlliance", "city.cityHandler.getAllianceMembers",

@@ -1,6 +1,7 @@
 // `IAPSettings`: the store settings of the build. `DeployStore` names the store edition the
 // application was built for; the start scene reads it for its splash (the Korean editions get the
-// Korean one). Set once at start-up, before the start scene is built; main thread.
+// Korean one), the quests for the game-services offer (`StoresExtensions`). Set once at start-up,
+// before the start scene is built; main thread.
 #pragma once
 
 namespace zolt {
@@ -12,6 +13,13 @@ struct IAPSettings {
 
     static bool IsKoreanEdition() {
         return DeployStore == DeployStores::NAVER || DeployStore == DeployStores::GoogleKoreea;
+    }
+};
+
+struct StoresExtensions {
+    // The editions that come with game services.
+    static constexpr bool IsGooglePlay(DeployStores store) {
+        return store == DeployStores::GoogleIOS || store == DeployStores::GoogleKoreea;
     }
 };
 

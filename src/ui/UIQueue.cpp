@@ -369,7 +369,8 @@ void UIQueue::OpenBuildingOfType(std::int32_t buildingType) {
         return;
     }
     ActionExtensions::Fire(HubHooks::ShowNotification, ScriptLocalization::NoBuldingTitle(),
-                           ScriptLocalization::NoBuldingDescription(), std::string("advisor_circle"));
+                           ScriptLocalization::NoBuldingDescription(),
+                           std::string("advisor_circle"));
 }
 
 void UIQueue::OpenResearchWindow() {

@@ -81,8 +81,9 @@ TEST_F(AllianceOperationsTest, EveryOtherOperationCountsNoAnswerAsRefused) {
     EXPECT_EQ(recorder.invitesWindowReloads, std::vector<bool>{true});
     EXPECT_TRUE(recorder.dimmedMembers.empty());
     EXPECT_FALSE(game.IsAllianceChatJoined);  // the chat is left whatever the alliance says
-    EXPECT_EQ(recorder.blocks, 9);
-    EXPECT_EQ(recorder.unblocks, 9);
+    // The nine operations and the chat's leave, each blocking until its answer.
+    EXPECT_EQ(recorder.blocks, 10);
+    EXPECT_EQ(recorder.unblocks, 10);
 }
 
 TEST_F(AllianceOperationsTest, TheEntryWindowFollowsTheMembership) {

@@ -205,10 +205,12 @@ TEST_F(AlliancePomeloServer, TheFirstAllianceShowsTheFreeGoldNoticeOnce) {
 TEST_F(AlliancePomeloServer, AKingsRefusedLeaveStillLeavesTheAllianceChat) {
     Ask("city.allianceTestHandler.crown", R"({"king": true})");
     Game::Instance().IsAllianceChatJoined = true;
-    ASSERT_TRUE(RunBlocking([&] { hub->LeaveAlliance(); }));
+    // Two blocking routines: the alliance's leave and the chat's, each lifting the blocker once
+    // its own reply is in.
+    const int before = recorder->unblocks;
+    hub->LeaveAlliance();
     EXPECT_FALSE(Game::Instance().IsAllianceChatJoined);
-    // Until the chat is built its leave routine is the stand-in.
-    EXPECT_EQ(log.Count("GameManager::ILeaveChannel is not built yet"), 1u);
+    ASSERT_TRUE(Step([&] { return recorder->unblocks == before + 2; }));
     EXPECT_EQ(
         recorder->ToastLines(),
         (std::vector<std::string>{L::LeaveAlliance() + " / " +
@@ -217,8 +219,9 @@ TEST_F(AlliancePomeloServer, AKingsRefusedLeaveStillLeavesTheAllianceChat) {
 
     // Without the title the leave goes through; the chat is left only while joined.
     Ask("city.allianceTestHandler.crown", R"({"king": false})");
+    const int unblocks = recorder->unblocks;
     Leave();
-    EXPECT_EQ(log.Count("GameManager::ILeaveChannel is not built yet"), 1u);
+    EXPECT_EQ(recorder->unblocks, unblocks + 1);  // the alliance's leave alone
     EXPECT_EQ(recorder->toasts.back().text, L::LeaveAllianceSuccess());
 }
 

@@ -6,52 +6,32 @@
 #include "city/CityScene.h"
 #include "city/UICityTile.h"
 #include "city/UpgradeBuildingTimer.h"
-#include "core/support/HubServerFixture.h"
+#include "core/support/GameServerFixture.h"
 #include "data/Utils.h"
 #include "engine/widgets/Dump.h"
 #include "engine/widgets/Events.h"
-#include "session/RecordField.h"
 #include "ui/UIQueue.h"
 #include "ui/UIQueueTimer.h"
 #include "ui/UIScripts.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace zolt::test {
 namespace {
 
 using engine::GameObject;
-using engine::Json;
 
-class CityViewPomeloServer : public HubServerTest {
+class CityViewPomeloServer : public GameServerTest {
 protected:
-    static Json ServerData(const std::string& name) {
-        std::ifstream in(std::string(ZOLT_TEST_DATA_DIR) + "/server/data/" + name,
-                         std::ios::binary);
-        return ParseJson(
-            std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-    }
-    // The login of the server's player: its configuration, its record and its city.
-    void Login() {
-        Connect();
-        GameManager::LoadDataFromConfig(engine::Share(ServerData("config.json")));
-        Game::Instance().User = std::make_shared<User>(
-            *ServerData("entry.json").Find("default")->Find("msg")->Find("user"));
-        const Json init = Ask("city.cityHandler.initGame", R"({"configMd5": "EMPTY"})");
-        ASSERT_EQ(GetField<int>(init, "code"), 200);
-        hub->LoadInitData(*init.Find("msg"));
-        app->Step(2);
-    }
     static UIQueue& Queue() { return *UIHooks::Hub()->uiScripts->uiQueue; }
     static UICityTile& TileView(int tile) { return *UICityTile::Of(*GameManager::cityTiles[tile]); }
     // The bar of the timer, or null.
     static UIQueueTimer* BarOf(const QueueTimer* timer) {
         for (GameObject* child : Queue().Children())
-            if (auto* bar = child->GetComponent<UIQueueTimer>(); bar && bar->QueueTimer().get() == timer)
+            if (auto* bar = child->GetComponent<UIQueueTimer>();
+                bar && bar->QueueTimer().get() == timer)
                 return bar;
         return nullptr;
     }
@@ -59,8 +39,8 @@ protected:
 };
 
 TEST_F(CityViewPomeloServer, AConstructionOnTheTilesAndTheQueue) {
-    Login();
-    Game& game = Game::Instance();
+    Connect();
+    app->Step(2);
     // The login's city: the castle's upgrade and the hospital raised on the empty tile 14.
     ASSERT_EQ(GameManager::cityTiles.size(), 53u);
     EXPECT_EQ(TileView(22).buildingIcon->spriteName(), "farm_4");
@@ -75,8 +55,7 @@ TEST_F(CityViewPomeloServer, AConstructionOnTheTilesAndTheQueue) {
     ASSERT_NE(BarOf(hospital), nullptr);
 
     // The hospital finishes: its tile is drawn finished, its bar goes, the building row comes.
-    ASSERT_TRUE(Ask("city.testHandler.constructionPush",
-                    R"({"route": "onUpgrade2TimerFinished"})")
+    ASSERT_TRUE(Ask("city.testHandler.constructionPush", R"({"route": "onUpgrade2TimerFinished"})")
                     .Find("code"));
     ASSERT_TRUE(Until([&] {
         return game.BuildingTimers.at(2) == nullptr && !Scaffolded(14) &&
@@ -88,7 +67,8 @@ TEST_F(CityViewPomeloServer, AConstructionOnTheTilesAndTheQueue) {
     // A farm on the empty tile 19: under scaffold, and its bar of 16 s in the free state.
     GameManager::activeTileId = 19;
     hub->CreateBuilding(6);
-    ASSERT_TRUE(Until([&] { return game.BuildingTimers.at(2) != nullptr && !GameManager::isUIBlocked; }));
+    ASSERT_TRUE(
+        Until([&] { return game.BuildingTimers.at(2) != nullptr && !GameManager::isUIBlocked; }));
     const auto farm = game.BuildingTimers.at(2);
     EXPECT_TRUE(Scaffolded(19));
     EXPECT_EQ(TileView(19).buildingIcon->spriteName(), "farm_1");
@@ -108,7 +88,8 @@ TEST_F(CityViewPomeloServer, AConstructionOnTheTilesAndTheQueue) {
 
     // The tile's free button finishes it.
     ASSERT_EQ(engine::widgets::Click(free), engine::widgets::ClickResult::Clicked);
-    ASSERT_TRUE(Until([&] { return game.GetBuilding(19) != nullptr && !GameManager::isUIBlocked; }));
+    ASSERT_TRUE(
+        Until([&] { return game.GetBuilding(19) != nullptr && !GameManager::isUIBlocked; }));
     app->RunFor(1.1);
     EXPECT_FALSE(Scaffolded(19));
     EXPECT_FALSE(free.activeSelf());

@@ -9,9 +9,9 @@
 #include "city/EmbassyBuildingDetails.h"
 #include "city/UICityTile.h"
 #include "city/UpgradeBuildingTimer.h"
+#include "core/support/PushFixture.h"
 #include "data/BuildingsTypes.h"
 #include "data/TextureHandler.h"
-#include "core/support/PushFixture.h"
 #include "engine/Preferences.h"
 #include "engine/sdk/Attribution.h"
 #include "engine/widgets/Dump.h"
@@ -121,17 +121,19 @@ TEST_F(CityViewTest, ATileShowsItsBuildingFinishedNewOrUnderConstruction) {
 
     // Finished: the name and the level, no scaffold; a tap opens the building's details.
     const auto house = Draw(3, BuildingsTypes::HOUSE, 4);
-    EXPECT_EQ(Shown(3), "Collider [sprite \"house_1\"] / Level [sprite \"level_display_panel\"] / "
-                        "Label [label \"4\"] / Label [label \"" +
-                            house->Name() + "\"]");
+    EXPECT_EQ(Shown(3),
+              "Collider [sprite \"house_1\"] / Level [sprite \"level_display_panel\"] / "
+              "Label [label \"4\"] / Label [label \"" +
+                  house->Name() + "\"]");
     EXPECT_EQ(UICityTile::Of(Tile(3))->windowButton->window.get(),
               UIHooks::Hub()->uiWindows->buildingDetails.get());
 
     // Its upgrade to 5 starts: the target's picture and the scaffold, the old name and level.
     Draw(3, BuildingsTypes::HOUSE, 5, /*finished=*/false);
-    EXPECT_EQ(Shown(3), "Collider [sprite \"house_2\"] / Level [sprite \"level_display_panel\"] / "
-                        "Label [label \"4\"] / Label [label \"" +
-                            house->Name() + "\"] / Scaffold [sprite \"scaffold\"]");
+    EXPECT_EQ(Shown(3),
+              "Collider [sprite \"house_2\"] / Level [sprite \"level_display_panel\"] / "
+              "Label [label \"4\"] / Label [label \"" +
+                  house->Name() + "\"] / Scaffold [sprite \"scaffold\"]");
 
     // A new building at level 1, forced: finished with its name and level, under the scaffold.
     Draw(4, BuildingsTypes::HOUSE, 1, /*finished=*/true, /*force=*/true);
@@ -185,8 +187,11 @@ TEST_F(CityViewTest, TheTilesMarkersFollowRalliesInjuredTroopsReinforcementsAndR
         std::vector<int> offensive, defensive;  // their waiting times in minutes
         bool lit;
     };
-    const Rallies cases[] = {
-        {{4}, {16}, false}, {{5}, {}, true}, {{}, {15}, true}, {{4, 16}, {3}, false}, {{}, {}, false}};
+    const Rallies cases[] = {{{4}, {16}, false},
+                             {{5}, {}, true},
+                             {{}, {15}, true},
+                             {{4, 16}, {3}, false},
+                             {{}, {}, false}};
     for (const Rallies& c : cases) {
         SCOPED_TRACE(c.offensive.size() * 10 + c.defensive.size());
         game.Rallies.clear();
@@ -235,8 +240,8 @@ TEST_F(CityViewTest, TheTilesMarkersFollowRalliesInjuredTroopsReinforcementsAndR
 
 TEST_F(CityViewTest, LevelPlatesShowAnArrowWhileTheNextLevelCanBeBuilt) {
     Draw(0, BuildingsTypes::CASTLE, 20);
-    Draw(5, BuildingsTypes::HOUSE, 21);              // at the highest level
-    Draw(30, BuildingsTypes::GOLD_MINE, 3);          // needs the social login
+    Draw(5, BuildingsTypes::HOUSE, 21);      // at the highest level
+    Draw(30, BuildingsTypes::GOLD_MINE, 3);  // needs the social login
     GameManager::SetUpgradeArrowsForAvailableUpgrade();
     EXPECT_EQ(Plate(0), "level_display_panel_arrow");
     EXPECT_EQ(Plate(5), "level_display_panel");
@@ -333,7 +338,8 @@ TEST_F(CityViewTest, ATapMakesTheTileActiveBeforeItsWindowOpens) {
         ++menus;
         activeAtMenu = GameManager::activeTileId;
     };
-    ASSERT_EQ(engine::widgets::Click(*Tile(25).Find("Collider")), engine::widgets::ClickResult::Clicked);
+    ASSERT_EQ(engine::widgets::Click(*Tile(25).Find("Collider")),
+              engine::widgets::ClickResult::Clicked);
     EXPECT_EQ(menus, 1);
     EXPECT_EQ(activeAtMenu, 25);
 

@@ -9,16 +9,11 @@
 #include "city/HealTroopsTimer.h"
 #include "city/support/CityFixture.h"
 #include "core/Resource.h"
+#include "core/support/GameServerFixture.h"
 #include "data/Requirements.h"
 #include "engine/Audio.h"
-#include "engine/support/TempFolder.h"
 #include "items/Item.h"
-#include "session/PomeloClient.h"
-#include "session/PomeloManager.h"
 #include "session/RecordField.h"
-#include "support/EngineFixture.h"
-#include "support/PomeloServer.h"
-#include "support/StepUntil.h"
 #include "ui/MainScene.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIWindow.h"
@@ -26,10 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,106 +30,32 @@ namespace {
 
 using engine::Json;
 
-Json ReadJson(const std::string& name) {
-    std::ifstream file(std::string(ZOLT_SOURCE_DIR "/tests/server/data/") + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return ParseJson(text.str());
-}
-
-class ConstructionPomeloServer : public PomeloServerTest {
+class ConstructionPomeloServer : public GameServerTest {
 protected:
     void SetUp() override {
-        PomeloServerTest::SetUp();
+        GameServerTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::Preferences::Open(folder.path());
-        ClearModel();
-        ResetPushModel();
-        ClearCityState();
-        app.emplace();
-        session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = MainScene::Build();
-        app->Step();
-        GameManager::UnBlockUI();
-        HubHooks::ShowNotification = [this](const std::string& title, const std::string& text,
-                                            const std::string& icon) {
-            toasts.push_back({title, text, icon});
-        };
         GiveCityTiles(drawn);
     }
-    void TearDown() override {
-        if (client) client->Dispose();
-        client.reset();
-        app.reset();
-        ClearCityState();
-        ResetPushModel();
-        ClearModel();
-        engine::Preferences::Close();
-    }
+    GameManager* BuildScene() override { return MainScene::Build(); }
+    void ClearFeature() override { ClearCityState(); }
 
-    // The connector, the hub's handlers on it, and the city of the server's login data.
+    // The city of the server's login data, drawn before the test looks.
     void Connect() {
-        std::string error;
-        client = PomeloClient::Create(Server().host, Server().connectorPort, {}, {}, &error);
-        ASSERT_TRUE(client) << error;
-        bool accepted = false;
-        ASSERT_TRUE(client->Connect([&](HandshakeOutcome outcome, const Json&) {
-            accepted = outcome == HandshakeOutcome::Accepted;
-        }));
-        ASSERT_TRUE(StepUntil(
-            app->app(), [&] { return accepted; }, 10));
-        session->SetClient(client);
-        hub->DefineGameEventDelegates();
-
-        GameManager::LoadDataFromConfig(engine::Share(ReadJson("config.json")));
-        const Json entry = ReadJson("entry.json");
-        Game::Instance().User =
-            std::make_shared<User>(*entry.Find("default")->Find("msg")->Find("user"));
-        const Json init = Ask("city.cityHandler.initGame", R"({"configMd5": "EMPTY"})");
-        ASSERT_EQ(GetField<int>(init, "code"), 200);
-        hub->LoadInitData(*init.Find("msg"));
+        GameServerTest::Connect();
         drawn.clear();
     }
-
-    // A request of the test's own and its reply.
-    Json Ask(std::string_view route, std::string_view body) {
-        std::optional<Json> reply;
-        client->request(std::string(route), ParseJson(body), [&](Json r) { reply = std::move(r); });
-        EXPECT_TRUE(StepUntil(
-            app->app(), [&] { return reply.has_value(); }, 10))
-            << route;
-        return reply ? std::move(*reply) : Json::Object();
-    }
-    // The body of the connection's last request on the route, as the server got it, and its
-    // number among the connection's requests.
-    std::pair<std::string, int> LastRequest(std::string_view route) {
-        const Json reply =
-            Ask("city.testHandler.lastRequest", fmt::format(R"({{"route": "{}"}})", route));
-        const Json* msg = reply.Find("msg");
-        if (!msg || !msg->Find("body") || msg->Find("body")->IsNull()) return {"none", 0};
-        return {msg->Find("body")->Text(), GetField<int>(*msg, "seq")};
-    }
-    std::string LastBody(std::string_view route) { return LastRequest(route).first; }
     void Push(std::string_view route, std::string_view extra = "") {
         const Json reply = Ask("city.testHandler.constructionPush",
                                fmt::format(R"({{"route": "{}"{}}})", route, extra));
         ASSERT_EQ(GetField<int>(reply, "code"), 200);
     }
-    bool Step(const std::function<bool()>& done) { return StepUntil(app->app(), done, 15); }
     static std::string Completed(const Building& building) {
         return fmt::format("{} {} {}", building.Name(), ScriptLocalization::Level(),
                            building.Level());
     }
 
-    TempFolder folder;
-    std::optional<FreshApp> app;
-    PomeloManager* session = nullptr;
-    GameManager* hub = nullptr;
-    std::shared_ptr<PomeloClient> client;
-    std::vector<Toast> toasts;
     std::vector<std::string> drawn;
-    engine::LogCapture log;
-    Game& game = Game::Instance();
 };
 
 TEST_F(ConstructionPomeloServer, TheRoadOfOneConstructionAndTheOtherActions) {

@@ -331,6 +331,11 @@ TEST_F(GameTest, TheLanguageChatRoomIsTheDevicesLanguageOnceAndThenWhatWasStored
     // A stored value of another kind is not a room: the device's language is taken again.
     engine::Preferences::SetInt(Game::kSelectedLanguageChatKey, 3);
     EXPECT_EQ(game.SelectedLanguageChat(), "language_German");
+    // A language the rooms' table lacks still names its own room.
+    settings.systemLanguage = "Hindi";
+    engine::Device::Configure(settings);
+    engine::Preferences::DeleteKey(Game::kSelectedLanguageChatKey);
+    EXPECT_EQ(game.SelectedLanguageChat(), "language_Hindi");
     engine::Device::Configure(saved);
 }
 

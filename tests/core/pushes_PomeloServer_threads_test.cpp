@@ -81,7 +81,6 @@ protected:
     void SetUp() override {
         HubServerTest::SetUp();
         if (HasFatalFailure()) return;
-
         // The top bar: the resources widget and the power figure, shown.
         engine::GameObject& bar = engine::GameObject::Create("TopBar");
         resources = bar.AddComponent<UIResources>();

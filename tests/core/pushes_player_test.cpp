@@ -728,8 +728,8 @@ TEST_F(PlayerPushes, ALoginDropsTheWindowWorkThePreviousLoginLeft) {
     GameManager::UpdatePlayerItemsViews.Add(Delegate<>::From([&] { raised.push_back("items"); }));
     GameManager::UpdateResources.Add(
         Delegate<const Json&>::From([&](const Json&) { raised.push_back("resources"); }));
-    GameManager::UpdateChatMessage.Add(
-        Delegate<const ChatMessage&>::From([&](const ChatMessage&) { raised.push_back("chat"); }));
+    GameManager::UpdateChatMessage.Add(Delegate<const std::shared_ptr<ChatMessage>&>::From(
+        [&](const std::shared_ptr<ChatMessage>&) { raised.push_back("chat"); }));
     hub->refreshCycles = 2;
     FillQueue();
     Push("onRefreshGold", R"({"gold": {"amount": 10}})");

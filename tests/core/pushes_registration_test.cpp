@@ -66,7 +66,7 @@ class PushRegistration : public PushTest {};
 
 TEST_F(PushRegistration, WithoutAConnectionNothingIsRegistered) {
     std::vector<std::string> families;
-    PushHooks::DefineGameEventDelegatesQuests = [&] { families.push_back("quests"); };
+    PushHooks::DefineGameEventDelegatesHeroEquipment = [&] { families.push_back("heroes"); };
     log.Clear();
     hub->DefineGameEventDelegates();
     EXPECT_TRUE(families.empty());

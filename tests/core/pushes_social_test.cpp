@@ -199,9 +199,9 @@ TEST_F(SocialPushes, ChatMessageIsRaisedOnlyToListeners) {
     Push("onChatMessage", push);
     Step();  // nobody listens: nothing
 
-    std::vector<std::shared_ptr<const ChatMessage>> received;
-    GameManager::UpdateChatMessage.Add(Delegate<const ChatMessage&>::From(
-        [&](const ChatMessage& m) { received.push_back(std::make_shared<ChatMessage>(m)); }));
+    std::vector<std::shared_ptr<ChatMessage>> received;
+    GameManager::UpdateChatMessage.Add(Delegate<const std::shared_ptr<ChatMessage>&>::From(
+        [&](const std::shared_ptr<ChatMessage>& m) { received.push_back(m); }));
     Push("onChatMessage", push);
     Step();
     ASSERT_EQ(received.size(), 1u);
@@ -513,8 +513,15 @@ std::string Chat(int id) {
 
 TEST_F(SocialPushes, ChatMessagesTheFullQueueRefusesReachTheChatInOrder) {
     std::vector<std::uint64_t> received;
-    GameManager::UpdateChatMessage.Add(Delegate<const ChatMessage&>::From(
-        [&](const ChatMessage& m) { received.push_back(m.Id); }));
+    // Every listener gets the one record of a message, kept or not.
+    std::vector<std::shared_ptr<ChatMessage>> first, second;
+    GameManager::UpdateChatMessage.Add(Delegate<const std::shared_ptr<ChatMessage>&>::From(
+        [&](const std::shared_ptr<ChatMessage>& m) {
+            received.push_back(m->Id);
+            first.push_back(m);
+        }));
+    GameManager::UpdateChatMessage.Add(Delegate<const std::shared_ptr<ChatMessage>&>::From(
+        [&](const std::shared_ptr<ChatMessage>& m) { second.push_back(m); }));
     struct Case {
         const char* name;
         int queuedFirst;  // messages the queue takes before it is full
@@ -541,6 +548,9 @@ TEST_F(SocialPushes, ChatMessagesTheFullQueueRefusesReachTheChatInOrder) {
         for (int i = 0; i < c.refused; ++i) Push("onChatMessage", Chat(++id));
         Drain();
         EXPECT_EQ(received, c.expected);
+        EXPECT_EQ(first, second);
+        first.clear();
+        second.clear();
         EXPECT_EQ(log.Count("Chat: the oldest waiting message dropped"), c.droppedLines);
     }
 }

@@ -117,6 +117,15 @@ TEST_F(ForestSlowdownTest, NothingFromOutsideIsDividedByZeroOrComesOutUndefined)
     EXPECT_EQ(details.intersercionTimePassed, 0);
     EXPECT_EQ(March::GetTraveledFraction(details, 0, March::GetTimePassed(instant)), 1);
     EXPECT_EQ(March::GetTraveledFraction(details, -5, 3), 1);
+    // A time left beyond any march's: the way so far stays a number.
+    const MarchCacheResource endless(
+        engine::Json::Parse(
+            R"({"xStart": 256, "yStart": 540, "xFinish": 255, "yFinish": 600, "real_time": 450,
+            "time_left": 888888888888888888888888888888888888888888888888888888888888})")
+            .value);
+    const auto far = March::GetTraveledDistance(March::ComputeMarchDetails(endless), 450,
+                                                March::GetTimePassed(endless) / 2);
+    EXPECT_TRUE(std::isfinite(far.x) && std::isfinite(far.y));
 
     // Stretches of no duration are behind the march once it reaches them.
     March::MarchDetails flat;

@@ -1,7 +1,7 @@
 'use strict';
-// One pomelo process: the master, or one server (gate, connector, city, map) when started with the
-// server's arguments (id=... serverType=... host=... port=... clientPort=... frontend=true), the
-// way pomelo's own starter passes them. run.js starts and stops the whole set.
+// One pomelo process: the master, or one server (gate, connector, city, map, chat) when started
+// with the server's arguments (id=... serverType=... host=... port=... clientPort=...
+// frontend=true), the way pomelo's own starter passes them. run.js starts and stops the whole set.
 //
 // Environment: ZOLT_MASTER_PORT (the master's port, default from config/master.json),
 // ZOLT_HEARTBEAT (seconds, default 3), ZOLT_SERVER_DATA_DIR (canned data, default data/),
@@ -73,9 +73,10 @@ if (livePushes > 0) {
 }
 
 // The peers each server needs before it is of use: the gate hands out a connector, the
-// connector forwards "city." routes to a city server and "map." routes to a map server, which push
-// through the connector.
-const needs = { gate: ['connector'], connector: ['city', 'map'], city: [], map: ['connector'],
+// connector forwards "city." routes to a city server, "map." routes to a map server and "chat."
+// routes to a chat server; the map and chat servers push through the connector.
+const needs = { gate: ['connector'], connector: ['city', 'map', 'chat'], city: [],
+  map: ['connector'], chat: ['connector'],
   master: [] };
 
 function ready() {

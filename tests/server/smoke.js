@@ -29,6 +29,13 @@ const WAIT_MS = 5000;
 
 // The handler routes in sorted order, numbered from 1, then config/dictionary.json.
 const EXPECTED_DICT = [
+  'chat.chatHandler.joinChannel',
+  'chat.chatHandler.leaveChannel',
+  'chat.chatHandler.sendMessage',
+  'chat.chatHandler.translateMessage',
+  'chat.testHandler.hold',
+  'chat.testHandler.push',
+  'chat.testHandler.release',
   'city.allianceHandler.allianceManagement',
   'city.allianceHandler.applications',
   'city.allianceHandler.checkAcronym',
@@ -44,6 +51,10 @@ const EXPECTED_DICT = [
   'city.allianceHandler.setUserRank',
   'city.allianceTestHandler.crown',
   'city.blackMarketHandler.init',
+  'city.cityHandler.collectAllianceQuest',
+  'city.cityHandler.collectDailyQuest',
+  'city.cityHandler.collectQuest',
+  'city.cityHandler.collectVipQuest',
   'city.cityHandler.getAlliance',
   'city.cityHandler.getAllianceMembers',
   'city.cityHandler.getAlliances',
@@ -53,10 +64,16 @@ const EXPECTED_DICT = [
   'city.cityHandler.postInitGame',
   'city.cityHandler.releaseReinforcements',
   'city.cityHandler.requestHelp',
+  'city.cityHandler.skipQuest',
+  'city.cityHandler.startAllianceQuest',
+  'city.cityHandler.startDailyQuest',
   'city.cityHandler.startUpgrade',
+  'city.cityHandler.startVipQuest',
   'city.cityHandler.useFreeSpeedUp',
   'city.testHandler.constructionPush',
   'city.testHandler.lastRequest',
+  'city.testHandler.questPush',
+  'city.testHandler.refuseQuest',
   'city.testHandler.scriptReply',
   'connector.entryHandler.entry',
   'connector.testHandler.closeMe',
@@ -343,16 +360,25 @@ async function connectorChecks(ports) {
   assert.equal(entry.code, 200);
   assert.equal(entry.msg.user._id, 'test-user-1');
 
-  // Both login-data requests at once, answered by the city backend.
+  // Both login-data requests at once, answered by the city backend, which pushes the city
+  // quests after the init data.
   const init = id++;
   const post = id++;
   c.request(init, 'city.cityHandler.initGame', { configMd5: 'EMPTY' });
   c.request(post, 'city.cityHandler.postInitGame', {});
   const answers = {};
-  for (let i = 0; i < 2; i++) {
+  let cityQuests = null;
+  for (let i = 0; i < 3; i++) {
     const msg = await c.nextMessage();
-    answers[msg.id] = JSON.parse(msg.body.toString('utf8'));
+    const body = JSON.parse(msg.body.toString('utf8'));
+    if (msg.type === MSG_PUSH) {
+      assert.equal(msg.route, 'onRefreshQuests');
+      cityQuests = body;
+    } else {
+      answers[msg.id] = body;
+    }
   }
+  assert.ok(cityQuests && cityQuests.quests && cityQuests.quests.questsLists, 'the city quests');
   assert.deepEqual(answers[init], data.initGame);
   assert.ok(answers[init].msg.player, 'init data has a player');
   assert.deepEqual(answers[post], data.postInitGame);

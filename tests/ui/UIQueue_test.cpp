@@ -248,17 +248,13 @@ TEST_F(QueueTest, MarchesGatheringsAndRallyStartsTheirIconsAndButtons) {
         std::string row;
     };
     const Case cases[] = {
-        {march(1), "attack_icon",
-         "90 Default blue 01:29 [Speed Up]"},
-        {march(5), "scout_icon",
-         "90 Default blue 01:29 [Speed Up]"},
-        {march(8), "gather_icon",
-         "90 Default blue 01:29 [Speed Up]"},
-        {march(12), "queue_reinforce_icon",
-         "90 Default blue 01:29 [Speed Up]"},
-        {march(14), "queue_rally_icon",
+        {march(1), "attack_icon", "90 Default blue 01:29 [Speed Up]"},
+        {march(5), "scout_icon", "90 Default blue 01:29 [Speed Up]"},
+        {march(8), "gather_icon", "90 Default blue 01:29 [Speed Up]"},
+        {march(12), "queue_reinforce_icon", "90 Default blue 01:29 [Speed Up]"},
+        {march(14), "queue_rally_icon", "90 Default blue 01:29 [Speed Up-off]"},
+        {[] { return Timer<GatheringTimer>(90); }, "gather_icon",
          "90 Default blue 01:29 [Speed Up-off]"},
-        {[] { return Timer<GatheringTimer>(90); }, "gather_icon", "90 Default blue 01:29 [Speed Up-off]"},
         {start, "queue_rally_icon", "600 Default blue 09:59 [Details]"},
     };
     InAlliance(true);  // none of them asks for help

@@ -3,8 +3,10 @@
 // values, a fresh app with the session's managers object and the whole game scene, its first
 // frame run and the blocker lifted. `Connect` makes a connection to the connector the session's
 // current one and registers the hub's push handlers on it; `Ask` sends a request of the test's
-// own (the server's test routes) and waits for its reply. Name a derived suite "...PomeloServer..."
-// so CTest starts the server.
+// own (the server's test routes) and waits for its reply. A suite builds its scene with
+// `BuildScene` and resets the state of its feature in `ClearFeature`, which runs before the scene
+// is built (no hub yet) and again before it goes. Name a derived suite "...PomeloServer..." so
+// CTest starts the server.
 #pragma once
 
 #include "core/support/PushFixture.h"
@@ -37,20 +39,26 @@ protected:
         engine::Preferences::Open(folder.path());
         ClearModel();
         ResetPushModel();
+        ClearFeature();
         app.emplace();
         session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
-        hub = GameScene::Build();
+        hub = BuildScene();
         app->Step();
         GameManager::UnBlockUI();
     }
     void TearDown() override {
         if (client) client->Dispose();
         client.reset();
+        ClearFeature();
         app.reset();
+        hub = nullptr;
         ResetPushModel();
         ClearModel();
         engine::Preferences::Close();
     }
+
+    virtual GameManager* BuildScene() { return GameScene::Build(); }
+    virtual void ClearFeature() {}
 
     void Connect(PomeloClient::Options options = {}) {
         std::string error;

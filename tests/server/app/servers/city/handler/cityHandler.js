@@ -1,12 +1,13 @@
 'use strict';
 // The login data, canned (data/initGame.json and data/postInitGame.json), and the city's
 // construction queue, embassy and help requests on the state of the client's connection
-// (lib/city.js), and the alliance fetches (lib/alliance.js). A test may script the next reply of
-// a route (city.testHandler.scriptReply).
+// (lib/city.js), its quests (lib/quests.js) and the alliance fetches (lib/alliance.js). A test may
+// script the next reply of a route (city.testHandler.scriptReply).
 
 const alliance = require('../../../../lib/alliance');
 const data = require('../../../../lib/data');
 const city = require('../../../../lib/city');
+const quests = require('../../../../lib/quests');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -36,12 +37,17 @@ function reply(state, route, msg, next, answer) {
 }
 
 // Request: {"configMd5"}. Reply: {"code": 200, "msg": init data}, after ZOLT_INIT_DELAY_MS
-// (run.js --init-delay-ms) when set.
+// (run.js --init-delay-ms) when set; then the city quests ("onRefreshQuests").
 const INIT_DELAY_MS = Number(process.env.ZOLT_INIT_DELAY_MS || 0);
 Handler.prototype.initGame = function (msg, session, next) {
   const reply = data.copy(data.initGame);
-  if (INIT_DELAY_MS > 0) setTimeout(() => next(null, reply), INIT_DELAY_MS);
-  else next(null, reply);
+  const state = city.of(this.app, session);
+  const answer = () => {
+    next(null, reply);
+    setImmediate(() => quests.afterInitGame(state));
+  };
+  if (INIT_DELAY_MS > 0) setTimeout(answer, INIT_DELAY_MS);
+  else answer();
 };
 
 // Request: {}. Reply: {"code": 200, "msg": post-init data}.
@@ -148,6 +154,9 @@ Handler.prototype.releaseReinforcements = function (msg, session, next) {
   setImmediate(() => city.push(state, 'onReinforcementsReleased', data.copy(state.embassy)));
 };
 
+// The eight quest routes (lib/quests.js): the start and collect of the daily, alliance and VIP
+// quests, and the collect and skip of a city quest.
+quests.addRoutes(Handler.prototype, reply);
 // The alliance fetches, from the connection's alliance world (lib/alliance.js): {} ->
 // {"alliance"} (none outside an alliance), {"members"} (500 outside one), {"alliances"} (every
 // alliance but the player's own).

@@ -1,9 +1,10 @@
 'use strict';
-// Routes that let a test drive the city backend of its connection: the construction pushes on
-// demand and the next reply of a city route.
+// Routes that let a test drive the city backend of its connection: the construction and quest
+// pushes on demand, the next reply of a city route and the quests it refuses.
 
 const alliance = require('../../../../lib/alliance');
 const city = require('../../../../lib/city');
+const quests = require('../../../../lib/quests');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -18,7 +19,10 @@ const PUSH_ROUTES = ['onRefreshUpgradeTimer', 'onUpgradeTimerFinished', 'onRefre
 const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBuild',
   'city.cityHandler.instantDemolish', 'city.cityHandler.useFreeSpeedUp',
   'city.cityHandler.requestHelp', 'city.cityHandler.releaseReinforcements',
-  'city.blackMarketHandler.init', ...alliance.ROUTES];
+  'city.blackMarketHandler.init', 'city.cityHandler.collectQuest', 'city.cityHandler.skipQuest',
+  'city.cityHandler.startDailyQuest', 'city.cityHandler.startAllianceQuest',
+  'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
+  'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest', ...alliance.ROUTES];
 
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
 // Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the slot's timer to
@@ -60,4 +64,31 @@ Handler.prototype.scriptReply = function (msg, session, next) {
   }
   city.of(this.app, session).scripted.set(msg.route, msg.reply);
   next(null, { code: 200, msg: { route: msg.route } });
+};
+
+// Request: {"route": one of the seventeen quest pushes, "message": any JSON}. Reply: {"code": 200,
+// "msg": {"route"}}, then the push with the message as it is ({} when absent). Another route:
+// {"code": 400}.
+Handler.prototype.questPush = function (msg, session, next) {
+  if (!quests.PUSH_ROUTES.includes(msg.route)) {
+    next(null, { code: 400, msg: { error: `no quest push on route: ${msg.route}` } });
+    return;
+  }
+  const state = city.of(this.app, session);
+  const message = msg.message === undefined ? {} : msg.message;
+  next(null, { code: 200, msg: { route: msg.route } });
+  setImmediate(() => city.push(state, msg.route, message));
+};
+
+// Request: {"questId"}. From now on every quest request of this connection for that id gets
+// {"code": 500}. Reply: {"code": 200, "msg": {"questId"}}; an id that is no whole number:
+// {"code": 400}.
+Handler.prototype.refuseQuest = function (msg, session, next) {
+  const id = quests.questId(msg);
+  if (Number.isNaN(id)) {
+    next(null, { code: 400, msg: { error: 'a quest id is needed' } });
+    return;
+  }
+  quests.refuse(city.of(this.app, session), id);
+  next(null, { code: 200, msg: { questId: id } });
 };

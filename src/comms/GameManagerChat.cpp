@@ -1,0 +1,105 @@
+// The hub's chat channel operations: join, leave and send, each a routine of the hub.
+#include "comms/ChatChannels.h"
+#include "comms/ChatHooks.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "data/ActionExtensions.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "session/RequestManager.h"
+#include "session/Response.h"
+
+#include <utility>
+
+namespace zolt {
+
+using engine::Json;
+using engine::Log;
+
+namespace {
+
+// The reply of a join that ended: the room's history replaced and its joined flag set, unless
+// the server refused (500) or the request was never answered (code 0: not sent, or cut off),
+// which leave the room as it was.
+void ApplyJoinReply(const std::string& channelId, const Response& response) {
+    if (response.Code == Response::FAIL) {
+        Log::Error("FAILED to join: {} {}", channelId,
+                   response.Message ? response.Message->Write() : std::string("null"));
+        return;
+    }
+    if (response.Code == static_cast<int>(RequestManager::ResponseCode::Error)) {
+        Log::Warning(
+            "Chat: the join of {} ended with code 0 (not sent, or cut off); the room "
+            "stays as it was",
+            channelId);
+        return;
+    }
+    Game& game = Game::Instance();
+    ChatChannels::History& history = ChatChannels::HistoryOf(game, ChatChannels::RoomOf(channelId));
+    history = {};
+    const Json* channelHistory =
+        response.Message ? response.Message->Find("channelHistory") : nullptr;
+    if (channelHistory && !channelHistory->IsNull()) {
+        history = ChatChannels::ReadHistory(*channelHistory);
+        if (channelHistory->IsArray() && GameManager::UpdateChatHistory.HasSubscribers())
+            GameManager::UpdateChatHistory.Raise(history);
+    }
+    if (const auto guard = ChatChannels::GuardOf(channelId))
+        ChatChannels::Joined(game, *guard) = true;
+}
+
+}  // namespace
+
+void GameManager::JoinChannel(std::string channelId) {
+    if (!gameObject().activeInHierarchy()) {
+        Log::Warning("Chat: {} not joined: the game scene is not running", channelId);
+        return;
+    }
+    if (const auto guard = ChatChannels::GuardOf(channelId)) {
+        bool& started = ChatChannels::StartedJoin(Game::Instance(), *guard);
+        if (started) return;
+        started = true;
+    }
+    StartRoutine(IJoinChannel(std::move(channelId)));
+}
+
+engine::Routine GameManager::IJoinChannel(std::string channelId) {
+    Response response;
+    co_await RequestManager::Instance().ChatJoinChannel(channelId, response);
+    ApplyJoinReply(channelId, response);
+    // The first reply of any join ends every join in flight.
+    Game& game = Game::Instance();
+    game.KingdomChatStartedJoin = false;
+    game.AllianceChatStartedJoin = false;
+    game.LanguageChatStartedJoin = false;
+}
+
+void GameManager::LeaveChannel(std::string channelId) {
+    StartRoutine(ILeaveChannel(std::move(channelId)));
+}
+
+engine::Routine GameManager::ILeaveChannel(std::string channelId) {
+    BlockUI();
+    Response response;
+    co_await RequestManager::Instance().ChatLeaveChannel(std::move(channelId), response);
+    UnBlockUI();
+}
+
+void GameManager::SendChatMessage(std::string channelId, std::string body) {
+    StartRoutine(IChatSendMessage(std::move(channelId), std::move(body)));
+}
+
+engine::Routine GameManager::IChatSendMessage(std::string channelId, std::string body) {
+    BlockUI();
+    Response response;
+    co_await RequestManager::Instance().ChatSendMessage(std::move(channelId), std::move(body),
+                                                        response);
+    // Counted for any answer but a refusal; a request never answered was perhaps never sent.
+    if (response.Code != Response::FAIL &&
+        response.Code != static_cast<int>(RequestManager::ResponseCode::Error))
+        ActionExtensions::Fire(ChatHooks::TrackEvent, AppsFlyerEvent::EventName::sendChatMessage);
+    UnBlockUI();
+}
+
+}  // namespace zolt

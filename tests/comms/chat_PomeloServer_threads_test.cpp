@@ -1,0 +1,290 @@
+// The chat channels against the real Pomelo test server (tests/server, its chat backend): the
+// three rooms joined, a message sent and pushed back, translated and the room left; one join of a
+// room in flight at a time, and what each reply code does to the room, with the backend holding
+// the replies back and releasing them one by one.
+#include "comms/ChatChannels.h"
+#include "comms/ChatCoordinates.h"
+#include "comms/ChatHooks.h"
+#include "comms/ChatMessage.h"
+#include "comms/UIChatMessage.h"
+#include "comms/support/ChatFixture.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/User.h"
+#include "core/support/HubServerFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "map/KingdomsHandler.h"
+#include "session/RecordField.h"
+#include "session/RequestManager.h"
+#include "session/Response.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zolt::test {
+namespace {
+
+using engine::Json;
+using Room = Game::Chatroom;
+
+constexpr std::string_view kAlliance = "alliance_3107";  // the canned player's alliance
+constexpr std::string_view kLanguage = "language_English";
+
+class ChatPomeloServer : public HubServerTest {
+protected:
+    void SetUp() override {
+        HubServerTest::SetUp();
+        if (HasFatalFailure()) return;
+        ResetChat();
+        GameManager::TaskQueue().Clear();
+        // The kingdom table: kingdom 2 shown for the real kingdom 1.
+        KingdomsHandler table(SharedJson(R"({"1": {"displayedId": 2}, "2": {"displayedId": 3}})"));
+        Game& game = Game::Instance();
+        game.User = std::make_shared<User>(ParseJson(R"({"id": 1048213, "allianceId": 3107})"));
+        game.SetSelectedLanguageChat("English");
+
+        GameManager::UpdateChatHistory.Add(Delegate<const ChatChannels::History&>::From(
+            [this](const ChatChannels::History& history) { raised.push_back(&history); }));
+        GameManager::UpdateChatMessage.Add(Delegate<const std::shared_ptr<ChatMessage>&>::From(
+            [this](const std::shared_ptr<ChatMessage>& message) { pushed.push_back(message); }));
+        ChatHooks::TrackEvent = [this](AppsFlyerEvent::EventName action) {
+            counted.push_back(action);
+        };
+        Connect();
+    }
+    void TearDown() override {
+        HubServerTest::TearDown();
+        KingdomsHandler table(nullptr);
+        ResetChat();
+    }
+
+    void Hold(bool hold) {
+        EXPECT_EQ(GetField<std::int32_t>(
+                      Ask("chat.testHandler.hold", fmt::format(R"({{"hold": {}}})", hold)), "code"),
+                  200);
+    }
+    // Releases the oldest held reply of the channel (with `code` and `msg` instead, when given);
+    // gives how many replies the backend still holds, -1 when it held none of that channel.
+    int Release(std::string_view channelId, std::string_view replacement = "") {
+        const Json reply = Ask("chat.testHandler.release",
+                               fmt::format(R"({{"channelId": "{}"{}{}}})", channelId,
+                                           replacement.empty() ? "" : ", ", replacement));
+        const Json* msg = reply.Find("msg");
+        if (!msg || !msg->Find("released") || msg->Find("released")->IsNull()) return -1;
+        return GetField<std::int32_t>(*msg, "held");
+    }
+
+    // The first pushed message whose body is `body`.
+    std::shared_ptr<ChatMessage> Pushed(std::string_view body) const {
+        for (const auto& m : pushed)
+            if (m->Body == body) return m;
+        return nullptr;
+    }
+    // A body no other test sends.
+    std::string Unique(std::string_view what) const {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return fmt::format("{} from {} {}", what, info->name(), static_cast<const void*>(this));
+    }
+
+    std::vector<const ChatChannels::History*> raised;
+    std::vector<std::shared_ptr<ChatMessage>> pushed;
+    std::vector<AppsFlyerEvent::EventName> counted;
+    engine::LogCapture log;
+};
+
+std::vector<std::uint64_t> Ids(const ChatChannels::History& history, std::size_t first) {
+    std::vector<std::uint64_t> ids;
+    for (std::size_t i = 0; i < first && i < history.size(); ++i) ids.push_back(history[i]->Id);
+    return ids;
+}
+
+TEST_F(ChatPomeloServer, TheThreeRoomsAreJoinedAMessageSentComesBackTranslatedAndTheRoomIsLeft) {
+    Game& game = Game::Instance();
+    for (const Room room : {Room::Kingdom, Room::Alliance, Room::Language})
+        hub->JoinChannel(ChatChannels::ChannelOf(room));
+    ASSERT_TRUE(Until([&] {
+        return game.IsKingdomChatJoined && game.IsAllianceChatJoined && game.IsLanguageChatJoined;
+    }));
+    EXPECT_FALSE(game.KingdomChatStartedJoin || game.AllianceChatStartedJoin ||
+                 game.LanguageChatStartedJoin);
+    // Each reply raised the room's own list, whose canned messages come first in either shape.
+    ASSERT_EQ(raised.size(), 3u);
+    for (const ChatChannels::History* list :
+         {&game.KingdomChatHistory, &game.AllianceChatHistory, &game.LanguageChatHistory})
+        EXPECT_NE(std::find(raised.begin(), raised.end(), list), raised.end());
+    EXPECT_EQ(Ids(game.KingdomChatHistory, 3),
+              (std::vector<std::uint64_t>{7000001, 7000002, 7000003}));
+    EXPECT_EQ(Ids(game.AllianceChatHistory, 3),
+              (std::vector<std::uint64_t>{7100001, 7100002, 7100003}));
+    EXPECT_EQ(Ids(game.LanguageChatHistory, 3),
+              (std::vector<std::uint64_t>{7200001, 7200002, 7200003}));
+    const ChatMessage& bare = *game.KingdomChatHistory[1];
+    EXPECT_EQ(bare.SenderName, "[FF0000]IronFist[-]");
+    EXPECT_EQ(bare.SenderAcronym, "<RED>");
+    EXPECT_EQ(game.KingdomChatHistory[0]->Channel, "kingdomChannel");
+
+    // The canned tokens as the rows show them.
+    engine::GameObject& row = engine::GameObject::Create("Body");
+    auto* coordinates = row.AddComponent<ChatCoordinates>();
+    EXPECT_EQ(UIChatMessage::HandleMessageBody(game.KingdomChatHistory[0]->Body, *coordinates),
+              "Rally at [40E0D0][b][url=#2:188:380]#2:188:380[/url][/b][-] in five");
+    coordinates->Reset();  // a fresh row
+    EXPECT_EQ(UIChatMessage::HandleMessageBody(game.LanguageChatHistory[1]->Body, *coordinates),
+              "[40E0D0][b][url=#2:100:200,]#2:100:200,[/url][/b][-] see you");
+    EXPECT_EQ(coordinates->coordY, 0);
+    EXPECT_EQ(UIChatMessage::HandleMessageBody(game.AllianceChatHistory[2]->Body, *coordinates),
+              "[[]FF0000]red[[]-] text");
+
+    // A message sent comes back by the push, and only so.
+    const std::size_t before = game.AllianceChatHistory.size();
+    const std::string body = Unique("Hello [b]all[/b]");
+    hub->SendChatMessage(std::string(kAlliance), body);
+    EXPECT_TRUE(GameManager::isUIBlocked);
+    ASSERT_TRUE(Until([&] { return Pushed(body) && !GameManager::isUIBlocked; }));
+    const std::shared_ptr<ChatMessage> mine = Pushed(body);
+    EXPECT_EQ(mine->Channel, kAlliance);
+    EXPECT_EQ(mine->SenderName, "Tester");
+    EXPECT_EQ(mine->SenderAcronym, "<WLF>");
+    EXPECT_EQ(mine->PlayerId, 1048213);
+    EXPECT_EQ(game.AllianceChatHistory.size(), before);
+    EXPECT_EQ(counted, std::vector{AppsFlyerEvent::EventName::sendChatMessage});
+
+    // Translated, on the very record the chat keeps.
+    game.AllianceChatHistory.push_back(mine);  // as the preview files it
+    Response translation;
+    hub->StartRoutine(RequestManager::Instance().ChatTranslateMessage(
+        mine->Id, std::string(kAlliance), "es", translation));
+    ASSERT_TRUE(Until([&] { return translation.Code != 0; }));
+    ASSERT_EQ(translation.Code, 200);
+    mine->TranslatedBody = GetField<std::string>(*translation.Message, "translation");
+    EXPECT_EQ(game.AllianceChatHistory.back()->TranslatedBody, "(es) " + body);
+
+    // Left: another player's messages on the room no longer come; those of a joined room do.
+    hub->LeaveChannel(std::string(kAlliance));
+    EXPECT_TRUE(GameManager::isUIBlocked);
+    ASSERT_TRUE(Until([&] { return !GameManager::isUIBlocked; }));
+    EXPECT_TRUE(game.IsAllianceChatJoined);  // the caller's to clear
+    const std::string after = Unique("after the leave");
+    const std::string kingdom = Unique("still here");
+    Ask("chat.testHandler.push",
+        fmt::format(R"({{"channelId": "{}", "body": "{}"}})", kAlliance, after));
+    Ask("chat.testHandler.push",
+        fmt::format(R"({{"channelId": "kingdomChannel", "body": "{}"}})", kingdom));
+    ASSERT_TRUE(Until([&] { return Pushed(kingdom) != nullptr; }));
+    EXPECT_EQ(Pushed(after), nullptr);
+    EXPECT_EQ(Pushed(kingdom)->SenderName, "Valkyrie");
+}
+
+TEST_F(ChatPomeloServer, ASecondJoinOfARoomReturnsAtOnceWhileTheFirstIsInFlight) {
+    Game& game = Game::Instance();
+    Hold(true);
+    // A player outside any alliance still has a guarded alliance room.
+    for (const std::string_view channel : {"kingdomChannel", "alliance_0", "language_English"}) {
+        SCOPED_TRACE(channel);
+        hub->JoinChannel(std::string(channel));
+        hub->JoinChannel(std::string(channel));
+        EXPECT_TRUE(ChatChannels::StartedJoin(game, ChatChannels::RoomOf(channel)));
+    }
+    EXPECT_EQ(client->waitingRequests(), 3u);
+    // The backend holds exactly one join of each.
+    EXPECT_EQ(Release("alliance_0"), 2);
+    ASSERT_TRUE(Until([&] { return game.IsAllianceChatJoined; }));
+    EXPECT_EQ(Ids(game.AllianceChatHistory, 1),
+              std::vector<std::uint64_t>{});  // a channel without messages
+    EXPECT_EQ(Release("kingdomChannel"), 1);
+    EXPECT_EQ(Release("language_English"), 0);
+    EXPECT_EQ(Release("kingdomChannel"), -1);
+    ASSERT_TRUE(Until([&] { return game.IsKingdomChatJoined && game.IsLanguageChatJoined; }));
+    Hold(false);
+}
+
+TEST_F(ChatPomeloServer, TheFirstReplyEndsEveryJoinInFlightSoAnotherMayStart) {
+    Game& game = Game::Instance();
+    Hold(true);
+    hub->JoinChannel("kingdomChannel");
+    hub->JoinChannel(std::string(kAlliance));
+    EXPECT_EQ(Release("kingdomChannel"), 1);
+    ASSERT_TRUE(Until([&] { return game.IsKingdomChatJoined; }));
+    EXPECT_FALSE(game.KingdomChatStartedJoin || game.AllianceChatStartedJoin ||
+                 game.LanguageChatStartedJoin);
+    EXPECT_FALSE(game.IsAllianceChatJoined);  // its reply is still held
+
+    hub->JoinChannel(std::string(kAlliance));
+    EXPECT_TRUE(game.AllianceChatStartedJoin);
+    EXPECT_EQ(Release(kAlliance), 1);
+    EXPECT_EQ(Release(kAlliance), 0);  // the second alliance join was sent
+    ASSERT_TRUE(Until([&] { return game.IsAllianceChatJoined && raised.size() == 3; }));
+    Hold(false);
+}
+
+TEST_F(ChatPomeloServer, EveryReplyCodeButARefusalOrNoReplyReplacesTheRoom) {
+    Game& game = Game::Instance();
+    const auto old = ChatMessage::Read(ParseJson(R"({"id": 1, "body": "old"})"));
+    const struct {
+        const char* replacement;  // the reply instead of the backend's
+        bool replaced;
+        std::vector<std::uint64_t> ids;  // the history after it
+        bool raisedIt;
+    } cases[] = {
+        {R"("code": 1001, "msg": {"channelHistory": [{"id": "42"}, {"id": "no"}, {"message": {"id": 43}}]})",
+         true,
+         {42, 43},
+         true},
+        {R"("code": 1001)", true, {}, false},  // no history: empty, and nothing raised
+        {R"("code": 200, "msg": {"channelHistory": 5})", true, {}, false},
+        {R"("code": 500, "msg": "boom")", false, {1}, false},
+        {R"("code": 0)", false, {1}, false},  // the code of a request never answered
+    };
+    Hold(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replacement);
+        game.LanguageChatHistory = {old};
+        game.IsLanguageChatJoined = false;
+        raised.clear();
+        hub->JoinChannel(std::string(kLanguage));
+        ASSERT_EQ(Release(kLanguage, c.replacement), 0);
+        ASSERT_TRUE(Until([&] { return !game.LanguageChatStartedJoin; }));
+        EXPECT_EQ(game.IsLanguageChatJoined, c.replaced);
+        EXPECT_EQ(Ids(game.LanguageChatHistory, 10), c.ids);
+        EXPECT_EQ(raised.size(), c.raisedIt ? 1u : 0u);
+        if (c.raisedIt) EXPECT_EQ(raised[0], &game.LanguageChatHistory);
+    }
+    EXPECT_EQ(log.Count(R"(FAILED to join: language_English "boom")"), 1u);
+
+    // A refused send counts nothing; any other answer counts it.
+    for (const char* code : {"500", "1001", "200"}) {
+        hub->SendChatMessage("kingdomChannel", "x");
+        ASSERT_EQ(Release("kingdomChannel", fmt::format(R"("code": {})", code)), 0);
+        ASSERT_TRUE(Until([&] { return !GameManager::isUIBlocked; }));
+    }
+    EXPECT_EQ(counted.size(), 2u);
+    Hold(false);
+}
+
+TEST_F(ChatPomeloServer, AJoinOrASendCutOffByTheClosedConnectionLeavesTheRoomAndCountsNothing) {
+    Game& game = Game::Instance();
+    const auto old = ChatMessage::Read(ParseJson(R"({"id": 1, "body": "old"})"));
+    game.KingdomChatHistory = {old};
+    game.IsKingdomChatJoined = true;
+    Hold(true);
+    hub->JoinChannel("kingdomChannel");
+    hub->SendChatMessage("kingdomChannel", "cut off");
+    client->request("connector.testHandler.closeMe", Json::Object(), {});
+    ASSERT_TRUE(Until([&] { return !game.KingdomChatStartedJoin && !GameManager::isUIBlocked; }));
+    EXPECT_EQ(game.KingdomChatHistory, ChatChannels::History{old});
+    EXPECT_TRUE(game.IsKingdomChatJoined);
+    EXPECT_TRUE(raised.empty());
+    EXPECT_TRUE(counted.empty());
+}
+
+}  // namespace
+}  // namespace zolt::test

@@ -1,0 +1,88 @@
+// The game scene of `HubServerTest` logged in to the real Pomelo test server, for the suites that
+// drive a feature through it: `Connect` also loads the server's own configuration, player and
+// login data; `LastBody` reads back what the server got on a route. Toasts are kept instead of
+// shown.
+#pragma once
+
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/HubHooks.h"
+#include "core/User.h"
+#include "core/support/HubServerFixture.h"
+#include "core/support/PushFixture.h"
+#include "engine/Json.h"
+#include "engine/support/TempFolder.h"
+#include "services/GameScene.h"
+#include "session/PomeloClient.h"
+#include "session/PomeloManager.h"
+#include "session/RecordField.h"
+#include "support/EngineFixture.h"
+#include "support/PomeloServer.h"
+#include "support/StepUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zolt::test {
+
+// A file of the server's canned data (tests/server/data).
+inline engine::Json ReadServerData(const std::string& name) {
+    std::ifstream file(std::string(ZOLT_SOURCE_DIR "/tests/server/data/") + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return ParseJson(text.str());
+}
+
+class GameServerTest : public HubServerTest {
+protected:
+    void SetUp() override {
+        HubServerTest::SetUp();
+        if (HasFatalFailure()) return;
+        HubHooks::ShowNotification = [this](const std::string& title, const std::string& text,
+                                            const std::string& icon) {
+            toasts.push_back({title, text, icon});
+        };
+    }
+
+    // The connector, the hub's handlers on it, and the server's login data loaded.
+    void Connect() {
+        HubServerTest::Connect();
+        if (HasFatalFailure()) return;
+        GameManager::LoadDataFromConfig(engine::Share(ReadServerData("config.json")));
+        const engine::Json entry = ReadServerData("entry.json");
+        Game::Instance().User =
+            std::make_shared<User>(*entry.Find("default")->Find("msg")->Find("user"));
+        const engine::Json init = Ask("city.cityHandler.initGame", R"({"configMd5": "EMPTY"})");
+        ASSERT_EQ(GetField<int>(init, "code"), 200);
+        hub->LoadInitData(*init.Find("msg"));
+    }
+
+    // The body of the connection's last request on the route, as the server got it, and its
+    // number among the connection's requests ("none" and 0 before the first).
+    std::pair<std::string, int> LastRequest(std::string_view route) {
+        const engine::Json reply =
+            Ask("city.testHandler.lastRequest", fmt::format(R"({{"route": "{}"}})", route));
+        const engine::Json* msg = reply.Find("msg");
+        if (!msg || !msg->Find("body") || msg->Find("body")->IsNull()) return {"none", 0};
+        return {msg->Find("body")->Text(), GetField<int>(*msg, "seq")};
+    }
+    std::string LastBody(std::string_view route) { return LastRequest(route).first; }
+    bool Step(const std::function<bool()>& done) { return Until(done); }
+
+    std::vector<Toast> toasts;
+    engine::LogCapture log;
+    Game& game = Game::Instance();
+};
+
+}  // namespace zolt::test
