@@ -43,6 +43,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zolt {
@@ -94,6 +95,8 @@ class StartRallyTimer;
 class VipQuestTimer;
 
 class Building;
+class Item;
+class ItemTeleport;
 class QueueTimer;
 class UpgradeBuildingTimer;
 class UpgradeHeroEquipmentTimer;
@@ -359,6 +362,40 @@ public:
     // Asks the alliance for help on a running timer; a code other than 0 or 500 stores the reply's
     // "helps_requested" on the model's timer of the same kind and counts the action.
     void RequestHelp(std::shared_ptr<QueueTimer> timer);
+
+    // ===== Items: use and purchase (items/GameManagerItems.cpp)
+    // Each starts a routine on the hub and returns at once; the owned counts and the gold change
+    // only by the server's pushes, and the open item windows refresh when the items push comes
+    // (once, twice for a chest). A code that is neither 500 nor 0 is a success; code 0 (not
+    // sent, or the connection closed) is a failure. None of them checks the gold: the callers do.
+    // Uses `amount` owned items (on the speed-up window's `timer`; `info` the new name of a
+    // rename item). Refused before sending: a peace shield while the castle stands in the
+    // forest war zone (a toast), a random teleport while a march, gathering, reinforcement or
+    // offensive rally is out (the general dialog). A beginner or advanced teleport starts the
+    // tile teleport instead, with no plain use. A success runs the kind's `AfterUseItem` and, for
+    // more than one unit, a toast; a rename's outcome is raised on `UpdateUserName`, and its
+    // failure toasted.
+    void UseItem(std::shared_ptr<Item> item, std::uint32_t amount,
+                 std::shared_ptr<QueueTimer> timer, std::optional<std::string> info);
+    // The same, paid with gold ("spendGold").
+    void BuyAndUseItem(std::shared_ptr<Item> item, std::uint32_t amount,
+                       std::shared_ptr<QueueTimer> timer, std::optional<std::string> info);
+    // Buys `amount` store items into the inventory; a failure shows the general dialog, a
+    // success of more than one unit a toast, and counts towards the value-player score.
+    void BuyItem(std::shared_ptr<Item> item, std::uint32_t amount);
+    // Uses the owned items and buys and uses the store items listed (numeric item id, count) in
+    // one request; `totalQuantity`, `resourceName` and `iconName` feed the toast. The
+    // requirements window checks again after the next resources push. Bookmark-slot items
+    // (recognised by their kind, or by the name "Bookmark Slots") raise `Game.BookmarksCapacity`
+    // by `totalQuantity` at once.
+    void BuyAndUseAmountItems(std::vector<std::pair<std::int32_t, std::uint32_t>> useItems,
+                              std::vector<std::pair<std::int32_t, std::uint32_t>> buyItems,
+                              std::int32_t totalQuantity, std::string resourceName,
+                              std::string iconName);
+
+    // ===== Marches: the teleport (marches/GameManagerTeleport.cpp)
+    // The full teleport of the castle to the map's selected tile with the item.
+    void StartTeleport(std::shared_ptr<ItemTeleport> itemTeleport);
 
     // ===== Login data: quests, marches and social lists (InitDataSocial.cpp)
     // The hub's lists of the quests, marches and social features: created empty with the hub,

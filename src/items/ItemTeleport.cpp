@@ -6,14 +6,16 @@
 
 namespace zolt {
 
-ItemTeleport::ItemTeleport(const engine::Json& record) {
-    const std::string type = GetField<std::string>(record, "type");
+ItemTeleport::ItemTeleport(const engine::Json& itemObject) {
+    ItemCategory = kCategory;
+    Quantity = 1;
+    const std::string type = GetField<std::string>(itemObject, "type");
     if (type == "beginner")
-        m_Type = TeleportType::Beginner;
+        m_Type = Type::Beginner;
     else if (type == "advanced")
-        m_Type = TeleportType::Advanced;
+        m_Type = Type::Advanced;
     else if (type == "random")
-        m_Type = TeleportType::Random;
+        m_Type = Type::Random;
 }
 
 }  // namespace zolt

@@ -1,7 +1,9 @@
 // `ItemTeleport`: the teleport items of the catalogue ("category" "teleport"), of three types by
 // the record's "type": "beginner", "advanced" or "random", compared exactly; any other text or
 // none leaves `None`. The beginner teleports are the new player's free moves, which the castle
-// reaching level 6 takes away. A plain value, like every item record.
+// reaching level 6 takes away; beginner and advanced ones move the castle to a chosen tile (the
+// map's teleport), a random one to a tile the server picks. One unit is one teleport. A plain
+// value, like every item record.
 #pragma once
 
 #include "engine/Json.h"
@@ -13,14 +15,17 @@ namespace zolt {
 
 class ItemTeleport : public Item {
 public:
-    enum class TeleportType : std::int32_t { None = 0, Beginner = 1, Advanced = 2, Random = 3 };
+    enum class Type : std::int32_t { None = 0, Beginner = 1, Advanced = 2, Random = 3 };
+    static constexpr ItemsHandler::ItemCategory kCategory = ItemsHandler::ItemCategory::Special;
 
-    explicit ItemTeleport(const engine::Json& record);
+    explicit ItemTeleport(const engine::Json& itemObject);
 
-    TeleportType Type() const { return m_Type; }
+    Type TeleportType() const { return m_Type; }
+
+    bool CanUseMultiple() const override { return false; }
 
 private:
-    TeleportType m_Type = TeleportType::None;
+    Type m_Type = Type::None;
 };
 
 }  // namespace zolt

@@ -103,4 +103,12 @@ void Rally::ComputeInitTime() {
     if (InitTime < kZeroDateTime) InitTime = kZeroDateTime;
 }
 
+std::int32_t Rally::OffensiveRalliesInvolved(
+    const std::map<std::uint32_t, std::shared_ptr<Rally>>& rallies) {
+    std::int32_t count = 0;
+    for (const auto& [id, rally] : rallies)
+        if (rally && rally->CountsAsMarch) ++count;
+    return count;
+}
+
 }  // namespace zolt

@@ -41,6 +41,11 @@ public:
     // The rally's army has set out ("waitingFor" 255).
     bool IsMarching() const { return WaitingForMembersValue == 255; }
 
+    // The offensive rallies that take one of the player's march slots (`CountsAsMarch`), of a
+    // rally table such as `Game.Rallies`.
+    static std::int32_t OffensiveRalliesInvolved(
+        const std::map<std::uint32_t, std::shared_ptr<Rally>>& rallies);
+
     std::shared_ptr<MemberTable> Members = std::make_shared<MemberTable>();  // never null
     std::uint32_t ID = 0;  // the owner's id; 0 without an owner
     bool HasHero = false;

@@ -38,9 +38,8 @@ std::int32_t DailyTask::GetRewardValue(Reward reward) const {
 }
 
 std::string DailyTask::GetSpriteName() const {
-    for (const auto& [what, sprite] : ItemsHandler::AvailableDailyTasks)
-        if (what == what_) return std::string(sprite);
-    return {};
+    const auto sprite = ItemsHandler::DailyTaskSprite(what_);
+    return sprite ? std::string(*sprite) : std::string();
 }
 
 std::string DailyTask::GetTitle() const {

@@ -19,18 +19,28 @@
 #include "session/Response.h"
 
 #include "engine/Json.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zolt {
 
+class Item;
+class ItemEquipHeroPreset;
+class ItemMarchRecall;
+class ItemResetHeroPreset;
+class ItemResetMarchPreset;
 class PomeloClient;
+class QueueTimer;
 
 // How the player signed in, for the login-data code (nothing changes it yet).
 enum class LoginType { None = 0, Email = 1, Facebook = 2, Googleplay = 3 };
@@ -185,6 +195,39 @@ public:
                                              Response& response);
     engine::Routine AlliancePlayerManagement(std::string action, std::int32_t allianceId,
                                              Response& response);
+    // Items (items/ItemRequests.cpp). Ids travel as text, except in "useItems"; counts, slots
+    // and march ids as numbers; "spendGold" (true) only when the item is bought and used.
+    // "city.cityHandler.useItem" {"id", "amount", ["speedUpType"], ["marchId"], ["name"],
+    // ["spendGold"]}: a speed-up names its timer's type (none for a timer without one); a march
+    // speed-up on a march's timer sends "speedUpType" "marchSpeedUp" and the march's id (not 0);
+    // a rename item sends `info` as "name".
+    engine::Routine UseItem(Response& response, const Item& item, std::uint32_t amount,
+                            const QueueTimer* timer, bool getAndUse,
+                            const std::optional<std::string>& info);
+    // "city.cityHandler.useItem" {"id", "destination": {"x", "y"} as text, ["spendGold"]}.
+    engine::Routine UseItemTeleport(Response& response, std::string id, engine::Vector2 toPosition,
+                                    bool getAndUse);
+    // "city.cityHandler.useItem" {"id", "marchId", ["spendGold"]}.
+    engine::Routine UseItemMarchRecall(Response& response, const ItemMarchRecall& itemMarchRecall,
+                                       std::uint64_t marchId, bool getAndUse);
+    // "city.cityHandler.useItem" {"id", "slot"}.
+    engine::Routine UseItemEquipHeroPreset(Response& response,
+                                           const ItemEquipHeroPreset& itemEquipHeroPreset,
+                                           std::int32_t slotIndex);
+    engine::Routine UseItemResetHeroPreset(Response& response,
+                                           const ItemResetHeroPreset& itemResetHeroPreset,
+                                           std::int32_t slotIndex);
+    engine::Routine UseItemResetMarchPreset(Response& response,
+                                            const ItemResetMarchPreset& itemResetMarchPreset,
+                                            std::int32_t slotIndex);
+    // "city.storeItemsHandler.purchaseItem" {"id", "amount"}.
+    engine::Routine PurchaseItem(Response& response, std::string id, std::uint32_t amount);
+    // "city.cityHandler.useItems" {["items"], ["buyItems"]}: arrays of {"id", "amount"}, both
+    // numbers, the owned items to use and the store items to buy and use; each left out when
+    // empty.
+    using ItemCount = std::pair<std::int32_t, std::uint32_t>;
+    engine::Routine PurchaseUseResourceItems(Response& response, std::span<const ItemCount> useItems,
+                                             std::span<const ItemCount> buyItems);
 
 private:
     RequestManager() = default;

@@ -25,11 +25,9 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,14 +116,6 @@ private:
         [this](const engine::Json& node) { invites.push_back(node.Write()); });
 };
 
-// A file of the server's canned data (tests/server/data).
-inline engine::Json ReadServerData(const std::string& name) {
-    std::ifstream file(std::string(ZOLT_SOURCE_DIR "/tests/server/data/") + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return ParseJson(text.str());
-}
-
 class AllianceServerTest : public HubServerTest {
 protected:
     static constexpr std::int32_t kPlayerId = 1048213;
@@ -153,15 +143,6 @@ protected:
             Ask("city.testHandler.scriptReply",
                 fmt::format(R"({{"route": "{}", "reply": {}}})", route, reply));
         ASSERT_EQ(GetField<int>(answer, "code"), 200) << answer.Write();
-    }
-    // The JSON text of the connection's last request on the alliance route, as the server got
-    // it ("none" before the first).
-    std::string LastBody(std::string_view route) {
-        const engine::Json reply =
-            Ask("city.testHandler.lastRequest", fmt::format(R"({{"route": "{}"}})", route));
-        const engine::Json* msg = reply.Find("msg");
-        const engine::Json* body = msg ? msg->Find("body") : nullptr;
-        return body && !body->IsNull() ? body->Text() : "none";
     }
     bool Step(const std::function<bool()>& done) { return Until(done); }
     // Runs a blocking operation and steps until it has lifted its blocker.

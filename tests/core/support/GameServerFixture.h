@@ -36,14 +36,6 @@
 
 namespace zolt::test {
 
-// A file of the server's canned data (tests/server/data).
-inline engine::Json ReadServerData(const std::string& name) {
-    std::ifstream file(std::string(ZOLT_SOURCE_DIR "/tests/server/data/") + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return ParseJson(text.str());
-}
-
 class GameServerTest : public HubServerTest {
 protected:
     void SetUp() override {
@@ -59,25 +51,9 @@ protected:
     void Connect() {
         HubServerTest::Connect();
         if (HasFatalFailure()) return;
-        GameManager::LoadDataFromConfig(engine::Share(ReadServerData("config.json")));
-        const engine::Json entry = ReadServerData("entry.json");
-        Game::Instance().User =
-            std::make_shared<User>(*entry.Find("default")->Find("msg")->Find("user"));
-        const engine::Json init = Ask("city.cityHandler.initGame", R"({"configMd5": "EMPTY"})");
-        ASSERT_EQ(GetField<int>(init, "code"), 200);
-        hub->LoadInitData(*init.Find("msg"));
+        LoadPlayer();
     }
 
-    // The body of the connection's last request on the route, as the server got it, and its
-    // number among the connection's requests ("none" and 0 before the first).
-    std::pair<std::string, int> LastRequest(std::string_view route) {
-        const engine::Json reply =
-            Ask("city.testHandler.lastRequest", fmt::format(R"({{"route": "{}"}})", route));
-        const engine::Json* msg = reply.Find("msg");
-        if (!msg || !msg->Find("body") || msg->Find("body")->IsNull()) return {"none", 0};
-        return {msg->Find("body")->Text(), GetField<int>(*msg, "seq")};
-    }
-    std::string LastBody(std::string_view route) { return LastRequest(route).first; }
     bool Step(const std::function<bool()>& done) { return Until(done); }
 
     std::vector<Toast> toasts;

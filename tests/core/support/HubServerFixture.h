@@ -3,12 +3,15 @@
 // values, a fresh app with the session's managers object and the whole game scene, its first
 // frame run and the blocker lifted. `Connect` makes a connection to the connector the session's
 // current one and registers the hub's push handlers on it; `Ask` sends a request of the test's
-// own (the server's test routes) and waits for its reply. A suite builds its scene with
-// `BuildScene` and resets the state of its feature in `ClearFeature`, which runs before the scene
-// is built (no hub yet) and again before it goes. Name a derived suite "...PomeloServer..." so
-// CTest starts the server.
+// own (the server's test routes) and waits for its reply; `LastBody` reads back what the server got
+// on a city route, and `LoadPlayer` loads the canned player of the server's data as the login
+// would. A suite builds its scene with `BuildScene` and resets the state of its feature in
+// `ClearFeature`, which runs before the scene is built (no hub yet) and again before it goes.
+// Name a derived suite "...PomeloServer..." so CTest starts the server.
 #pragma once
 
+#include "core/Game.h"
+#include "core/User.h"
 #include "core/support/PushFixture.h"
 #include "engine/Json.h"
 #include "engine/Preferences.h"
@@ -16,20 +19,34 @@
 #include "services/GameScene.h"
 #include "session/PomeloClient.h"
 #include "session/PomeloManager.h"
+#include "session/RecordField.h"
 #include "support/EngineFixture.h"
 #include "support/PomeloServer.h"
 #include "support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <atomic>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zolt::test {
+
+// A file of the server's canned data (tests/server/data).
+inline engine::Json ReadServerData(const std::string& name) {
+    std::ifstream file(std::string(ZOLT_SOURCE_DIR "/tests/server/data/") + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return ParseJson(text.str());
+}
 
 class HubServerTest : public PomeloServerTest {
 protected:
@@ -84,6 +101,29 @@ protected:
             Dispatch::MainThread);
         EXPECT_TRUE(Until([&] { return reply.has_value(); })) << route;
         return reply ? std::move(*reply) : engine::Json::Object();
+    }
+
+    // The JSON text of the connection's last request on the city route, as the server got it, and
+    // its number among the connection's requests ("none" and 0 before the first).
+    std::pair<std::string, int> LastRequest(std::string_view route) {
+        const engine::Json reply =
+            Ask("city.testHandler.lastRequest", fmt::format(R"({{"route": "{}"}})", route));
+        const engine::Json* msg = reply.Find("msg");
+        const engine::Json* body = msg ? msg->Find("body") : nullptr;
+        if (!body || body->IsNull()) return {"none", 0};
+        return {body->Text(), GetField<int>(*msg, "seq")};
+    }
+    std::string LastBody(std::string_view route) { return LastRequest(route).first; }
+
+    // The server's configuration, the player of its entry and its login data, loaded by the hub.
+    void LoadPlayer() {
+        GameManager::LoadDataFromConfig(engine::Share(ReadServerData("config.json")));
+        const engine::Json entry = ReadServerData("entry.json");
+        Game::Instance().User =
+            std::make_shared<User>(*entry.Find("default")->Find("msg")->Find("user"));
+        const engine::Json init = Ask("city.cityHandler.initGame", R"({"configMd5": "EMPTY"})");
+        ASSERT_EQ(GetField<int>(init, "code"), 200) << init.Write();
+        hub->LoadInitData(*init.Find("msg"));
     }
 
     TempFolder folder;

@@ -1,7 +1,7 @@
 'use strict';
 // The city backend's state of one client connection: its buildings, its two builder slots, its
-// embassy and the replies a test has scripted, made from the canned login data on the
-// connection's first city request. Pushes reach the connection through the connector's
+// embassy, its inventory and gold, and the replies a test has scripted, made from the canned
+// login data on the connection's first city request. Pushes reach the connection through the connector's
 // sessionPushRemote, by the frontend session id, so parallel clients of the same user never see
 // each other's pushes. At most MAX_CITIES connections are kept (the oldest goes first, with its
 // timers).
@@ -55,6 +55,9 @@ function of(app, session) {
     requests: new Map(), // route to the last request: its body as JSON text, its number
     requestCount: 0,
     food: 0,
+    // The inventory (item id to count) and the gold (lib/items.js).
+    items: p.items && typeof p.items === 'object' ? p.items : {},
+    gold: p.gold && Number.isSafeInteger(Number(p.gold.amount)) ? Number(p.gold.amount) : 0,
   };
   while (city.buildings.length < CITY_TILES) city.buildings.push(null);
   cities.set(id, city);

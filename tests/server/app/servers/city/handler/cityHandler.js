@@ -1,13 +1,14 @@
 'use strict';
 // The login data, canned (data/initGame.json and data/postInitGame.json), and the city's
-// construction queue, embassy and help requests on the state of the client's connection
-// (lib/city.js), its quests (lib/quests.js) and the alliance fetches (lib/alliance.js). A test may
-// script the next reply of a route (city.testHandler.scriptReply).
+// construction queue, embassy, help requests and item uses on the state of the client's
+// connection (lib/city.js, lib/items.js), its quests (lib/quests.js) and the alliance fetches
+// (lib/alliance.js). A test may script the next reply of a route (city.testHandler.scriptReply).
 
 const alliance = require('../../../../lib/alliance');
 const data = require('../../../../lib/data');
 const city = require('../../../../lib/city');
 const quests = require('../../../../lib/quests');
+const items = require('../../../../lib/items');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -157,6 +158,22 @@ Handler.prototype.releaseReinforcements = function (msg, session, next) {
 // The eight quest routes (lib/quests.js): the start and collect of the daily, alliance and VIP
 // quests, and the collect and skip of a city quest.
 quests.addRoutes(Handler.prototype, reply);
+
+// Request: {"id", "amount"?, "spendGold"?, ...the variant's keys}. An owned use, or a bought one
+// within the gold: {"code": 200, "msg": {}}, then the items push (and the gold push); otherwise
+// {"code": 500} (lib/items.js).
+Handler.prototype.useItem = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.useItem', msg, next, () => items.use(state, msg).reply);
+};
+
+// Request: {"items"?: [{"id", "amount"}], "buyItems"?: [{"id", "amount"}]}: the owned items used
+// and the bought ones used at once, all or nothing (lib/items.js).
+Handler.prototype.useItems = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.useItems', msg, next, () => items.useSeveral(state, msg).reply);
+};
+
 // The alliance fetches, from the connection's alliance world (lib/alliance.js): {} ->
 // {"alliance"} (none outside an alliance), {"members"} (500 outside one), {"alliances"} (every
 // alliance but the player's own).

@@ -1,0 +1,19 @@
+// `ItemBookOfWar`: books of war ("bookOfWar"), a construction requirement: one unit counts
+// "amount". A plain value, like every item record.
+#pragma once
+
+#include "items/Item.h"
+
+namespace zolt {
+
+class ItemBookOfWar : public Item {
+public:
+    static constexpr ItemsHandler::ItemCategory kCategory = ItemsHandler::ItemCategory::Special;
+
+    explicit ItemBookOfWar(const engine::Json& itemObject) {
+        ItemCategory = kCategory;
+        Quantity = QuantityOf(itemObject, "amount");
+    }
+};
+
+}  // namespace zolt

@@ -1,0 +1,13 @@
+#include "items/ItemLordXp.h"
+
+#include "session/RecordField.h"
+
+namespace zolt {
+
+ItemLordXp::ItemLordXp(const engine::Json& itemObject) {
+    ItemCategory = kCategory;
+    m_ItemName = GetField<std::string>(itemObject, "category");
+    Quantity = QuantityOf(itemObject, "amount", 1);
+}
+
+}  // namespace zolt

@@ -1,0 +1,19 @@
+// `ItemMarchRecall`: march-recall items ("marchRecall"): one unit calls a march home at once; the
+// march windows spend them. A plain value, like every item record.
+#pragma once
+
+#include "items/Item.h"
+
+namespace zolt {
+
+class ItemMarchRecall : public Item {
+public:
+    static constexpr ItemsHandler::ItemCategory kCategory = ItemsHandler::ItemCategory::War;
+
+    explicit ItemMarchRecall(const engine::Json& /*itemObject*/) {
+        ItemCategory = kCategory;
+        Quantity = 1;
+    }
+};
+
+}  // namespace zolt

@@ -1,0 +1,21 @@
+// `ItemResetMarchPreset`: march-preset reset items ("resetMarchPreset"): one unit clears a march
+// preset slot. A plain value, like every item record.
+#pragma once
+
+#include "items/Item.h"
+
+namespace zolt {
+
+class ItemResetMarchPreset : public Item {
+public:
+    static constexpr ItemsHandler::ItemCategory kCategory = ItemsHandler::ItemCategory::Special;
+
+    explicit ItemResetMarchPreset(const engine::Json& /*itemObject*/) {
+        ItemCategory = kCategory;
+        Quantity = 1;
+    }
+
+    bool CanUseMultiple() const override { return false; }
+};
+
+}  // namespace zolt

@@ -1,0 +1,28 @@
+// `ItemResource`: resource items ("category" "resources"): one unit gives `Quantity` ("quantity")
+// of the resource `Type` ("resourceType", the resource ids 1 Stone, 2 Wood, 3 Iron, 4 Food,
+// 5 Silver). Sorted Food, Iron, Silver, Stone, Wood within the resource items. A plain value,
+// like every item record.
+#pragma once
+
+#include "items/Item.h"
+
+#include <cstdint>
+
+namespace zolt {
+
+class ItemResource : public Item {
+public:
+    // The amounts that bound the tiers.
+    enum class ResourceQuantityLimit : std::uint32_t {
+        Resource_Quantity_Tier1 = 50000,
+        Resource_Quantity_Tier2 = 500000,
+        Resource_Quantity_Tier3 = 1500000,
+    };
+    static constexpr ItemsHandler::ItemCategory kCategory = ItemsHandler::ItemCategory::Resource;
+
+    explicit ItemResource(const engine::Json& itemObject);
+
+    std::uint8_t Type = 0;  // the resource id; 0 outside 0 to 255
+};
+
+}  // namespace zolt

@@ -1,0 +1,54 @@
+// `ItemResourcePack`: chests and packs ("category" "chest", "equipmentChest" and "suppliesChest"):
+// resource and speed-up packs, holiday and Easter chests, and the hero's equipment and supplies
+// chests. One unit gives its contents, `Items`: the record's "gameItems" entries {"id", "amount"}
+// that the catalogue knows, in their order, each a catalogue item whose `Amount` is the count
+// inside the chest. Entries without both keys, or that are not objects, and a "gameItems" that is
+// not an array give nothing. A chest inside a chest is listed without contents of its own, so a
+// chest naming itself (or a longer loop) cannot recurse. `ChestType` comes from "type" as sent
+// (`chestType`); hero chests give "amount" pieces. `Quantity` stays 0. A plain value, like every
+// item record.
+#pragma once
+
+#include "items/Item.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zolt {
+
+class ItemResourcePack : public Item {
+public:
+    enum class Type : std::int32_t {
+        None = 0,
+        ResourcesChest = 1,
+        HolidayChest = 2,
+        EasterChest = 3,
+        ResourcesPack1 = 4,
+        ResourcesPack2 = 5,
+        ResourcesPack3 = 6,
+        SpeedUpPack1 = 7,
+        SpeedUpPack2 = 8,
+        SpeedUpPack3 = 9,
+        HeroEquipment = 10,
+        HeroSupplies = 11,
+    };
+    static constexpr ItemsHandler::ItemCategory kCategory = ItemsHandler::ItemCategory::Tresure;
+
+    // The contents come from `catalogue`; none without one.
+    ItemResourcePack(const engine::Json& itemObject, const ItemsHandler* catalogue);
+
+    const std::vector<std::shared_ptr<Item>>& Items() const { return m_Items; }
+    Type ChestType() const { return m_ChestType; }
+
+    std::string chestType;                 // the record's "type" as sent
+    std::int32_t heroItemsAmmount = 0;     // equipment pieces of an equipment chest (so spelled)
+    std::int32_t heroSuppliesAmmount = 0;  // supplies of a supplies chest (so spelled)
+
+private:
+    std::vector<std::shared_ptr<Item>> m_Items;
+    Type m_ChestType = Type::None;
+};
+
+}  // namespace zolt

@@ -1,0 +1,13 @@
+#include "items/ItemStamina.h"
+
+#include "session/RecordField.h"
+
+namespace zolt {
+
+ItemStamina::ItemStamina(const engine::Json& itemObject) {
+    ItemCategory = kCategory;
+    ReadField(itemObject, "category", m_ItemName);
+    Quantity = QuantityOf(itemObject, "amount");
+}
+
+}  // namespace zolt

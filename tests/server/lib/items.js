@@ -1,0 +1,140 @@
+'use strict';
+// The inventory and gold of one client connection (lib/city.js keeps them with its city, from
+// the canned login data's "items" and "gold") and the item routes on them: a use of owned items
+// or of bought ones ("spendGold"), a store purchase, and the use of several owned and bought items
+// at once. Prices are the configuration's "storeItems"; an id the configuration's "gameItems"
+// lacks, a count that is not a positive whole number, an item not owned often enough or gold that
+// falls short is refused with {"code": 500} and changes nothing. An accepted request answers
+// {"code": 200, "msg": {}}, then pushes "onRefreshGold" {"gold": {"amount"}} when gold was spent
+// and "onRefreshItems" {"items": {id: count}} with the new counts; a chest's use pushes its
+// contents, added to the inventory, in a second "onRefreshItems".
+
+const data = require('./data');
+const city = require('./city');
+
+const FAIL = { code: 500 };
+const MAX_COUNT = 1000000;
+
+function catalogue() {
+  return ((data.config || {}).gameItems) || {};
+}
+
+function priceOf(id) {
+  const price = Number(((data.config || {}).storeItems || {})[id]);
+  return Number.isSafeInteger(price) && price > 0 ? price : 0;
+}
+
+function ownedOf(state, id) {
+  const count = Number(state.items[id]);
+  return Number.isSafeInteger(count) && count > 0 ? count : 0;
+}
+
+function isCount(value) {
+  return Number.isSafeInteger(value) && value >= 1 && value <= MAX_COUNT;
+}
+
+// The counts of `ids` as the items push carries them.
+function counts(state, ids) {
+  const items = {};
+  for (const id of ids) items[id] = ownedOf(state, id);
+  return { items };
+}
+
+// The pushes of an accepted request, after its reply.
+function pushLater(state, goldSpent, ids, contents) {
+  setImmediate(() => {
+    if (goldSpent) city.push(state, 'onRefreshGold', { gold: { amount: state.gold } });
+    city.push(state, 'onRefreshItems', counts(state, ids));
+    if (contents && contents.length) city.push(state, 'onRefreshItems', counts(state, contents));
+  });
+}
+
+// A chest's contents, `amount` times, into the inventory; the ids it added.
+function openChest(state, record, amount) {
+  const added = [];
+  if (!Array.isArray(record.gameItems)) return added;
+  for (const entry of record.gameItems) {
+    if (!entry || typeof entry !== 'object' || !(String(entry.id) in catalogue())) continue;
+    const each = Number(entry.amount);
+    if (!isCount(each)) continue;
+    const id = String(entry.id);
+    state.items[id] = ownedOf(state, id) + each * amount;
+    if (!added.includes(id)) added.push(id);
+  }
+  return added;
+}
+
+// Request: {"id", "amount"?, "spendGold"?, and a variant's keys: "speedUpType", "marchId",
+// "name", "destination", "slot"}; "amount" 1 when absent (the teleport, recall and preset
+// variants send none).
+function use(state, msg) {
+  const id = String(msg.id);
+  const record = catalogue()[id];
+  const amount = msg.amount === undefined ? 1 : Number(msg.amount);
+  if (!record || !isCount(amount)) return { reply: FAIL };
+  if (msg.spendGold === true) {
+    const total = priceOf(id) * amount;
+    if (total === 0 || total > state.gold) return { reply: FAIL };
+    state.gold -= total;
+  } else {
+    const owned = ownedOf(state, id);
+    if (owned < amount) return { reply: FAIL };
+    state.items[id] = owned - amount;
+  }
+  const contents = openChest(state, record, amount);
+  pushLater(state, msg.spendGold === true, [id], contents);
+  return { reply: { code: 200, msg: {} } };
+}
+
+// Request: {"id", "amount"}.
+function purchase(state, msg) {
+  const id = String(msg.id);
+  const amount = Number(msg.amount);
+  const total = priceOf(id) * amount;
+  if (!(id in catalogue()) || !isCount(amount) || total === 0 || total > state.gold)
+    return { reply: FAIL };
+  state.gold -= total;
+  state.items[id] = ownedOf(state, id) + amount;
+  pushLater(state, true, [id]);
+  return { reply: { code: 200, msg: {} } };
+}
+
+// The entries of a "useItems" list as [id, amount]; null when one is not {"id", "amount"} of a
+// catalogue item and a positive count.
+function entries(list) {
+  if (list === undefined) return [];
+  if (!Array.isArray(list)) return null;
+  const out = [];
+  for (const entry of list) {
+    if (!entry || typeof entry !== 'object') return null;
+    const id = String(entry.id);
+    const amount = Number(entry.amount);
+    if (!(id in catalogue()) || !isCount(amount)) return null;
+    out.push([id, amount]);
+  }
+  return out;
+}
+
+// Request: {"items"?: [{"id", "amount"}], "buyItems"?: [{"id", "amount"}]}, ids as numbers.
+function useSeveral(state, msg) {
+  const useList = entries(msg.items);
+  const buyList = entries(msg.buyItems);
+  if (!useList || !buyList || useList.length + buyList.length === 0) return { reply: FAIL };
+  const using = new Map();
+  for (const [id, amount] of useList) using.set(id, (using.get(id) || 0) + amount);
+  for (const [id, amount] of using) if (ownedOf(state, id) < amount) return { reply: FAIL };
+  let total = 0;
+  for (const [id, amount] of buyList) {
+    const price = priceOf(id);
+    if (price === 0) return { reply: FAIL };
+    total += price * amount;
+  }
+  if (total > state.gold) return { reply: FAIL };
+  for (const [id, amount] of using) state.items[id] = ownedOf(state, id) - amount;
+  state.gold -= total;
+  const ids = [...new Set([...using.keys(), ...buyList.map(([id]) => id)])];
+  pushLater(state, total > 0, ids);
+  return { reply: { code: 200, msg: {} } };
+}
+
+module.exports = { use, purchase, useSeveral };
