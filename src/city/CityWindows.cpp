@@ -1,6 +1,7 @@
 #include "city/CityWindows.h"
 
 #include "city/CityHooks.h"
+#include "city/CitySceneParts.h"
 #include "city/UIBuildingRequirements.h"
 #include "city/UIConstructBuilding.h"
 #include "city/UIRequirementItem.h"
@@ -26,17 +27,8 @@ namespace {
 using engine::GameObject;
 namespace w = engine::widgets;
 
-GameObject& Child(std::string name, GameObject& parent, float x = 0, float y = 0) {
-    GameObject& o = GameObject::Create(std::move(name), &parent);
-    o.transform().SetLocalPosition({x, y, 0});
-    return o;
-}
-
-w::Sprite& SpriteOn(GameObject& o, const char* sprite, int width, int height, int depth) {
-    auto& s = WidgetOn<w::Sprite>(o, width, height, depth);
-    s.SetSpriteName(sprite);
-    return s;
-}
+using cityscene::Child;
+using cityscene::SpriteOn;
 
 w::Label& LabelAt(std::string name, GameObject& parent, float x, float y, int width) {
     return WidgetOn<w::Label>(Child(std::move(name), parent, x, y), width, 30, 6);
@@ -72,6 +64,15 @@ UIRequirementItem& RowBase(GameObject& row) {
     parts->statusIcon = &SpriteOn(Child("Status", row, 260, 0), "", 32, 32, 3);
     parts->label = &LabelAt("Label", row, 0, 0, 420);
     return *parts;
+}
+
+// A row whose action button stays hidden until a fix shows it.
+GameObject& PlainRow(std::string name, GameObject& parent) {
+    GameObject& row = Child(std::move(name), parent);
+    UIRequirementItem& parts = RowBase(row);
+    parts.actionButton = &ButtonAt("Action", row, 200, 0, "btn_green");
+    parts.actionButton->gameObject().SetActive(false);
+    return row;
 }
 
 // The construct-building list: one entry per kind, its warning label under it.
@@ -187,11 +188,7 @@ void BuildRequirementsWindow(GameManager& hub, w::Panel& panel) {
 }  // namespace
 
 GameObject* CityWindows::MakeRequirementRow(GameObject& parent) {
-    GameObject& row = Child("Row", parent);
-    UIRequirementItem& parts = RowBase(row);
-    parts.actionButton = &ButtonAt("Action", row, 200, 0, "btn_green");
-    parts.actionButton->gameObject().SetActive(false);
-    return &row;
+    return &PlainRow("Row", parent);
 }
 
 GameObject* CityWindows::MakeSocialLinkRow(GameObject& parent) {
@@ -207,11 +204,7 @@ GameObject* CityWindows::MakeSocialLinkRow(GameObject& parent) {
 }
 
 GameObject* CityWindows::MakeRewardRow(GameObject& parent) {
-    GameObject& row = Child("Reward", parent);
-    UIRequirementItem& parts = RowBase(row);
-    parts.actionButton = &ButtonAt("Action", row, 200, 0, "btn_green");
-    parts.actionButton->gameObject().SetActive(false);
-    return &row;
+    return &PlainRow("Reward", parent);
 }
 
 void CityWindows::Build(GameManager& hub) {

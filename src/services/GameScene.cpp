@@ -2,11 +2,13 @@
 
 #include "account/UIGooglePlayModal.h"
 #include "city/CityScene.h"
+#include "city/UIBuildingRequirements.h"
 #include "comms/ChatHooks.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "engine/GameObject.h"
+#include "items/ItemsHooks.h"
 #include "map/MapScene.h"
 #include "map/MapSlots.h"
 #include "quests/QuestSlots.h"
@@ -54,6 +56,13 @@ GameManager* GameScene::Build() {
     QuestSlots::Install();
     UIGooglePlayModal::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
+    ItemsHooks::ForceRefreshBuildingRequirements = [] {
+        GameManager* running = GameManager::Instance();
+        if (UIBuildingRequirements* requirements =
+                running && running->uiScripts ? running->uiScripts->uiBuildingRequirements.get()
+                                              : nullptr)
+            requirements->ForceRefresh();
+    };
     ChatHooks::TrackEvent = &AppsFlyerManager::TrackEvent;
     return hub;
 }

@@ -79,6 +79,7 @@ protected:
         AccountManager::IsFbAuthentificated(false);
         CityWindows::InstallSlots();  // the scene is built once; an earlier suite may clear it
         UIWindow::CloseAll();
+        UIWindow::Add(Windows().cityView.get());  // the city the root window again
         Windows().cityView->gameObject().SetActive(true);
         Step(2);
     }
@@ -198,7 +199,7 @@ TEST_F(CityWindowsTest, TheListOffersTheTilesKindsWithoutUniqueOnesBuilt) {
     EXPECT_EQ(List().windowTip->text(), ScriptLocalization::ConstructBuildingUrbanWindowTip());
 
     // A rural tile: the rural kinds without the gold mine, the rural tip.
-    UIWindow::CloseAll();
+    UIWindow::ShowClean(nullptr, true);
     Step(2);
     ASSERT_EQ(w::Click(*GameManager::cityTiles.at(kRuralTile)->Find("Collider")), w::ClickResult::Clicked);
     Step(2);
@@ -254,7 +255,7 @@ TEST_F(CityWindowsTest, ACastleAtSixWithABeginnerTeleportAsksBeforeBothBuilds) {
             RunFor(0.5);
             GameManager::UnBlockUI();
             UIModal::HideAll();
-            UIWindow::CloseAll();
+            UIWindow::ShowClean(nullptr, true);
             RunFor(0.5);
         }
     }
@@ -313,7 +314,7 @@ TEST_F(CityWindowsTest, TheRowsOfAnUpgradeCountAndSizeTheirList) {
     ASSERT_EQ(w::Click(*stone), w::ClickResult::Clicked);
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 1250}}));
     EXPECT_EQ(UIWindow::current(), Windows().resourcesItemsQuantity.get());
-    UIWindow::CloseAll();
+    UIWindow::ShowClean(nullptr, true);
     Step(2);
 
     // A third row: a busy builder, which does not count.
@@ -354,6 +355,8 @@ TEST_F(CityWindowsTest, ANewHouseWithNothingNeededHasAnEmptyListAndItsRewards) {
     Game::Instance().ActiveBoosts.push_back(std::make_shared<Booster>(
         600, 20, std::string(*ItemsHandler::BoosterNameOf("moreLordXp"))));
     OpenNew(kUrbanTile, "house");
+    EXPECT_EQ(UIWindow::current(), Windows().buildingRequirements.get());
+    EXPECT_FALSE(Windows().constructBuildingList->gameObject().activeSelf());  // the launcher
     EXPECT_TRUE(RequirementRows().empty());
     EXPECT_EQ(ContainerHeight(), 100);
     EXPECT_TRUE(ButtonsEnabled());
@@ -372,7 +375,7 @@ TEST_F(CityWindowsTest, ANewHouseWithNothingNeededHasAnEmptyListAndItsRewards) {
 
     // 7 XP with a 10 % boost stays 7.
     Game::Instance().ActiveBoosts.front()->BonusValue = 10;
-    UIWindow::CloseAll();
+    UIWindow::ShowClean(nullptr, true);
     Step(2);
     OpenNew(kUrbanTile, "watchtower");
     ASSERT_FALSE(RewardRows().empty());
@@ -396,7 +399,7 @@ TEST_F(CityWindowsTest, AnUnknownItemOrIdStillCountsAsMissing) {
     EXPECT_TRUE(offers.empty());
 
     // A building key that is no id gives no row; an id beyond the kinds a row that fails.
-    UIWindow::CloseAll();
+    UIWindow::ShowClean(nullptr, true);
     Step(2);
     Build(6, BuildingsTypes::BARRACKS, 3);
     OpenUpgrade(6);
@@ -418,7 +421,7 @@ TEST_F(CityWindowsTest, ABuildingRowsIconFollowsTheLevelBeingOpened) {
     EXPECT_EQ(RewardRows(), (std::vector<std::string>{"Reward  - [FFFFAAFF]Benefits: 2"}));
     EXPECT_EQ(Window().header.buildButtonLabel->text(), ScriptLocalization::Research());
 
-    UIWindow::CloseAll();
+    UIWindow::ShowClean(nullptr, true);
     Step(2);
     Build(0, BuildingsTypes::CASTLE, 21);
     OpenUpgrade(0);
