@@ -37,8 +37,10 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/AnalyticsMessaging.h"
 #include "engine/widgets/Label.h"
+#include "services/AppsFlyerManager.h"
 #include "services/FirebaseManager.h"
 #include "services/MetricsManager.h"
+#include "services/SoundManager.h"
 #include "session/MyClientPomelo.h"
 #include "session/PomeloManager.h"
 #include "session/RecordField.h"
@@ -349,6 +351,7 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
     engine::GameObject& managers = engine::GameObject::Create("Managers");
     MetricsManager* metrics = managers.AddComponent<MetricsManager>();
     managers.AddComponent<FirebaseManager>();
+    managers.AddComponent<AppsFlyerManager>();
     PomeloManager* session = managers.AddComponent<PomeloManager>();
     RoadReport* report = managers.AddComponent<RoadReport>(*session, *metrics, options.follow);
     session->SetActiveServer(host);
@@ -361,6 +364,9 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
         [](const std::string& name) { fmt::print("zolt-client: scene \"{}\" active\n", name); });
     engine::SceneManager::LoadScene("Start Scene");
     app.Step();
+    // The sound player, made in the start scene and kept over the game scene's load, plays the
+    // loading music until the hub starts.
+    SoundManager::Instance();
     StartScene::ConnectSession(*session);
     if (auto* start = StartSceneManager::Instance())
         report->SetLoadingLabel(start->progressBarText);

@@ -1,7 +1,7 @@
 // The hub's operations of the city view: the drawing of a building on its tile with what the
-// building's kind asks besides (the castle's level-up report, the indicators), the level plates'
-// upgrade arrows, the maximum-level check of the idle construction row, the quest guidance
-// towards a building, and the tiles' state markers.
+// building's kind asks besides (the castle's account-link button and teleports, the indicators),
+// the level plates' upgrade arrows, the maximum-level check of the idle construction row, the
+// quest guidance towards a building, and the tiles' state markers.
 #include "city/GameManagerCityView.h"
 
 #include "city/Building.h"
@@ -13,10 +13,8 @@
 #include "data/BuildingsTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
 #include "engine/widgets/Sprite.h"
 #include "items/ItemsHandler.h"
-#include "services/AppsFlyerManager.h"
 
 #include <string_view>
 
@@ -59,23 +57,12 @@ void SetIndicators(std::int32_t type, Tiles which, const char* sprite, bool show
 // What a drawn building's kind asks besides its drawing.
 void AfterDrawing(const Building& building) {
     switch (building.Type()) {
-        case BuildingsTypes::CASTLE: {
+        // (The castle's level-up report goes with the hub's `SetBuildingTile`.)
+        case BuildingsTypes::CASTLE:
             if (CityHooks::HandleConnectivity) CityHooks::HandleConnectivity();
-            const std::int32_t level = building.Level();
-            if (level == 6) {
+            if (building.Level() == 6)
                 if (const auto& items = Game::Instance().Items) items->RemoveBeginnerTeleports();
-            }
-            // Once per castle level on this device, at the first drawing of that level (an
-            // upgrade's start draws its target level).
-            using engine::Preferences;
-            if (!Preferences::HasKey(kLastLevelUpCastleKey) ||
-                Preferences::GetInt(kLastLevelUpCastleKey) != level) {
-                Preferences::SetInt(kLastLevelUpCastleKey, level);
-                Preferences::Save();
-                AppsFlyerManager::TrackCastleLevelUp(level);
-            }
             break;
-        }
         case BuildingsTypes::UNIVERSITY:
             GameManager::SetResearchIndicatorForAvailableResearch();
             break;

@@ -18,8 +18,6 @@ class Building;
 
 namespace cityview {
 
-// The last castle level reported to the attribution service on this device.
-inline constexpr std::string_view kLastLevelUpCastleKey = "lastLevelUpCastle";
 inline constexpr std::string_view kLevelPlateSprite = "level_display_panel";
 inline constexpr std::string_view kLevelPlateArrowSprite = "level_display_panel_arrow";
 // The quest guides' kinds.
@@ -27,9 +25,8 @@ inline constexpr std::int32_t kGuideBuild = 1;
 inline constexpr std::int32_t kGuideUpgrade = 2;
 
 // The building drawn on the tile root's widget (finished, or under construction), then what its
-// kind asks: the castle's account-link button, its beginner teleports at level 6 and its level-up
-// report once per level on the device; the university's, hospital's, embassy's and hall of war's
-// markers. A tile root without a tile widget draws nothing (logged).
+// kind asks: the castle's account-link button and its beginner teleports at level 6; the
+// university's, hospital's, embassy's and hall of war's markers. A tile root without a tile widget draws nothing (logged).
 void DrawBuildingTile(engine::GameObject& tile, const std::shared_ptr<Building>& building,
                       int tileId, bool isFinished, bool force);
 // The rally marker on the first tile holding a hall of war.

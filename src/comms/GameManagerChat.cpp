@@ -1,12 +1,12 @@
 // The hub's chat channel operations: join, leave and send, each a routine of the hub.
 #include "comms/ChatChannels.h"
-#include "comms/ChatHooks.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "data/ActionExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "services/AppsFlyerManager.h"
 #include "session/RequestManager.h"
 #include "session/Response.h"
 
@@ -98,7 +98,7 @@ engine::Routine GameManager::IChatSendMessage(std::string channelId, std::string
     // Counted for any answer but a refusal; a request never answered was perhaps never sent.
     if (response.Code != Response::FAIL &&
         response.Code != static_cast<int>(RequestManager::ResponseCode::Error))
-        ActionExtensions::Fire(ChatHooks::TrackEvent, AppsFlyerEvent::EventName::sendChatMessage);
+        AppsFlyerManager::TrackEvent(AppsFlyerEvent::EventName::sendChatMessage);
     UnBlockUI();
 }
 

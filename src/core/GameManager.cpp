@@ -16,6 +16,7 @@
 #include "heroes/HeroHandler.h"
 #include "services/MetricsEvents.h"
 #include "services/MetricsManager.h"
+#include "services/SoundManager.h"
 #include "session/ConvertJson.h"
 #include "session/NetworkConnectionManager.h"
 #include "session/PomeloManager.h"
@@ -140,7 +141,7 @@ void GameManager::OnApplicationPause(bool paused) {
 // ===== Start-up
 
 void GameManager::StartGameRoutine() {
-    ActionExtensions::Fire(HubHooks::StartMusic);
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayInGameMusic();
     // The server-corrected clock: asked on a thread of its own, never on the frame. The init
     // data waits for the answer (at most the query's time-out) so its timers read the right now.
     ntpQuery_ = std::make_shared<NTPQuery>(
@@ -340,7 +341,7 @@ void GameManager::FinishedLoadingGameRoutine() {
         CheckUserSide();
     }
     ActionExtensions::Fire(HubHooks::ChatPreviewToAlliance);
-    ActionExtensions::Fire(HubHooks::AfterLoginButtons);
+    for (const auto& check : HubHooks::AfterLoginButtons) ActionExtensions::Fire(check);
     LogEvent(MetricsEvents::kEndShowCityView);
 }
 

@@ -8,10 +8,12 @@
 #include "core/GameManager.h"
 #include "core/User.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "heroes/HeroSuppliesState.h"
 #include "heroes/SuppliesItemState.h"
 #include "heroes/UpgradeHeroEquipmentTimer.h"
 #include "heroes/UpgradeHeroSuppliesTimer.h"
+#include "services/AppsFlyerManager.h"
 #include "session/ConvertJson.h"
 #include "session/RecordField.h"
 
@@ -56,6 +58,22 @@ void GameManager::SetUpgradeTimer(std::shared_ptr<UpgradeBuildingTimer> timer) {
     if (CityViewHooks::DisplayTimer) CityViewHooks::DisplayTimer(timer);
 }
 
+namespace {
+
+// The castle's level, once per level and device, to the attribution service.
+void ReportCastleLevel(const Building& building) {
+    constexpr std::int32_t kCastleType = 1;
+    constexpr std::string_view kLastLevelKey = "lastLevelUpCastle";
+    if (building.Type() != kCastleType) return;
+    if (engine::Preferences::HasKey(kLastLevelKey) &&
+        engine::Preferences::GetInt(kLastLevelKey) == building.Level())
+        return;
+    engine::Preferences::SetInt(kLastLevelKey, building.Level());
+    AppsFlyerManager::TrackCastleLevelUp(building.Level());
+}
+
+}  // namespace
+
 void GameManager::SetBuildingTile(const std::shared_ptr<Building>& building, int tileId,
                                   bool isFinished, bool force) {
     if (!building) return;
@@ -67,6 +85,7 @@ void GameManager::SetBuildingTile(const std::shared_ptr<Building>& building, int
         return;
     }
     if (static_cast<std::size_t>(tileId) >= cityTiles.size()) return;
+    ReportCastleLevel(*building);
     engine::GameObject* tile = cityTiles[static_cast<std::size_t>(tileId)];
     if (!tile || !CityViewHooks::DrawBuildingTile) return;
     CityViewHooks::DrawBuildingTile(*tile, building, tileId, isFinished, force);

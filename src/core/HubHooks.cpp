@@ -36,8 +36,7 @@ void HubHooks::Reset() {
     ShowRecommendedQuestArrow = nullptr;
     AfterLoginAccountLinks = nullptr;
     ChatPreviewToAlliance = nullptr;
-    AfterLoginButtons = nullptr;
-    StartMusic = nullptr;
+    for (auto& slot : AfterLoginButtons) slot = nullptr;
     InitRewardedVideo = nullptr;
     ActivateGameServices = nullptr;
 }

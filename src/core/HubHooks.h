@@ -4,6 +4,8 @@
 // only. An empty slot does nothing, or answers the value its comment names.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -80,12 +82,26 @@ public:
     static inline std::function<void()> AfterLoginAccountLinks;
     // The main-screen chat preview set to the alliance room (comms).
     static inline std::function<void()> ChatPreviewToAlliance;
-    // After the first screen: the pending rewarded-video reward, the promotional pack, events
-    // and black-market buttons (services, store, quests).
-    static inline std::function<void()> AfterLoginButtons;
-    // The in-game music, the rewarded-video service and the game-services platform at the
-    // hub's start (services, account).
-    static inline std::function<void()> StartMusic;
+    // After the first screen, one slot per check at a fixed place, run in this order whatever
+    // order the subsystems fill them in: the pending rewarded-video reward (services), the
+    // promotional pack button (store), the events button (quests), the black-market icon (store)
+    // and the home-screen shortcut (services).
+    enum class AfterLoginButton : std::size_t {
+        VideoAdReward,
+        PromotionalPack,
+        EventsButton,
+        BlackMarketIcon,
+        Shortcut,
+        Count,
+    };
+    static inline std::array<std::function<void()>,
+                             static_cast<std::size_t>(AfterLoginButton::Count)>
+        AfterLoginButtons;
+    static std::function<void()>& AfterLoginSlot(AfterLoginButton button) {
+        return AfterLoginButtons[static_cast<std::size_t>(button)];
+    }
+    // The rewarded-video service and the game-services platform at the hub's start (services,
+    // account).
     static inline std::function<void()> InitRewardedVideo;
     static inline std::function<void()> ActivateGameServices;
 

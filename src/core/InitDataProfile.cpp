@@ -29,6 +29,7 @@
 #include "quests/KvKGameEvent.h"
 #include "quests/UserGameEvent.h"
 #include "services/AppsFlyerManager.h"
+#include "services/GooglePlayServicesManager.h"
 #include "services/PushSettingsItem.h"
 #include "services/UIOnboarding.h"
 #include "session/ConvertJson.h"
@@ -239,13 +240,15 @@ void LoadCounters(const Json& player, Game& game) {
     if (!counters) return;
     if (!Absent(*counters, "troopsKilled")) {
         game.TotalTroopsKilled = GetField<std::uint32_t>(*counters, "troopsKilled");
-        ActionExtensions::Fire(PushHooks::PostToLeaderboard, GameServicesIds::TotalTroopsKilled,
-                           game.TotalTroopsKilled);
+        ActionExtensions::Fire(PushHooks::PostToLeaderboard,
+                               GooglePlayServicesManager::Leaderboards().TotalTroopsKilled,
+                               game.TotalTroopsKilled);
     }
     if (!Absent(*counters, "monstersKilled")) {
         game.TotalMonstersKilled = GetField<std::uint32_t>(*counters, "monstersKilled");
-        ActionExtensions::Fire(PushHooks::PostToLeaderboard, GameServicesIds::TotalMonstersKilled,
-                           game.TotalMonstersKilled);
+        ActionExtensions::Fire(PushHooks::PostToLeaderboard,
+                               GooglePlayServicesManager::Leaderboards().TotalMonstersKilled,
+                               game.TotalMonstersKilled);
     }
 }
 

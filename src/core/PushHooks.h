@@ -70,32 +70,4 @@ public:
     static void Reset();
 };
 
-// The game-services ids of the pushes (the console's ids of the two leaderboards, of the
-// achievements IncreaseYourPower and ExperiencedHero, and of the eight city-quest achievements).
-struct GameServicesIds {
-    static constexpr std::string_view TotalTroopsKilled = "leaderboard_total_troops_killed";
-    static constexpr std::string_view TotalMonstersKilled = "leaderboard_total_monsters_killed";
-    static constexpr std::string_view IncreaseYourPower = "achievement_increase_your_power";
-    static constexpr std::string_view ExperiencedHero = "achievement_experienced_hero";
-    // The power and the hero level that earn the two achievements.
-    static constexpr std::uint32_t kPowerForAchievement = 1000;
-    static constexpr std::int32_t kHeroLevelForAchievement = 3;
-
-    // The achievement a completed city quest earns, by quest id.
-    struct QuestAchievement {
-        std::int32_t questId;
-        std::string_view achievement;
-    };
-    static constexpr std::array<QuestAchievement, 8> QuestAchievements{{
-        {31, "achievement_bigger_castle"},
-        {47, "achievement_join_alliance"},
-        {55, "achievement_train_your_troops"},
-        {120, "achievement_researches"},
-        {147, "achievement_research_new_troops"},
-        {509, "achievement_improve_scouting_level"},
-        {578, "achievement_upgrade_castle"},
-        {645, "achievement_raise_your_army"},
-    }};
-};
-
 }  // namespace zolt

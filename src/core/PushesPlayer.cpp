@@ -22,6 +22,7 @@
 #include "heroes/HeroStamina.h"
 #include "items/Booster.h"
 #include "items/ItemsHandler.h"
+#include "services/GooglePlayServicesManager.h"
 #include "session/RecordField.h"
 #include "session/Response.h"
 #include "store/Subscription.h"
@@ -40,6 +41,10 @@ using engine::Json;
 using engine::Log;
 
 namespace {
+
+// The power and the hero level that earn the IncreaseYourPower and ExperiencedHero achievements.
+constexpr std::uint32_t kPowerForAchievement = 1000;
+constexpr std::int32_t kHeroLevelForAchievement = 3;
 
 // The research that opens an extra march slot.
 constexpr std::int32_t kExtraMarchSlotResearch = 38;
@@ -64,8 +69,9 @@ const std::shared_ptr<User>& PlayerOr(std::string_view route) {
 
 void PowerRefresh() {
     const auto& user = Game::Instance().User;
-    if (user && user->Power() >= GameServicesIds::kPowerForAchievement)
-        ActionExtensions::Fire(PushHooks::UnlockAchievement, GameServicesIds::IncreaseYourPower);
+    if (user && user->Power() >= kPowerForAchievement)
+        ActionExtensions::Fire(PushHooks::UnlockAchievement,
+                               GooglePlayServicesManager::Achievements().IncreaseYourPower);
     Response::UpdateAllPower();
 }
 
@@ -180,8 +186,9 @@ void GameManager::OnRefreshHero(const Json& message) {
                 bar->SetValue(cap > 0 ? static_cast<float>(shown.CurrentLevelXP) / cap : 0.0f);
             }
         }
-        if (shown.Level >= GameServicesIds::kHeroLevelForAchievement)
-            ActionExtensions::Fire(PushHooks::UnlockAchievement, GameServicesIds::ExperiencedHero);
+        if (shown.Level >= kHeroLevelForAchievement)
+            ActionExtensions::Fire(PushHooks::UnlockAchievement,
+                                   GooglePlayServicesManager::Achievements().ExperiencedHero);
     });
 }
 
@@ -242,9 +249,11 @@ void GameManager::OnRefreshCounters(const Json& message) {
             GetValue<std::uint32_t>(monsters, "onRefreshCounters.monstersKilled");
     ScheduleRefresh(PushRefresh::Leaderboards, [] {
         const Game& game = Game::Instance();
-        ActionExtensions::Fire(PushHooks::PostToLeaderboard, GameServicesIds::TotalTroopsKilled,
+        ActionExtensions::Fire(PushHooks::PostToLeaderboard,
+                               GooglePlayServicesManager::Leaderboards().TotalTroopsKilled,
                                game.TotalTroopsKilled);
-        ActionExtensions::Fire(PushHooks::PostToLeaderboard, GameServicesIds::TotalMonstersKilled,
+        ActionExtensions::Fire(PushHooks::PostToLeaderboard,
+                               GooglePlayServicesManager::Leaderboards().TotalMonstersKilled,
                                game.TotalMonstersKilled);
     });
 }

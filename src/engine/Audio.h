@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,11 @@ class AudioSource;
 struct AudioClip {
     std::string name;
     double length = 0;  // seconds
+
+    // A clip from a PCM WAVE file: named after the file's stem, as long as its samples last.
+    // None (logged) when the file is missing, larger than 16 MiB, or not a PCM WAVE file with a
+    // format chunk before its data chunk.
+    static std::optional<AudioClip> LoadWav(const std::filesystem::path& file);
 };
 
 enum class AudioPlayKind { Play, OneShot };

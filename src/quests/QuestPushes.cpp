@@ -23,6 +23,7 @@
 #include "quests/DailyTaskThreshold.h"
 #include "quests/QuestHooks.h"
 #include "quests/VipQuestTimer.h"
+#include "services/GooglePlayServicesManager.h"
 #include "services/MetricsManagerHandler.h"
 #include "session/ConvertJson.h"
 #include "session/RecordField.h"
@@ -174,9 +175,26 @@ void SpecialEffect(GameManager& hub, std::int32_t questId) {
         if (GameManager::shouldShowRateMyApp) hub.RateMyAppNativePopUp();
         return;
     }
-    for (const auto& entry : GameServicesIds::QuestAchievements)
+    // The achievement a completed city quest earns, by quest id.
+    using Ids = GooglePlayServicesManager::AchievementIds;
+    struct QuestAchievement {
+        std::int32_t questId;
+        std::string Ids::*achievement;
+    };
+    static constexpr std::array<QuestAchievement, 8> kQuestAchievements{{
+        {31, &Ids::BiggerCastle},
+        {47, &Ids::JoinAlliance},
+        {55, &Ids::TrainYourTroops},
+        {120, &Ids::Researches},
+        {147, &Ids::ResearchNewTroops},
+        {509, &Ids::ImproveScoutingLevel},
+        {578, &Ids::UpgradeCastle},
+        {645, &Ids::RaiseYourArmy},
+    }};
+    for (const auto& entry : kQuestAchievements)
         if (entry.questId == questId)
-            ActionExtensions::Fire(PushHooks::UnlockAchievement, entry.achievement);
+            ActionExtensions::Fire(PushHooks::UnlockAchievement,
+                                   GooglePlayServicesManager::Achievements().*entry.achievement);
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include "core/Game.h"
 #include "core/User.h"
 #include "data/Utils.h"
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/sdk/AdvertisingId.h"
 #include "engine/sdk/Attribution.h"
+#include "services/PushSettings.h"
+#include "services/ServiceSettings.h"
+#include "session/QenEnvironment.h"
 
 #include <array>
 #include <chrono>
@@ -35,17 +40,48 @@ const AppsFlyerEvent* Configured(AppsFlyerEvent::EventName action) {
 }
 
 void SendValuePlayer(std::int32_t score) {
+    const Game& game = Game::Instance();
     engine::sdk::TextValues values;
     for (std::size_t n = 0; n < AppsFlyerEvent::kNames.size(); ++n) {
         const std::string_view key = AppsFlyerEvent::kNames[n];
         if (Preferences::HasKey(key))
             values.emplace_back(std::to_string(n), std::to_string(Preferences::GetInt(key)));
     }
+    if (AppsFlyerManager::IsDevelopmentBuild()) {
+        const std::int64_t created = game.User ? UnixSeconds(game.User->CreatedAt()) : 0;
+        values.emplace_back("CreatedAt", std::to_string(created));
+        values.emplace_back("EventTime", std::to_string(UnixSeconds(Utils::ServerNow())));
+    }
     values.emplace_back("Points", std::to_string(score));
     engine::sdk::Attribution::TrackRichEvent(AppsFlyerManager::kValuePlayerEvent, values);
 }
 
 }  // namespace
+
+bool AppsFlyerManager::IsDevelopmentBuild() {
+    return !QenEnvironment::IsProductionBuild();
+}
+
+void AppsFlyerManager::Start() {
+    StartRoutine(StartUp());
+}
+
+engine::Routine AppsFlyerManager::StartUp() {
+    co_await engine::Until([] {
+        const auto& user = Game::Instance().User;
+        return user && user->Initialized();
+    });
+    namespace sdk = engine::sdk;
+    sdk::Attribution::SetCustomerUserId(std::to_string(Game::Instance().User->Id()));
+    sdk::Attribution::Init(ServiceSettings::Instance().AttributionDevKey);
+    if (IsDevelopmentBuild()) sdk::Attribution::SetIsDebug(true);
+    sdk::Attribution::SetAppId(engine::Device::ApplicationIdentifier());
+    const sdk::AdvertisingIdAnswer advertising = sdk::AdvertisingId::Get();
+    if (!advertising.limitAdTracking) sdk::Attribution::SetDeviceId(advertising.id);
+    sdk::Attribution::SetPushProjectNumber(PushSettings::Instance().GCMSenderID);
+    sdk::Attribution::LoadConversionData();
+    sdk::Attribution::TrackRichEvent(kOpensEvent, {});
+}
 
 void AppsFlyerManager::TrackEvent(AppsFlyerEvent::EventName action) {
     const std::int32_t score = Preferences::GetInt(kScoreKey, 0);
@@ -96,6 +132,15 @@ void AppsFlyerManager::CheckDay() {
     Preferences::Save();
 }
 
+void AppsFlyerManager::TrackOnboardingCompleted(std::string_view onboardingType) {
+    engine::sdk::Attribution::TrackRichEvent(onboardingType, {});
+}
+
+void AppsFlyerManager::TrackJoinAlliance(std::string_view detail) {
+    engine::sdk::Attribution::TrackRichEvent(kJoinAllianceEvent,
+                                             {{"Alliance ID/Acronym", std::string(detail)}});
+}
+
 void AppsFlyerManager::TrackTrainTroops(std::uint32_t tier, std::uint32_t type,
                                         std::uint32_t amount) {
     engine::sdk::Attribution::TrackRichEvent(kTrainTroopsEvent,
@@ -109,9 +154,8 @@ void AppsFlyerManager::TrackCastleLevelUp(std::int32_t level) {
                                              {{"Level", std::to_string(level)}});
 }
 
-void AppsFlyerManager::TrackJoinAlliance(std::string_view detail) {
-    engine::sdk::Attribution::TrackRichEvent(kJoinAllianceEvent,
-                                             {{"Alliance ID/Acronym", std::string(detail)}});
+void AppsFlyerManager::TrackConsumeCoupon() {
+    engine::sdk::Attribution::TrackRichEvent(kConsumeCouponEvent, {});
 }
 
 }  // namespace zolt

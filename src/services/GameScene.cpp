@@ -3,7 +3,6 @@
 #include "account/UIGooglePlayModal.h"
 #include "city/CityScene.h"
 #include "city/UIBuildingRequirements.h"
-#include "comms/ChatHooks.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
@@ -13,7 +12,7 @@
 #include "map/MapSlots.h"
 #include "quests/QuestSlots.h"
 #include "quests/UIQuestHelper.h"
-#include "services/AppsFlyerManager.h"
+#include "services/QuickActionsHandler.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
 #include "ui/MainScene.h"
@@ -41,6 +40,16 @@ void BuildOnboarding(GameManager& hub) {
     };
 }
 
+// The home-screen shortcuts' receiver, on the hub's object; the hub hands it the end of every
+// loading of the game.
+void BuildQuickActions(GameManager& hub) {
+    GameObject& object = GameObject::Create("QuickActionsHandler", &hub.gameObject());
+    object.AddComponent<QuickActionsHandler>();
+    HubHooks::AfterLoginSlot(HubHooks::AfterLoginButton::Shortcut) = [] {
+        if (QuickActionsHandler* handler = QuickActionsHandler::Instance) handler->HandleShortcut();
+    };
+}
+
 }  // namespace
 
 GameManager* GameScene::Build() {
@@ -63,7 +72,7 @@ GameManager* GameScene::Build() {
                                               : nullptr)
             requirements->ForceRefresh();
     };
-    ChatHooks::TrackEvent = &AppsFlyerManager::TrackEvent;
+    BuildQuickActions(*hub);
     return hub;
 }
 

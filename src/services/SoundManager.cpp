@@ -1,11 +1,15 @@
 #include "services/SoundManager.h"
 
 #include "engine/App.h"
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace zolt {
@@ -23,8 +27,30 @@ engine::GameObject* FindParent() {
     return nullptr;
 }
 
-engine::AudioClip Clip(std::string name, double length = 1) {
-    return engine::AudioClip{std::move(name), length};
+// The role's sound from data/sounds; a missing or unreadable file gives a silent clip of that
+// name (logged), so the role still plays.
+engine::AudioClip Clip(std::string name) {
+    const auto file = engine::Device::StreamingDataPath() / "sounds" / (name + ".wav");
+    if (auto clip = engine::AudioClip::LoadWav(file)) return {std::move(name), clip->length};
+    engine::Log::Warning("SoundManager: no sound for {} at '{}'; it plays silence", name,
+                         file.string());
+    return engine::AudioClip{std::move(name), 0};
+}
+
+bool ReadSwitch(std::string_view key) {
+    if (!engine::Preferences::HasKey(key)) return true;
+    std::string text = engine::Preferences::GetString(key);
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (text == "true") return true;
+    if (text == "false") return false;
+    engine::Log::Warning("SoundManager: preference {} holds no switch; it reads as on", key);
+    return true;
+}
+
+void WriteSwitch(std::string_view key, bool on) {
+    engine::Preferences::SetString(key, on ? "True" : "False");
+    engine::Preferences::Save();
 }
 
 // The built-in player: music and effects sources, and one clip per role named after it.
@@ -38,12 +64,12 @@ engine::GameObject* BuildDefault(engine::GameObject* parent) {
     if (!player) return &object;
     player->audioSourceMusic = music;
     player->audioSourceSFX = effects;
-    player->loadingGameMusic = Clip("loadingGameMusic", 120);
-    player->inGameMusic = Clip("inGameMusic", 180);
-    player->tapSound = Clip("tapSound", 0.2);
+    player->loadingGameMusic = Clip("loadingGameMusic");
+    player->inGameMusic = Clip("inGameMusic");
+    player->tapSound = Clip("tapSound");
     player->attackMarchSound = Clip("attackMarchSound");
     player->gatherMarchSound = Clip("gatherMarchSound");
-    player->ongoingAttackSound = Clip("ongoingAttackSound", 2);
+    player->ongoingAttackSound = Clip("ongoingAttackSound");
     player->scoutingSound = Clip("scoutingSound");
     player->mailSound = Clip("mailSound");
     player->completeActionSound = Clip("completeActionSound");
@@ -84,6 +110,80 @@ void SoundManager::Awake() {
 
 void SoundManager::OnDestroy() {
     if (m_Instance == this) m_Instance = nullptr;
+}
+
+void SoundManager::Start() {
+    // Kept over scene loads when it stands alone; under the hub's object it lives as the hub does.
+    if (!gameObject().parent()) engine::Object::DontDestroyOnLoad(&gameObject());
+    for (std::string_view key : {kMusicKey, kSFXKey})
+        if (!engine::Preferences::HasKey(key)) engine::Preferences::SetString(key, "true");
+    engine::Preferences::Save();
+    SetGameMusicState(IsGameMusicOn());
+    SetGameSFXState(IsGameSFXOn());
+    PlayLoadingMusic();
+}
+
+bool SoundManager::IsGameMusicOn() const {
+    return ReadSwitch(kMusicKey);
+}
+
+void SoundManager::SetIsGameMusicOn(bool on) {
+    WriteSwitch(kMusicKey, on);
+    SetGameMusicState(on);
+}
+
+bool SoundManager::IsGameSFXOn() const {
+    return ReadSwitch(kSFXKey);
+}
+
+void SoundManager::SetIsGameSFXOn(bool on) {
+    WriteSwitch(kSFXKey, on);
+    SetGameSFXState(on);
+}
+
+void SoundManager::SetGameMusicState(bool enabled) {
+    engine::AudioSource* music = audioSourceMusic.get();
+    if (!music) return;
+    if (enabled) {
+        music->SetEnabled(true);
+        music->Play();
+    } else {
+        music->Stop();
+        music->SetEnabled(false);
+    }
+}
+
+void SoundManager::SetGameSFXState(bool enabled) {
+    engine::AudioSource* effects = audioSourceSFX.get();
+    if (!effects) return;
+    if (!enabled) effects->Stop();
+    effects->SetEnabled(enabled);
+}
+
+void SoundManager::PlayLoadingMusic() {
+    engine::AudioSource* music = audioSourceMusic.get();
+    if (!music) return;
+    music->SetClip(loadingGameMusic);
+    music->Play();
+}
+
+void SoundManager::PlayInGameMusic() {
+    if (audioSourceMusic) StartRoutine(FadeToInGameMusic());
+}
+
+engine::Routine SoundManager::FadeToInGameMusic() {
+    const float earlier = audioSourceMusic ? audioSourceMusic->volume() : 0.0f;
+    while (audioSourceMusic && audioSourceMusic->volume() > 0) {
+        audioSourceMusic->SetVolume(audioSourceMusic->volume() - kFadeStep);
+        co_await engine::Seconds(kFadeWait);
+    }
+    if (!audioSourceMusic) co_return;
+    audioSourceMusic->SetClip(inGameMusic);
+    audioSourceMusic->Play();
+    while (audioSourceMusic && audioSourceMusic->volume() < earlier) {
+        audioSourceMusic->SetVolume(std::min(audioSourceMusic->volume() + kFadeStep, earlier));
+        co_await engine::Seconds(kFadeWait);
+    }
 }
 
 void SoundManager::PlayEffect(const engine::AudioClip& clip) {

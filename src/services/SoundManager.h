@@ -2,7 +2,16 @@
 // the engine (children "SFX" and "Music" of its object) and one clip per sound role, and plays a
 // role's clip once on the effects source, on top of whatever already sounds, whenever another
 // part of the client asks for that role. Without an effects source every effect does nothing;
-// a switched-off source (effects off) makes no sound.
+// a switched-off source (effects off) makes no sound. Music: the loading clip from start-up, then
+// a cross-fade to the in-game clip each time the game scene's hub starts (`PlayInGameMusic`);
+// without a music source every music operation does nothing.
+//
+// The two switches live in the preferences as text: "isGameMusicOn" and "isGameSFXOn", written
+// "true" at the first start on a device, then "True" or "False" by the setters; read back
+// case-insensitively, a missing key (or one holding no boolean text, logged) reading as on.
+// Switching off stops and disables the source (cutting what it sounds); switching the music on
+// restarts the music source's current clip from its beginning. The built-in player's clips are
+// the sounds of data/sounds, one file per role named after it ("tapSound.wav", ...).
 //
 // `Instance` gives the registered player; with none it builds one from `Template` as a child of
 // the scene object "_Game Manager" (at the root of the active scene when there is none), which
@@ -59,6 +68,24 @@ public:
     engine::AudioClip storeAccessSound;
     engine::AudioClip troopTrainingSound;
 
+    static constexpr std::string_view kMusicKey = "isGameMusicOn";
+    static constexpr std::string_view kSFXKey = "isGameSFXOn";
+    // The fade's step of volume and its wait between steps.
+    static constexpr float kFadeStep = 0.02f;
+    static constexpr double kFadeWait = 0.03;
+
+    bool IsGameMusicOn() const;
+    // Stores the switch, saves the preferences at once and applies it.
+    void SetIsGameMusicOn(bool on);
+    bool IsGameSFXOn() const;
+    void SetIsGameSFXOn(bool on);
+    void SetGameMusicState(bool enabled);
+    void SetGameSFXState(bool enabled);
+
+    void PlayLoadingMusic();
+    // Starts the cross-fade to `inGameMusic` on this player's object.
+    void PlayInGameMusic();
+
     // Each plays its role's clip once on the effects source.
     void PlayTapSound();
     void PlayAttackMarchSound();
@@ -78,10 +105,13 @@ public:
 
 protected:
     void Awake() override;
+    // Once per run: kept over scene loads, the switches created and applied, the loading music.
+    void Start() override;
     void OnDestroy() override;
 
 private:
     void PlayEffect(const engine::AudioClip& clip);
+    engine::Routine FadeToInGameMusic();
 
     static inline SoundManager* m_Instance = nullptr;
 };

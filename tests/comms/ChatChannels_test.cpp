@@ -3,7 +3,6 @@
 // never answered (code 0).
 #include "comms/ChatChannels.h"
 
-#include "comms/ChatHooks.h"
 #include "comms/ChatMessage.h"
 #include "comms/support/ChatFixture.h"
 #include "core/Game.h"
@@ -11,6 +10,7 @@
 #include "core/support/PushFixture.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "services/support/CountedAction.h"
 
 #include <gtest/gtest.h>
 
@@ -130,12 +130,11 @@ TEST_F(ChatWithoutConnection, AJoinThatIsNeverAnsweredLeavesTheRoomAsItWas) {
 }
 
 TEST_F(ChatWithoutConnection, ASendThatIsNeverAnsweredCountsNothingAndLiftsTheBlocker) {
-    std::vector<AppsFlyerEvent::EventName> counted;
-    ChatHooks::TrackEvent = [&](AppsFlyerEvent::EventName action) { counted.push_back(action); };
+    CountedAction sent(AppsFlyerEvent::EventName::sendChatMessage);
     hub->SendChatMessage("kingdomChannel", "hello");
     hub->LeaveChannel("kingdomChannel");
     Step();
-    EXPECT_TRUE(counted.empty());
+    EXPECT_EQ(sent.Times(), 0);
     EXPECT_FALSE(GameManager::isUIBlocked);
     EXPECT_TRUE(Game::Instance().KingdomChatHistory.empty());  // nothing added locally
 }

@@ -4,7 +4,6 @@
 // the replies back and releasing them one by one.
 #include "comms/ChatChannels.h"
 #include "comms/ChatCoordinates.h"
-#include "comms/ChatHooks.h"
 #include "comms/ChatMessage.h"
 #include "comms/UIChatMessage.h"
 #include "comms/support/ChatFixture.h"
@@ -16,6 +15,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "map/KingdomsHandler.h"
+#include "services/support/CountedAction.h"
 #include "session/RecordField.h"
 #include "session/RequestManager.h"
 #include "session/Response.h"
@@ -56,12 +56,11 @@ protected:
             [this](const ChatChannels::History& history) { raised.push_back(&history); }));
         GameManager::UpdateChatMessage.Add(Delegate<const std::shared_ptr<ChatMessage>&>::From(
             [this](const std::shared_ptr<ChatMessage>& message) { pushed.push_back(message); }));
-        ChatHooks::TrackEvent = [this](AppsFlyerEvent::EventName action) {
-            counted.push_back(action);
-        };
         Connect();
+        sent.emplace(AppsFlyerEvent::EventName::sendChatMessage);
     }
     void TearDown() override {
+        sent.reset();
         HubServerTest::TearDown();
         KingdomsHandler table(nullptr);
         ResetChat();
@@ -97,7 +96,7 @@ protected:
 
     std::vector<const ChatChannels::History*> raised;
     std::vector<std::shared_ptr<ChatMessage>> pushed;
-    std::vector<AppsFlyerEvent::EventName> counted;
+    std::optional<CountedAction> sent;
     engine::LogCapture log;
 };
 
@@ -156,7 +155,7 @@ TEST_F(ChatPomeloServer, TheThreeRoomsAreJoinedAMessageSentComesBackTranslatedAn
     EXPECT_EQ(mine->SenderAcronym, "<WLF>");
     EXPECT_EQ(mine->PlayerId, 1048213);
     EXPECT_EQ(game.AllianceChatHistory.size(), before);
-    EXPECT_EQ(counted, std::vector{AppsFlyerEvent::EventName::sendChatMessage});
+    EXPECT_EQ(sent->Times(), 1);
 
     // Translated, on the very record the chat keeps.
     game.AllianceChatHistory.push_back(mine);  // as the preview files it
@@ -266,7 +265,7 @@ TEST_F(ChatPomeloServer, EveryReplyCodeButARefusalOrNoReplyReplacesTheRoom) {
         ASSERT_EQ(Release("kingdomChannel", fmt::format(R"("code": {})", code)), 0);
         ASSERT_TRUE(Until([&] { return !GameManager::isUIBlocked; }));
     }
-    EXPECT_EQ(counted.size(), 2u);
+    EXPECT_EQ(sent->Times(), 2);
     Hold(false);
 }
 
@@ -283,7 +282,7 @@ TEST_F(ChatPomeloServer, AJoinOrASendCutOffByTheClosedConnectionLeavesTheRoomAnd
     EXPECT_EQ(game.KingdomChatHistory, ChatChannels::History{old});
     EXPECT_TRUE(game.IsKingdomChatJoined);
     EXPECT_TRUE(raised.empty());
-    EXPECT_TRUE(counted.empty());
+    EXPECT_EQ(sent->Times(), 0);
 }
 
 }  // namespace

@@ -452,6 +452,15 @@ TEST_F(ServerConfigurationTest, AttributionActionsReplaceTheListAndTheThresholdS
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]->Name, AppsFlyerEvent::EventName::startTrain);
     EXPECT_EQ(AppsFlyerManager::ThresholdValue, 25);
+
+    // The score counts by the new list: startTrain now scores at once, readReport not at all.
+    Game::Instance().IsDay0 = true;
+    AppsFlyerManager::TrackEvent(AppsFlyerEvent::EventName::readReport);
+    AppsFlyerManager::TrackEvent(AppsFlyerEvent::EventName::startTrain);
+    Game::Instance().IsDay0 = false;
+    EXPECT_FALSE(engine::Preferences::HasKey("readReport"));
+    EXPECT_EQ(engine::Preferences::GetInt("startTrain"), 1);
+    EXPECT_EQ(engine::Preferences::GetInt("ValuePlayer"), 4);
 }
 
 TEST_F(ServerConfigurationTest, DebugTraceOnlyWhenDebugLinesAreKept) {

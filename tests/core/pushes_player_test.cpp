@@ -18,6 +18,7 @@
 #include "heroes/HeroStamina.h"
 #include "items/Booster.h"
 #include "items/ItemsHandler.h"
+#include "services/GooglePlayServicesManager.h"
 #include "store/Subscription.h"
 #include "ui/UIComponents.h"
 
@@ -114,9 +115,9 @@ TEST_F(PlayerPushes, PowerRaisesTheEventAndFromAThousandTheAchievement) {
         Step();
         EXPECT_EQ(raised, c.raised ? 1 : 0);
         EXPECT_EQ(achievements,
-                  c.achievement
-                      ? std::vector<std::string>{std::string(GameServicesIds::IncreaseYourPower)}
-                      : std::vector<std::string>{});
+                  c.achievement ? std::vector<std::string>{std::string(
+                                      GooglePlayServicesManager::Achievements().IncreaseYourPower)}
+                                : std::vector<std::string>{});
     }
 
     // Before the login reply's record there is nothing to apply it to.
@@ -242,8 +243,8 @@ TEST_F(PlayerPushes, HeroPushInstallsTheHeroAndRedrawsItsLabels) {
     EXPECT_EQ(handler.Hero->GetSkillCurrentLevel(9), 0);
     Step();
     EXPECT_EQ(hub->uiComponents->heroLevelLabel->text(), "3");
-    EXPECT_EQ(achievements,
-              std::vector<std::string>{std::string(GameServicesIds::ExperiencedHero)});
+    EXPECT_EQ(achievements, std::vector<std::string>{std::string(
+                                GooglePlayServicesManager::Achievements().ExperiencedHero)});
 
     // "skills" of another kind: the push is dropped.
     Push("onRefreshHero", R"({"level": 9, "skills": [1]})");
@@ -311,9 +312,11 @@ TEST_F(PlayerPushes, BonusesCountersVipAndStorePacks) {
     EXPECT_EQ(game.TotalTroopsKilled, 1200u);
     EXPECT_EQ(game.TotalMonstersKilled, 9u);
     Step();
-    EXPECT_EQ(posted, (std::vector<std::pair<std::string, std::uint32_t>>{
-                          {std::string(GameServicesIds::TotalTroopsKilled), 1200},
-                          {std::string(GameServicesIds::TotalMonstersKilled), 9}}));
+    EXPECT_EQ(
+        posted,
+        (std::vector<std::pair<std::string, std::uint32_t>>{
+            {std::string(GooglePlayServicesManager::Leaderboards().TotalTroopsKilled), 1200},
+            {std::string(GooglePlayServicesManager::Leaderboards().TotalMonstersKilled), 9}}));
 
     int vipRedraws = 0;
     ProfileHooks::UpdateVIPInterface = [&] { ++vipRedraws; };

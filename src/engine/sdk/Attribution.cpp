@@ -1,5 +1,7 @@
 #include "engine/sdk/Attribution.h"
 
+#include "engine/Log.h"
+
 #include <mutex>
 #include <utility>
 
@@ -19,7 +21,42 @@ Service& TheService() {
     return service;
 }
 
+void Record(std::string method, std::string_view argument) {
+    Service& s = TheService();
+    std::lock_guard lock(s.m);
+    s.calls.push_back({std::move(method), std::string(argument), {}, true});
+}
+
 }  // namespace
+
+void Attribution::SetCustomerUserId(std::string_view id) {
+    Record("SetCustomerUserId", id);
+}
+
+void Attribution::Init(std::string_view developerKey) {
+    Record("Init", developerKey);
+}
+
+void Attribution::SetIsDebug(bool debug) {
+    Record("SetIsDebug", debug ? "true" : "false");
+}
+
+void Attribution::SetAppId(std::string_view appId) {
+    Record("SetAppId", appId);
+}
+
+void Attribution::SetDeviceId(std::string_view advertisingId) {
+    Record("SetDeviceId", advertisingId);
+}
+
+void Attribution::SetPushProjectNumber(std::string_view senderId) {
+    Record("SetPushProjectNumber", senderId);
+}
+
+void Attribution::LoadConversionData() {
+    Record("LoadConversionData", {});
+    Log::Debug("Attribution: no conversion data for this install");
+}
 
 std::string Attribution::GetInstallId() {
     Service& s = TheService();

@@ -2,7 +2,6 @@
 // values (before and after each test that joins or pushes).
 #pragma once
 
-#include "comms/ChatHooks.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 
@@ -18,7 +17,6 @@ inline void ResetChat() {
         false;
     GameManager::UpdateChatHistory.RemoveAll();
     GameManager::UpdateChatMessage.RemoveAll();
-    ChatHooks::Reset();
 }
 
 }  // namespace zolt::test

@@ -1,0 +1,37 @@
+// `ServiceSettings`: the further identifiers and keys of the outside services, the settings
+// asset "serviceSettings" (data/serviceSettings.json, see `SettingsAsset`; the defaults below when
+// it is missing): the attribution service's developer key, the rewarded-video service's game id
+// and placement, the store links of the rating prompt and of the update page per store edition
+// (objects with the members of `OSSpecificString`), and the other mobile platform's app id. The
+// shipped asset holds placeholders; the operators fill in the values. The developer key is never
+// logged. Main thread (read on first use).
+#pragma once
+
+#include "services/SettingsAsset.h"
+#include "ui/OSSpecificString.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zolt {
+
+class ServiceSettings : public SettingsInstance<ServiceSettings> {
+public:
+    static constexpr std::string_view kAssetName = "serviceSettings";
+
+    ServiceSettings();
+
+    std::string AttributionDevKey;
+    std::string VideoAdsGameId;
+    std::string VideoAdsPlacement = "rewardedVideo";
+    // Default text: the Android store's page of this application.
+    OSSpecificString RateAppStoreLink;
+    OSSpecificString UpdateStoreLink;
+    std::string OtherPlatformAppId;
+
+    // The settings of `file`; the defaults when it is missing or unusable.
+    static ServiceSettings Read(const std::filesystem::path& file);
+};
+
+}  // namespace zolt
