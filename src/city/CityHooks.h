@@ -6,12 +6,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace zolt {
 
 namespace engine {
 class GameObject;
 }
+
+class Item;
 
 class CityHooks {
 public:
@@ -31,6 +34,16 @@ public:
     // `UIConstructBuilding.ShowMenuEntries` (the construct-building window): a tap on an empty
     // tile, after `GameManager.activeTileId` took the tile.
     static inline std::function<void()> ShowMenuEntries;
+    // `UIResourcesItemsAmount.selectedResource` and `selectedQuantity` (items): the resource-items
+    // window's missing resource and amount, set before that window is shown.
+    static inline std::function<void(std::int32_t resource, std::int32_t quantity)>
+        SetResourcesItemsAmount;
+    // `UIShowItems.ShowSpecialItems(itemsNeeded, item)` (items): the offer of a required item.
+    static inline std::function<void(std::int32_t itemsNeeded, const std::shared_ptr<Item>& item)>
+        ShowSpecialItems;
+    // `GameManager.uiModals.facebookModal` (account): the social-link modal's object, the view of
+    // the requirements window's connect button; null while there is none.
+    static inline std::function<engine::GameObject*()> FacebookModal;
 
     // Empties every slot (tests).
     static void Reset() {
@@ -39,6 +52,9 @@ public:
         SetQuestGuide = nullptr;
         HandleConnectivity = nullptr;
         ShowMenuEntries = nullptr;
+        SetResourcesItemsAmount = nullptr;
+        ShowSpecialItems = nullptr;
+        FacebookModal = nullptr;
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include "city/BoatAnimations.h"
 #include "city/CityAnimationsHelper.h"
+#include "city/CitySceneParts.h"
+#include "city/CityWindows.h"
 #include "city/GameManagerCityView.h"
 #include "city/HeliAnimations.h"
 #include "city/PlaneAnimations.h"
@@ -37,17 +39,8 @@ namespace {
 using engine::GameObject;
 namespace w = engine::widgets;
 
-GameObject& Child(std::string name, GameObject& parent, float x = 0, float y = 0) {
-    GameObject& o = GameObject::Create(std::move(name), &parent);
-    o.transform().SetLocalPosition({x, y, 0});
-    return o;
-}
-
-w::Sprite& SpriteOn(GameObject& o, const char* sprite, int width, int height, int depth) {
-    auto& s = WidgetOn<w::Sprite>(o, width, height, depth);
-    s.SetSpriteName(sprite);
-    return s;
-}
+using cityscene::Child;
+using cityscene::SpriteOn;
 
 // A button of a bar: its sprite, collider and button, hidden until a state shows it.
 w::Button& BarButton(std::string name, GameObject& bar, float x, const char* sprite) {
@@ -300,6 +293,7 @@ void CityScene::Build(GameManager& hub) {
     windows.constructBuildingList = MainScene::AddWindow(hub, "ConstructBuildingList");
     windows.buildingDetails = MainScene::AddWindow(hub, "BuildingDetails");
     windows.speedUpItems = MainScene::AddWindow(hub, "SpeedUpItems");
+    CityWindows::Build(hub);
 
     GameObject* scroll = components.cityScrollView.get();
     GameObject* cityPanel = windows.cityView ? &windows.cityView->gameObject() : nullptr;

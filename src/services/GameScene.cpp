@@ -2,11 +2,13 @@
 
 #include "account/UIGooglePlayModal.h"
 #include "city/CityScene.h"
+#include "city/UIBuildingRequirements.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "engine/GameObject.h"
 #include "heroes/HeroesScene.h"
+#include "items/ItemsHooks.h"
 #include "map/MapScene.h"
 #include "map/MapSlots.h"
 #include "quests/QuestSlots.h"
@@ -66,6 +68,13 @@ GameManager* GameScene::Build() {
     HeroesScene::InstallSlots();
     UIGooglePlayModal::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
+    ItemsHooks::ForceRefreshBuildingRequirements = [] {
+        GameManager* running = GameManager::Instance();
+        if (UIBuildingRequirements* requirements =
+                running && running->uiScripts ? running->uiScripts->uiBuildingRequirements.get()
+                                              : nullptr)
+            requirements->ForceRefresh();
+    };
     BuildQuickActions(*hub);
     return hub;
 }
