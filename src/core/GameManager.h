@@ -363,11 +363,6 @@ public:
     void StartResearch(std::int32_t researchType, std::int32_t level);
     void StartInstantResearch(std::int32_t researchType, std::int32_t level, std::int32_t goldCost);
 
-    // ===== Store (store/GameManagerGold.cpp); main thread
-    // True when the player's gold (`Game.GoldAmount`) covers `amount`, compared as 64-bit signed
-    // values (a negative amount always passes); false otherwise.
-    bool CheckIfEnoughGoldAvailable(std::int32_t amount);
-
     // ===== Items and alliance (core/GameManagerBlackMarket.cpp, alliance/GameManagerHelp.cpp)
     // Asks for the day's black-market offers; outside the background the interface is blocked
     // meanwhile. A reply with "blackMarket" and a code other than 0 or 500 rebuilds the offers.
