@@ -5,9 +5,11 @@
 // with a clear error and a non-zero status when they have not within `--timeout` seconds.
 //
 // After the login it stays in the city for `--follow` seconds (default 6; 0: none) and prints the
-// city's top bar each time a push moves it (the bundled server sends some every 2 s); then it
-// opens the 2D map around the castle through the view switch for `--map` seconds (default 4; 0:
-// none) and prints the tiles drawn and the records they show.
+// city's top bar each time a push moves it (the bundled server sends some every 2 s), the city's
+// 53 tiles once, and the queue's timer bars and idle rows each time they change (the bars count
+// down once a second), each tile, bar and row as one line of its `Dump`; then it opens the 2D map
+// around the castle through the view switch for `--map` seconds (default 4; 0: none) and prints
+// the tiles drawn and the records they show.
 //
 // Options: --gate-port=N (a server on 127.0.0.1:N, none started), --ntp-port=N (with
 // --gate-port: that server's network clock, UDP on 127.0.0.1:N), --timeout=S (default 30),
@@ -22,6 +24,7 @@
 // data/ntp.ini names (one UDP exchange on port 123, as the game does), and an offline machine
 // then logs one error line for it and runs on its own clock.
 #include "app/TestServer.h"
+#include "city/CityScene.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "data/AutoClicker.h"
@@ -212,6 +215,7 @@ protected:
         }
         if (!loggedIn_ || succeeded_) return;
         ShowTopBar();
+        ShowCity();
         const double now = App::Current().clock().time();
         if (TestAutomationControl::IsTestVersion && now < tapUntil_) {
             CountTaps();
@@ -299,6 +303,29 @@ private:
         std::fflush(stdout);
     }
 
+    // The tiles once, then the queue each time it changes.
+    void ShowCity() {
+        if (!tilesShown_) {
+            tilesShown_ = true;
+            PrintLines("city tiles", CityScene::TilesText());
+        }
+        std::string queue = CityScene::QueueText();
+        if (queue == queue_) return;
+        queue_ = std::move(queue);
+        PrintLines(fmt::format("queue at {:.0f} s", App::Current().clock().time()), queue_);
+    }
+    static void PrintLines(std::string_view title, std::string_view lines) {
+        fmt::print("  {}:\n", title);
+        std::size_t start = 0;
+        while (start < lines.size()) {
+            std::size_t end = lines.find('\n', start);
+            if (end == std::string_view::npos) end = lines.size();
+            fmt::print("    {}\n", lines.substr(start, end - start));
+            start = end + 1;
+        }
+        std::fflush(stdout);
+    }
+
     void CountTaps() {
         if (auto* tapper = engine::Component::FindObjectOfType<AutoClicker>())
             taps_ = tapper->tapCount();
@@ -380,6 +407,8 @@ private:
     double map_ = 0;
     double mapUntil_ = 0;
     std::string topBar_;
+    bool tilesShown_ = false;
+    std::string queue_;
     std::uint64_t taps_ = 0;
     std::string failure_;
     std::string lastStep_ = "none";

@@ -1,5 +1,5 @@
-// The plain groups of widget references that the building windows are assembled from: the
-// construction menu's urban and rural grids with their warning labels, the building details
+// The plain groups of widget references that the building windows are assembled from (the
+// construction menu's urban and rural grids are in UIConstructBuilding.h): the building details
 // window's header, detail rows and per-kind content objects, and the requirements window's
 // header, requirement rows and reward rows. The scene sets every member; a group sets nothing
 // and does nothing itself. Main thread, like the widgets.
@@ -12,28 +12,6 @@
 #include "engine/widgets/Sprite.h"
 
 namespace zolt {
-
-struct UrbanBuildings {
-    engine::Ref<engine::GameObject> gridHolder;
-    engine::Ref<engine::widgets::Label> houseWarningLabel;
-    engine::Ref<engine::widgets::Label> barracksWarningLabel;
-    engine::Ref<engine::widgets::Label> universityWarningLabel;
-    engine::Ref<engine::widgets::Label> hospitalWarningLabel;
-    engine::Ref<engine::widgets::Label> storehouseWarningLabel;
-    engine::Ref<engine::widgets::Label> watchtowerWarningLabel;
-    engine::Ref<engine::widgets::Label> marketplaceWarningLabel;
-    engine::Ref<engine::widgets::Label> embassyWarningLabel;
-    engine::Ref<engine::widgets::Label> hallOfWarWarningLabel;
-};
-
-struct RuralBuildings {
-    engine::Ref<engine::GameObject> gridHolder;
-    engine::Ref<engine::widgets::Label> farmWarningLabel;
-    engine::Ref<engine::widgets::Label> lumberCampWarningLabel;
-    engine::Ref<engine::widgets::Label> ironMineWarningLabel;
-    engine::Ref<engine::widgets::Label> quarryWarningLabel;
-    engine::Ref<engine::widgets::Label> goldMineWarningLabel;
-};
 
 struct BuildingDetailsHeader {
     engine::Ref<engine::widgets::Button> upgradeButton;

@@ -16,7 +16,8 @@ namespace zolt {
 namespace {
 
 bool QualityShowsAnimations() {
-    const auto* quality = ZOLT::GraphicsQualityManager::Instance();
+    // A client without the quality manager shows no animations; that is no error.
+    const auto* quality = ZOLT::GraphicsQualityManager::TryInstance();
     return quality && quality->ActiveQuality() && quality->ActiveQuality()->showMapAnimations;
 }
 

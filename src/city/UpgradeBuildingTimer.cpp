@@ -2,29 +2,13 @@
 
 #include "core/ModelHooks.h"
 #include "data/BuildingsTypes.h"
+#include "data/StringExtensions.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
-
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <fmt/format.h>
 
 namespace zolt {
-
-namespace {
-
-// Root-locale lower case: the bar reads the same whatever the device's culture.
-std::string Lower(const std::string& text) {
-    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    unicode.toLower(icu::Locale::getRoot());
-    std::string lower;
-    unicode.toUTF8String(lower);
-    return lower;
-}
-
-}  // namespace
 
 UpgradeBuildingTimer::UpgradeBuildingTimer(const engine::Json& node, std::int32_t slot)
     : QueueTimer(node), m_Index(static_cast<std::uint8_t>(slot)) {
@@ -35,8 +19,9 @@ UpgradeBuildingTimer::UpgradeBuildingTimer(const engine::Json& node, std::int32_
     ReadField(node, "helps_received", m_HelpsReceived);
     const auto& names = BuildingsTypes::names();
     const std::string& name = m_TypeId < names.size() ? names[m_TypeId] : names[0];
-    m_BarText = fmt::format("{} {} {} {}", ScriptLocalization::BuildingProgressBar(), name,
-                            Lower(ScriptLocalization::Level()), m_Level);
+    m_BarText =
+        fmt::format("{} {} {} {}", ScriptLocalization::BuildingProgressBar(), name,
+                    StringExtensions::ToLowerInvariant(ScriptLocalization::Level()), m_Level);
 }
 
 std::string UpgradeBuildingTimer::GetStringType() const {

@@ -275,7 +275,8 @@ public:
     // Null: nothing (logged).
     static void SetUpgradeTimer(std::shared_ptr<UpgradeBuildingTimer> timer);
     // Draws the building on the city tile object `cityTiles[tileId]` (finished: name, level and
-    // sprite; otherwise the scaffold); nothing without that tile object.
+    // sprite; otherwise the scaffold); nothing without that tile object, and nothing but a log
+    // line for an id outside 0 to 52.
     static void SetBuildingTile(const std::shared_ptr<Building>& building, int tileId,
                                 bool isFinished, bool force);
     // The player's own help entry of a construction timer, from the timer's object: see
@@ -330,6 +331,38 @@ public:
                                      const engine::Json& payload);
     void OnFinishUpgradeTimer(const std::shared_ptr<UpgradeBuildingTimer>& timer,
                               const engine::Json& payload);
+
+    // ===== City: the view's hub operations (city/GameManagerCityView.cpp); main thread
+    // The level plate of every built tile with a tile object: "level_display_panel_arrow" while a
+    // builder is free, the next level's requirements are met and it is within
+    // `Game.constructionMaxLevel`, else "level_display_panel"; a sprite is written only when its
+    // name changes, and the loop allocates nothing. The top bar runs it on every resources
+    // refresh in the city.
+    static void SetUpgradeArrowsForAvailableUpgrade();
+    // Every counted building (tiles 0 to 52 with a building and a tile object; never tile 2, never
+    // a gold mine) stands at `Game.constructionMaxLevel`; true with no building at all.
+    static bool BuildingsMaxLevelReached();
+    // Every research stands at its maximum level. Not built yet: false.
+    static bool ResearchesMaxLevelReached();
+    // The quest guidance towards a building of a kind: the tile of the kind's building to raise
+    // (the best below `maxLevel`, or the last at or above it) scrolled to and pulsed; without one,
+    // the first empty tile of the kind's area ("Urban" or "Rural") scrolled to and highlighted.
+    // `GuideBuildingUpgrade` points the quest guide (upgrade or build) at the tile instead of the
+    // empty tile's highlight.
+    static void HighlighBuilding(std::int32_t buildingType, std::int32_t maxLevel);
+    static void GuideBuildingUpgrade(std::int32_t buildingType, std::int32_t maxLevel);
+    // The state markers of the tiles' "Indicator Sprite": the heal marker of every hospital while
+    // injured troops wait, the reinforcements marker of every embassy while reinforcements are
+    // present, the research marker of the first university while no research runs.
+    static void SetHospitalIndicatorForInjuredTroops();
+    static void SetEmbassyIndicatorForReinforcements();
+    static void SetResearchIndicatorForAvailableResearch();
+
+    // ===== City: research (city/GameManagerResearch.cpp); main thread
+    // Starts the research `researchType` at `level` (the player's level plus one), or finishes it
+    // at once for `goldCost`; each a routine on this hub that sends one request.
+    void StartResearch(std::int32_t researchType, std::int32_t level);
+    void StartInstantResearch(std::int32_t researchType, std::int32_t level, std::int32_t goldCost);
 
     // ===== Items and alliance (core/GameManagerBlackMarket.cpp, alliance/GameManagerHelp.cpp)
     // Asks for the day's black-market offers; outside the background the interface is blocked
@@ -679,6 +712,9 @@ public:
         AllianceGiftLevel,
         BuildingFinished1,  // a finished construction of builder slot 1: drawing and toast
         BuildingFinished2,  // of builder slot 2
+        BuildRow,           // the timer queue's idle rows, offered or withdrawn
+        ResearchRow,
+        TrainRow,
         Count,
     };
     // Offers `task` to the queue; when refused (or while an older refresh of `kind` waits in its

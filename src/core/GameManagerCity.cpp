@@ -76,7 +76,15 @@ void ReportCastleLevel(const Building& building) {
 
 void GameManager::SetBuildingTile(const std::shared_ptr<Building>& building, int tileId,
                                   bool isFinished, bool force) {
-    if (!building || tileId < 0 || static_cast<std::size_t>(tileId) >= cityTiles.size()) return;
+    if (!building) return;
+    if (tileId < 0 || static_cast<std::size_t>(tileId) >= kCityTiles) {
+        Log::Warning(
+            "GameManager.SetBuildingTile: tile {} is none of the city's {} tiles; "
+            "nothing is drawn",
+            tileId, kCityTiles);
+        return;
+    }
+    if (static_cast<std::size_t>(tileId) >= cityTiles.size()) return;
     ReportCastleLevel(*building);
     engine::GameObject* tile = cityTiles[static_cast<std::size_t>(tileId)];
     if (!tile || !CityViewHooks::DrawBuildingTile) return;

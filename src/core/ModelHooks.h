@@ -25,10 +25,6 @@ public:
     // its texts (category, action, detail). Filled at start-up with that handler.
     static inline std::function<void(const std::vector<std::string>&)> LogActionCityView;
 
-    // `GameManager.SetUpgradeArrowsForAvailableUpgrade` of the running hub (city): redraws the
-    // upgrade arrows of the city tiles. Filled by the city; it does nothing while no hub exists.
-    static inline std::function<void()> SetUpgradeArrowsForAvailableUpgrade;
-
     // `GameManager.Instance`: the running hub object, which carries the model root's routines
     // (they stop with it). Empty slot or null: no hub runs, and such a routine is not started.
     static inline std::function<engine::Component*()> Hub;
@@ -55,7 +51,6 @@ public:
     // Empties every slot (tests).
     static void Reset() {
         LogActionCityView = nullptr;
-        SetUpgradeArrowsForAvailableUpgrade = nullptr;
         Hub = nullptr;
         CityBuildingOnTile = nullptr;
         GetBuildingTileId = nullptr;

@@ -34,12 +34,6 @@ public:
     static inline std::function<void(const engine::Json&)> OnRefreshTrainTimer;
     static inline std::function<void(const engine::Json&)> OnRefreshHealTroopsTimer;
     static inline std::function<void(const engine::Json&)> OnFinishHealTroopsTimer;
-    // `GameManager.SetHospitalIndicatorForInjuredTroops`: the heal marker on every hospital tile
-    // while injured troops wait.
-    static inline std::function<void()> SetHospitalIndicatorForInjuredTroops;
-    // `GameManager.SetEmbassyIndicatorForReinforcements`: the reinforcements marker on every
-    // embassy tile while `Game.EmbassyDetails` reports reinforcements present.
-    static inline std::function<void()> SetEmbassyIndicatorForReinforcements;
 
     // --- marches
     // `UIMarchMenu.UpdateView`, when the marches menu's panel is active.

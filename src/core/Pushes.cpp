@@ -31,8 +31,6 @@ void PushHooks::Reset() {
     OnFinishHealTroopsTimer = nullptr;
     DefineGameEventDelegatesHeroEquipment = nullptr;
     DefineGameEventDelegatesHeroSupplies = nullptr;
-    SetHospitalIndicatorForInjuredTroops = nullptr;
-    SetEmbassyIndicatorForReinforcements = nullptr;
     UpdateMarchMenuView = nullptr;
     IsRallyWindowCurrent = nullptr;
     GetMonsterFortName = nullptr;

@@ -212,7 +212,7 @@ void GameManager::OnRefreshTroopsInjured(const Json& message) {
     // The hospital marker and its event follow only while the top bar is shown.
     if (!UpdateResources.HasSubscribers()) return;
     ScheduleRefresh(PushRefresh::InjuredTroops, [] {
-        ActionExtensions::Fire(PushHooks::SetHospitalIndicatorForInjuredTroops);
+        SetHospitalIndicatorForInjuredTroops();
         if (UpdateInjuredTroops.HasSubscribers()) UpdateInjuredTroops.Raise();
     });
 }

@@ -2,9 +2,7 @@
 // embassy and sent to others, rallies and their members, and the hired knights.
 #include "city/EmbassyBuildingDetails.h"
 #include "core/Game.h"
-#include "data/ActionExtensions.h"
 #include "core/GameManager.h"
-#include "core/PushHooks.h"
 #include "core/PushSupport.h"
 #include "data/Utils.h"
 #include "engine/Log.h"
@@ -25,7 +23,6 @@ namespace {
 
 constexpr const char* kReinforceIcon = "reinforce_icon";
 
-
 void RaiseReinforcements() {
     if (GameManager::UpdateReinforcements.HasSubscribers())
         GameManager::UpdateReinforcements.Raise();
@@ -33,7 +30,7 @@ void RaiseReinforcements() {
 
 // The embassy's marker and the reinforcement views.
 void RedrawEmbassy() {
-    ActionExtensions::Fire(PushHooks::SetEmbassyIndicatorForReinforcements);
+    GameManager::SetEmbassyIndicatorForReinforcements();
     RaiseReinforcements();
 }
 

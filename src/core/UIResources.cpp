@@ -2,7 +2,6 @@
 
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "core/ModelHooks.h"
 #include "core/Resource.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -61,8 +60,7 @@ void UIResources::UpdateResources() {
     ShowAmount(m_SilverResource, m_SilverLabel);
     ShowAmount(m_FoodResource, m_FoodLabel);
     ShowAmount(m_OreResource, m_OreLabel);
-    if (GameManager::inCityView && ModelHooks::SetUpgradeArrowsForAvailableUpgrade)
-        ModelHooks::SetUpgradeArrowsForAvailableUpgrade();
+    if (GameManager::inCityView) GameManager::SetUpgradeArrowsForAvailableUpgrade();
     if (resourcesTable && gameObject().activeInHierarchy()) StartRoutine(RepositionResourceGrid());
 }
 

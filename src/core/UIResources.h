@@ -7,7 +7,7 @@
 //
 // From the first message on, the labels follow the extrapolated amounts once a second (written
 // only when their text changes), and, while the city is the base view, the same beat refreshes
-// the city's upgrade arrows through `ModelHooks::SetUpgradeArrowsForAvailableUpgrade`. The table
+// the city's upgrade arrows (`GameManager::SetUpgradeArrowsForAvailableUpgrade`). The table
 // that arranges the labels, when set, is repositioned on every message and once more after the
 // labels first took their texts. A finished construction's resource goes into the model only
 // (`Resource::StoreConstructionResource`): the widget's record and label wait for the next push.

@@ -51,7 +51,8 @@ Atlas::AtlasType Atlas::GetAtlasType() {
     if (engine::Device::ScreenHeight() <= 850 && engine::Device::ScreenWidth() < 501)
         return AtlasType::SD;
     if (getSDKInt() < ANDROID_SDK_LOLIPOP) return AtlasType::SD;
-    ZOLT::GraphicsQualityManager* manager = ZOLT::GraphicsQualityManager::Instance();
+    // Without a quality manager the atlases are the HD ones; that is no error.
+    ZOLT::GraphicsQualityManager* manager = ZOLT::GraphicsQualityManager::TryInstance();
     if (!manager || !manager->ActiveQuality()) return AtlasType::HD;
     return manager->ActiveQuality()->useHDAtlas ? AtlasType::HD : AtlasType::SD;
 }

@@ -115,4 +115,13 @@ std::string StringExtensions::FirstCharToUpper(std::string_view text) {
     return Utils::UppercaseFirst(text);
 }
 
+std::string StringExtensions::ToLowerInvariant(std::string_view text) {
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    unicode.toLower(icu::Locale::getRoot());
+    std::string lower;
+    unicode.toUTF8String(lower);
+    return lower;
+}
+
 }  // namespace zolt

@@ -36,6 +36,8 @@ public:
 
     // The first character upper-cased in the current culture (`Utils::UppercaseFirst`).
     static std::string FirstCharToUpper(std::string_view text);
+    // The root locale's lower case: the same text whatever the device's culture.
+    static std::string ToLowerInvariant(std::string_view text);
 };
 
 }  // namespace zolt

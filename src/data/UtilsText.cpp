@@ -1,9 +1,7 @@
 // Digests, text checks, query parameters and colours.
 #include <openssl/evp.h>
 #include <re2/re2.h>
-#include <unicode/locid.h>
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <array>
@@ -13,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "data/StringExtensions.h"
 #include "data/Utils.h"
 #include "engine/Device.h"
 #include "engine/Md5.h"
@@ -84,12 +83,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 std::string Utils::HashEmailForGravatar(std::string_view email) {
     // Invariant lower case: the avatar service keys on the plain lower-case address, and a
     // Turkish culture would otherwise turn "I" into a dotless "ı" and miss it.
-    icu::UnicodeString text = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(email.data(), static_cast<int32_t>(email.size())));
-    text.toLower(icu::Locale::getRoot());
-    std::string lower;
-    text.toUTF8String(lower);
-    return engine::Md5::HexOf(lower);
+    return engine::Md5::HexOf(StringExtensions::ToLowerInvariant(email));
 }
 
 std::optional<std::string> Utils::GetMD5File(const std::filesystem::path& file) {

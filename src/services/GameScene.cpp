@@ -1,15 +1,19 @@
 #include "services/GameScene.h"
 
 #include "account/UIGooglePlayModal.h"
+#include "city/CityScene.h"
+#include "city/UIBuildingRequirements.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "engine/GameObject.h"
 #include "heroes/HeroesScene.h"
+#include "items/ItemsHooks.h"
 #include "items/ItemsScene.h"
 #include "map/MapScene.h"
 #include "map/MapSlots.h"
 #include "quests/QuestSlots.h"
+#include "quests/UIQuestHelper.h"
 #include "services/QuickActionsHandler.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
@@ -53,6 +57,10 @@ void BuildQuickActions(GameManager& hub) {
 GameManager* GameScene::Build() {
     GameManager* hub = MainScene::Build();
     if (!hub) return nullptr;
+    CityScene::Build(*hub);
+    if (hub->uiComponents && hub->uiComponents->uiRoot)
+        UIQuestHelper::Install(*hub,
+                               GameObject::Create("Quest Helper", hub->uiComponents->uiRoot.get()));
     BuildOnboarding(*hub);
     MapScene::Build(*hub);
     ItemsScene::Build(*hub);
@@ -62,6 +70,13 @@ GameManager* GameScene::Build() {
     HeroesScene::InstallSlots();
     UIGooglePlayModal::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
+    ItemsHooks::ForceRefreshBuildingRequirements = [] {
+        GameManager* running = GameManager::Instance();
+        if (UIBuildingRequirements* requirements =
+                running && running->uiScripts ? running->uiScripts->uiBuildingRequirements.get()
+                                              : nullptr)
+            requirements->ForceRefresh();
+    };
     BuildQuickActions(*hub);
     return hub;
 }

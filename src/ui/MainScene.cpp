@@ -22,6 +22,7 @@
 #include "ui/FillPanels.h"
 #include "ui/FullScreenPreloader.h"
 #include "ui/ResizeCameraRect.h"
+#include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
 #include "ui/UIComponentsSpecific.h"
 #include "ui/UIGeneralModal.h"
@@ -70,14 +71,6 @@ protected:
 
 GameObject& Child(std::string name, GameObject* parent) {
     return GameObject::Create(std::move(name), parent);
-}
-
-template <typename W>
-W& WidgetOn(GameObject& o, int w, int h, int depth) {
-    W* widget = o.AddComponent<W>();
-    widget->SetDimensions(w, h);
-    widget->SetDepth(depth);
-    return *widget;
 }
 
 // A full-screen window panel with its background, inactive until shown.
@@ -369,7 +362,9 @@ GameManager* MainScene::Build() {
     toasts.transform().SetLocalPosition({0, 300, 0});
     WidgetOn<engine::widgets::Widget>(toasts, 1000, 100, 0);
     auto* keeper = toasts.AddComponent<UINotification>();
-    keeper->notificationItemGeneralTemplate = [](GameObject& parent) { return &PlainToast(parent); };
+    keeper->notificationItemGeneralTemplate = [](GameObject& parent) {
+        return &PlainToast(parent);
+    };
     keeper->notificationItemWRewardsTemplate = [](GameObject& parent) {
         return &RewardsToast(parent);
     };
@@ -401,6 +396,14 @@ GameManager* MainScene::Build() {
         tapper->Modals = c.uiModalHolder.get();
     }
     return hub;
+}
+
+engine::widgets::Panel* MainScene::AddWindow(GameManager& hub, std::string name) {
+    Panel* holder = hub.uiWindows ? hub.uiWindows->windowHolder.get() : nullptr;
+    if (!holder) return nullptr;
+    Panel* window = Window(std::move(name), holder->gameObject());
+    WindowButton("Close", window->gameObject(), window, UIWindowButton::Action::GoBack, 560, 300);
+    return window;
 }
 
 std::string MainScene::TopBarText() {

@@ -13,6 +13,10 @@
 
 namespace zolt {
 
+namespace engine::widgets {
+class Panel;
+}
+
 class GameManager;
 
 class MainScene {
@@ -20,6 +24,9 @@ public:
     // Builds the scene into the scene being loaded; returns the hub.
     static GameManager* Build();
     static void InstallHubHooks();
+    // A full-screen window panel under the hub's window holder: inactive, with its background and
+    // a close button that goes back. Null when the hub has no window holder.
+    static engine::widgets::Panel* AddWindow(GameManager& hub, std::string name);
     // The city's top bar as one line of text ("Gold 1,200 | Stone 5,000 | ... | Name Tester"); a
     // part without text reads "-"; empty without a game scene.
     static std::string TopBarText();

@@ -3,6 +3,7 @@
 // table's repositioning.
 #include "core/UIResources.h"
 
+#include "city/BuildingFactory.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/ModelHooks.h"
@@ -12,6 +13,7 @@
 #include "engine/Json.h"
 #include "engine/widgets/Dump.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Table.h"
 #include "support/EngineFixture.h"
 
@@ -174,19 +176,32 @@ TEST_F(UIResourcesTest, APushWhileHiddenChangesNothing) {
 }
 
 TEST_F(UIResourcesTest, TheRefreshRedrawsTheUpgradeArrowsWhileTheCityIsShown) {
-    int arrows = 0;
-    ModelHooks::SetUpgradeArrowsForAvailableUpgrade = [&] { ++arrows; };
+    // One built tile whose level plate is put out of date before each refresh: a redraw brings
+    // it back (without a building table no level is within reach, so no arrow).
+    GameObject& tile = MakeObject("Tile 0");
+    auto* plate = tile.AddChild("Level").AddComponent<zolt::engine::widgets::Sprite>();
+    GameManager::cityTiles = {&tile};
+    GameManager::buildingTiles[0] = zolt::BuildingFactory::make(1, 0);
+    Game::Instance().InitUpgradeTimers();
+    const auto refreshed = [&] {
+        const bool redrawn = plate->spriteName() == "level_display_panel";
+        plate->SetSpriteName("stale");
+        return redrawn;
+    };
+    refreshed();
     RunFor(2.0);
-    EXPECT_EQ(arrows, 0);  // no refresh before the first push
+    EXPECT_FALSE(refreshed());  // no refresh before the first push
     Push(kFullMessage);
     Step();
-    EXPECT_EQ(arrows, 1);
+    EXPECT_TRUE(refreshed());
     RunFor(1.1);
-    EXPECT_EQ(arrows, 2);
+    EXPECT_TRUE(refreshed());
     GameManager::inCityView = false;
     RunFor(3.0);
-    EXPECT_EQ(arrows, 2);
+    EXPECT_FALSE(refreshed());
     EXPECT_EQ(Text(0), "1,004");  // the labels go on
+    GameManager::cityTiles.clear();
+    GameManager::buildingTiles = {};
 }
 
 TEST_F(UIResourcesTest, TheTableIsRepositionedOnEveryPushAndOnceAfterTheFirstTexts) {

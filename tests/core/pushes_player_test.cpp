@@ -8,6 +8,7 @@
 #include "core/UIResources.h"
 #include "core/VIPState.h"
 #include "core/support/PushFixture.h"
+#include "data/BuildingsTypes.h"
 #include "data/Utils.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -253,9 +254,8 @@ TEST_F(PlayerPushes, HeroPushInstallsTheHeroAndRedrawsItsLabels) {
 
 TEST_F(PlayerPushes, TroopsAndInjuredTroops) {
     Game& game = Game::Instance();
-    int indicators = 0;
+    engine::widgets::Sprite& marker = TileMarker(12, BuildingsTypes::HOSPITAL);
     int injuredRaised = 0;
-    PushHooks::SetHospitalIndicatorForInjuredTroops = [&] { ++indicators; };
     GameManager::UpdateInjuredTroops.Add(Delegate<>::From([&] { ++injuredRaised; }));
 
     Push("onRefreshTroops", R"({"troops": {"1": {"1": 20}}})");
@@ -269,14 +269,19 @@ TEST_F(PlayerPushes, TroopsAndInjuredTroops) {
     ASSERT_NE(game.UserInjuredTroops, nullptr);
     EXPECT_EQ(game.UserInjuredTroops->Write(), R"({"2":{"1":5}})");
     Step();
-    EXPECT_EQ(indicators, 0);
+    EXPECT_EQ(marker.spriteName(), "");
     EXPECT_EQ(injuredRaised, 0);
 
     ShowTopBar();
+    Push("onRefreshTroopsInjured", R"({"troopsInjured": {"2": {"1": 5}}})");
+    Step();
+    EXPECT_EQ(marker.spriteName(), "heal_troops_notification");
+    EXPECT_TRUE(marker.gameObject().activeSelf());
+    EXPECT_EQ(injuredRaised, 1);
     Push("onRefreshTroopsInjured", R"({"troopsInjured": {}})");
     Step();
-    EXPECT_EQ(indicators, 1);
-    EXPECT_EQ(injuredRaised, 1);
+    EXPECT_FALSE(marker.gameObject().activeSelf());  // none left to heal
+    EXPECT_EQ(injuredRaised, 2);
 
     // Without the key nothing happens at all.
     Push("onRefreshTroopsInjured", R"({"troops": {}})");
@@ -380,10 +385,10 @@ TEST_F(PlayerPushes, ResearchesSetTheirLevelsAndTheMarchSlotResearchTheCapacity)
     };
     // The castle (level 4) gives 10 slots a level; the march-slot research one a level.
     const Case cases[] = {
-        {R"({"38": 1})", 1, 0, 41},          {R"({"38": 0})", 0, 0, 3},
-        {R"({"38": 5, "12": 9})", 5, 9, 45}, {R"({"12": 7})", 2, 7, 3},
-        {R"({"38": 300})", 0, 0, 3},        // not a byte: 0
-        {R"({"99": 4, "x": 1})", 2, 0, 3},  // no such research
+        {R"({"38": 1})", 1, 0, 41},           {R"({"38": 0})", 0, 0, 3},
+        {R"({"38": 5, "12": 9})", 5, 9, 45},  {R"({"12": 7})", 2, 7, 3},
+        {R"({"38": 300})", 0, 0, 3},           // not a byte: 0
+        {R"({"99": 4, "x": 1})", 2, 0, 3},     // no such research
         {R"({"38": [1], "12": 4})", 2, 4, 3},  // 38 skipped
     };
     Game& game = Game::Instance();
@@ -584,7 +589,6 @@ TEST_F(PlayerPushes, MalformedMessagesAreDroppedWithOneLine) {
     EXPECT_EQ(GameManager::TaskQueue().Count(), 0u);
 }
 
-
 TEST_F(PlayerPushes, AMemberThatIsNotAValueIsSkippedAloneWithOneLine) {
     Push("onRefreshResearches", R"({"12": 3, "38": {"level": 2}, "14": [1], "15": 4})");
     EXPECT_EQ(Research::LevelOf(12), 3);
@@ -601,9 +605,10 @@ TEST_F(PlayerPushes, AMemberThatIsNotAValueIsSkippedAloneWithOneLine) {
 
 // One resource of a resources push.
 std::string OneResource(int type, std::uint64_t amount) {
-    return fmt::format(R"({{"{}": {{"type": {}, "amount": {}, "updated_at": "2024-01-01T00:00:00.000Z",
+    return fmt::format(
+        R"({{"{}": {{"type": {}, "amount": {}, "updated_at": "2024-01-01T00:00:00.000Z",
         "production": 0, "productionBonus": 0, "capacity": 1000000000, "capacityBonus": 0}}}})",
-                       type, type, amount);
+        type, type, amount);
 }
 
 TEST_F(PlayerPushes, ResourcesPushesWaitingTogetherLandEveryKey) {
@@ -613,7 +618,8 @@ TEST_F(PlayerPushes, ResourcesPushesWaitingTogetherLandEveryKey) {
         const char* name;
         bool queueFull;
     };
-    for (const Case c : {Case{"raised by the task", false}, Case{"raised by the frame step", true}}) {
+    for (const Case c :
+         {Case{"raised by the task", false}, Case{"raised by the frame step", true}}) {
         SCOPED_TRACE(c.name);
         Game::Instance().m_Resources = {};
         if (c.queueFull) FillQueue();

@@ -4,6 +4,7 @@
 // queue keeps.
 #include "city/EmbassyBuildingDetails.h"
 #include "core/support/PushFixture.h"
+#include "data/BuildingsTypes.h"
 #include "data/Utils.h"
 #include "heroes/Knight.h"
 #include "marches/ActiveReinforcement.h"
@@ -38,7 +39,7 @@ std::string MemberMessage(int rally, int member, const char* extra = "") {
 class TroopPushes : public PushTest {
 protected:
     TroopPushes() {
-        PushHooks::SetEmbassyIndicatorForReinforcements = [this] { ++indicators; };
+        marker = &TileMarker(20, BuildingsTypes::EMBASSY);
         PushHooks::UpdateMarchMenuView = [this] { ++marchMenuViews; };
         SocialHooks::ShowRallyIndicator = [this](bool show) { rallySign.push_back(show); };
         GameManager::UpdateReinforcements.Add(Delegate<>::From([this] { ++reinforcements; }));
@@ -50,14 +51,18 @@ protected:
     }
 
     void ClearCounts() {
-        indicators = marchMenuViews = reinforcements = marchMenus = rallies = knights = 0;
+        marker->SetSpriteName("");
+        marchMenuViews = reinforcements = marchMenus = rallies = knights = 0;
         rallySign.clear();
         members.clear();
         toasts.clear();
     }
 
-    int indicators = 0, marchMenuViews = 0, reinforcements = 0, marchMenus = 0, rallies = 0,
-        knights = 0;
+    // Whether the embassy's marker was drawn since the counts were cleared.
+    bool Indicated() const { return marker->spriteName() == "reinforcements_on_notification"; }
+
+    engine::widgets::Sprite* marker = nullptr;
+    int marchMenuViews = 0, reinforcements = 0, marchMenus = 0, rallies = 0, knights = 0;
     std::vector<bool> rallySign;
     std::vector<std::uint32_t> members;
 };
@@ -66,14 +71,14 @@ TEST_F(TroopPushes, EmbassyPushesReplaceTheEmbassyRecord) {
     struct Case {
         const char* route;
         std::string title, text;  // empty: no toast
-        int indicators;
+        bool indicated;
     };
     const Case cases[] = {
         {"onReinforcementsReceived", ScriptLocalization::ReinforcementReceivedMessageTitle(),
-         ScriptLocalization::ReinforcementReceivedMessage(), 1},
+         ScriptLocalization::ReinforcementReceivedMessage(), true},
         {"onReinforcementsReleased", ScriptLocalization::ReinforcementsSentHomeTitle(),
-         ScriptLocalization::ReinforcementsSentHomeMessage(), 1},
-        {"onRefreshEmbassy", "", "", 0},
+         ScriptLocalization::ReinforcementsSentHomeMessage(), true},
+        {"onRefreshEmbassy", "", "", false},
     };
     Game& game = Game::Instance();
     for (const Case& c : cases) {
@@ -96,7 +101,7 @@ TEST_F(TroopPushes, EmbassyPushesReplaceTheEmbassyRecord) {
             EXPECT_EQ(toasts[0].text, c.text);
             EXPECT_EQ(toasts[0].icon, "reinforce_icon");
         }
-        EXPECT_EQ(indicators, c.indicators);
+        EXPECT_EQ(Indicated(), c.indicated);
         EXPECT_EQ(reinforcements, 1);
 
         log.Clear();
@@ -288,7 +293,8 @@ TEST_F(TroopPushes, ACancelledRallyLeavesItsTableWithItsTimer) {
     Game& game = Game::Instance();
     clock.SetUtcNow(*Utils::GetDateValue("2030-01-01T00:00:00.000Z"));
     Push("onRefreshRally", RallyMessage(40, 3, 15, R"(, "startAt": "2030-01-01T00:10:00.000Z")"));
-    Push("onRefreshRally", RallyMessage(60, 8));
+    // Both still waiting: an ended start timer leaves its list with its bar.
+    Push("onRefreshRally", RallyMessage(60, 8, 15, R"(, "startAt": "2030-01-01T00:15:00.000Z")"));
     Push("onRefreshRallyMember", MemberMessage(40, 1));
     Push("onRefreshRallyMember", MemberMessage(60, 1));
     ASSERT_EQ(game.StartRallyTimers.size(), 2u);
@@ -385,7 +391,8 @@ TEST_F(TroopPushes, AMemberOfARallyNotYetKnownWaitsForIt) {
     EXPECT_TRUE(members.empty());
 
     // The rally arrives: the member is applied at the next check, a quarter second at most.
-    Push("onRefreshRally", RallyMessage(40, 3));
+    clock.SetUtcNow(*Utils::GetDateValue("2030-01-01T00:00:00.000Z"));
+    Push("onRefreshRally", RallyMessage(40, 3, 15, R"(, "startAt": "2030-01-01T00:15:00.000Z")"));
     RunFor(0.3);
     ASSERT_EQ(game.Rallies.at(40)->Members->count(1), 1u);
     EXPECT_TRUE(game.Rallies.at(40)->CountsAsMarch);
@@ -430,7 +437,7 @@ TEST_F(TroopPushes, AFullQueueLosesNoModelChangeAndKeepsTheLatestRedraws) {
 
     // The frame step runs each kind's latest redraw; the toasts went with their tasks.
     Step();
-    EXPECT_EQ(indicators, 1);
+    EXPECT_TRUE(Indicated());
     EXPECT_EQ(reinforcements, 1);
     EXPECT_EQ(marchMenus, 2);  // the reinforcements' and the rally's
     EXPECT_EQ(rallies, 1);

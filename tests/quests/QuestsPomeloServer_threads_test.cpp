@@ -129,7 +129,12 @@ TEST_F(QuestsPomeloServer, TheRoadOfTheQuests) {
 
 TEST_F(QuestsPomeloServer, ACityQuestLeavesWhateverTheServerAnswers) {
     Connect();
-    ASSERT_TRUE(Step([&] { return hub->cityQuests.size() == 6; }));
+    // The login's quest push refreshes the quest views in a hub task of its own, which waits
+    // behind the login's other tasks: counted from here on, it would be one refresh too many.
+    ASSERT_TRUE(Step([&] {
+        return hub->cityQuests.size() == 6 && GameManager::TaskQueue().Count() == 0;
+    }));
+    app->Step();
     std::vector<std::string> refreshed;
     QuestHooks::RefreshCityQuests = [&] { refreshed.push_back("window"); };
 

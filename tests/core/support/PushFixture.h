@@ -5,6 +5,7 @@
 // handlers write go back to their first state around each test.
 #pragma once
 
+#include "city/BuildingFactory.h"
 #include "city/Research.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -15,11 +16,12 @@
 #include "core/User.h"
 #include "core/support/ModelFixture.h"
 #include "engine/Log.h"
+#include "engine/widgets/Sprite.h"
 #include "items/ItemsHandler.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/MapHooks.h"
-#include "session/Response.h"
 #include "services/GameScene.h"
+#include "session/Response.h"
 #include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
 #include "ui/UIWindow.h"
@@ -124,6 +126,19 @@ protected:
         Game::Instance().User = std::make_shared<User>(ParseJson(fmt::format(
             R"({{"id": {}, "name": "Me", "allianceId": {}, "k": {}}})", id, allianceId, kingdom)));
         return *Game::Instance().User;
+    }
+
+    // A completed building of `type` on the scene's city tile `tile`, and the tile's state marker,
+    // its sprite name emptied (so a test sees whether a redraw names it again).
+    static engine::widgets::Sprite& TileMarker(int tile, int type) {
+        auto building = BuildingFactory::make(type, tile);
+        building->SetLevel(1);
+        Game::Instance().AddBuilding(building);
+        engine::GameObject* marker =
+            GameManager::cityTiles.at(static_cast<std::size_t>(tile))->Find("Indicator Sprite");
+        auto* sprite = marker->GetComponent<engine::widgets::Sprite>();
+        sprite->SetSpriteName("");
+        return *sprite;
     }
 
     // Fills the task queue to its bound with tasks that do nothing.

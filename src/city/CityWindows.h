@@ -1,0 +1,34 @@
+// `CityWindows`: the city's windows in the game scene "Main", built by the city's scene
+// (`CityScene::Build`): the construct-building list on the `constructBuildingList` panel, with its
+// urban and rural grids of menu entries, and the requirements window on the
+// `buildingRequirements` panel, with its header, its two lists and their row templates; the
+// resource-items panel stays empty for the items' window. The empty tile's click opens the list
+// (`CityHooks::ShowMenuEntries`); a menu entry's tap opens the requirements for that kind.
+// `RequirementsText` is what the client's console shows of the requirements window. Main thread.
+#pragma once
+
+#include <string>
+
+namespace zolt {
+
+namespace engine {
+class GameObject;
+}
+
+class GameManager;
+
+class CityWindows {
+public:
+    static void Build(GameManager& hub);
+    // The row templates, each made as the last child of `parent`.
+    static engine::GameObject* MakeRequirementRow(engine::GameObject& parent);
+    static engine::GameObject* MakeSocialLinkRow(engine::GameObject& parent);
+    static engine::GameObject* MakeRewardRow(engine::GameObject& parent);
+    static void InstallSlots();
+
+    // The requirements window's shown parts, one line each: title, tip, times, buttons, then the
+    // requirement rows and the reward rows.
+    static std::string RequirementsText();
+};
+
+}  // namespace zolt

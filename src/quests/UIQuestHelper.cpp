@@ -1,0 +1,110 @@
+#include "quests/UIQuestHelper.h"
+
+#include "city/CityHooks.h"
+#include "core/GameManager.h"
+#include "engine/Tween.h"
+#include "engine/widgets/Sprite.h"
+#include "ui/UIComponents.h"
+#include "ui/UIScripts.h"
+
+namespace zolt {
+
+namespace {
+
+using engine::GameObject;
+using engine::Tweens;
+using engine::Vector3;
+
+// The highlight shrunk away, then switched off.
+void Shrink(GameObject& highlight) {
+    engine::Ref<GameObject> held(&highlight);
+    Tweens::ScaleTo(highlight, Vector3{}, UIQuestHelper::kGrowSeconds).OnComplete([held] {
+        if (held) held->SetActive(false);
+    });
+}
+
+}  // namespace
+
+void UIQuestHelper::Start() {
+    TakeViews();
+}
+
+void UIQuestHelper::TakeViews() {
+    GameManager* hub = GameManager::Instance();
+    if (!hub) return;
+    if (!centerOnChild && hub->uiScripts) centerOnChild = hub->uiScripts->uiCenterChildCityView;
+    if (!scrollView && hub->uiComponents && hub->uiComponents->cityScrollView)
+        scrollView = hub->uiComponents->cityScrollView->GetComponent<engine::widgets::ScrollView>();
+}
+
+void UIQuestHelper::ScrollView(GameObject& tile) {
+    TakeViews();
+    if (!centerOnChild) return;
+    engine::Ref<engine::widgets::ScrollView> view = scrollView;
+    engine::Ref<engine::widgets::CenterOnChild> center = centerOnChild;
+    center->SetEnabled(true);
+    center->onCenter.Set([view](GameObject&) {
+        if (view) view->RestrictWithinBounds(true);
+    });
+    center->onFinished.Set([center] {
+        if (center) center->SetEnabled(false);
+    });
+    center->CenterOn(tile);
+    center->SetEnabled(false);
+}
+
+void UIQuestHelper::HighlightTile(GameObject& tile, bool scaleBuilding) {
+    GameObject* highlight = tile.Find("Highlight");
+    if (!highlight) return;
+    currentHighlight = highlight;
+    if (scaleBuilding && canAnimateTile) {
+        canAnimateTile = false;
+        engine::Ref<UIQuestHelper> self(this);
+        engine::Ref<GameObject> pulsed(&tile);
+        Tweens::ScaleTo(tile, {0.1f, 0.1f, 0}, kPulseSeconds)
+            .SetRelative()
+            .SetDelay(kPulseDelay)
+            .SetLoops(kPulseLoops, engine::LoopType::Yoyo)
+            .OnComplete([self, pulsed] {
+                if (pulsed) pulsed->transform().SetLocalScale(Vector3::One());
+                if (!self) return;
+                self->canAnimateTile = true;
+                if (self->currentHighlight) Shrink(*self->currentHighlight);
+            });
+    }
+    highlight->SetActive(true);
+    Tweens::ScaleTo(*highlight, Vector3::One(), kGrowSeconds).SetEase(engine::Ease::InBounce);
+    if (auto* glow = highlight->GetComponent<engine::widgets::Sprite>()) {
+        Tweens::Kill(*glow);
+        glow->SetAlpha(1);
+        Tweens::AlphaTo(*glow, 0.4f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    if (!scaleBuilding) {
+        engine::Ref<GameObject> held(highlight);
+        Invoke(
+            "HideHighlight",
+            [held] {
+                if (held) Shrink(*held);
+            },
+            kShownSeconds);
+    }
+}
+
+void UIQuestHelper::HideCurrentHighlight() {
+    if (currentHighlight) currentHighlight->SetActive(false);
+}
+
+UIQuestHelper* UIQuestHelper::Install(GameManager& hub, GameObject& holder) {
+    auto* helper = holder.AddComponent<UIQuestHelper>();
+    if (hub.uiScripts) hub.uiScripts->uiQuestHelper = helper;
+    engine::Ref<UIQuestHelper> held(helper);
+    CityHooks::ScrollView = [held](GameObject& tile) {
+        if (held) held->ScrollView(tile);
+    };
+    CityHooks::HighlightTile = [held](GameObject& tile, bool scaleBuilding) {
+        if (held) held->HighlightTile(tile, scaleBuilding);
+    };
+    return helper;
+}
+
+}  // namespace zolt
