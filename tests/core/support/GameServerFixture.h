@@ -5,33 +5,13 @@
 #pragma once
 
 #include "core/Game.h"
-#include "core/GameManager.h"
 #include "core/HubHooks.h"
-#include "core/User.h"
 #include "core/support/HubServerFixture.h"
 #include "core/support/PushFixture.h"
-#include "engine/Json.h"
-#include "engine/support/TempFolder.h"
-#include "services/GameScene.h"
-#include "session/PomeloClient.h"
-#include "session/PomeloManager.h"
-#include "session/RecordField.h"
-#include "support/EngineFixture.h"
-#include "support/PomeloServer.h"
-#include "support/StepUntil.h"
+#include "engine/Log.h"
 
-#include <gtest/gtest.h>
-
-#include <fmt/format.h>
-
-#include <fstream>
 #include <functional>
-#include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 namespace zolt::test {
