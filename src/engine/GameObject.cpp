@@ -13,6 +13,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     GameObject& object = *owned;
     if (parent) {
         object.parent_ = parent;
+        object.layer_ = parent->layer_;
         parent->children_.push_back(std::move(owned));
     } else {
         Scene& scene = App::Current().scenes().SceneForNewObjects();

@@ -3,7 +3,8 @@
 // parent; an object owns its components and children, and destroying it destroys them all.
 // Active in hierarchy = active itself and every ancestor active; components follow it (see
 // Component.h). Lookups walk the tree (linear in what they visit); nothing is indexed. Each object
-// has a layer (0 by default) that camera masks and ray casts read.
+// has a layer that camera masks and ray casts read: a root starts on 0, a child on its parent's
+// layer at the time it is made (a later move or change of the parent leaves it).
 #pragma once
 
 #include "engine/Component.h"
@@ -25,8 +26,8 @@ class SceneSystem;
 
 class GameObject final : public Object {
 public:
-    // A new active object: a child of `parent`, or else a root of the scene being built (during a
-    // scene load) or of the active scene.
+    // A new active object: a child of `parent` (on its layer), or else a root of the scene being
+    // built (during a scene load) or of the active scene.
     static GameObject& Create(std::string name, GameObject* parent = nullptr);
     GameObject& AddChild(std::string name) { return Create(std::move(name), this); }
 

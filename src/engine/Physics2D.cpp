@@ -26,7 +26,38 @@ bool Enter(const BoxCollider2D& c, Vector2 origin, Vector2 direction, float leng
     return at <= length && std::isfinite(at);
 }
 
+// Whether the world point lies in the collider's rectangle.
+bool Holds(const BoxCollider2D& c, Vector3 world) {
+    const Vector3 local = c.gameObject().transform().InverseTransformPoint(world);
+    const float hx = c.size.x * 0.5f, hy = c.size.y * 0.5f;
+    return local.x >= c.offset.x - hx && local.x <= c.offset.x + hx &&
+           local.y >= c.offset.y - hy && local.y <= c.offset.y + hy;
+}
+
 }  // namespace
+
+RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float distance, int layerMask) {
+    RaycastHit2D best;
+    const float m = ray.direction.Magnitude();
+    if (!(m > 0) || !(distance >= 0)) return best;
+    const Vector3 unit = ray.direction * (1 / m);
+    if (unit.z == 0) return best;  // along the plane: crosses no depth
+    for (BoxCollider2D* c : BoxCollider2D::All()) {
+        if (!c->isActiveAndEnabled() || !Physics::InLayerMask(c->gameObject().layer(), layerMask))
+            continue;
+        const float depth = c->gameObject().transform().position().z;
+        const float at = (depth - ray.origin.z) / unit.z;
+        if (!(at >= 0) || at > distance || !std::isfinite(at)) continue;
+        if (best && at >= best.distance) continue;
+        const Vector3 point = ray.origin + unit * at;
+        if (!Holds(*c, point)) continue;
+        best.collider = c;
+        best.distance = at;
+        best.point = {point.x, point.y};
+        best.fraction = 0;
+    }
+    return best;
+}
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     RaycastHit2D best;

@@ -113,6 +113,48 @@ TEST_F(PhysicsTest, TwoDimensionalRaysReportTheirFraction) {
     EXPECT_FLOAT_EQ(hit.fraction, 0);
 }
 
+TEST_F(PhysicsTest, AWorldRayMeetsFlatBoxesWhereItCrossesTheirDepth) {
+    const auto flat = [&](const char* name, Vector3 position, Vector2 size) -> BoxCollider2D& {
+        GameObject& o = MakeObject(name);
+        o.transform().SetLocalPosition(position);
+        auto* box = o.AddComponent<BoxCollider2D>();
+        box->size = size;
+        return *box;
+    };
+    BoxCollider2D& far = flat("Far", {0, 0, 10}, {20, 20});
+    BoxCollider2D& near = flat("Near", {8, 0, -10}, {4, 4});
+    // Straight down the view: the nearer box where both hold the point.
+    RaycastHit2D hit = Physics2D::GetRayIntersection(forward, 1000);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider, &far);
+    EXPECT_FLOAT_EQ(hit.distance, 110);
+    hit = Physics2D::GetRayIntersection({{8, 1, -100}, {0, 0, 2}}, 1000);
+    EXPECT_EQ(hit.collider, &near);
+    EXPECT_FLOAT_EQ(hit.distance, 90);
+    EXPECT_FLOAT_EQ(hit.point.y, 1);
+    // Too short, masked out, behind the start, or along the plane: nothing.
+    EXPECT_FALSE(Physics2D::GetRayIntersection({{8, 1, -100}, {0, 0, 1}}, 80));
+    near.gameObject().SetLayer(3);
+    EXPECT_EQ(Physics2D::GetRayIntersection({{8, 1, -100}, {0, 0, 1}}, 1000, ~(1 << 3)).collider,
+              &far);
+    EXPECT_FALSE(Physics2D::GetRayIntersection({{0, 0, 50}, {0, 0, 1}}, 1000));
+    EXPECT_FALSE(Physics2D::GetRayIntersection({{0, 0, 10}, {1, 0, 0}}, 1000));
+    // A slanted ray meets the box where it crosses its depth.
+    EXPECT_FALSE(Physics2D::GetRayIntersection({{-120, 0, 0}, {10, 0, 1}}, 10000));
+    EXPECT_EQ(Physics2D::GetRayIntersection({{-95, 0, 0}, {10, 0, 1}}, 10000).collider, &far);
+}
+
+TEST_F(PhysicsTest, AChildStartsOnItsParentsLayer) {
+    GameObject& parent = MakeObject("Parent");
+    parent.SetLayer(8);
+    GameObject& child = parent.AddChild("Child");
+    EXPECT_EQ(child.layer(), 8);
+    EXPECT_EQ(child.AddChild("Grandchild").layer(), 8);
+    parent.SetLayer(2);
+    EXPECT_EQ(child.layer(), 8);  // made earlier: kept
+    EXPECT_EQ(MakeObject("Root").layer(), 0);
+}
+
 // Frames of 1/30 s: 3 frames are 0.1 s, five physics steps of 0.02 s.
 TEST_F(PhysicsTest, ATorqueInAccelerationModeActsOnEveryStep) {
     GameObject& rock = MakeObject("Rock");

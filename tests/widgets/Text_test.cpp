@@ -105,6 +105,7 @@ TEST_F(TextTest, TypingKeepsTheCharacterLimitAndTheValidation) {
              Case{Validation::None, "any [b]thing", "any [b]thing"},
              Case{Validation::Integer, "1-2a3", "123"},
              Case{Validation::Integer, "-5-", "-5"},
+             Case{Validation::Digits, "-1+2.3a", "123"},
              Case{Validation::Float, "-1.2.3x", "-1.23"},
              Case{Validation::Alphanumeric, "ab_1 !Z", "ab1Z"},
              Case{Validation::Username, "AbC_9 x", "abc_9x"},

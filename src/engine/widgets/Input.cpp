@@ -46,6 +46,8 @@ char32_t Input::Validate(Validation validation, std::u32string_view text, std::s
             if (IsDigit(ch)) return ch;
             if (ch == '-' && pos == 0 && !Contains(text, '-')) return ch;
             return 0;
+        case Validation::Digits:
+            return IsDigit(ch) ? ch : 0;
         case Validation::Float:
             if (IsDigit(ch)) return ch;
             if (ch == '.' && !Contains(text, '.')) return ch;

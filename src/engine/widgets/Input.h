@@ -29,7 +29,8 @@ namespace zolt::engine::widgets {
 
 class Label;
 
-enum class Validation { None, Integer, Float, Alphanumeric, Username, Name, Email };
+// `Digits`: 0 to 9 only, no sign.
+enum class Validation { None, Integer, Float, Alphanumeric, Username, Name, Email, Digits };
 enum class InputType { Standard, AutoCorrect, Password };
 enum class OnReturnKey { Default, Submit, NewLine };
 
