@@ -31,6 +31,7 @@
 #include "data/SpecialEventType.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
+#include "engine/Math.h"
 #include "engine/ReplayValue.h"
 #include "engine/Routine.h"
 
@@ -631,6 +632,22 @@ public:
     // Leaves the city or the open windows and centres the kingdom map on (displayX, displayY) of
     // the displayed kingdom `displayK`; returns at once.
     void GoToMapCoordinates(int displayX, int displayY, int displayK);
+    engine::Routine IGoToMapCoordinates(int displayX, int displayY, int displayK);
+    // Puts the chat token of the grid position ("~#" kingdom ":" x ":" y "~", in display form) on
+    // the clipboard and confirms it with a toast.
+    void CopyCoordinates(engine::Vector2 gridPosition);
+
+    // ===== Bookmarks (map/GameManagerBookmarks.cpp). Main thread. Each runs its routine under
+    // the blocker and returns at once; only a reply with code 200 changes `Game.Bookmarks`, and
+    // the UI is unblocked one frame after the reply. A save with slot 0 is a new bookmark: the
+    // reply's "msg"."slot" names its slot; a save without that key replaces the bookmarks of the
+    // requested slot with the saved one, at the end of the list.
+    void SaveBookmark(std::int32_t coordinates1D, std::int32_t category, std::string name,
+                      std::int32_t slot);
+    engine::Routine ISaveBookmark(std::int32_t coordinates1D, std::int32_t category,
+                                  std::string name, std::int32_t slot);
+    void DeleteBookmark(std::int32_t slot);
+    engine::Routine IDeleteBookmark(std::int32_t slot);
 
     // ===== Pushes (Pushes*.cpp)
     // Server pushes reach these handlers on the main thread, through the inbox, in arrival

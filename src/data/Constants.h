@@ -17,6 +17,10 @@ public:
     static int ARLayer();
     // Forgets both cached indexes (for a scene project that changes its layers, and for tests).
     static void ResetLayerCache();
+    // The game scene's layer table, which the scene installs as the layer lookup: the interface
+    // on 0 (where every object starts), "UI" 5, "Over UI" 6, "Kingdom Map" 8 (the 2D map's tiles
+    // and marches, off the interface), "ARStuff" 9; -1 for any other name.
+    static int GameSceneLayerIndex(std::string_view name);
 
     // Where the map parks objects out of sight.
     static constexpr engine::Vector3 OFFSCREEN_POSITION{0, -10000, 0};
@@ -39,6 +43,7 @@ public:
     static constexpr std::string_view OVER_ENGINE_UI_LAYER = "Over UI";
     static constexpr std::string_view ENGINE_UI_LAYER = "UI";
     static constexpr std::string_view AR_LAYER = "ARStuff";
+    static constexpr std::string_view KINGDOM_MAP_LAYER = "Kingdom Map";
 };
 
 }  // namespace zolt

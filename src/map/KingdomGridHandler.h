@@ -16,6 +16,13 @@
 // and centre the window on the castle. The lists and placement marks live as long as the
 // handler; tile objects are never given back to the pool. Main thread only: pushes reach it
 // through the map cache.
+//
+// Touch (KingdomGridHandlerTouch.cpp): what lies under a screen point. The tiles' and marches'
+// colliders stay off but for the length of one hit test, and then only around the view centre;
+// the map's drag catcher (tagged `kDragCatcherTag`) is put aside for that moment. The interface
+// (the main camera's rays on the layers "Main UI", then "UI", then "Over UI") comes before the
+// map (the kingdom camera's ray on every other layer); the object found is the parent of the
+// collider hit.
 #pragma once
 
 #include "engine/Camera.h"
@@ -78,6 +85,18 @@ public:
     // The cached records of a kind, nearest the castle first; null when none (never empty).
     std::unique_ptr<std::vector<std::shared_ptr<MapCacheResource>>> GetAllResourcesOfType(
         MapCacheResource::ResourceType kind, std::int32_t level, std::int32_t kingdom) const;
+
+    // --- Touch
+    static constexpr std::string_view kDragCatcherTag = "DragBoxColliderWorldTerrain";
+    static constexpr float kTouchRayLength = 10000;
+    // The interface object, tile object or march object under the point; null for none.
+    engine::GameObject* CheckForKingdomCollision(engine::Vector2 screenPoint);
+    // The interface object under the point, on one of the three interface layers; null for none.
+    static engine::GameObject* CheckForMainUICollision(engine::Vector2 screenPoint);
+    // The colliders of the displayed tiles around `centre` (under the scroll object) on or off.
+    void SetSpriteCollidersState(bool on, engine::Vector2 centre);
+    // "Main UI", "UI" or "Over UI".
+    static bool IsInterfaceLayer(int layer);
 
     // The common drawing step of one tile.
     static void SetTile(engine::Vector2 gridPosition, WorldTile& tile,

@@ -19,12 +19,14 @@ void MapHooks::Reset() {
     AddMarch = nullptr;
     CleanMarchesNotInView = nullptr;
     ClearMarches = nullptr;
+    SetMarchCollidersState = nullptr;
     OnRefreshMarch = nullptr;
     OnRefreshIncomingMarch = nullptr;
     OnFinishIncomingMarch = nullptr;
     OnStartGathering = nullptr;
     OnFinishGathering = nullptr;
     OnFinishAttack = nullptr;
+    CenterGridPosition3D = nullptr;
     HandleOnMapEvent = nullptr;
     HandleOnRefreshTileEvent = nullptr;
 }

@@ -71,6 +71,9 @@ public:
         CleanMarchesNotInView;
     // Removes every march of the current view.
     static inline std::function<void()> ClearMarches;
+    // `MarchManager.SetSpriteCollidersState`: the touch colliders of the 2D marches in view of
+    // the centre (a position under the map's scroll object) on or off, for one hit test.
+    static inline std::function<void(bool on, engine::Vector2 viewCentre)> SetMarchCollidersState;
 
     // --- the march pushes, each with its message
     static inline std::function<void(const engine::Json& message)> OnRefreshMarch;
@@ -81,6 +84,12 @@ public:
     static inline std::function<void(const engine::Json& message)> OnFinishAttack;
 
     // --- the 3D map controller (`zolt.AR.MapController`), while it exists
+    // `MapController.CenterGridPosition` with display coordinates; false while there is no 3D
+    // map to centre (the go-to waits a frame and asks again). Empty: the 3D map is not part of
+    // the game, and a go-to in the 3D modes moves nothing.
+    static inline std::function<bool(std::int32_t displayX, std::int32_t displayY,
+                                     std::int32_t displayK)>
+        CenterGridPosition3D;
     static inline std::function<void(const engine::Json& message)> HandleOnMapEvent;
     static inline std::function<void(const engine::Json& message)> HandleOnRefreshTileEvent;
 

@@ -1,6 +1,8 @@
 #include "map/MapScene.h"
 
 #include "core/GameManager.h"
+#include "data/Constants.h"
+#include "data/UtilsHooks.h"
 #include "engine/AnimatorController.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -11,6 +13,7 @@
 #include "map/CellSubscriptionManager.h"
 #include "map/KingdomGridHandler.h"
 #include "map/MapHomeIndicator.h"
+#include "map/MapToolsScene.h"
 #include "map/UIAnimations.h"
 #include "map/WorldTile.h"
 #include "ui/UIComponents.h"
@@ -142,6 +145,12 @@ void MapScene::Build(GameManager& hub) {
     }
     KingdomTileResource::fireTemplate = EffectTemplate(components->worldTileFire, "Fire");
     KingdomTileResource::smokeTemplate = EffectTemplate(components->worldTileSmoke, "Smoke");
+    UtilsHooks::SetLayerLookup(&Constants::GameSceneLayerIndex);
+    Constants::ResetLayerCache();
+    // The tiles and marches made under the scroll object take its layer, off the interface's.
+    components->kindomScrollView->SetLayer(
+        Constants::GameSceneLayerIndex(Constants::KINGDOM_MAP_LAYER));
+    MapToolsScene::Build(hub);
     AddGrid(hub, *view, *components->kindomScrollView);
     if (!view->GetComponent<CellSubscriptionManager>())
         view->AddComponent<CellSubscriptionManager>();

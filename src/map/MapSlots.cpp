@@ -10,6 +10,7 @@
 #include "map/MapTerrainTile.h"
 #include "map/WorldTile.h"
 #include "ui/UIHooks.h"
+#include "ui/UIModalButton.h"
 #include "ui/UIScripts.h"
 
 namespace zolt {
@@ -24,6 +25,12 @@ void MapSlots::Install() {
             hub && hub->uiScripts ? hub->uiScripts->uiMapHomeIndicator.get() : nullptr;
         if (indicator && indicator->gameObject().activeSelf() != show)
             indicator->gameObject().SetActive(show);
+    });
+    // The modal stack's reopening of the selected tile's window.
+    UIHooks::SetSelectedMapTileButton([](ViewMapMode mode) -> UIModalButton* {
+        const GameManager* hub = GameManager::Instance();
+        if (mode != ViewMapMode::Normal2D || !hub || !hub->activeKingdomTile) return nullptr;
+        return hub->activeKingdomTile->gameObject().GetComponent<UIModalButton>();
     });
     HubHooks::RestartMapCellSubscription = [] {
         CellSubscriptionManager::unsubscribeOnEnableOrDisable = true;

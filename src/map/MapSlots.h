@@ -3,7 +3,8 @@
 // requests that the cell subscription start afresh and the 2D grid refresh the next time the map
 // shows (`CellSubscriptionManager.unsubscribeOnEnableOrDisable`,
 // `KingdomGridHandler.refreshOnEnable`), and the removal of the drawn marches before every login
-// (the march manager's `ClearMarches`). Main thread only.
+// (the march manager's `ClearMarches`), and the modal button of the selected 2D tile that the
+// modal stack clicks to reopen its window. Main thread only.
 #pragma once
 
 namespace zolt {

@@ -1,8 +1,11 @@
 #include "map/WorldTile.h"
 
+#include "data/Constants.h"
+
 #include "alliance/WonderTitleKind.h"
 #include "core/Game.h"
 #include "core/User.h"
+#include "data/Constants.h"
 #include "engine/Random.h"
 #include "engine/Tween.h"
 #include "engine/widgets/Markup.h"
@@ -71,6 +74,7 @@ const User* Player() {
 
 GameObject* WorldTile::BuildTemplate(GameObject& parent) {
     GameObject& object = parent.AddChild("worldTile");
+    object.SetTag(std::string(Constants::TAG_KINGDOM_TILE));
     auto* tile = object.AddComponent<WorldTile>();
     auto* bounds = object.AddComponent<engine::widgets::Widget>();
     bounds->SetDimensions(384, 192);

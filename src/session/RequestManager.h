@@ -146,6 +146,11 @@ public:
     // "city.cityHandler.useFreeSpeedUp" {"slot"} for a construction, {} for any other timer.
     engine::Routine UseFreeSpeedUpUpgrade(Response& response, std::int32_t index);
     engine::Routine UseFreeSpeedUp(Response& response);
+    // Bookmarks (map/BookmarkRequests.cpp): "city.bookmarkHandler.save" {"coordinate",
+    // "avatar", "name", and "slot" only when it is not 0}; "city.bookmarkHandler.delete" {"slot"}.
+    engine::Routine SaveBookmark(Response& response, std::int32_t coordinates1D,
+                                 std::int32_t avatar, std::string name, std::int32_t slot);
+    engine::Routine DeleteBookmark(std::int32_t slot, Response& response);
     // Knights (heroes/HeroRequests.cpp): "city.cityHandler.hireKnight" {"knightId"}.
     engine::Routine HireKnight(std::uint32_t knightID, Response& response);
     // Reinforcements (marches/ReinforcementRequests.cpp): "city.cityHandler.releaseReinforcements"
