@@ -32,8 +32,10 @@
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/ReplayValue.h"
 #include "engine/Routine.h"
+#include "marches/March.h"
 
 #include <array>
 #include <cstdint>
@@ -90,7 +92,11 @@ class FBGoldReceived;
 class GatheringTimer;
 class HealTroopsTimer;
 class IncomingMarch;
+class ItemMarchRecall;
+class MapCacheResource;
+class MarchCacheResource;
 class MarchTimer;
+class WorldTile;
 class PlayerGatheringCacheResource;
 class PlayerMarchCacheResource;
 class QuestDisplay;
@@ -417,6 +423,51 @@ public:
                               std::vector<std::pair<std::int32_t, std::uint32_t>> buyItems,
                               std::int32_t totalQuantity, std::string resourceName,
                               std::string iconName);
+
+    // ===== Marches: the player's marches (marches/GameManagerMarchActions.cpp); main thread
+    // The selected tile of the 2D and of the 3D map and the march last tapped on each, set by
+    // the maps' touch handlers; null: none.
+    engine::Ref<WorldTile> activeKingdomTile;
+    engine::Ref<engine::Component> arActiveKingdomTile;
+    engine::Ref<March> lastSelectedMarch;
+    engine::Ref<engine::Component> arLastSelectedMarch;
+    // Of the map the view mode selects (0 the 2D map, 1 and 2 the 3D map; any other: empty):
+    // the selected tile's record (null) and grid position ((0, 0)), the last tapped march's
+    // record (null) and seconds left (0).
+    std::shared_ptr<MapCacheResource> GetActiveTileCacheResource() const;
+    engine::Vector2 GetActiveTileGridPosition() const;
+    std::shared_ptr<const MarchCacheResource> GetLastSelectedMarchCacheResource() const;
+    float GetLastSelectedMarchTimeLeft() const;
+    // The gate in front of the troop selection: it opens while a march slot is free
+    // (`MarchManager.NrOfAvailableMarchesLeft` above 0), else the general modal
+    // MaxMarchCapacityReached. The plain forms open it for no kind, target or size cap.
+    void ShowSelectMarchTroopsWindow();
+    void ShowSelectMarchTroopsWindowUIButton();
+    void ShowSelectMarchTroopsWindow(March::Type marchType, engine::Vector2 targetCoordinates,
+                                     std::uint32_t maxTargetMarchSize, bool isFortRally,
+                                     std::int32_t fortLevel);
+    // Sends a march (every kind but the two rally starts): the peace shield dropped for the
+    // hostile kinds, then "city.cityHandler.startMarch" with the UI blocked. The march arrives by
+    // push; a refusal shows the toasts its message names, and gives back a dropped shield, which
+    // the server still holds.
+    void StartMarch(engine::Vector2 coordFinished, March::Type type, float duration,
+                    const engine::Json& troopsJson, bool usedQueueMax, bool lordInMarch,
+                    bool isRallyFort);
+    // Drops the player's peace-shield boosts before a hostile march (none for a fort rally) and
+    // hides all modals; other kinds change nothing.
+    void CheckForShield(March::Type type, bool isRallyFort);
+    void CheckForShield(March::Type type);
+    // The scout modal's button: a scout to the selected tile of the current map.
+    void StartScout(bool areCostsMet);
+    // The send-resources window's march (no shield check).
+    void StartTradeMarch(engine::Vector2 coordFinished, float duration,
+                         const engine::Json& contentJson);
+    // A march called home with a recall item (`getAndUse`: bought at once); no item: nothing.
+    // The UI is not kept blocked while the reply is awaited.
+    void StartMarchRecall(std::shared_ptr<ItemMarchRecall> item, std::uint64_t marchId,
+                          bool getAndUse);
+    // A gathering called home ("city.cityHandler.goHome"); the pushes end it.
+    void StartGatheringRecall(std::uint64_t gatheringId);
 
     // ===== Marches: the teleport (marches/GameManagerTeleport.cpp)
     // The full teleport of the castle to the map's selected tile with the item.

@@ -62,6 +62,29 @@ Vector2 EdgeOnTheWay(Vector2 a, Vector2 b, Vector2 p1, Vector2 p2) {
 
 }  // namespace
 
+std::string_view March::TypeName(Type type) {
+    switch (type) {
+        case Type::RallyFortStart: return "RallyFortStart";
+        case Type::RallyStart: return "RallyStart";
+        case Type::None: return "None";
+        case Type::Attack: return "Attack";
+        case Type::Return: return "Return";
+        case Type::Gather: return "Gather";
+        case Type::Scout: return "Scout";
+        case Type::ScoutReturn: return "ScoutReturn";
+        case Type::ReturningAttack: return "ReturningAttack";
+        case Type::Trade: return "Trade";
+        case Type::ReturningTrade: return "ReturningTrade";
+        case Type::AttackMonster: return "AttackMonster";
+        case Type::ReturningAttackMonster: return "ReturningAttackMonster";
+        case Type::Reinforce: return "Reinforce";
+        case Type::ReturningReinforce: return "ReturningReinforce";
+        case Type::RallyJoin: return "RallyJoin";
+        case Type::Rally: return "Rally";
+    }
+    return "Unknown";
+}
+
 bool March::IsReturning(Type type) {
     switch (type) {
         case Type::Return:

@@ -1,7 +1,13 @@
 // `March`: the player's and other players' marches on the world map. The kinds of march
 // (`March::Type`, the numbers the server sends under "type") and the groups of kinds that the
 // march features test by name, the owner relation of a march, and the geometry and timing of the
-// forest slowdown. The 2D march object of the map completes this class later.
+// forest slowdown; and the 2D march object of the map.
+//
+// The 2D march object (a component on a copy of the march template, `BuildTemplate`): a figure on
+// an animated child that moves from the record's start to its finish over the record's times and
+// faces its way, with the march's dashed line (`MarchLine`) on another child. The march manager
+// owns the list of these objects and moves them (`UpdateMarch`) once per frame; an arrived march
+// (`IsActive` false) is removed by the manager on the next frame. A frame's move allocates nothing.
 //
 // Forest slowdown: inside the forest war zone of a kingdom (the circle of `Game.WarZoneRadius`
 // tiles around its wonder, `WarZone`) marches move at `forestSlowFactor` of their speed. Only the
@@ -11,15 +17,26 @@
 // value comes out. Main thread (the radius is the model root's).
 #pragma once
 
+#include "engine/Component.h"
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace zolt::engine {
+class Animator;
+class BoxCollider2D;
+class GameObject;
+class SpriteRenderer;
+}  // namespace zolt::engine
 
 namespace zolt {
 
 class MarchCacheResource;
+class MarchLine;
 
-class March {
+class March : public engine::Component {
 public:
     enum class Type : std::int32_t {
         RallyFortStart = -2,  // troop selection only: a rally against a monster fort
@@ -63,7 +80,62 @@ public:
         engine::Vector3 totalTravel;                  // world-space start to end
     };
 
+    // The facing of a 2D march; the animation sets read it as the integer "Direction".
+    enum class Direction : std::int32_t {
+        South = 0,
+        West = 1,
+        North = 2,
+        East = 3,
+        SouthEast = 4,
+        SouthWest = 5,
+        NorthWest = 6,
+        NorthEast = 7,
+    };
+
     static constexpr float forestSlowFactor = 0.125f;
+    static constexpr std::string_view kDirectionParameter = "Direction";
+    // Where a 2D march lies under the map's container: in front of the tiles.
+    static constexpr engine::Vector3 kLocalPosition{0, 0, -10};
+
+    // --- The 2D march object (parts bound by the template; the manager keeps the object)
+    engine::SpriteRenderer* marchSpriteRenderer = nullptr;  // the figure's still sprite
+    engine::SpriteRenderer* haloSpriteRenderer = nullptr;
+    engine::BoxCollider2D* marchCollider = nullptr;  // on the animated child; off but for taps
+    MarchLine* marchLine = nullptr;
+    std::shared_ptr<const MarchCacheResource> cacheResource;
+    engine::Animator* animator = nullptr;  // the moving child: its position is the march's
+    Direction direction = Direction::East;
+
+    // A new march object, the last child of `parent`: tagged "KingdomMarch", its figure, halo,
+    // collider (off), modal button and line bound.
+    static engine::GameObject* BuildTemplate(engine::GameObject& parent);
+
+    // Shows `record` under `parent` (scale 1, in front of the tiles): its forest timing, its
+    // line, the figure at the start facing the finish with its animation set.
+    void SetMarch(engine::GameObject& parent, std::shared_ptr<const MarchCacheResource> record);
+    // The figure back at the start; moving.
+    void StartMarch();
+    // Advances by `dt` seconds: the figure along its way, or at the finish and no longer moving
+    // once the record's whole time has passed.
+    void UpdateMarch(float dt);
+    void MarchCompleted();
+    void SetColliderState(bool isOn);
+    // The record's animation set by its kind (other kinds keep the template's), with the facing.
+    void SetAnimator();
+    // The facing of the way from `start` to `end` (grid y up); the same point faces East.
+    static Direction TranslateToDirections(engine::Vector2 start, engine::Vector2 end);
+    // The facing of an angle in degrees from East, counter-clockwise: the nearest of the eight,
+    // a half between two going to the even octant (22.5 East, 67.5 North).
+    static Direction DirectionFromAngle(float degrees);
+
+    bool IsActive() const { return m_IsActive; }
+    float TimePassed() const { return m_TimePassed; }
+    float TimeLeft() const;
+    float TotalTime() const;
+    const MarchDetails& Details() const { return m_MarchDetails; }
+
+    // The enumerator's name ("Attack", "RallyFortStart"); "Unknown" for a number of no kind.
+    static std::string_view TypeName(Type type);
 
     // --- Groups of kinds
     // On the way home: 2, 5, 6, 8, 10, 12.
@@ -106,6 +178,16 @@ public:
     // (W.x, W.y, 0) where that product overflows.
     static engine::Vector3 GetTraveledDistance(const MarchDetails& details, float realTime,
                                                float timePassed);
+
+protected:
+    void OnEnable() override;
+
+private:
+    bool m_IsActive = false;
+    float m_TimePassed = 0;
+    MarchDetails m_MarchDetails;
+    engine::Vector3 m_StartWorld{};
+    engine::Vector3 m_FinishWorld{};
 };
 
 }  // namespace zolt

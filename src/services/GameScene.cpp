@@ -12,6 +12,7 @@
 #include "items/ItemsScene.h"
 #include "map/MapScene.h"
 #include "map/MapSlots.h"
+#include "marches/MarchesScene.h"
 #include "quests/QuestSlots.h"
 #include "quests/UIQuestHelper.h"
 #include "services/QuickActionsHandler.h"
@@ -65,6 +66,8 @@ GameManager* GameScene::Build() {
     MapScene::Build(*hub);
     ItemsScene::Build(*hub);
     MapSlots::Install();
+    MarchesScene::Build(*hub);
+    MarchesScene::InstallSlots();
     QuestSlots::Install();
     HeroesScene::Build(*hub);
     HeroesScene::InstallSlots();

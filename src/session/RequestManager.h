@@ -156,6 +156,10 @@ public:
     // Reinforcements (marches/ReinforcementRequests.cpp): "city.cityHandler.releaseReinforcements"
     // with {}.
     engine::Routine SendReinforcementsHome(Response& response);
+    // Marches (marches/MarchRequests.cpp). "city.cityHandler.startMarch" with the body the hub
+    // builds; "city.cityHandler.goHome" {"gatheringId"}, the id a number.
+    engine::Routine StartMarch(engine::Json marchJson, Response& response);
+    engine::Routine StartGatheringRecall(std::uint64_t gatheringId, Response& response);
     // Alliance help (alliance/GameManagerHelp.cpp): "city.cityHandler.requestHelp" {"type"}.
     engine::Routine RequestHelp(std::string type, Response& response);
     // The black market (core/GameManagerBlackMarket.cpp): "city.blackMarketHandler.init" with {}.

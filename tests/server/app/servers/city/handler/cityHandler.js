@@ -11,6 +11,7 @@ const knights = require('../../../../lib/knights');
 const quests = require('../../../../lib/quests');
 const items = require('../../../../lib/items');
 const blackMarket = require('../../../../lib/blackMarket');
+const marches = require('../../../../lib/marches');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -164,9 +165,30 @@ quests.addRoutes(Handler.prototype, reply);
 // Request: {"id", "amount"?, "spendGold"?, ...the variant's keys}. An owned use, or a bought one
 // within the gold: {"code": 200, "msg": {}}, then the items push (and the gold push); otherwise
 // {"code": 500} (lib/items.js).
+// A march recall ({"id", "marchId", "spendGold"?}) turns a started march back (lib/marches.js).
 Handler.prototype.useItem = function (msg, session, next) {
   const state = city.of(this.app, session);
-  reply(state, 'city.cityHandler.useItem', msg, next, () => items.use(state, msg).reply);
+  reply(state, 'city.cityHandler.useItem', msg, next, () => (msg.marchId !== undefined
+    ? marches.recall(state, msg) : items.use(state, msg).reply));
+};
+
+// The player as the march pushes name it: the session's user.
+const marcher = (session) => ({ id: Number(session.uid) || 0, name: 'Player' });
+
+// Request: the march's body. Reply: {"code": 200, "msg": {}}, then "onRefreshMarch" and "onMap"
+// {"refreshMarch"} with the new march; a refused target or a bad body: {"code": 500} (lib/marches.js).
+Handler.prototype.startMarch = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.startMarch', msg, next,
+    () => marches.start(state, msg, marcher(session)));
+};
+
+// Request: {"gatheringId"}. Reply: {"code": 200, "msg": {}}, then "onFinishGathering" and the
+// march home (lib/marches.js).
+Handler.prototype.goHome = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.goHome', msg, next,
+    () => marches.goHome(state, msg, marcher(session)));
 };
 
 // Request: {"items"?: [{"id", "amount"}], "buyItems"?: [{"id", "amount"}]}: the owned items used

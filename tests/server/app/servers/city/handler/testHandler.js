@@ -6,6 +6,7 @@ const alliance = require('../../../../lib/alliance');
 const blackMarket = require('../../../../lib/blackMarket');
 const city = require('../../../../lib/city');
 const knights = require('../../../../lib/knights');
+const marches = require('../../../../lib/marches');
 const quests = require('../../../../lib/quests');
 
 module.exports = function (app) {
@@ -28,7 +29,8 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
   'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest',
   'city.cityHandler.useItem', 'city.cityHandler.useItems', 'city.storeItemsHandler.purchaseItem',
-  'city.cityHandler.hireKnight', 'city.bookmarkHandler.save', 'city.bookmarkHandler.delete',
+  'city.cityHandler.hireKnight', 'city.cityHandler.startMarch', 'city.cityHandler.goHome',
+  'city.bookmarkHandler.save', 'city.bookmarkHandler.delete',
   ...alliance.ROUTES];
 
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
@@ -113,4 +115,18 @@ Handler.prototype.dismissKnight = function (msg, session, next) {
   const state = city.of(this.app, session);
   next(null, { code: 200, msg: {} });
   setImmediate(() => knights.dismiss(state));
+};
+
+// Request: {"x", "y", "msg": any JSON}. From now on every march start of this connection to that
+// target gets {"code": 500, "msg": msg}. Reply: {"code": 200, "msg": {"x", "y"}}; coordinates that
+// are no whole numbers: {"code": 400}.
+Handler.prototype.refuseMarchTo = function (msg, session, next) {
+  const x = Number(msg.x);
+  const y = Number(msg.y);
+  if (!Number.isInteger(x) || !Number.isInteger(y)) {
+    next(null, { code: 400, msg: { error: 'whole-number "x" and "y" are needed' } });
+    return;
+  }
+  marches.refuseTo(city.of(this.app, session), x, y, msg.msg === undefined ? null : msg.msg);
+  next(null, { code: 200, msg: { x, y } });
 };

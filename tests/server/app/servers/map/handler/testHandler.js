@@ -12,7 +12,8 @@ function Handler(app) {
   this.app = app;
 }
 
-const PUSH_ROUTES = ['onMap', 'onRefreshTile', 'onRefreshKilledMonster', 'onRefreshGathering'];
+const PUSH_ROUTES = ['onMap', 'onRefreshTile', 'onRefreshKilledMonster', 'onRefreshGathering',
+  'onRefreshMarch', 'onStartGathering', 'onFinishGathering', 'onFinishAttack'];
 const MAP_ROUTES = ['map.mapHandler.subscribe', 'map.mapHandler.unSubscribe'];
 const MAX_BODY_BYTES = 65536;
 const MAX_COUNT = 1000;

@@ -1,0 +1,39 @@
+#include "marches/MarchesScene.h"
+
+#include "core/GameManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "map/MapHooks.h"
+#include "marches/MarchManager.h"
+#include "marches/MarchPushes.h"
+#include "ui/UIComponents.h"
+
+namespace zolt {
+
+void MarchesScene::Build(GameManager& hub) {
+    if (MarchManager::Instance()) return;
+    engine::GameObject& object = engine::GameObject::Create("March Manager");
+    auto* manager = object.AddComponent<MarchManager>();
+    if (hub.uiComponents) manager->kingdomContainer = hub.uiComponents->kindomScrollView;
+    if (!manager->kingdomContainer)
+        engine::Log::Warning("MarchesScene: no map container; 2D marches are not shown");
+}
+
+void MarchesScene::InstallSlots() {
+    MapHooks::AddMarch = [](const engine::Json& march) {
+        if (MarchManager* manager = MarchManager::Instance()) manager->AddMarch(march);
+    };
+    MapHooks::CleanMarchesNotInView = [](engine::Vector2 topLeft, engine::Vector2 bottomRight) {
+        if (MarchManager* manager = MarchManager::Instance())
+            manager->CleanMarchesNotInView(topLeft, bottomRight);
+    };
+    MapHooks::ClearMarches = [] {
+        if (MarchManager* manager = MarchManager::Instance()) manager->ClearMarches();
+    };
+    MapHooks::OnRefreshMarch = &MarchPushes::OnRefreshMarch;
+    MapHooks::OnStartGathering = &MarchPushes::OnStartGathering;
+    MapHooks::OnFinishGathering = &MarchPushes::OnFinishGathering;
+    MapHooks::OnFinishAttack = &MarchPushes::OnFinishAttack;
+}
+
+}  // namespace zolt

@@ -1,0 +1,19 @@
+// `MarchesScene`: the marches' part of the game scene "Main", built by the game scene
+// (services/GameScene) after the map: the march manager on an object of its own (so that it
+// counts and redraws the marches-menu button in the city view too), its 2D marches put under the
+// map's scrolling container (`UIComponents.kindomScrollView`). `InstallSlots` fills the map's
+// march slots (MapHooks): the manager's `AddMarch`, `CleanMarchesNotInView` and `ClearMarches`,
+// and the four march pushes. Main thread only.
+#pragma once
+
+namespace zolt {
+
+class GameManager;
+
+class MarchesScene {
+public:
+    static void Build(GameManager& hub);
+    static void InstallSlots();
+};
+
+}  // namespace zolt
