@@ -15,6 +15,7 @@
 #include "map/UIKingdomView.h"
 #include "map/UIModalCoordinatesOptions.h"
 #include "map/UIModalGoToCoordinates.h"
+#include "ui/CameraZoomPinch.h"
 #include "ui/SceneBuilding.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
@@ -101,6 +102,9 @@ void AddCameraAndTouch(GameManager& hub, UIComponents& c) {
         c.kingdomCamera = &object;
     }
     if (!c.kingdomCamera->GetComponent<Cameras>()) c.kingdomCamera->AddComponent<Cameras>();
+    // The two-finger flag the taps read.
+    if (!c.kingdomCamera->GetComponent<CameraZoomPinch>())
+        c.kingdomCamera->AddComponent<CameraZoomPinch>();
     if (GameObject* view = c.kingdomView.get(); view && !view->GetComponent<UIKingdomView>())
         view->AddComponent<UIKingdomView>();
     if (hub.gameObject().GetComponentInChildren<TouchHandlerModule>(engine::Inactive::Include))

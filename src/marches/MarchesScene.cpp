@@ -30,6 +30,13 @@ void MarchesScene::InstallSlots() {
     MapHooks::ClearMarches = [] {
         if (MarchManager* manager = MarchManager::Instance()) manager->ClearMarches();
     };
+    // The 2D hit test's view centre lies under the map's container; the manager reads the world.
+    MapHooks::SetMarchCollidersState = [](bool on, engine::Vector2 centre) {
+        MarchManager* manager = MarchManager::Instance();
+        if (!manager || !manager->kingdomContainer) return;
+        manager->SetSpriteCollidersState(
+            on, manager->kingdomContainer->transform().TransformPoint({centre.x, centre.y, 0}));
+    };
     MapHooks::OnRefreshMarch = &MarchPushes::OnRefreshMarch;
     MapHooks::OnStartGathering = &MarchPushes::OnStartGathering;
     MapHooks::OnFinishGathering = &MarchPushes::OnFinishGathering;

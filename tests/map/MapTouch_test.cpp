@@ -7,14 +7,18 @@
 #include "core/User.h"
 #include "core/support/PushFixture.h"
 #include "data/Constants.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
 #include "map/GridHelperClass.h"
 #include "map/KingdomGridHandler.h"
 #include "map/KingdomsHandler.h"
+#include "map/MapHooks.h"
 #include "map/UIBookmarksModal.h"
 #include "map/WorldTile.h"
+#include "marches/March.h"
+#include "marches/MarchManager.h"
 #include "ui/CameraZoomPinch.h"
 #include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
@@ -27,6 +31,7 @@
 namespace zolt::test {
 namespace {
 
+using engine::GameObject;
 using engine::TouchPhase;
 using engine::Vector2;
 using engine::Vector3;
@@ -77,8 +82,6 @@ protected:
     GameObject* Selected() const {
         return hub->activeKingdomTile ? &hub->activeKingdomTile->gameObject() : nullptr;
     }
-    using GameObject = engine::GameObject;
-
     KingdomGridHandler* grid = nullptr;
 
 private:
@@ -102,6 +105,23 @@ TEST_F(MapTouch, ATapSelectsTheTileOpensItsWindowAndBlinksIt) {
     EXPECT_EQ(UIHooks::SelectedMapTileButton(ViewMapMode::Normal2D),
               tile.gameObject().GetComponent<UIModalButton>());
     EXPECT_EQ(UIHooks::SelectedMapTileButton(ViewMapMode::Normal3D), nullptr);
+}
+
+TEST_F(MapTouch, ATapOnAMarchInFrontOfATileSelectsTheMarchAndOpensItsDetails) {
+    ASSERT_NE(MarchManager::Instance(), nullptr);
+    MapHooks::AddMarch(ParseJson(
+        R"({"id": 5, "type": 1, "xStart": 121, "yStart": 601, "xFinish": 121, "yFinish": 601,
+            "time_left": 50, "real_time": 60, "userId": 9, "updatedAt": "2027-01-01T10:00:00Z"})"));
+    March* march = MarchManager::Instance()->FindMarch(5);
+    ASSERT_NE(march, nullptr);
+    Tap(ScreenOf(march->marchCollider->gameObject().transform().position()));
+    EXPECT_EQ(hub->lastSelectedMarch.get(), march);
+    EXPECT_EQ(Selected(), nullptr);
+    EXPECT_FALSE(march->marchCollider->enabled());
+    auto* button = march->gameObject().GetComponent<UIModalButton>();
+    EXPECT_EQ(button->view.get(), &hub->uiModals->marchDetails->gameObject());
+    RunFor(1);
+    EXPECT_TRUE(hub->uiModals->marchDetails->gameObject().activeSelf());
 }
 
 TEST_F(MapTouch, TenPixelsStillTapElevenMakeADragEvenWhenTheFingerComesBack) {
