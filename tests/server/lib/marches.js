@@ -99,9 +99,9 @@ function goHome(state, msg, player) {
   return { code: 200, msg: {} };
 }
 
-// Request: {"id", "marchId", "spendGold"?}. A kept march that is not on its way home: {"code":
-// 200, "msg": {}}, then the march turned back (its returning kind, home in the time it has been
-// out). Otherwise {"code": 500}.
+// After a used recall item {"id", "marchId", ...}: a kept march that is not on its way home is
+// turned back (its returning kind, home in the time it has been out) and reported; any other
+// march id changes nothing. The reply is the item use's.
 function recall(state, msg) {
   const march = marchesOf(state).list.get(Number(msg.marchId));
   if (!march || !(march.type in RETURNING)) return { code: 500 };
