@@ -7,6 +7,7 @@
 #include "items/Booster.h"
 #include "items/ItemMarchRecall.h"
 #include "items/ItemsHandler.h"
+#include "marches/MarchCacheResource.h"
 #include "marches/MarchManager.h"
 #include "marches/MarchTimer.h"
 #include "marches/PlayerGatheringCacheResource.h"
