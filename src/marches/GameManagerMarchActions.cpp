@@ -53,6 +53,20 @@ MapKind CurrentMap() {
     return MapKind::None;
 }
 
+// What the map of the current view mode answers; `none` in a mode of neither map.
+template <typename T, typename Of2D, typename Of3D>
+T OfCurrentMap(T none, Of2D of2D, Of3D of3D) {
+    switch (CurrentMap()) {
+        case MapKind::Map2D:
+            return of2D();
+        case MapKind::Map3D:
+            return of3D();
+        case MapKind::None:
+            break;
+    }
+    return none;
+}
+
 // Takes the player's peace-shield boosts out of the model for a hostile kind of march (none for a
 // fort rally) and hides the modals; hands back what it took.
 Boosts DropPeaceShield(March::Type type, bool isRallyFort) {
@@ -120,59 +134,46 @@ engine::Routine IStartGatheringRecall(std::uint64_t gatheringId) {
 }  // namespace
 
 std::shared_ptr<MapCacheResource> GameManager::GetActiveTileCacheResource() const {
-    switch (CurrentMap()) {
-        case MapKind::Map2D:
-            return activeKingdomTile ? activeKingdomTile->cacheResource : nullptr;
-        case MapKind::Map3D:
+    return OfCurrentMap(
+        std::shared_ptr<MapCacheResource>(),
+        [this] { return activeKingdomTile ? activeKingdomTile->cacheResource : nullptr; },
+        [this] {
             return arActiveKingdomTile && MarchHooks::TileCacheResource3D
                        ? MarchHooks::TileCacheResource3D(*arActiveKingdomTile)
                        : nullptr;
-        case MapKind::None:
-            break;
-    }
-    return nullptr;
+        });
 }
 
 Vector2 GameManager::GetActiveTileGridPosition() const {
-    switch (CurrentMap()) {
-        case MapKind::Map2D:
-            return activeKingdomTile ? activeKingdomTile->GetGridPosition() : Vector2{};
-        case MapKind::Map3D:
+    return OfCurrentMap(
+        Vector2{},
+        [this] { return activeKingdomTile ? activeKingdomTile->GetGridPosition() : Vector2{}; },
+        [this] {
             return arActiveKingdomTile && MarchHooks::TileGridPosition3D
                        ? MarchHooks::TileGridPosition3D(*arActiveKingdomTile)
                        : Vector2{};
-        case MapKind::None:
-            break;
-    }
-    return {};
+        });
 }
 
 std::shared_ptr<const MarchCacheResource> GameManager::GetLastSelectedMarchCacheResource() const {
-    switch (CurrentMap()) {
-        case MapKind::Map2D:
-            return lastSelectedMarch ? lastSelectedMarch->cacheResource : nullptr;
-        case MapKind::Map3D:
+    return OfCurrentMap(
+        std::shared_ptr<const MarchCacheResource>(),
+        [this] { return lastSelectedMarch ? lastSelectedMarch->cacheResource : nullptr; },
+        [this] {
             return arLastSelectedMarch && MarchHooks::MarchCacheResource3D
                        ? MarchHooks::MarchCacheResource3D(*arLastSelectedMarch)
                        : nullptr;
-        case MapKind::None:
-            break;
-    }
-    return nullptr;
+        });
 }
 
 float GameManager::GetLastSelectedMarchTimeLeft() const {
-    switch (CurrentMap()) {
-        case MapKind::Map2D:
-            return lastSelectedMarch ? lastSelectedMarch->TimeLeft() : 0;
-        case MapKind::Map3D:
+    return OfCurrentMap(
+        0.0f, [this] { return lastSelectedMarch ? lastSelectedMarch->TimeLeft() : 0.0f; },
+        [this] {
             return arLastSelectedMarch && MarchHooks::MarchTimeLeft3D
                        ? MarchHooks::MarchTimeLeft3D(*arLastSelectedMarch)
-                       : 0;
-        case MapKind::None:
-            break;
-    }
-    return 0;
+                       : 0.0f;
+        });
 }
 
 void GameManager::ShowSelectMarchTroopsWindow() {

@@ -76,6 +76,11 @@ void MarchManager::Awake() {
     if (!instance_) instance_ = this;
 }
 
+// A scene torn down without its steps destroys the manager without OnDestroy.
+MarchManager::~MarchManager() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
 void MarchManager::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }

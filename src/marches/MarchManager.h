@@ -36,6 +36,8 @@ public:
     engine::ObjectTemplate marchPrefab = &March::BuildTemplate;
     engine::Ref<engine::GameObject> kingdomContainer;
 
+    ~MarchManager() override;
+
     // The manager of the running scene; null before one wakes or after it is destroyed.
     static MarchManager* Instance() { return instance_; }
 

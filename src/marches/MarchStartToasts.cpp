@@ -2,6 +2,9 @@
 
 #include "ui/ScriptLocalization.h"
 
+#include <optional>
+#include <utility>
+
 namespace zolt {
 
 namespace {
@@ -18,22 +21,26 @@ MarchStartToast TryAgain() {
 
 std::vector<MarchStartToast> MarchStartToasts::For(March::Type type, std::string_view message) {
     std::vector<MarchStartToast> toasts;
-    if (type == March::Type::RallyJoin) {
-        if (Has(message, kRallyCapacity))
+    // The refusals a kind knows of its own: its capacity text, then a second march of its kind.
+    struct Own {
+        std::string_view capacity;
+        MarchStartToast duplicate;
+    };
+    std::optional<Own> own;
+    if (type == March::Type::RallyJoin)
+        own = Own{kRallyCapacity,
+                  {ScriptLocalization::OneRallyMarchTitle(),
+                   ScriptLocalization::OneRallyMarchMessage()}};
+    else if (type == March::Type::Reinforce)
+        own = Own{kReinforceCapacity,
+                  {ScriptLocalization::ActionNotCompleted(),
+                   ScriptLocalization::OneReinforceMarchMessage()}};
+    if (own) {
+        if (Has(message, own->capacity))
             toasts.push_back({ScriptLocalization::MarchSizeBiggerThanCapacityTitle(),
                               ScriptLocalization::MarchSizeBiggerThanCapacityMessage()});
         else if (Has(message, kDuplicate))
-            toasts.push_back({ScriptLocalization::OneRallyMarchTitle(),
-                              ScriptLocalization::OneRallyMarchMessage()});
-        else
-            toasts.push_back(TryAgain());
-    } else if (type == March::Type::Reinforce) {
-        if (Has(message, kReinforceCapacity))
-            toasts.push_back({ScriptLocalization::MarchSizeBiggerThanCapacityTitle(),
-                              ScriptLocalization::MarchSizeBiggerThanCapacityMessage()});
-        else if (Has(message, kDuplicate))
-            toasts.push_back({ScriptLocalization::ActionNotCompleted(),
-                              ScriptLocalization::OneReinforceMarchMessage()});
+            toasts.push_back(std::move(own->duplicate));
         else
             toasts.push_back(TryAgain());
     }

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "MapFuzzScene.h"
 #include "map/CastleCacheResource.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/MapHooks.h"
@@ -28,15 +29,10 @@ using zolt::engine::Json;
 
 namespace {
 
-zolt::engine::App* g_app = nullptr;
 zolt::WorldTile* g_tile = nullptr;
 
 void Scene() {
-    static const bool built = [] {
-        zolt::engine::Log::SetConsole(false);
-        g_app = new zolt::engine::App(zolt::engine::ClockMode::Manual);
-        zolt::GameScene::Build();
-        g_app->Step();
+    zolt::fuzz::MapFuzzScene([] {
         // One real tile, displayed wherever both coordinates are small: every record kind is
         // drawn on it.
         g_tile = zolt::WorldTile::BuildTemplate(zolt::engine::GameObject::Create("Fuzz Tiles"))
@@ -45,10 +41,7 @@ void Scene() {
             return std::fabs(p.x) < 64 && std::fabs(p.y) < 64 ? g_tile : nullptr;
         };
         zolt::MapHooks::AddMarch = [](const Json& march) { (void)march.Size(); };
-        std::atexit([] { delete g_app; });
-        return true;
-    }();
-    (void)built;
+    });
 }
 
 }  // namespace
@@ -59,9 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parsed) return 0;
     const Json& doc = parsed.value;
 
-    zolt::Game::Instance().User = std::make_shared<zolt::User>(
-        Json::Parse(R"({"id": 7, "name": "Me", "x": 10, "y": 20, "k": 1})").value);
-    zolt::GameManager::ViewMapMode = zolt::ViewMapMode::Normal2D;
+    zolt::fuzz::MapFuzzInput();
     zolt::MapPushes::OnMap(doc);
     zolt::MapPushes::OnRefreshTile(doc);
     zolt::MapPushes::OnRefreshKilledMonster(doc);

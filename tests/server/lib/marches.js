@@ -99,17 +99,16 @@ function goHome(state, msg, player) {
   return { code: 200, msg: {} };
 }
 
-// Request: {"id", "marchId", "spendGold"?}. A kept march that is not on its way home: {"code":
-// 200, "msg": {}}, then the march turned back (its returning kind, home in the time it has been
-// out). Otherwise {"code": 500}.
+// After a used recall item {"id", "marchId", ...}: a kept march that is not on its way home is
+// turned back (its returning kind, home in its whole march time) and reported; any other
+// march id changes nothing. The reply is the item use's.
 function recall(state, msg) {
   const march = marchesOf(state).list.get(Number(msg.marchId));
   if (!march || !(march.type in RETURNING)) return { code: 500 };
-  const out = Math.max(1, march.real_time - Math.max(0, Math.ceil((march.finishAt - Date.now()) / 1000)));
   Object.assign(march, {
     type: RETURNING[march.type], xStart: march.xFinish, yStart: march.yFinish,
-    xFinish: march.xStart, yFinish: march.yStart, real_time: out,
-    finishAt: Date.now() + out * 1000, updatedAt: new Date(Date.now() + 1).toISOString(),
+    xFinish: march.xStart, yFinish: march.yStart,
+    finishAt: Date.now() + march.real_time * 1000, updatedAt: new Date(Date.now() + 1).toISOString(),
   });
   announce(state, march);
   return { code: 200, msg: {} };

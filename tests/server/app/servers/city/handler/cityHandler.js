@@ -165,11 +165,15 @@ quests.addRoutes(Handler.prototype, reply);
 // Request: {"id", "amount"?, "spendGold"?, ...the variant's keys}. An owned use, or a bought one
 // within the gold: {"code": 200, "msg": {}}, then the items push (and the gold push); otherwise
 // {"code": 500} (lib/items.js).
-// A march recall ({"id", "marchId", "spendGold"?}) turns a started march back (lib/marches.js).
+// A march recall ({"id", "marchId", "spendGold"?}) that the item use allows also turns a march
+// this connection started back (lib/marches.js).
 Handler.prototype.useItem = function (msg, session, next) {
   const state = city.of(this.app, session);
-  reply(state, 'city.cityHandler.useItem', msg, next, () => (msg.marchId !== undefined
-    ? marches.recall(state, msg) : items.use(state, msg).reply));
+  reply(state, 'city.cityHandler.useItem', msg, next, () => {
+    const used = items.use(state, msg).reply;
+    if (used.code === 200 && msg.marchId !== undefined) marches.recall(state, msg);
+    return used;
+  });
 };
 
 // The player as the march pushes name it: the session's user.
