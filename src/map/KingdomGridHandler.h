@@ -22,7 +22,8 @@
 // the map's drag catcher (tagged `kDragCatcherTag`) is put aside for that moment. The interface
 // (the main camera's rays on the layers "Main UI", then "UI", then "Over UI") comes before the
 // map (the kingdom camera's ray on every other layer); the object found is the parent of the
-// collider hit.
+// collider hit. The rays pass where the toolkit maps the screen point (the map is laid out in the
+// interface's space), along each camera's view.
 #pragma once
 
 #include "engine/Camera.h"

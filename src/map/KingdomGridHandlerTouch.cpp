@@ -6,12 +6,16 @@
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/Physics2D.h"
+#include "engine/widgets/BoxCollider.h"
+#include "engine/widgets/Root.h"
 #include "map/GridHelperClass.h"
 #include "map/KingdomGridHandler.h"
 #include "map/MapHooks.h"
 #include "map/WorldTile.h"
 
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace zolt {
 
@@ -20,6 +24,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
+
+// Depths closer than this count as one (tiles lie in one plane).
+constexpr float kSameDepth = 0.001f;
 
 int MaskOf(int layer) {
     return layer >= 0 && layer < 32 ? static_cast<int>(1u << static_cast<unsigned>(layer)) : 0;
@@ -43,6 +50,47 @@ GameObject* Owner(GameObject* colliderObject) {
     return colliderObject->parent() ? colliderObject->parent() : colliderObject;
 }
 
+// The ray of a camera through a screen point. The map's tiles and marches lie in the interface's
+// space (they are widgets of the 2D view), so the ray passes where the toolkit maps the point,
+// along the camera's view, and reaches from half its length in front of that point to half
+// behind it.
+engine::Ray TouchRay(const engine::Camera* camera, Vector2 screenPoint) {
+    const Vector3 at = engine::widgets::Root::ScreenPointToWorld(screenPoint);
+    const Vector3 forward = camera ? camera->forward().Normalized() : Vector3{0, 0, 1};
+    return {at - forward * (KingdomGridHandler::kTouchRayLength / 2), forward};
+}
+
+// How far inside its diamond (the drawn tile within the collider's box) a point lies: 0 at the
+// centre, 1 on the diamond's edge; the box's corners beyond that reach 2.
+float DiamondDistance(const engine::widgets::BoxCollider& collider, Vector3 world) {
+    const Vector3 local = collider.gameObject().transform().InverseTransformPoint(world);
+    const Vector3 size = collider.size();
+    const float hx = size.x > 0 ? size.x / 2 : 1, hy = size.y > 0 ? size.y / 2 : 1;
+    return std::abs(local.x - collider.center().x) / hx +
+           std::abs(local.y - collider.center().y) / hy;
+}
+
+// The nearest box the ray meets. The boxes of neighbouring tiles overlap around their diamonds
+// at one depth; of boxes met at the same depth the one whose diamond holds the point wins.
+bool NearestTile(const engine::Ray& ray, int mask, engine::RaycastHit& hit) {
+    static std::vector<engine::RaycastHit> hits;
+    engine::Physics::RaycastAll(ray, hits, KingdomGridHandler::kTouchRayLength, mask);
+    bool found = false;
+    float best = 0;
+    for (const engine::RaycastHit& h : hits) {
+        const float diamond = DiamondDistance(*h.collider, h.point);
+        const bool nearer = !found || h.distance < hit.distance - kSameDepth;
+        const bool tied = found && std::abs(h.distance - hit.distance) <= kSameDepth;
+        if (nearer || (tied && diamond < best)) {
+            hit = h;
+            best = diamond;
+            found = true;
+        }
+    }
+    hits.clear();
+    return found;
+}
+
 }  // namespace
 
 bool KingdomGridHandler::IsInterfaceLayer(int layer) {
@@ -52,9 +100,7 @@ bool KingdomGridHandler::IsInterfaceLayer(int layer) {
 }
 
 GameObject* KingdomGridHandler::CheckForMainUICollision(Vector2 screenPoint) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return nullptr;
-    const engine::Ray ray = camera->ScreenPointToRay(screenPoint);
+    const engine::Ray ray = TouchRay(engine::Camera::main(), screenPoint);
     for (int layer : InterfaceLayers()) {
         const int mask = MaskOf(layer);
         if (mask == 0) continue;
@@ -94,11 +140,11 @@ GameObject* KingdomGridHandler::CheckForKingdomCollision(Vector2 screenPoint) {
     if (MapHooks::SetMarchCollidersState) MapHooks::SetMarchCollidersState(true, centre);
 
     GameObject* found = CheckForMainUICollision(screenPoint);
-    if (!found && KingdomCamera) {
-        const engine::Ray ray = KingdomCamera->ScreenPointToRay(screenPoint);
+    if (!found) {
+        const engine::Ray ray = TouchRay(KingdomCamera.get(), screenPoint);
         const int mask = ~MaskOf(Constants::MainUiLayer());
         engine::RaycastHit hit;
-        const bool boxHit = engine::Physics::Raycast(ray, hit, kTouchRayLength, mask);
+        const bool boxHit = NearestTile(ray, mask, hit);
         // The marches carry flat colliders of the 2D physics; the nearer of the two wins.
         const engine::RaycastHit2D flat =
             engine::Physics2D::GetRayIntersection(ray, kTouchRayLength, mask);

@@ -371,12 +371,12 @@ void KingdomTileResource::SetWonderSpriteAndFX(TileSpriteType type) {
     }
     if (touchCollider) {
         touchCollider->SetEnabled(true);
-        touchCollider->gameObject().transform().SetLocalScale({3.3f, 3.3f, 0});
+        touchCollider->gameObject().transform().SetLocalScale({3.3f, 3.3f, 1});
     }
 }
 
 void KingdomTileResource::SetWonderFXOff() {
-    if (touchCollider) touchCollider->gameObject().transform().SetLocalScale({1, 1, 0});
+    if (touchCollider) touchCollider->gameObject().transform().SetLocalScale({1, 1, 1});
     GameObject* holder = wonderSprite ? wonderSprite->gameObject().parent() : nullptr;
     if (holder && holder->activeSelf()) holder->SetActive(false);
     Show(wonderTitleSprite, false);

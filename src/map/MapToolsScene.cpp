@@ -42,8 +42,6 @@ namespace {
 
 // The toggle group of the bookmarks window's tabs.
 constexpr int kBookmarkTabsGroup = 109;
-// Where the kingdom camera stands in front of the map, so that its rays start before the tiles.
-constexpr float kKingdomCameraDepth = -1000;
 
 Ref<UIModalGoToCoordinates>& GoToModal() {
     static Ref<UIModalGoToCoordinates> modal;
@@ -95,7 +93,6 @@ void AddCameraAndTouch(GameManager& hub, UIComponents& c) {
     if (!c.kingdomCamera) {
         GameObject* parent = c.widgetCamera ? c.widgetCamera->parent() : nullptr;
         GameObject& object = GameObject::Create("Kingdom Camera", parent);
-        object.transform().SetLocalPosition({0, 0, kKingdomCameraDepth});
         auto* camera = object.AddComponent<engine::Camera>();
         camera->orthographic = true;
         camera->depth = -1;

@@ -277,8 +277,6 @@ void BuildViews(MainSceneHolders& h, GameObject& root, GameObject& windowHolder)
         return *cam;
     };
     engine::Camera& ui = camera("UI Camera", &root);
-    // In front of the interface, so that rays cast through a screen point meet its colliders.
-    ui.gameObject().transform().SetLocalPosition({0, 0, -1000});
     ui.gameObject().SetTag(std::string(engine::Camera::kMainCameraTag));
     ui.gameObject().AddComponent<engine::widgets::EventCamera>();
     c.widgetCamera = &ui.gameObject();

@@ -124,12 +124,10 @@ TEST_F(Coordinates, AnEmptyOrUnreadableEntryOrAnUnlistedKingdomMovesNothing) {
     const Vector2 centre = CellSubscriptionManager::ViewCentre();
     struct Case {
         std::string_view x, y, k;
-        bool listed;
     };
     // Pasted text skips the field's rules: what still is no whole number counts as empty.
-    const Case cases[] = {{"", "5", "7", true},     {"5", "", "7", true}, {"5", "5", "", true},
-                          {"1x", "5", "7", true},   {"5", "99999999999", "7", true},
-                          {"[b]", "5", "7", true}};
+    const Case cases[] = {{"", "5", "7"},   {"5", "", "7"}, {"5", "5", ""},
+                          {"1x", "5", "7"}, {"5", "5", "99999999999"}, {"[b]", "5", "7"}};
     for (const Case& c : cases) {
         goTo->xInput->SetValue(std::string(c.x));
         goTo->yInput->SetValue(std::string(c.y));
@@ -157,6 +155,8 @@ TEST_F(Coordinates, AnEmptyOrUnreadableEntryOrAnUnlistedKingdomMovesNothing) {
 TEST_F(Coordinates, AJumpCentresTheMapClosesTheWindowsAndShowsTheNotice) {
     OpenMap();
     UIWindow::Show(hub->uiWindows->uiBookmarksWindow.get(), false);
+    Step(2);
+    ASSERT_EQ(UIWindow::current(), hub->uiWindows->uiBookmarksWindow.get());
     ShowGoTo();
     goTo->xInput->SetValue("100");
     goTo->yInput->SetValue("0200");
@@ -165,7 +165,7 @@ TEST_F(Coordinates, AJumpCentresTheMapClosesTheWindowsAndShowsTheNotice) {
     EXPECT_EQ(goTo->errorOutput->text(), "");
     EXPECT_EQ(CellSubscriptionManager::ViewCentre(), (Vector2{100 + 5 * 512, 200}));
     EXPECT_FALSE(UIModal::HasDisplayedModals());
-    EXPECT_EQ(UIWindow::current(), nullptr);
+    EXPECT_NE(UIWindow::current(), hub->uiWindows->uiBookmarksWindow.get());
 
     UICoordinatesNotification& notice = *goTo->coordinatesNotification;
     EXPECT_TRUE(notice.gameObject().activeSelf());

@@ -494,10 +494,10 @@ TEST_F(KingdomGrid, WondersShowTheKingOrNoOne) {
     EXPECT_EQ(tile.wonderCountryFlag->spriteName(), "FR");
     EXPECT_FALSE(tile.sprite->enabled());
     EXPECT_EQ(tile.touchCollider->gameObject().transform().localScale(),
-              (engine::Vector3{3.3f, 3.3f, 0}));
+              (engine::Vector3{3.3f, 3.3f, 1}));
     tile.SetTerrainTile({250, 512}, Type::Grass1);
     EXPECT_TRUE(tile.sprite->enabled());
-    EXPECT_EQ(tile.touchCollider->gameObject().transform().localScale(), (engine::Vector3{1, 1, 0}));
+    EXPECT_EQ(tile.touchCollider->gameObject().transform().localScale(), (engine::Vector3{1, 1, 1}));
 }
 
 TEST_F(KingdomGrid, ASecondHighlightEndsTheFirstBlinkAtItsStartColour) {

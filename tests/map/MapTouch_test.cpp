@@ -11,6 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
+#include "engine/widgets/Root.h"
 #include "map/GridHelperClass.h"
 #include "map/KingdomGridHandler.h"
 #include "map/KingdomsHandler.h"
@@ -47,10 +48,13 @@ protected:
         Game::Instance().Kingdoms = std::make_shared<KingdomsHandler>(
             std::make_shared<engine::Json>(ParseJson(R"({"0": {"displayedId": 7}})")));
         grid = MapView().GetComponent<KingdomGridHandler>();
+        // What the view switch does: the city's view goes, the map comes.
         GameManager::inCityView = false;
+        hub->uiComponents->cityView->SetActive(false);
         KingdomGridHandler::refreshOnEnable = true;
         MapView().SetActive(true);
-        Step(2);
+        // Past the fade of the loading blocker, which takes every touch while it shows.
+        RunFor(0.5);
     }
     ~MapTouch() override {
         Game::Instance().Kingdoms = nullptr;
@@ -62,12 +66,9 @@ protected:
 
     engine::GameObject& MapView() { return *hub->uiComponents->kingdomView; }
     WorldTile& TileAt(Vector2 p) { return *grid->GetWorldTile(p); }
-    // Where a point of the map shows on the screen, through the map's camera.
-    Vector2 ScreenOf(Vector3 world) const {
-        const Vector3 s = grid->KingdomCamera->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    Vector2 ScreenOf(WorldTile& tile) const {
+    // Where a point of the map shows on the screen.
+    static Vector2 ScreenOf(Vector3 world) { return engine::widgets::Root::WorldPointToScreen(world); }
+    static Vector2 ScreenOf(WorldTile& tile) {
         return ScreenOf(tile.gameObject().transform().position());
     }
     static void Finger(Vector2 at, TouchPhase phase, int id = 0, Vector2 delta = {}) {
@@ -169,8 +170,9 @@ TEST_F(MapTouch, NoTapWhileASecondFingerTouches) {
 }
 
 TEST_F(MapTouch, AWindowOverTheMapKeepsTheModalsAndTheTileUnderItUnselected) {
+    // Shown as the tile windows are, without the dim overlay (which takes every tap itself).
     GameObject& modal = hub->uiModals->bookmarksModal->gameObject();
-    UIModal::Show(&modal, 0);
+    UIModal::Show(&modal, 0, false);
     Step(2);
     ASSERT_TRUE(modal.activeSelf());
     // The centre tile lies under the modal's frame.
@@ -179,7 +181,7 @@ TEST_F(MapTouch, AWindowOverTheMapKeepsTheModalsAndTheTileUnderItUnselected) {
     EXPECT_EQ(Selected(), nullptr);
 
     // A finger landing on open map closes every modal.
-    const Vector2 corner = ScreenOf(TileAt({110, 594}));
+    const Vector2 corner{200, 500};
     Finger(corner, TouchPhase::Began);
     Step();
     EXPECT_FALSE(modal.activeSelf());
@@ -216,7 +218,7 @@ TEST_F(MapTouch, TheWonderCatchesTapsOverItsRingWhichFallsThrough) {
 
 TEST_F(MapTouch, FingersOnAHiddenMapDoNothing) {
     GameObject& modal = hub->uiModals->bookmarksModal->gameObject();
-    const Vector2 at = ScreenOf(TileAt({110, 594}));
+    const Vector2 at{200, 500};
     MapView().SetActive(false);
     UIModal::Show(&modal, 0);
     Step(2);
