@@ -14,32 +14,32 @@ namespace zolt {
 
 using Avatar = Bookmark::AvatarType;
 
+namespace {
+
+struct CategoryLook {
+    Avatar avatar;
+    std::string_view icon, border;
+};
+constexpr CategoryLook kLooks[] = {{Avatar::Favourite, "icon_favourite", "frame_7"},
+                                   {Avatar::Friend, "icon_friend", "frame_6"},
+                                   {Avatar::Enemy, "icon_enemy", "frame_5"}};
+
+const CategoryLook* LookOf(Avatar avatar) {
+    for (const CategoryLook& look : kLooks)
+        if (look.avatar == avatar) return &look;
+    return nullptr;
+}
+
+}  // namespace
+
 std::string UIBookmarkListItem::AvatarSpriteName(Avatar avatar) {
-    switch (avatar) {
-        case Avatar::Favourite:
-            return "icon_favourite";
-        case Avatar::Friend:
-            return "icon_friend";
-        case Avatar::Enemy:
-            return "icon_enemy";
-        case Avatar::None:
-            break;
-    }
-    return "icon_none";
+    const CategoryLook* look = LookOf(avatar);
+    return std::string(look ? look->icon : "icon_none");
 }
 
 std::string_view UIBookmarkListItem::BorderSpriteName(Avatar avatar) {
-    switch (avatar) {
-        case Avatar::Favourite:
-            return "frame_7";
-        case Avatar::Friend:
-            return "frame_6";
-        case Avatar::Enemy:
-            return "frame_5";
-        case Avatar::None:
-            break;
-    }
-    return {};
+    const CategoryLook* look = LookOf(avatar);
+    return look ? look->border : std::string_view();
 }
 
 void UIBookmarkListItem::Set(const Bookmark& bookmark) {

@@ -5,6 +5,7 @@
 // reply without "slot" to a new bookmark.
 #include "core/support/GameServerFixture.h"
 #include "map/Bookmark.h"
+#include "map/UIBookmarkAvatar.h"
 #include "map/UIBookmarkListItem.h"
 #include "map/UIBookmarksModal.h"
 #include "map/UIBookmarksWindow.h"

@@ -16,6 +16,7 @@
 #include "map/KingdomGridHandler.h"
 #include "map/KingdomsHandler.h"
 #include "map/MapHooks.h"
+#include "map/TouchHandler.h"
 #include "map/UIBookmarksModal.h"
 #include "map/WorldTile.h"
 #include "marches/March.h"
@@ -225,6 +226,33 @@ TEST_F(MapTouch, FingersOnAHiddenMapDoNothing) {
     Tap(at);
     EXPECT_TRUE(modal.activeSelf());
     EXPECT_EQ(Selected(), nullptr);
+}
+
+TEST_F(MapTouch, TheSecondHandlerTapsThroughASecondFingerAtThePrimaryPointer) {
+    GameObject& object = MapView().AddChild("Touch Handler");
+    object.AddComponent<TouchHandler>();
+    const Vector2 at = ScreenOf(TileAt({120, 600}));
+    Finger(at, TouchPhase::Began, 0);
+    Finger(at + Vector2{300, 0}, TouchPhase::Began, 1);
+    Step();
+    Finger(at, TouchPhase::Ended, 0);
+    Finger(at + Vector2{300, 0}, TouchPhase::Stationary, 1);
+    Step();
+    EXPECT_EQ(Selected(), &TileAt({120, 600}).gameObject());
+    Finger(at + Vector2{300, 0}, TouchPhase::Ended, 1);
+    Step();
+}
+
+TEST_F(MapTouch, TheThreeDModesGetNoTwoDTaps) {
+    const Vector2 at = ScreenOf(TileAt({120, 600}));
+    for (ViewMapMode mode : {ViewMapMode::Normal3D, ViewMapMode::AugmentedReality}) {
+        GameManager::ViewMapMode = mode;
+        Tap(at);
+        EXPECT_EQ(Selected(), nullptr);
+    }
+    GameManager::ViewMapMode = ViewMapMode::Normal2D;
+    Tap(at);
+    EXPECT_NE(Selected(), nullptr);
 }
 
 TEST_F(MapTouch, TheShownMapIsTheActiveViewAndSwapsTheGoldButtonForTheSearch) {

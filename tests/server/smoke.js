@@ -53,6 +53,8 @@ const EXPECTED_DICT = [
   'city.blackMarketHandler.init',
   'city.blackMarketHandler.purchaseItem',
   'city.blackMarketHandler.refresh',
+  'city.bookmarkHandler.delete',
+  'city.bookmarkHandler.save',
   'city.cityHandler.collectAllianceQuest',
   'city.cityHandler.collectDailyQuest',
   'city.cityHandler.collectQuest',
