@@ -29,6 +29,7 @@ KingdomGridHandler* ShownGrid() {
 }  // namespace
 
 void GameManager::GoToMapCoordinates(int displayX, int displayY, int displayK) {
+    engine::Log::Debug("Go to the map: kingdom {}, x {}, y {}", displayK, displayX, displayY);
     StartRoutine(IGoToMapCoordinates(displayX, displayY, displayK));
 }
 
