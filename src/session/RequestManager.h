@@ -146,6 +146,13 @@ public:
     // "city.cityHandler.useFreeSpeedUp" {"slot"} for a construction, {} for any other timer.
     engine::Routine UseFreeSpeedUpUpgrade(Response& response, std::int32_t index);
     engine::Routine UseFreeSpeedUp(Response& response);
+    // Research (city/ResearchRequests.cpp): the research id, the level and the gold price travel
+    // as JSON texts of their exact decimal numbers, the real time as a JSON number.
+    // "city.researchHandler.start" {"researchType", "level"}.
+    engine::Routine Research(std::int32_t researchId, std::int32_t level, Response& response);
+    // "city.researchHandler.instantResearch" {"researchType", "level", "goldCost", "realTime"}.
+    engine::Routine InstantResearch(std::int32_t researchId, std::int32_t level,
+                                    std::int32_t realTime, std::int32_t gold, Response& response);
     // Bookmarks (map/BookmarkRequests.cpp): "city.bookmarkHandler.save" {"coordinate",
     // "avatar", "name", and "slot" only when it is not 0}; "city.bookmarkHandler.delete" {"slot"}.
     engine::Routine SaveBookmark(Response& response, std::int32_t coordinates1D,
@@ -153,6 +160,21 @@ public:
     engine::Routine DeleteBookmark(std::int32_t slot, Response& response);
     // Knights (heroes/HeroRequests.cpp): "city.cityHandler.hireKnight" {"knightId"}.
     engine::Routine HireKnight(std::uint32_t knightID, Response& response);
+    // Hero equipment and supplies (heroes/HeroRequests.cpp), every value a JSON number:
+    // "city.heroHandler.upgradeEquipment" {"equipmentId"}, "city.heroHandler.equip" and
+    // "city.heroHandler.unequip" {"equipmentId", "slot"}, "city.heroHandler.equipSupply" {"id",
+    // "level", "slot"}, "city.heroHandler.unequipSupply" {"slot"} and
+    // "city.heroHandler.upgradeSupply" {"id", "level"} (the level to reach).
+    engine::Routine UpgradeEquipment(Response& response, std::int32_t equipmentId);
+    engine::Routine EquipEquipment(Response& response, std::int32_t equipmentId,
+                                   std::int32_t slotId);
+    engine::Routine UnequipEquipment(Response& response, std::int32_t equipmentId,
+                                     std::int32_t slotId);
+    engine::Routine EquipSupplyIEnum(Response& response, std::int32_t supplyId,
+                                     std::int32_t supplyLevel, std::int32_t supplySlot);
+    engine::Routine UnequipSupplyIEnum(Response& response, std::int32_t supplySlot);
+    engine::Routine UpgradeSupply(Response& response, std::int32_t supplyId,
+                                  std::int32_t nextLevel);
     // Reinforcements (marches/ReinforcementRequests.cpp): "city.cityHandler.releaseReinforcements"
     // with {}.
     engine::Routine SendReinforcementsHome(Response& response);

@@ -5,9 +5,11 @@
 const alliance = require('../../../../lib/alliance');
 const blackMarket = require('../../../../lib/blackMarket');
 const city = require('../../../../lib/city');
+const heroes = require('../../../../lib/heroes');
 const knights = require('../../../../lib/knights');
 const marches = require('../../../../lib/marches');
 const quests = require('../../../../lib/quests');
+const research = require('../../../../lib/research');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -29,9 +31,12 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
   'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest',
   'city.cityHandler.useItem', 'city.cityHandler.useItems', 'city.storeItemsHandler.purchaseItem',
-  'city.cityHandler.hireKnight', 'city.cityHandler.startMarch', 'city.cityHandler.goHome',
-  'city.bookmarkHandler.save', 'city.bookmarkHandler.delete',
-  ...alliance.ROUTES];
+  'city.cityHandler.hireKnight', 'city.heroHandler.upgradeEquipment', 'city.heroHandler.equip',
+  'city.heroHandler.unequip', 'city.heroHandler.equipSupply', 'city.heroHandler.unequipSupply',
+  'city.heroHandler.upgradeSupply', 'city.researchHandler.start',
+  'city.researchHandler.instantResearch', 'city.cityHandler.startMarch', 'city.cityHandler.goHome',
+  'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', ...alliance.ROUTES];
+const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
 // Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the slot's timer to
@@ -51,6 +56,26 @@ Handler.prototype.constructionPush = function (msg, session, next) {
   setImmediate(() => {
     if (route.startsWith('onRefresh')) city.refresh(state, slot, msg.time_left, message);
     else city.finish(state, slot, message);
+  });
+};
+
+// Request: {"route": "onRefreshResearchTimer" or "onFinishResearchTimer", "time_left"?: s,
+// "message"?: object}. Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the
+// running research to time_left (when given) and sends it ("message" instead when given), a
+// finish ends it now and sends "onFinishResearchTimer" and "onRefreshResearches". Another route:
+// {"code": 400}.
+Handler.prototype.researchPush = function (msg, session, next) {
+  const route = msg.route;
+  if (!RESEARCH_PUSH_ROUTES.includes(route)) {
+    next(null, { code: 400, msg: { error: `no research push on route: ${route}` } });
+    return;
+  }
+  const state = city.of(this.app, session);
+  const message = msg.message !== null && typeof msg.message === 'object' ? msg.message : undefined;
+  next(null, { code: 200, msg: { route } });
+  setImmediate(() => {
+    if (route === 'onRefreshResearchTimer') research.refresh(state, msg.time_left, message);
+    else research.finish(state);
   });
 };
 
@@ -117,16 +142,19 @@ Handler.prototype.dismissKnight = function (msg, session, next) {
   setImmediate(() => knights.dismiss(state));
 };
 
-// Request: {"x", "y", "msg": any JSON}. From now on every march start of this connection to that
-// target gets {"code": 500, "msg": msg}. Reply: {"code": 200, "msg": {"x", "y"}}; coordinates that
-// are no whole numbers: {"code": 400}.
-Handler.prototype.refuseMarchTo = function (msg, session, next) {
-  const x = Number(msg.x);
-  const y = Number(msg.y);
-  if (!Number.isInteger(x) || !Number.isInteger(y)) {
-    next(null, { code: 400, msg: { error: 'whole-number "x" and "y" are needed' } });
+// Request: {"time_left"?: s}. The connection's running hero upgrade (lib/heroes.js) moves to s
+// seconds from now and "onRefreshEquipmentTimer" or "onRefreshSupplyTimer" is pushed; without
+// "time_left" it finishes now. Reply: {"code": 200, "msg": {}}, before the pushes; {"code": 400}
+// while no hero upgrade runs.
+Handler.prototype.heroTimer = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  if (!heroes.heroOf(state).timer) {
+    next(null, { code: 400, msg: { error: 'no hero upgrade runs' } });
     return;
   }
-  marches.refuseTo(city.of(this.app, session), x, y, msg.msg === undefined ? null : msg.msg);
-  next(null, { code: 200, msg: { x, y } });
+  next(null, { code: 200, msg: {} });
+  setImmediate(() => {
+    if (msg.time_left === undefined) heroes.finish(state);
+    else heroes.refresh(state, msg.time_left);
+  });
 };
