@@ -142,6 +142,20 @@ Handler.prototype.dismissKnight = function (msg, session, next) {
   setImmediate(() => knights.dismiss(state));
 };
 
+// Request: {"x", "y", "msg": any JSON}. From now on every march start of this connection to that
+// target gets {"code": 500, "msg": msg}. Reply: {"code": 200, "msg": {"x", "y"}}; coordinates that
+// are no whole numbers: {"code": 400}.
+Handler.prototype.refuseMarchTo = function (msg, session, next) {
+  const x = Number(msg.x);
+  const y = Number(msg.y);
+  if (!Number.isInteger(x) || !Number.isInteger(y)) {
+    next(null, { code: 400, msg: { error: 'whole-number "x" and "y" are needed' } });
+    return;
+  }
+  marches.refuseTo(city.of(this.app, session), x, y, msg.msg === undefined ? null : msg.msg);
+  next(null, { code: 200, msg: { x, y } });
+};
+
 // Request: {"time_left"?: s}. The connection's running hero upgrade (lib/heroes.js) moves to s
 // seconds from now and "onRefreshEquipmentTimer" or "onRefreshSupplyTimer" is pushed; without
 // "time_left" it finishes now. Reply: {"code": 200, "msg": {}}, before the pushes; {"code": 400}
