@@ -94,6 +94,8 @@ class PlayerGatheringCacheResource;
 class PlayerMarchCacheResource;
 class QuestDisplay;
 class StartRallyTimer;
+class TrainTroopsTimer;
+class Troop;
 class VipQuestTimer;
 
 class Building;
@@ -364,6 +366,14 @@ public:
     void StartResearch(std::int32_t researchType, std::int32_t level);
     void StartInstantResearch(std::int32_t researchType, std::int32_t level, std::int32_t goldCost);
 
+    // ===== City: troops and training (city/GameManagerTraining.cpp); main thread
+    // The troop definitions, one per element of the configuration's "troops", in its order;
+    // every configuration rebuilds it.
+    static inline std::vector<std::shared_ptr<Troop>> troops;
+    // Starts a batch of `amount` troops of a (tier, type): a routine on this hub that blocks the
+    // interface, sends one request and unblocks; the timer and the troops come by their pushes.
+    void StartTrain(std::uint32_t tier, std::uint32_t type, std::uint32_t amount);
+
     // ===== Items and alliance (core/GameManagerBlackMarket.cpp, alliance/GameManagerHelp.cpp)
     // Asks for the day's black-market offers; outside the background the interface is blocked
     // meanwhile. A reply with "blackMarket" and a code other than 0 or 500 rebuilds the offers.
@@ -460,6 +470,7 @@ public:
     void SetAllianceQuestTimer(std::shared_ptr<AllianceQuestTimer> timer);
     void SetVipQuestTimer(std::shared_ptr<VipQuestTimer> timer);
     void SetHealTroopsTimer(std::shared_ptr<HealTroopsTimer> timer);
+    void SetTrainTimer(std::shared_ptr<TrainTroopsTimer> trainTimer);
     // The point chests afresh from an object of chest points to chests {"status", "rewards"}
     // (the chests and their rewards emptied first). A member whose points are not a number, whose
     // chest is not an object or repeats earlier points is skipped with one line; with
@@ -715,6 +726,7 @@ public:
         BuildRow,           // the timer queue's idle rows, offered or withdrawn
         ResearchRow,
         TrainRow,
+        TrainTimer,  // the return to the root window of a training that ended
         Count,
     };
     // Offers `task` to the queue; when refused (or while an older refresh of `kind` waits in its

@@ -146,6 +146,9 @@ public:
     // "city.cityHandler.useFreeSpeedUp" {"slot"} for a construction, {} for any other timer.
     engine::Routine UseFreeSpeedUpUpgrade(Response& response, std::int32_t index);
     engine::Routine UseFreeSpeedUp(Response& response);
+    // "city.cityHandler.startTrain" {"tier", "type", "amount"}, each a JSON number.
+    engine::Routine Train(std::uint32_t tier, std::uint32_t type, std::uint32_t amount,
+                          Response& response);
     // Knights (heroes/HeroRequests.cpp): "city.cityHandler.hireKnight" {"knightId"}.
     engine::Routine HireKnight(std::uint32_t knightID, Response& response);
     // Reinforcements (marches/ReinforcementRequests.cpp): "city.cityHandler.releaseReinforcements"
