@@ -1,5 +1,5 @@
-// Any JSON document as the message of each of the 43 general push routes and of the four
-// construction routes (both builders running), on the hub of a built game scene, then the frames
+// Any JSON document as the message of each of the 43 general push routes, of the four
+// construction routes (both builders running) and of the two training routes, on the hub of a built game scene, then the frames
 // that run their queued window work: nothing crashes or hangs, whatever the kinds and values the
 // server sends.
 #include <cstdint>
@@ -56,6 +56,8 @@ void ClearAddedTo() {
     game.ActiveBoosts.clear();
     Hub().fbGoldReceived.clear();
     zolt::GameManager::TaskQueue().Clear();
+    game.TrainTimer = nullptr;
+    zolt::GameManager::isTrainingTroopsInProgress = false;
     game.InitUpgradeTimers();
     game.m_Buildings = {};
     zolt::GameManager::buildingTiles = {};
@@ -87,6 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InstallConstructions();
     const auto& timers = zolt::GameManager::TimerPushRoutes();
     for (std::size_t i = 0; i < 4 && i < timers.size(); ++i) (hub.*timers[i].handler)(doc);
+    // The training's refresh twice (installed, then moved in place while it runs), its finish.
+    for (const std::string_view name : {"onRefreshTrainTimer", "onRefreshTrainTimer",
+                                        "onFinishTrainTimer"})
+        for (const auto& route : timers)
+            if (route.route == name) (hub.*route.handler)(doc);
     // The queued window work, one task a frame, and the refused redraws of the frame step.
     TheApp().Step(8);
     ClearAddedTo();

@@ -7,6 +7,7 @@ const blackMarket = require('../../../../lib/blackMarket');
 const city = require('../../../../lib/city');
 const knights = require('../../../../lib/knights');
 const quests = require('../../../../lib/quests');
+const training = require('../../../../lib/training');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -28,7 +29,8 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
   'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest',
   'city.cityHandler.useItem', 'city.cityHandler.useItems', 'city.storeItemsHandler.purchaseItem',
-  'city.cityHandler.hireKnight', ...alliance.ROUTES];
+  'city.cityHandler.hireKnight', 'city.cityHandler.startTrain', ...alliance.ROUTES];
+const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
 
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
 // Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the slot's timer to
@@ -48,6 +50,23 @@ Handler.prototype.constructionPush = function (msg, session, next) {
   setImmediate(() => {
     if (route.startsWith('onRefresh')) city.refresh(state, slot, msg.time_left, message);
     else city.finish(state, slot, message);
+  });
+};
+
+// Request: {"route": "onRefreshTrainTimer" or "onFinishTrainTimer", "time_left"?: s}. Reply:
+// {"code": 200, "msg": {"route"}}; then the refresh moves the running batch to time_left (when
+// given) and sends its timer ({} with none), or the finish ends the batch and sends the finish and
+// the troop counts (lib/training.js). Another route: {"code": 400}.
+Handler.prototype.trainPush = function (msg, session, next) {
+  if (!TRAIN_ROUTES.includes(msg.route)) {
+    next(null, { code: 400, msg: { error: `no training push on route: ${msg.route}` } });
+    return;
+  }
+  const state = city.of(this.app, session);
+  next(null, { code: 200, msg: { route: msg.route } });
+  setImmediate(() => {
+    if (msg.route === 'onFinishTrainTimer') training.finish(state, city.push);
+    else training.refresh(state, msg.time_left, city.push);
   });
 };
 
