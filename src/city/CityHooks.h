@@ -45,9 +45,6 @@ public:
     // `GameManager.uiModals.facebookModal` (account): the social-link modal's object, the view of
     // the requirements window's connect button; null while there is none.
     static inline std::function<engine::GameObject*()> FacebookModal;
-    // `UIResearchTrees.SetResearchCategory(category)` (the research trees window): the trees
-    // window shown on a category (the values of `ResearchTypes::Category`).
-    static inline std::function<void(std::int32_t category)> SetResearchCategory;
     // The troop stats modal on a troop, shown through the modal stack with no delay.
     static inline std::function<void(const std::shared_ptr<Troop>& troop)> ShowTroopStats;
 
@@ -61,7 +58,6 @@ public:
         SetResourcesItemsAmount = nullptr;
         ShowSpecialItems = nullptr;
         FacebookModal = nullptr;
-        SetResearchCategory = nullptr;
         ShowTroopStats = nullptr;
     }
 };

@@ -218,6 +218,8 @@ void CityWindows::Build(GameManager& hub) {
     if (w::Panel* list = windows->constructBuildingList.get()) BuildConstructList(hub, *list);
     if (w::Panel* requirements = windows->buildingRequirements.get())
         BuildRequirementsWindow(hub, *requirements);
+    BuildDetails(hub);
+    BuildResearchTrees(hub);
 }
 
 void CityWindows::InstallSlots() {

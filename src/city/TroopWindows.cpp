@@ -4,6 +4,7 @@
 #include "city/CitySceneParts.h"
 #include "city/TrainingPushes.h"
 #include "city/UIBarracksWindow.h"
+#include "city/UIBuildingDetails.h"
 #include "city/UITrainTroopsMenu.h"
 #include "city/UITroopButton.h"
 #include "city/UITroopsTabContent.h"
@@ -141,18 +142,20 @@ GameObject* TroopWindows::MakeTroopRow(GameObject& parent) {
     return &row;
 }
 
-void TroopWindows::Build(GameManager& hub, GameObject* barracksPanel) {
+void TroopWindows::Build(GameManager& hub) {
     if (!hub.uiWindows || !hub.uiScripts) return;
     w::Panel* details = hub.uiWindows->buildingDetails.get();
-    GameObject* parent = barracksPanel ? barracksPanel : details ? &details->gameObject() : nullptr;
-    if (!parent) return;
-    GameObject& detailsPanel = details ? details->gameObject() : *parent;
+    UIBuildingDetails* window = hub.uiScripts->uiBuildingDetails.get();
+    GameObject* panel = window ? window->contentType.barracks.get() : nullptr;
+    if (!details || !panel) return;
+    BuildBarracks(hub, *panel, details->gameObject());
+}
 
-    GameObject& root = Child("Barracks", *parent);
-    root.SetActive(false);
+void TroopWindows::BuildBarracks(GameManager& hub, GameObject& panel, GameObject& detailsPanel) {
+    if (!hub.uiScripts) return;
+    GameObject& root = Child("Barracks Window", panel);
     WidgetOn<w::Widget>(root, 1000, 620, 2);
     auto* window = root.AddComponent<UIBarracksWindow>();
-
     GameObject& area = Child("Timer Area", root, 0, 260);
     window->timeDisplayHolder = &WidgetOn<w::Widget>(area, 900, 2, 3);
     if (GameObject* bar = CityScene::MakeBar(area)) window->timerDisplay = bar->GetComponent<UIQueueTimer>();

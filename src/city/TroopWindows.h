@@ -18,9 +18,11 @@ class GameManager;
 
 class TroopWindows {
 public:
-    // Builds the barracks window under `barracksPanel` (a content panel of the building details
-    // window); null builds it under the details window's own panel.
-    static void Build(GameManager& hub, engine::GameObject* barracksPanel = nullptr);
+    // Builds the barracks window on the details window's barracks panel (nothing without one).
+    static void Build(GameManager& hub);
+    // The same under `panel`; the train troops menu finds its drag relay under `detailsPanel`.
+    static void BuildBarracks(GameManager& hub, engine::GameObject& panel,
+                              engine::GameObject& detailsPanel);
     // One barracks row, made as the last child of `parent`.
     static engine::GameObject* MakeTroopRow(engine::GameObject& parent);
     static void InstallSlots();

@@ -1,11 +1,11 @@
 #include "city/UIBarracksWindow.h"
 
-#include "city/CityHooks.h"
 #include "city/Research.h"
 #include "city/TrainTroopsTimer.h"
 #include "city/Troop.h"
 #include "city/TroopTypes.h"
 #include "city/UITrainTroopsMenu.h"
+#include "city/UIResearchTrees.h"
 #include "city/UITroopButton.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -24,6 +24,7 @@
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
 #include "ui/UIQueueTimer.h"
+#include "ui/UIScripts.h"
 
 #include <fmt/format.h>
 
@@ -152,9 +153,10 @@ void UIBarracksWindow::ShowLockedDialog() {
     dialog->SetValues(
         [] {
             CloseDialog();
-            if (CityHooks::SetResearchCategory)
-                CityHooks::SetResearchCategory(
-                    static_cast<std::int32_t>(ResearchTypes::Category::Military));
+            GameManager* hub = GameManager::Instance();
+            if (UIResearchTrees* trees = hub && hub->uiScripts ? hub->uiScripts->uiResearchTrees.get()
+                                                                : nullptr)
+                trees->SetResearchCategory(ResearchTypes::Category::Military);
         },
         &CloseDialog, ScriptLocalization::CantTrainTroops(),
         ScriptLocalization::TroopsNeedResearch());

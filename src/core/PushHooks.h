@@ -27,9 +27,7 @@ public:
     static inline std::function<void()> DefineGameEventDelegatesHeroSupplies;   // heroes
 
     // --- city
-    // The handlers of the research, training and healing timer pushes, each with the message.
-    static inline std::function<void(const engine::Json&)> OnRefreshResearchTimer;
-    static inline std::function<void(const engine::Json&)> OnFinishResearchTimer;
+    // The handlers of the training and healing timer pushes, each with the message.
     static inline std::function<void(const engine::Json&)> OnFinishTrainTimer;
     static inline std::function<void(const engine::Json&)> OnRefreshTrainTimer;
     static inline std::function<void(const engine::Json&)> OnRefreshHealTroopsTimer;

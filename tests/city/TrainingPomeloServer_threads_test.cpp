@@ -6,6 +6,7 @@
 #include "city/TrainTroopsTimer.h"
 #include "city/Troop.h"
 #include "city/UIBarracksWindow.h"
+#include "city/UIBuildingDetails.h"
 #include "city/UITrainTroopsMenu.h"
 #include "core/Resource.h"
 #include "core/support/GameServerFixture.h"
@@ -34,11 +35,15 @@ protected:
     static UIWindows& Windows() { return *UIHooks::Hub()->uiWindows; }
     static UIBarracksWindow& Barracks() { return *UIHooks::Hub()->uiScripts->uiBarracks; }
     static UIQueue& Queue() { return *UIHooks::Hub()->uiScripts->uiQueue; }
+    // The details window on the login's first barracks (tile 8), its barracks panel shown again.
     void OpenBarracks() {
-        UIWindow::Show(Windows().buildingDetails.get(), true);
-        Barracks().gameObject().SetActive(false);
-        Barracks().gameObject().SetActive(true);
+        GameManager::activeTileId = 8;
+        if (UIWindow::current() != Windows().buildingDetails.get())
+            UIWindow::Show(Windows().buildingDetails.get(), true);
+        app->Step();
+        UIHooks::Hub()->uiScripts->uiBuildingDetails->ShowDetails();
         app->Step(2);
+        ASSERT_TRUE(Barracks().gameObject().activeInHierarchy());
     }
     static w::Button& Footmen() {
         GameObject* row = Barracks().grid->gameObject().Find("Troop Tier: 1 Type: 1");

@@ -2,7 +2,10 @@
 // and idle row and the return to the root window; the barracks list with its counts, locks and
 // timer area; and the train troops menu's amount (slider, steps, typed amount), its bounds,
 // resource rows, shortcut and train button. Read through the windows' widgets.
+#include "city/BuildingFactory.h"
 #include "city/CityHooks.h"
+#include "city/UIBuildingDetails.h"
+#include "city/UIResearchTrees.h"
 #include "city/TrainTroopsTimer.h"
 #include "city/TrainingPushes.h"
 #include "city/Troop.h"
@@ -47,6 +50,8 @@ constexpr std::string_view kTroops = R"([
   {"type": 3, "tier": 3, "upkeep": 4, "trainRequirements": {"resources": {"iron": 9}, "time": 60}},
   {"type": 4, "tier": 1, "trainRequirements": {"resources": {"gems": 3}, "time": 5}}])";
 
+constexpr int kBarracksTile = 8;
+
 class TrainingTest : public PushTest {
 protected:
     TrainingTest() {
@@ -71,6 +76,8 @@ protected:
         game.TroopStrongAgainst.clear();
         game.TroopWeakAgainst.clear();
         GameManager::troops.clear();
+        GameManager::buildingTiles = {};
+        GameManager::activeTileId = -1;
         GameManager::isTrainingTroopsInProgress = false;
         UIBarracksWindow::troopMenuEntries.clear();
         CityHooks::Reset();
@@ -102,12 +109,18 @@ protected:
             resource, amount))));
     }
 
-    // The building details window with its barracks panel, as a barracks tile opens it.
+    // The building details window on a barracks, which shows (again) its barracks panel.
     void OpenBarracks() {
-        UIWindow::Show(Windows().buildingDetails.get(), true);
-        Barracks().gameObject().SetActive(false);
-        Barracks().gameObject().SetActive(true);
+        auto barracks = BuildingFactory::make(10, kBarracksTile);
+        barracks->SetLevel(5);
+        GameManager::buildingTiles[kBarracksTile] = barracks;
+        GameManager::activeTileId = kBarracksTile;
+        if (UIWindow::current() != Windows().buildingDetails.get())
+            UIWindow::Show(Windows().buildingDetails.get(), true);
+        Step();
+        UIHooks::Hub()->uiScripts->uiBuildingDetails->ShowDetails();
         Step(2);
+        ASSERT_TRUE(Barracks().gameObject().activeInHierarchy());
     }
     GameObject& Row(std::uint32_t tier, std::uint32_t type) {
         GameObject* row =
@@ -239,8 +252,6 @@ TEST_F(TrainingTest, RowsShowTheCountsTheNamesAndTheTotal) {
 }
 
 TEST_F(TrainingTest, ALockedRowOffersTheMilitaryTrees) {
-    std::vector<std::int32_t> categories;
-    CityHooks::SetResearchCategory = [&](std::int32_t category) { categories.push_back(category); };
     OpenBarracks();
     Tap(Row(3, 3));
     Step();
@@ -249,7 +260,10 @@ TEST_F(TrainingTest, ALockedRowOffersTheMilitaryTrees) {
     EXPECT_EQ(Dialog().headerLabel->text(), ScriptLocalization::CantTrainTroops());
     EXPECT_EQ(Dialog().statementLabel->text(), ScriptLocalization::TroopsNeedResearch());
     Dialog().okButton->Click();
-    EXPECT_EQ(categories, std::vector<std::int32_t>{2});
+    Step(2);
+    EXPECT_EQ(UIWindow::current(), Windows().researchTrees.get());
+    EXPECT_EQ(UIHooks::Hub()->uiScripts->uiResearchTrees->researchCategory,
+              ResearchTypes::Category::Military);
 
     // With Templars researched the row opens the menu.
     UIModal::HideAll();

@@ -7,6 +7,7 @@ const blackMarket = require('../../../../lib/blackMarket');
 const city = require('../../../../lib/city');
 const knights = require('../../../../lib/knights');
 const quests = require('../../../../lib/quests');
+const research = require('../../../../lib/research');
 const training = require('../../../../lib/training');
 
 module.exports = function (app) {
@@ -29,7 +30,9 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
   'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest',
   'city.cityHandler.useItem', 'city.cityHandler.useItems', 'city.storeItemsHandler.purchaseItem',
-  'city.cityHandler.hireKnight', 'city.cityHandler.startTrain', ...alliance.ROUTES];
+  'city.cityHandler.hireKnight', 'city.researchHandler.start',
+  'city.researchHandler.instantResearch', 'city.cityHandler.startTrain', ...alliance.ROUTES];
+const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
 
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
@@ -50,6 +53,26 @@ Handler.prototype.constructionPush = function (msg, session, next) {
   setImmediate(() => {
     if (route.startsWith('onRefresh')) city.refresh(state, slot, msg.time_left, message);
     else city.finish(state, slot, message);
+  });
+};
+
+// Request: {"route": "onRefreshResearchTimer" or "onFinishResearchTimer", "time_left"?: s,
+// "message"?: object}. Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the
+// running research to time_left (when given) and sends it ("message" instead when given), a
+// finish ends it now and sends "onFinishResearchTimer" and "onRefreshResearches". Another route:
+// {"code": 400}.
+Handler.prototype.researchPush = function (msg, session, next) {
+  const route = msg.route;
+  if (!RESEARCH_PUSH_ROUTES.includes(route)) {
+    next(null, { code: 400, msg: { error: `no research push on route: ${route}` } });
+    return;
+  }
+  const state = city.of(this.app, session);
+  const message = msg.message !== null && typeof msg.message === 'object' ? msg.message : undefined;
+  next(null, { code: 200, msg: { route } });
+  setImmediate(() => {
+    if (route === 'onRefreshResearchTimer') research.refresh(state, msg.time_left, message);
+    else research.finish(state);
   });
 };
 
