@@ -1,8 +1,12 @@
-// What the city's scene builders (`CityScene`, `CityWindows`) share: a named child at a place,
-// and a sprite widget of a given picture, size and depth. Main thread only.
+// What the city's scene builders (`CityScene`, `CityWindows`, `TroopWindows`) share: a named
+// child at a place, a sprite widget of a given picture, size and depth, a label and a button at a
+// place. Main thread only.
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/widgets/BoxCollider.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/SceneBuilding.h"
 
@@ -23,6 +27,23 @@ inline engine::widgets::Sprite& SpriteOn(engine::GameObject& o, const char* spri
     auto& s = WidgetOn<engine::widgets::Sprite>(o, width, height, depth);
     s.SetSpriteName(sprite);
     return s;
+}
+
+// A label `width` wide and 30 high.
+inline engine::widgets::Label& LabelAt(std::string name, engine::GameObject& parent, float x,
+                                       float y, int width, int depth = 6) {
+    return WidgetOn<engine::widgets::Label>(Child(std::move(name), parent, x, y), width, 30,
+                                            depth);
+}
+
+// A button: its sprite, 56 high, its collider and the button.
+inline engine::widgets::Button& ButtonAt(std::string name, engine::GameObject& parent, float x,
+                                         float y, const char* sprite, int width = 160,
+                                         int depth = 5) {
+    engine::GameObject& o = Child(std::move(name), parent, x, y);
+    SpriteOn(o, sprite, width, 56, depth);
+    o.AddComponent<engine::widgets::BoxCollider>();
+    return *o.AddComponent<engine::widgets::Button>();
 }
 
 }  // namespace zolt::cityscene

@@ -18,8 +18,6 @@
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
 
-#include <fmt/format.h>
-
 #include <string>
 #include <utility>
 
@@ -30,24 +28,21 @@ namespace {
 using engine::GameObject;
 namespace w = engine::widgets;
 
+using cityscene::ButtonAt;
 using cityscene::Child;
+using cityscene::LabelAt;
 using cityscene::SpriteOn;
 
+// The menu lies over the barracks list.
+constexpr int kMenuDepth = 8;
+
 w::Label& TextAt(std::string name, GameObject& parent, float x, float y, int width) {
-    return WidgetOn<w::Label>(Child(std::move(name), parent, x, y), width, 30, 8);
+    return LabelAt(std::move(name), parent, x, y, width, kMenuDepth);
 }
 
 w::Button& TapAt(std::string name, GameObject& parent, float x, float y, const char* sprite,
                  int width = 120) {
-    GameObject& o = Child(std::move(name), parent, x, y);
-    SpriteOn(o, sprite, width, 56, 7);
-    o.AddComponent<w::BoxCollider>();
-    return *o.AddComponent<w::Button>();
-}
-
-UIBarracksWindow* HubBarracks() {
-    GameManager* hub = GameManager::Instance();
-    return hub && hub->uiScripts ? hub->uiScripts->uiBarracks.get() : nullptr;
+    return ButtonAt(std::move(name), parent, x, y, sprite, width, kMenuDepth - 1);
 }
 
 // One resource row of the menu: its shortcut object and the amount label in it.
@@ -182,30 +177,6 @@ void TroopWindows::BuildBarracks(GameManager& hub, GameObject& panel, GameObject
 void TroopWindows::InstallSlots() {
     TrainingPushes::InstallSlots();
     HubHooks::FillTroopTables = &UIBarracksWindow::SetTroopsStats;
-}
-
-std::string TroopWindows::BarracksText() {
-    const UIBarracksWindow* window = HubBarracks();
-    return window && window->gameObject().activeInHierarchy() ? window->Text() : std::string();
-}
-
-std::string TroopWindows::TrainMenuText() {
-    const UIBarracksWindow* window = HubBarracks();
-    const UITrainTroopsMenu* menu = window ? window->trainTroopsMenu.get() : nullptr;
-    if (!menu || !menu->gameObject().activeInHierarchy()) return {};
-    const TrainTroopsDisplay& d = menu->troops;
-    const auto text = [](const engine::Ref<w::Label>& label) {
-        return label ? label->text() : std::string();
-    };
-    std::string out = fmt::format("{} | {}\n{}\n{}\n{}\n", text(d.name), text(d.type),
-                                  text(d.troopStrong), text(d.troopWeak), text(d.upkeep));
-    for (const auto* label : {&d.foodResourceAmount, &d.woodResourceAmount, &d.ironResourceAmount,
-                              &d.stoneResourceAmount, &d.silverResourceAmount})
-        if (*label && (*label)->gameObject().parent()->activeSelf()) out += text(*label) + "\n";
-    out += fmt::format("{} | {} | train {}\n", text(d.trainDuration),
-                       d.amount ? d.amount->value() : std::string(),
-                       d.trainButton && d.trainButton->isEnabled() ? "on" : "off");
-    return out;
 }
 
 }  // namespace zolt

@@ -2,11 +2,8 @@
 // barracks window (`uiScripts.uiBarracks`) on the barracks panel of the building details window,
 // with its troop grid, row template, total, timer area and the train troops menu over it; and
 // the slots the training fills at start-up (the two training pushes, the troops' strong and weak
-// tables). `BarracksText` and `TrainMenuText` are what the client's console shows of them.
-// Main thread.
+// tables). Main thread.
 #pragma once
-
-#include <string>
 
 namespace zolt {
 
@@ -26,9 +23,6 @@ public:
     // One barracks row, made as the last child of `parent`.
     static engine::GameObject* MakeTroopRow(engine::GameObject& parent);
     static void InstallSlots();
-
-    static std::string BarracksText();
-    static std::string TrainMenuText();
 };
 
 }  // namespace zolt

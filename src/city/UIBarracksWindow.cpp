@@ -1,5 +1,6 @@
 #include "city/UIBarracksWindow.h"
 
+#include "city/CityDialogs.h"
 #include "city/Research.h"
 #include "city/TrainTroopsTimer.h"
 #include "city/Troop.h"
@@ -12,7 +13,6 @@
 #include "data/ResearchTypes.h"
 #include "data/Utils.h"
 #include "engine/GameObject.h"
-#include "engine/LocalizationManager.h"
 #include "engine/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DragScrollView.h"
@@ -20,9 +20,6 @@
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
-#include "ui/UIHooks.h"
-#include "ui/UIModal.h"
-#include "ui/UIModals.h"
 #include "ui/UIQueueTimer.h"
 #include "ui/UIScripts.h"
 
@@ -36,14 +33,7 @@ namespace {
 
 namespace w = engine::widgets;
 
-UIGeneralModalWithConfirmation* Confirmation() {
-    const UIHolders* hub = UIHooks::Hub();
-    return hub && hub->uiModals ? hub->uiModals->generalModalWithConfirmation.get() : nullptr;
-}
-
-void CloseDialog() {
-    if (UIGeneralModalWithConfirmation* dialog = Confirmation()) dialog->CloseModal();
-}
+using citydialogs::CloseDialog;
 
 // The player's count of a (tier, type): 0 while the counts have not come or lack either key.
 std::uint32_t CountOf(const Troop& troop) {
@@ -98,7 +88,6 @@ void UIBarracksWindow::AddTroopListings() {
         engine::Log::Warning("UIBarracksWindow: no grid or row template; no troops listed");
         return;
     }
-    const bool rightToLeft = engine::LocalizationManager::Instance().IsRight2Left();
     for (const std::shared_ptr<Troop>& troop : troopList) {
         if (!troop) continue;
         const std::uint32_t count = CountOf(*troop);
@@ -110,8 +99,9 @@ void UIBarracksWindow::AddTroopListings() {
             return;
         }
         if (view->troopAmount) view->troopAmount->SetText(Utils::FormatNumber(count));
-        if (view->troopName)
-            view->troopName->SetText(rightToLeft ? engine::LocalizationManager::ApplyRTLfix(troop->Name()) : troop->Name());
+        // The name was fixed for right-to-left languages when it was translated; fixing it again
+        // would turn it back.
+        if (view->troopName) view->troopName->SetText(troop->Name());
         if (view->tierSprite) view->tierSprite->SetSpriteName(TroopTypes::TierSprite(troop->Tier()));
         if (view->troopIcon)
             view->troopIcon->SetSpriteName(TroopTypes::IconSprite(troop->Tier(), troop->Type()));
@@ -148,7 +138,7 @@ void UIBarracksWindow::SetTroopState(UITroopButton& troopButton, std::int32_t re
 }
 
 void UIBarracksWindow::ShowLockedDialog() {
-    UIGeneralModalWithConfirmation* dialog = Confirmation();
+    UIGeneralModalWithConfirmation* dialog = citydialogs::Confirmation();
     if (!dialog) return;
     dialog->SetValues(
         [] {
@@ -160,7 +150,7 @@ void UIBarracksWindow::ShowLockedDialog() {
         },
         &CloseDialog, ScriptLocalization::CantTrainTroops(),
         ScriptLocalization::TroopsNeedResearch());
-    UIModal::Show(&dialog->gameObject(), 0, true);
+    citydialogs::ShowDialog(*dialog);
 }
 
 void UIBarracksWindow::CheckTrainingActive() {

@@ -1,5 +1,6 @@
 #include "city/UITrainTroopsMenu.h"
 
+#include "city/CityDialogs.h"
 #include "city/CityHooks.h"
 #include "city/Troop.h"
 #include "city/UIBarracksWindow.h"
@@ -17,9 +18,6 @@
 #include "ui/QueueHooks.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
-#include "ui/UIHooks.h"
-#include "ui/UIModal.h"
-#include "ui/UIModals.h"
 #include "ui/UIQueueTimer.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
@@ -40,19 +38,9 @@ constexpr const char* kRed = "FF0000";
 constexpr const char* kGreen = "00FF00";
 constexpr int kShortcutHeight = 60;
 
-UIGeneralModalWithConfirmation* Confirmation() {
-    const UIHolders* hub = UIHooks::Hub();
-    return hub && hub->uiModals ? hub->uiModals->generalModalWithConfirmation.get() : nullptr;
-}
-
-void CloseDialog() {
-    if (UIGeneralModalWithConfirmation* dialog = Confirmation()) dialog->CloseModal();
-}
-
-UIWindows* Windows() {
-    const UIHolders* hub = UIHooks::Hub();
-    return hub ? hub->uiWindows : nullptr;
-}
+using citydialogs::CloseDialog;
+using citydialogs::Confirmation;
+using citydialogs::Windows;
 
 std::uint64_t Stock(std::int32_t resource) {
     const auto held = Game::Instance().getResource(resource);
@@ -300,10 +288,7 @@ void UITrainTroopsMenu::AddButtonForNotEnoughResources(engine::GameObject* go,
 
 void UITrainTroopsMenu::ShowResourcesWindowForNotEnoughResources(std::int32_t resourceType,
                                                                  std::int32_t neededQuantity) {
-    if (CityHooks::SetResourcesItemsAmount)
-        CityHooks::SetResourcesItemsAmount(resourceType, neededQuantity);
-    if (UIWindows* windows = Windows())
-        UIWindow::Show(windows->resourcesItemsQuantity.get(), true);
+    citydialogs::ShowResourcesItems(resourceType, neededQuantity);
 }
 
 void UITrainTroopsMenu::MoveSlider(int direction) {
@@ -380,7 +365,7 @@ void UITrainTroopsMenu::ShowSpeedUpTraining() {
             &CloseDialog, ScriptLocalization::TrainingInProgress(),
             ScriptLocalization::TrainInProgressSpeedUpCurrentTrain());
         dialog->CustomizeForSpeedUp();
-        UIModal::Show(&dialog->gameObject(), 0, true);
+        citydialogs::ShowDialog(*dialog);
     }
     gameObject().SetActive(!gameObject().activeSelf());
 }

@@ -63,15 +63,9 @@ TEST_F(TrainingPomeloServer, OneBatchFromTheBarracksToTheTroopCounts) {
     Windows().cityView->gameObject().SetActive(true);
     app->RunFor(1.1);
     toasts.clear();
-    // Food and wood for the footmen, through the shown top bar.
-    UIHooks::Hub()->uiComponents->cityViewTopMenu->SetActive(true);
-    ASSERT_TRUE(Ask("connector.testHandler.gamePushes",
-                    R"({"count": 1, "routes": ["onRefreshResources"]})")
-                    .Find("code"));
-    ASSERT_TRUE(Until([&] {
-        const auto wood = game.getResource(2);
-        return wood && wood->Amount() > 0;
-    }));
+    // Food and wood for the footmen.
+    PushResources();
+    if (HasFatalFailure()) return;
 
     // The barracks, the footmen's row, two of them, train.
     OpenBarracks();

@@ -14,6 +14,8 @@
 #include "city/UITrainTroopsMenu.h"
 #include "city/UITroopButton.h"
 #include "core/Resource.h"
+#include "engine/LocalizationManager.h"
+#include "engine/sdk/Attribution.h"
 #include "core/support/PushFixture.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/QueueHooks.h"
@@ -80,6 +82,7 @@ protected:
         GameManager::activeTileId = -1;
         GameManager::isTrainingTroopsInProgress = false;
         UIBarracksWindow::troopMenuEntries.clear();
+        engine::LocalizationManager::Instance().SetLanguageAndCode("English", {}, true, false);
         CityHooks::Reset();
         QueueHooks::Reset();
         UIModal::HideAll();
@@ -99,14 +102,6 @@ protected:
                 bar && bar->QueueTimer().get() == timer)
                 return true;
         return false;
-    }
-
-    static void Give(int resource, std::uint64_t amount) {
-        Game::Instance().setResource(std::make_shared<Resource>(ParseJson(fmt::format(
-            R"({{"type": {}, "amount": {}, "updated_at": "2024-01-01T00:00:00.000Z",
-                 "production": 0, "productionBonus": 0, "capacity": 100000000,
-                 "capacityBonus": 0}})",
-            resource, amount))));
     }
 
     // The building details window on a barracks, which shows (again) its barracks panel.
@@ -251,6 +246,20 @@ TEST_F(TrainingTest, RowsShowTheCountsTheNamesAndTheTotal) {
     EXPECT_EQ(Barracks().grid->GetChildList().size(), 4u);
 }
 
+TEST_F(TrainingTest, ARightToLeftNameIsFixedOnce) {
+    engine::LocalizationManager& package = engine::LocalizationManager::Instance();
+    const std::string arabic = "جندي مشاة";
+    ASSERT_TRUE(package.AddTerms("Term\tArabic [ar, rtl]\nInfantryTroopsTier1\t" + arabic + "\n",
+                                 "training-test"));
+    package.SetLanguageAndCode("Arabic", {}, true, false);
+    GameManager::troops = {std::make_shared<Troop>(ParseJson(R"({"type": 1, "tier": 1})"))};
+    OpenBarracks();
+    const std::string fixed = engine::LocalizationManager::ApplyRTLfix(arabic);
+    ASSERT_NE(fixed, arabic);
+    EXPECT_EQ(GameManager::troops[0]->Name(), fixed);
+    EXPECT_EQ(Row(1, 1).GetComponent<UITroopButton>()->troopName->text(), fixed);
+}
+
 TEST_F(TrainingTest, ALockedRowOffersTheMilitaryTrees) {
     OpenBarracks();
     Tap(Row(3, 3));
@@ -295,7 +304,7 @@ TEST_F(TrainingTest, TheTimerAreaOpensWhileABatchRuns) {
 // ===== The train troops menu
 
 TEST_F(TrainingTest, TheAmountIsBoundByTheBatchAndTheResources) {
-    Give(4, 10000);
+    GiveResource(4, 10000);
     UITrainTroopsMenu& menu = OpenMenu(1, 1);
     EXPECT_EQ(menu.maxTroopsResources, 333u);
     EXPECT_EQ(menu.maxTroops(), 333u);
@@ -308,7 +317,7 @@ TEST_F(TrainingTest, TheAmountIsBoundByTheBatchAndTheResources) {
     EXPECT_TRUE(TrainEnabled());
 
     // The batch size bounds it too; a troop with none of the five costs only by the batch.
-    Give(4, 100000);
+    GiveResource(4, 100000);
     Game::Instance().TrainCapacity = 20;
     Tap(Row(1, 1));  // closes
     Tap(Row(1, 1));  // opens again, refilled
@@ -319,7 +328,7 @@ TEST_F(TrainingTest, TheAmountIsBoundByTheBatchAndTheResources) {
 }
 
 TEST_F(TrainingTest, TheSliderStepsAndTypedAmounts) {
-    Give(4, 150);  // five footmen
+    GiveResource(4, 150);  // five footmen
     UITrainTroopsMenu& menu = OpenMenu(1, 1);
     ASSERT_EQ(menu.maxTroops(), 5u);
     w::Slider& slider = *menu.troops.amountSlider;
@@ -361,8 +370,8 @@ TEST_F(TrainingTest, AShortResourceTurnsRedAndItsRowOpensTheResourceWindow) {
     CityHooks::SetResourcesItemsAmount = [&](int resource, int quantity) {
         asked.emplace_back(resource, quantity);
     };
-    Give(4, 20);
-    Give(2, 10);
+    GiveResource(4, 20);
+    GiveResource(2, 10);
     UITrainTroopsMenu& menu = OpenMenu(1, 2);
     // Not even one troop is paid for: still one offered, red and not trainable.
     EXPECT_EQ(menu.maxTroopsResources, 1u);
@@ -375,8 +384,8 @@ TEST_F(TrainingTest, AShortResourceTurnsRedAndItsRowOpensTheResourceWindow) {
     EXPECT_EQ(menu.foodButton->GetComponent<w::BoxCollider>()->size().y, 60);
 
     // The periodic check picks up the wood that came in; food is still short, by 20 now.
-    Give(2, 100);
-    Give(4, 30);
+    GiveResource(2, 100);
+    GiveResource(4, 30);
     RunFor(1.2);
     EXPECT_EQ(menu.troops.woodResourceAmount->color(), (engine::Color{0, 1, 0, 1}));
     EXPECT_EQ(menu.troops.foodResourceAmount->color(), (engine::Color{1, 0, 0, 1}));
@@ -387,7 +396,7 @@ TEST_F(TrainingTest, AShortResourceTurnsRedAndItsRowOpensTheResourceWindow) {
 }
 
 TEST_F(TrainingTest, NoBatchSizeLeavesTheSliderAndDisablesTraining) {
-    Give(4, 10000);
+    GiveResource(4, 10000);
     Game::Instance().TrainCapacity = 0;
     UITrainTroopsMenu& menu = OpenMenu(1, 1);
     w::Slider& slider = *menu.troops.amountSlider;
@@ -407,7 +416,7 @@ TEST_F(TrainingTest, TrainingWhileABatchRunsOffersItsSpeedUp) {
     QueueHooks::SetSpeedUpTimer = [&](const std::shared_ptr<QueueTimer>& timer) {
         speedUps.push_back(timer);
     };
-    Give(4, 10000);
+    GiveResource(4, 10000);
     PushRefresh(R"({"time_left": 90, "real_time": 90, "type": 1, "tier": 1, "amount": 3})");
     Drain();
     UITrainTroopsMenu& menu = OpenMenu(1, 1);
@@ -424,10 +433,21 @@ TEST_F(TrainingTest, TrainingWhileABatchRunsOffersItsSpeedUp) {
 }
 
 TEST_F(TrainingTest, TrainingWithoutAConnectionChangesNothing) {
-    Give(4, 10000);
+    GiveResource(4, 10000);
     UITrainTroopsMenu& menu = OpenMenu(1, 1);
+    menu.troops.amount->SetValue("7");
+    menu.troops.amount->Submit();
+    engine::sdk::Attribution::Reset();
     menu.troops.trainButton->Click();
     Step(3);
+    // The attribution event went out before the request, whatever came of it.
+    std::vector<std::string> sent;
+    for (const auto& call : engine::sdk::Attribution::Calls())
+        if (call.method == "TrackRichEvent") {
+            sent.push_back(call.name);
+            for (const auto& [key, value] : call.values) sent.push_back(key + "=" + value);
+        }
+    EXPECT_EQ(sent, (std::vector<std::string>{"trainTroops", "Tier=1", "Type=1", "Amount=7"}));
     EXPECT_TRUE(menu.gameObject().activeSelf());
     EXPECT_EQ(Game::Instance().TrainTimer, nullptr);
     EXPECT_FALSE(GameManager::isUIBlocked);
