@@ -1,6 +1,6 @@
 // What the city's scene builders (`CityScene`, `CityWindows`, `TroopWindows`) share: a named
-// child at a place, a sprite widget of a given picture, size and depth, a label and a button at a
-// place. Main thread only.
+// child at a place, a sprite widget of a given picture, size and depth, a label of a width, and a
+// window button (its sprite, collider and button). Main thread only.
 #pragma once
 
 #include "engine/GameObject.h"

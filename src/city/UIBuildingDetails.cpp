@@ -211,23 +211,21 @@ void UIBuildingDetails::ShowDetails(std::optional<std::int32_t> tileId) {
 
 void UIBuildingDetails::ShowFigures(std::int32_t buildingType, std::int32_t level) {
     const Game& game = Game::Instance();
-    const auto kind = GameManager::buildingTiles[static_cast<std::size_t>(currentTileId)];
-    const std::int32_t resourceType = kind ? kind->ResourceType() : 0;
+    const auto& building = GameManager::buildingTiles[static_cast<std::size_t>(currentTileId)];
+    const std::int32_t resourceType = building ? building->ResourceType() : 0;
+    const auto resource = game.getResource(resourceType);
     const std::uint32_t income =
         game.Requirements
             ? game.Requirements->ConstructionRequirements().getBuildingIncome(buildingType, level)
             : 0;
     entries.emplace_back(ScriptLocalization::HourlyIncome(), income);
-    const auto resource = game.getResource(resourceType);
     entries.emplace_back(CapacityTerm(resourceType), resource ? Saturated(resource->Capacity()) : 0);
     entries.emplace_back(ScriptLocalization::OverallHourlyIncome(),
                          resource ? resource->OverallHourlyIncome() : 0);
     if (buildingType == BuildingsTypes::FARM)
         entries.emplace_back(ScriptLocalization::TotalHourlyUpkeep(),
                              resource ? -static_cast<std::int64_t>(resource->Upkeep()) : 0);
-    const auto figures = entries;
-    for (const auto& [label, value] : figures) ShowBuildingStats(label, value);
-    entries = figures;
+    for (const auto& [label, value] : entries) ShowBuildingStats(label, value);
 }
 
 void UIBuildingDetails::ShowBuildingStats(const std::string& label, std::int64_t value) {

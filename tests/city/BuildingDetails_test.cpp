@@ -102,13 +102,6 @@ protected:
                            row->Find("Value")->GetComponent<w::Label>()->text());
         return rows;
     }
-    static void Give(int type, int production, int upkeep) {
-        Game::Instance().setResource(std::make_shared<Resource>(ParseJson(fmt::format(
-            R"({{"type": {}, "amount": 10, "updated_at": "2024-01-01T00:00:00.000Z",
-                 "production": {}, "productionBonus": 0, "capacity": 250000,
-                 "capacityBonus": 0, "upkeep": {}}})",
-            type, production, upkeep))));
-    }
 
     Game& game = Game::Instance();
 };
@@ -162,8 +155,8 @@ TEST_F(BuildingDetailsTest, TheHeaderShowsTheActiveTilesBuilding) {
 }
 
 TEST_F(BuildingDetailsTest, EachKindShowsItsPanelAndTheResourceBuildingsTheirFigures) {
-    Give(4, 0, 1200);  // food: no production, an upkeep of 1,200 an hour
-    Give(5, 3000, 0);  // silver
+    GiveResource(4, 10, 0, 1200);  // food: no production, an upkeep of 1,200 an hour
+    GiveResource(5, 10, 3000);     // silver
     const std::string green(UIBuildingDetails::kPositive), red(UIBuildingDetails::kNotPositive);
     struct Case {
         int type;

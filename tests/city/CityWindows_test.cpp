@@ -12,6 +12,7 @@
 #include "city/UIRequirementItem.h"
 #include "city/UpgradeBuildingTimer.h"
 #include "core/Resource.h"
+#include "city/support/CityFixture.h"
 #include "core/support/PushFixture.h"
 #include "data/BuildingsTypes.h"
 #include "data/Requirements.h"

@@ -10,6 +10,7 @@
 #include "city/UIResearchItem.h"
 #include "city/UIResearchTrees.h"
 #include "core/Resource.h"
+#include "city/support/CityFixture.h"
 #include "core/support/GameServerFixture.h"
 #include "data/Requirements.h"
 #include "engine/widgets/Events.h"
@@ -40,13 +41,6 @@ protected:
         Game::Instance().ResearchTimer = nullptr;
     }
     static UIWindows& Windows() { return *UIHooks::Hub()->uiWindows; }
-    static bool HasBar(const QueueTimer* timer) {
-        for (GameObject* child : UIHooks::Hub()->uiScripts->uiQueue->Children())
-            if (auto* bar = child->GetComponent<UIQueueTimer>();
-                bar && bar->QueueTimer().get() == timer)
-                return true;
-        return false;
-    }
     void ResearchPush(std::string_view route, std::string_view extra = "") {
         const engine::Json reply = Ask("city.testHandler.researchPush",
                                        fmt::format(R"({{"route": "{}"{}}})", route, extra));
@@ -90,7 +84,7 @@ TEST_F(ResearchPomeloServer, TheRoadOfOneResearchAndAnInstantOne) {
     EXPECT_EQ(timer->RealTime(), 90);  // the level's configured time
     EXPECT_TRUE(GameManager::isResearchInProgress);
     ASSERT_TRUE(Until([&] { return UIWindow::current() == Windows().cityView.get(); }));
-    EXPECT_TRUE(HasBar(timer.get()));
+    EXPECT_TRUE(HasQueueBar(timer.get()));
 
     // A second refresh moves the same record.
     ResearchPush("onRefreshResearchTimer", R"(, "time_left": 30)");

@@ -68,13 +68,7 @@ protected:
     }
 
     static UIResearchTrees& Trees() { return *UIHooks::Hub()->uiScripts->uiResearchTrees; }
-    static void GiveWood(std::uint64_t amount) {
-        Game::Instance().setResource(std::make_shared<Resource>(ParseJson(fmt::format(
-            R"({{"type": 2, "amount": {}, "updated_at": "2024-01-01T00:00:00.000Z",
-                 "production": 0, "productionBonus": 0, "capacity": 100000000,
-                 "capacityBonus": 0}})",
-            amount))));
-    }
+    static void GiveWood(std::uint64_t amount) { GiveResource(2, amount); }
     // The trees window shown afresh on a category.
     void Show(Category category) {
         UIWindow::CloseAll();

@@ -9,6 +9,7 @@
 #include "city/UIBuildingDetails.h"
 #include "city/UITrainTroopsMenu.h"
 #include "core/Resource.h"
+#include "city/support/CityFixture.h"
 #include "core/support/GameServerFixture.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/ScriptLocalization.h"
@@ -90,11 +91,7 @@ TEST_F(TrainingPomeloServer, OneBatchFromTheBarracksToTheTroopCounts) {
     EXPECT_EQ(timer->RealTime(), 24);
     EXPECT_TRUE(GameManager::isTrainingTroopsInProgress);
     EXPECT_FALSE(Windows().buildingDetails->gameObject().activeSelf());
-    bool barShown = false;
-    for (GameObject* child : Queue().Children())
-        if (auto* bar = child->GetComponent<UIQueueTimer>(); bar && bar->QueueTimer() == timer)
-            barShown = true;
-    EXPECT_TRUE(barShown);
+    EXPECT_TRUE(HasQueueBar(timer.get()));
     EXPECT_EQ(Queue().Child(UIQueue::kTrainRow), nullptr);
     OpenBarracks();
     EXPECT_TRUE(Barracks().timeDisplayHolder->gameObject().activeSelf());

@@ -16,6 +16,7 @@
 #include "core/Resource.h"
 #include "engine/LocalizationManager.h"
 #include "engine/sdk/Attribution.h"
+#include "city/support/CityFixture.h"
 #include "core/support/PushFixture.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/QueueHooks.h"
@@ -96,13 +97,6 @@ protected:
         return *UIHooks::Hub()->uiModals->generalModalWithConfirmation;
     }
     static UIQueue& Queue() { return *UIHooks::Hub()->uiScripts->uiQueue; }
-    static bool HasBar(const QueueTimer* timer) {
-        for (GameObject* child : Queue().Children())
-            if (auto* bar = child->GetComponent<UIQueueTimer>();
-                bar && bar->QueueTimer().get() == timer)
-                return true;
-        return false;
-    }
 
     // The building details window on a barracks, which shows (again) its barracks panel.
     void OpenBarracks() {
@@ -148,7 +142,7 @@ TEST_F(TrainingTest, ARefreshInstallsTheBatchAndAnotherOnlyMovesItsTime) {
     ASSERT_TRUE(first);
     EXPECT_TRUE(GameManager::isTrainingTroopsInProgress);
     Drain();
-    EXPECT_TRUE(HasBar(first.get()));
+    EXPECT_TRUE(HasQueueBar(first.get()));
     EXPECT_EQ(Queue().Child(UIQueue::kTrainRow), nullptr);
 
     PushRefresh(R"({"time_left": 30, "real_time": 300, "type": 4, "tier": 3, "amount": 9})");

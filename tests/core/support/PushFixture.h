@@ -12,7 +12,6 @@
 #include "core/HubHooks.h"
 #include "core/ProfileHooks.h"
 #include "core/PushHooks.h"
-#include "core/Resource.h"
 #include "core/SocialHooks.h"
 #include "core/User.h"
 #include "core/support/ModelFixture.h"
@@ -140,15 +139,6 @@ protected:
         auto* sprite = marker->GetComponent<engine::widgets::Sprite>();
         sprite->SetSpriteName("");
         return *sprite;
-    }
-
-    // A resource record of `type` holding `amount`, stored in the model.
-    static void GiveResource(int type, std::uint64_t amount) {
-        Game::Instance().setResource(std::make_shared<Resource>(ParseJson(fmt::format(
-            R"({{"type": {}, "amount": {}, "updated_at": "2024-01-01T00:00:00.000Z",
-                 "production": 0, "productionBonus": 0, "capacity": 100000000,
-                 "capacityBonus": 0}})",
-            type, amount))));
     }
 
     // Fills the task queue to its bound with tasks that do nothing.
