@@ -15,6 +15,7 @@ class GameObject;
 }
 
 class Item;
+class Troop;
 
 class CityHooks {
 public:
@@ -44,6 +45,8 @@ public:
     // `GameManager.uiModals.facebookModal` (account): the social-link modal's object, the view of
     // the requirements window's connect button; null while there is none.
     static inline std::function<engine::GameObject*()> FacebookModal;
+    // The troop stats modal on a troop, shown through the modal stack with no delay.
+    static inline std::function<void(const std::shared_ptr<Troop>& troop)> ShowTroopStats;
 
     // Empties every slot (tests).
     static void Reset() {
@@ -55,6 +58,7 @@ public:
         SetResourcesItemsAmount = nullptr;
         ShowSpecialItems = nullptr;
         FacebookModal = nullptr;
+        ShowTroopStats = nullptr;
     }
 };
 

@@ -7,6 +7,7 @@
 #include "city/GameManagerCityView.h"
 #include "city/HeliAnimations.h"
 #include "city/PlaneAnimations.h"
+#include "city/TroopWindows.h"
 #include "city/UICityScrollView.h"
 #include "city/UICityTile.h"
 #include "city/UICityView.h"
@@ -294,6 +295,7 @@ void CityScene::Build(GameManager& hub) {
     windows.buildingDetails = MainScene::AddWindow(hub, "BuildingDetails");
     windows.speedUpItems = MainScene::AddWindow(hub, "SpeedUpItems");
     CityWindows::Build(hub);
+    TroopWindows::Build(hub);
 
     GameObject* scroll = components.cityScrollView.get();
     GameObject* cityPanel = windows.cityView ? &windows.cityView->gameObject() : nullptr;
@@ -341,6 +343,7 @@ void CityScene::InstallSlots() {
         if (UICityTile* view = UICityTile::Of(tile)) view->SetFreeButton(show);
     };
     SocialHooks::ShowRallyIndicator = &cityview::ShowRallyIndicator;
+    TroopWindows::InstallSlots();
     ServerConfiguration::GetHooks().SetResearchAvailable = onQueue(&UIQueue::SetResearchAvailable);
 
     HubHooks::ClearCityTiles = [] { ForEachTile([](UICityTile& view) { view.SetTileEmpty(); }); };

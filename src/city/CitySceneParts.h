@@ -1,6 +1,6 @@
-// What the city's scene builders (`CityScene`, `CityWindows`) share: a named child at a place,
-// a sprite widget of a given picture, size and depth, a label of a width, and a window button
-// (its sprite, collider and button). Main thread only.
+// What the city's scene builders (`CityScene`, `CityWindows`, `TroopWindows`) share: a named
+// child at a place, a sprite widget of a given picture, size and depth, a label of a width, and a
+// window button (its sprite, collider and button). Main thread only.
 #pragma once
 
 #include "engine/GameObject.h"
@@ -29,15 +29,19 @@ inline engine::widgets::Sprite& SpriteOn(engine::GameObject& o, const char* spri
     return s;
 }
 
+// A label `width` wide and 30 high.
 inline engine::widgets::Label& LabelAt(std::string name, engine::GameObject& parent, float x,
-                                       float y, int width) {
-    return WidgetOn<engine::widgets::Label>(Child(std::move(name), parent, x, y), width, 30, 6);
+                                       float y, int width, int depth = 6) {
+    return WidgetOn<engine::widgets::Label>(Child(std::move(name), parent, x, y), width, 30,
+                                            depth);
 }
 
+// A button: its sprite, 56 high, its collider and the button.
 inline engine::widgets::Button& ButtonAt(std::string name, engine::GameObject& parent, float x,
-                                         float y, const char* sprite) {
+                                         float y, const char* sprite, int width = 160,
+                                         int depth = 5) {
     engine::GameObject& o = Child(std::move(name), parent, x, y);
-    SpriteOn(o, sprite, 160, 56, 5);
+    SpriteOn(o, sprite, width, 56, depth);
     o.AddComponent<engine::widgets::BoxCollider>();
     return *o.AddComponent<engine::widgets::Button>();
 }

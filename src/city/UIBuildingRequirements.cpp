@@ -2,6 +2,7 @@
 
 #include "account/AccountManager.h"
 #include "city/Building.h"
+#include "city/CityDialogs.h"
 #include "city/CityHooks.h"
 #include "city/ConstructBuildingMenuEntry.h"
 #include "city/Research.h"
@@ -34,10 +35,7 @@
 #include "ui/QueueHooks.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
-#include "ui/UIHooks.h"
-#include "ui/UIModal.h"
 #include "ui/UIModalButton.h"
-#include "ui/UIModals.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 
@@ -120,20 +118,10 @@ std::string BuildingName(std::int32_t id) {
     return std::to_string(id);
 }
 
-UIGeneralModalWithConfirmation* Confirmation() {
-    const UIHolders* hub = UIHooks::Hub();
-    return hub && hub->uiModals ? hub->uiModals->generalModalWithConfirmation.get() : nullptr;
-}
-UIWindows* Windows() {
-    const UIHolders* hub = UIHooks::Hub();
-    return hub ? hub->uiWindows : nullptr;
-}
-void ShowDialog(UIGeneralModalWithConfirmation& dialog) {
-    UIModal::Show(&dialog.gameObject(), 0, true);
-}
-void CloseDialog() {
-    if (UIGeneralModalWithConfirmation* dialog = Confirmation()) dialog->CloseModal();
-}
+using citydialogs::CloseDialog;
+using citydialogs::Confirmation;
+using citydialogs::ShowDialog;
+using citydialogs::Windows;
 
 }  // namespace
 
@@ -901,10 +889,7 @@ void UIBuildingRequirements::HighlightOn(std::int32_t buildingType, std::int32_t
 
 void UIBuildingRequirements::ShowResourcesWindowForNotEnoughResources(std::int32_t resourceType,
                                                                       std::int32_t neededQuantity) {
-    if (CityHooks::SetResourcesItemsAmount)
-        CityHooks::SetResourcesItemsAmount(resourceType, neededQuantity);
-    if (UIWindows* windows = Windows())
-        UIWindow::Show(windows->resourcesItemsQuantity.get(), true);
+    citydialogs::ShowResourcesItems(resourceType, neededQuantity);
 }
 
 void UIBuildingRequirements::OpenItemOffer(std::size_t index) {

@@ -101,6 +101,8 @@ class PlayerGatheringCacheResource;
 class PlayerMarchCacheResource;
 class QuestDisplay;
 class StartRallyTimer;
+class TrainTroopsTimer;
+class Troop;
 class VipQuestTimer;
 
 class Building;
@@ -422,6 +424,14 @@ public:
     // new record was stored. The return to the root window is the refresh push's window work.
     static bool SetResearchTimer(std::shared_ptr<ResearchTimer> researchTimer);
 
+    // ===== City: troops and training (city/GameManagerTraining.cpp); main thread
+    // The troop definitions, one per element of the configuration's "troops", in its order;
+    // every configuration rebuilds it.
+    static inline std::vector<std::shared_ptr<Troop>> troops;
+    // Starts a batch of `amount` troops of a (tier, type): a routine on this hub that blocks the
+    // interface, sends one request and unblocks; the timer and the troops come by their pushes.
+    void StartTrain(std::uint32_t tier, std::uint32_t type, std::uint32_t amount);
+
     // ===== Items and alliance (core/GameManagerBlackMarket.cpp, alliance/GameManagerHelp.cpp)
     // Asks for the day's black-market offers; outside the background the interface is blocked
     // meanwhile. A reply with "blackMarket" and a code other than 0 or 500 rebuilds the offers.
@@ -563,6 +573,7 @@ public:
     void SetAllianceQuestTimer(std::shared_ptr<AllianceQuestTimer> timer);
     void SetVipQuestTimer(std::shared_ptr<VipQuestTimer> timer);
     void SetHealTroopsTimer(std::shared_ptr<HealTroopsTimer> timer);
+    void SetTrainTimer(std::shared_ptr<TrainTroopsTimer> trainTimer);
     // The point chests afresh from an object of chest points to chests {"status", "rewards"}
     // (the chests and their rewards emptied first). A member whose points are not a number, whose
     // chest is not an object or repeats earlier points is skipped with one line; with
@@ -857,6 +868,7 @@ public:
         BuildRow,           // the timer queue's idle rows, offered or withdrawn
         ResearchRow,
         TrainRow,
+        TrainTimer,  // the return to the root window of a training that ended
         ResearchRefresh,   // a research refresh's return to the root window and indicator
         ResearchFinished,  // a finished research's indicator, toast and achievement
         Count,

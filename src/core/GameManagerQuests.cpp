@@ -1,6 +1,7 @@
-// The hub's quest counts, the point chests and the quest and healing timers, shared by the login
+// The hub's quest counts, the point chests and the quest, healing and training timers, shared by the login
 // data and the quest and healing pushes.
 #include "city/HealTroopsTimer.h"
+#include "city/TrainTroopsTimer.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
@@ -127,6 +128,11 @@ void GameManager::SetVipQuestTimer(std::shared_ptr<VipQuestTimer> timer) {
 void GameManager::SetHealTroopsTimer(std::shared_ptr<HealTroopsTimer> timer) {
     InstallTimer(std::move(timer), Game::Instance().HealTimer, isHealingTroopsInProgress,
                  "SetHealTroopsTimer");
+}
+
+void GameManager::SetTrainTimer(std::shared_ptr<TrainTroopsTimer> trainTimer) {
+    InstallTimer(std::move(trainTimer), Game::Instance().TrainTimer, isTrainingTroopsInProgress,
+                 "SetTrainTimer");
 }
 
 }  // namespace zolt

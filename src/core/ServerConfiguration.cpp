@@ -1,7 +1,9 @@
 #include "core/ServerConfiguration.h"
 #include "data/ActionExtensions.h"
 
+#include "city/Troop.h"
 #include "core/Game.h"
+#include "core/GameManager.h"
 #include "core/VipLevel.h"
 #include "data/InstantBuildCosts.h"
 #include "data/Monsters.h"
@@ -334,7 +336,6 @@ void ReadAppsFlyerActions(const Json& actions, Game& game) {
 }
 
 void ReadServices(const JsonPtr& document, const Json& config, Game& game) {
-    const auto& hooks = ServerConfiguration::GetHooks();
     if (const Json* hero = Member(config, "hero", Expect::Object)) {
         if (const Json* levels = Checked(hero->Find("levels"), "hero.levels", Expect::Object))
             game.HeroHandler->SetHeroLevelsDetails(*levels);
@@ -353,7 +354,11 @@ void ReadServices(const JsonPtr& document, const Json& config, Game& game) {
         // Four troop types per tier.
         game.MaxTroopsTierLevel = static_cast<std::int32_t>(troops->Size() / 4);
         game.Configuration.Troops = Alias(document, troops);
-        ActionExtensions::Fire(hooks.SetTroops, game.Configuration.Troops);
+        auto& definitions = GameManager::troops;
+        definitions.clear();
+        definitions.reserve(troops->Size());
+        for (const Json& troop : troops->Elements())
+            definitions.push_back(std::make_shared<Troop>(troop));
     }
     if (const Json* ads = Member(config, "videoAds", Expect::Object)) {
         if (const Json* interval =

@@ -17,10 +17,11 @@
 // `ReadField`/`ReadValue` (rounded half to even, clamped to the field with one line).
 //
 // Records that later subsystems own (store packs, forts, item tables, alliance gifts, kingdom
-// titles, troops, research records) are not built here: their nodes go to `Game::Configuration`
+// titles, research records) are not built here: their nodes go to `Game::Configuration`
 // (aliasing the shared document), and the steps that reach outside the model go through
 // `Hooks`, which those subsystems fill; an empty hook does nothing. The knights are built into
-// `Game.Knights` (their node is kept as well), as the login data marks the hired ones. The
+// `Game.Knights` (their node is kept as well), as the login data marks the hired ones, and the
+// troop definitions into `GameManager::troops` (the node kept in `Game::Configuration` too). The
 // attribution actions replace `Game.AppsFlyerEvents` (an action name that is no action is
 // skipped) and "threshold" sets `AppsFlyerManager::ThresholdValue`.
 //
@@ -50,8 +51,6 @@ public:
         std::function<void(std::int32_t researchType, std::int32_t maxLevel)> SetResearchMaxLevel;
         // After "researchesMaxLevel": the queue view refreshes its idle research row.
         std::function<void()> SetResearchAvailable;
-        // "troops" (an array, aliasing the document): the hub rebuilds its troop list.
-        std::function<void(const engine::JsonPtr& troops)> SetTroops;
     };
 
     // The class-wide hooks; set them at start-up (or in a test).

@@ -146,6 +146,9 @@ public:
     // "city.cityHandler.useFreeSpeedUp" {"slot"} for a construction, {} for any other timer.
     engine::Routine UseFreeSpeedUpUpgrade(Response& response, std::int32_t index);
     engine::Routine UseFreeSpeedUp(Response& response);
+    // "city.cityHandler.startTrain" {"tier", "type", "amount"}, each a JSON number.
+    engine::Routine Train(std::uint32_t tier, std::uint32_t type, std::uint32_t amount,
+                          Response& response);
     // Research (city/ResearchRequests.cpp): the research id, the level and the gold price travel
     // as JSON texts of their exact decimal numbers, the real time as a JSON number.
     // "city.researchHandler.start" {"researchType", "level"}.

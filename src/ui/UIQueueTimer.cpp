@@ -2,6 +2,7 @@
 
 #include "city/HealTroopsTimer.h"
 #include "city/ResearchTimer.h"
+#include "city/TrainTroopsTimer.h"
 #include "city/UpgradeBuildingTimer.h"
 #include "core/CityViewHooks.h"
 #include "core/Game.h"
@@ -79,6 +80,7 @@ KindRow RowOf(const QueueTimer& timer) {
         return {construction->IconName(), true, true, false, false, true};
     if (As<ResearchTimer>(timer)) return {"research_icon", true, false, false, false, true};
     if (As<HealTroopsTimer>(timer)) return {"heal_icon", true, false, false, false, true};
+    if (As<TrainTroopsTimer>(timer)) return {"train_icon", false, false, false, false, true};
     if (As<DailyQuestTimer>(timer) || As<AllianceQuestTimer>(timer) || As<VipQuestTimer>(timer))
         return {"quest_icon", false, false, false, false, true};
     if (As<UpgradeHeroEquipmentTimer>(timer) || As<UpgradeHeroSuppliesTimer>(timer))

@@ -64,16 +64,8 @@ TEST_F(CityWindowsPomeloServer, AHouseFromAnEmptyTileToItsCompletion) {
             tile = t;
     }
     ASSERT_GE(tile, 0);
-    // The login left no wood; a resources push (which the shown top bar takes into the model)
-    // brings some.
-    UIHooks::Hub()->uiComponents->cityViewTopMenu->SetActive(true);
-    ASSERT_TRUE(Ask("connector.testHandler.gamePushes",
-                    R"({"count": 1, "routes": ["onRefreshResources"]})")
-                    .Find("code"));
-    ASSERT_TRUE(Until([&] {
-        const auto wood = game.getResource(2);
-        return wood && wood->Amount() > 0;
-    }));
+    PushResources();
+    if (HasFatalFailure()) return;
     // The tile: the urban list; the house: its requirements, all met.
     ASSERT_EQ(w::Click(*GameManager::cityTiles[tile]->Find("Collider")), w::ClickResult::Clicked);
     app->Step(2);

@@ -12,6 +12,7 @@
 #include "city/UIRequirementItem.h"
 #include "city/UpgradeBuildingTimer.h"
 #include "core/Resource.h"
+#include "city/support/CityFixture.h"
 #include "core/support/PushFixture.h"
 #include "data/BuildingsTypes.h"
 #include "data/Requirements.h"
@@ -118,13 +119,6 @@ protected:
         building->SetLevel(level);
         Game::Instance().AddBuilding(building);
     }
-    static void Give(int resource, std::uint64_t amount) {
-        Game::Instance().setResource(std::make_shared<Resource>(ParseJson(fmt::format(
-            R"({{"type": {}, "amount": {}, "updated_at": "2024-01-01T00:00:00.000Z",
-                 "production": 0, "productionBonus": 0, "capacity": 100000000,
-                 "capacityBonus": 0}})",
-            resource, amount))));
-    }
 
     // Taps a kind of the construct-building list (opened from `tile`) and shows its requirements.
     void OpenNew(int tile, std::string_view kind) {
@@ -229,7 +223,7 @@ TEST_F(CityWindowsTest, ACastleAtSixWithABeginnerTeleportAsksBeforeBothBuilds) {
     Build(0, BuildingsTypes::CASTLE, 5);
     Build(6, BuildingsTypes::BARRACKS, 3);
     Build(7, BuildingsTypes::HOUSE, 5);
-    Give(1, 5000);
+    GiveResource(1, 5000);
     struct Case {
         int tile;
         bool teleport;
@@ -291,7 +285,7 @@ TEST_F(CityWindowsTest, AGoldMineNeedsALinkedAccount) {
 TEST_F(CityWindowsTest, TheRowsOfAnUpgradeCountAndSizeTheirList) {
     Build(0, BuildingsTypes::CASTLE, 5);
     Build(6, BuildingsTypes::BARRACKS, 2);
-    Give(1, 3750);
+    GiveResource(1, 3750);
     OpenUpgrade(0);
     // Barracks 3 missing, stone short by 1,250, and one builder busy below: three rows.
     const std::string missing = "[FFFFAAFF][D8004CFF]";
@@ -318,7 +312,7 @@ TEST_F(CityWindowsTest, TheRowsOfAnUpgradeCountAndSizeTheirList) {
     Step(2);
 
     // A third row: a busy builder, which does not count.
-    Give(1, 5000);
+    GiveResource(1, 5000);
     Build(6, BuildingsTypes::BARRACKS, 3);
     auto timer = std::make_shared<UpgradeBuildingTimer>(
         ParseJson(R"({"time_left": 90, "real_time": 600, "tile_id": 9, "type_id": 5, "level": 2})"),

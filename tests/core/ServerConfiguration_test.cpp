@@ -422,12 +422,8 @@ TEST_F(ServerConfigurationTest, HooksGetTheirValuesInOrder) {
         calls.push_back(fmt::format("max {} {}", type, level));
     };
     hooks.SetResearchAvailable = [&] { calls.push_back("available"); };
-    hooks.SetTroops = [&](const engine::JsonPtr& troops) {
-        calls.push_back(fmt::format("troops {}", troops->Size()));
-    };
-    Apply(R"({"buildings": {"1": {}}, "researchesMaxLevel": {"9": 4, "2": 6},
-              "troops": [1, 2, 3, 4]})");
-    EXPECT_EQ(calls, (std::vector<std::string>{"max 2 6", "max 9 4", "available", "troops 4"}));
+    Apply(R"({"buildings": {"1": {}}, "researchesMaxLevel": {"9": 4, "2": 6}})");
+    EXPECT_EQ(calls, (std::vector<std::string>{"max 2 6", "max 9 4", "available"}));
 }
 
 TEST_F(ServerConfigurationTest, AttributionActionsReplaceTheListAndTheThresholdStays) {

@@ -1,11 +1,16 @@
 // Any JSON document as a user object, a kingdom pass, a timer, a resource object, a resources
 // message, a kingdom table, a map tile of every kind (built, then merged with the document and
 // its members), a fort table, a fort rally's loot, a march of the map or of the player with its
-// timer, and the forest timing of that march: the records are built leniently and never crash,
-// and the timing never gives NaN or an infinity.
+// timer, the forest timing of that march, a troop definition (and one per element, as the
+// configuration's "troops" makes them), a troop composition rescaled to its own and other totals
+// and a training timer: the records are built leniently and never crash, and the timing never
+// gives NaN or an infinity.
 #include <cstdint>
 #include <string_view>
 
+#include "city/TrainTroopsTimer.h"
+#include "city/Troop.h"
+#include "city/TroopsData.h"
 #include "core/QueueTimer.h"
 #include "core/Resource.h"
 #include "core/User.h"
@@ -91,6 +96,20 @@ void CheckMarch(const Json& doc) {
     (void)zolt::GatheringTimer(doc).Description();
 }
 
+void CheckTroops(const Json& doc) {
+    const zolt::Troop troop(doc);
+    (void)troop.Name();
+    for (const Json& element : doc.Elements()) (void)zolt::Troop(element).TimeNeededToTrain();
+    const zolt::TroopsData composition = zolt::TroopsData::Create(doc);
+    for (const auto& perType : composition.troopsPerType) {
+        const auto tiers = composition.GetTroopTiers(perType.id);
+        for (const std::int32_t total : {composition.totalTroopsCount, perType.count, 0, 100})
+            (void)zolt::TroopsData::GetNewListWithCount(tiers, total);
+    }
+    (void)zolt::TroopsData::GetNewListWithCount(composition.troopsPerType, 2147483647);
+    (void)zolt::TrainTroopsTimer(doc).Description();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -120,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckMap(doc);
     CheckMarch(doc);
     for (const auto& member : doc.Members()) CheckMarch(member.value);
+    CheckTroops(doc);
 
     zolt::KingdomsHandler table(zolt::engine::Share(doc.Clone()));
     (void)pushed.DisplayKingdomId();

@@ -6,9 +6,12 @@
 
 #include "core/Game.h"
 #include "core/HubHooks.h"
+#include "core/Resource.h"
 #include "core/support/HubServerFixture.h"
 #include "core/support/PushFixture.h"
 #include "engine/Log.h"
+#include "ui/UIComponents.h"
+#include "ui/UIHooks.h"
 
 #include <functional>
 #include <string>
@@ -35,6 +38,19 @@ protected:
     }
 
     bool Step(const std::function<bool()>& done) { return Until(done); }
+
+    // One resources push of the server, which the shown top bar takes into the model (the login
+    // leaves no wood), waited for.
+    void PushResources() {
+        UIHooks::Hub()->uiComponents->cityViewTopMenu->SetActive(true);
+        ASSERT_TRUE(Ask("connector.testHandler.gamePushes",
+                        R"({"count": 1, "routes": ["onRefreshResources"]})")
+                        .Find("code"));
+        ASSERT_TRUE(Until([&] {
+            const auto wood = game.getResource(2);
+            return wood && wood->Amount() > 0;
+        }));
+    }
 
     std::vector<Toast> toasts;
     engine::LogCapture log;

@@ -12,6 +12,7 @@ const quests = require('../../../../lib/quests');
 const items = require('../../../../lib/items');
 const blackMarket = require('../../../../lib/blackMarket');
 const marches = require('../../../../lib/marches');
+const training = require('../../../../lib/training');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -218,6 +219,15 @@ for (const name of ['getAlliance', 'getAllianceMembers', 'getAlliances']) {
     next(null, alliance.answer(this.app, session, `city.cityHandler.${name}`, msg));
   };
 }
+
+// Request: {"tier", "type", "amount"}. A configured troop, a positive amount and no batch running:
+// {"code": 200}, then "onRefreshTrainTimer" with the batch's timer; when it runs out
+// "onFinishTrainTimer" and "onRefreshTroops" with the new counts. Otherwise {"code": 500}
+// (lib/training.js).
+Handler.prototype.startTrain = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.startTrain', msg, next, () => training.start(state, msg, city.push));
+};
 
 // Request: {"knightId"}. Reply: {"code": 200, "msg": {}}, then "onRefreshGold" and
 // "onRefreshKnight" {"knight": {"id", "finishAt"}}; {"code": 500} for an unknown knight, while

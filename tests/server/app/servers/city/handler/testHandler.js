@@ -10,6 +10,7 @@ const knights = require('../../../../lib/knights');
 const marches = require('../../../../lib/marches');
 const quests = require('../../../../lib/quests');
 const research = require('../../../../lib/research');
+const training = require('../../../../lib/training');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -35,8 +36,10 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.heroHandler.unequip', 'city.heroHandler.equipSupply', 'city.heroHandler.unequipSupply',
   'city.heroHandler.upgradeSupply', 'city.researchHandler.start',
   'city.researchHandler.instantResearch', 'city.cityHandler.startMarch', 'city.cityHandler.goHome',
-  'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', ...alliance.ROUTES];
+  'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', 'city.cityHandler.startTrain',
+  ...alliance.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
+const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
 
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
 // Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the slot's timer to
@@ -76,6 +79,23 @@ Handler.prototype.researchPush = function (msg, session, next) {
   setImmediate(() => {
     if (route === 'onRefreshResearchTimer') research.refresh(state, msg.time_left, message);
     else research.finish(state);
+  });
+};
+
+// Request: {"route": "onRefreshTrainTimer" or "onFinishTrainTimer", "time_left"?: s}. Reply:
+// {"code": 200, "msg": {"route"}}; then the refresh moves the running batch to time_left (when
+// given) and sends its timer ({} with none), or the finish ends the batch and sends the finish and
+// the troop counts (lib/training.js). Another route: {"code": 400}.
+Handler.prototype.trainPush = function (msg, session, next) {
+  if (!TRAIN_ROUTES.includes(msg.route)) {
+    next(null, { code: 400, msg: { error: `no training push on route: ${msg.route}` } });
+    return;
+  }
+  const state = city.of(this.app, session);
+  next(null, { code: 200, msg: { route: msg.route } });
+  setImmediate(() => {
+    if (msg.route === 'onFinishTrainTimer') training.finish(state, city.push);
+    else training.refresh(state, msg.time_left, city.push);
   });
 };
 
