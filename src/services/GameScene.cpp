@@ -1,6 +1,7 @@
 #include "services/GameScene.h"
 
 #include "account/UIGooglePlayModal.h"
+#include "alliance/AllianceScene.h"
 #include "city/CityScene.h"
 #include "city/UIBuildingRequirements.h"
 #include "core/GameManager.h"
@@ -12,6 +13,7 @@
 #include "items/ItemsScene.h"
 #include "map/MapScene.h"
 #include "map/MapSlots.h"
+#include "quests/EventsScene.h"
 #include "quests/QuestSlots.h"
 #include "quests/UIQuestHelper.h"
 #include "services/QuickActionsHandler.h"
@@ -66,6 +68,8 @@ GameManager* GameScene::Build() {
     ItemsScene::Build(*hub);
     MapSlots::Install();
     QuestSlots::Install();
+    EventsScene::Build(*hub);
+    AllianceScene::Build(*hub);
     HeroesScene::Build(*hub);
     HeroesScene::InstallSlots();
     UIGooglePlayModal::Build(*hub);
