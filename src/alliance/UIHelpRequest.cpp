@@ -16,6 +16,7 @@
 #include "engine/widgets/Markup.h"
 #include "engine/widgets/ProgressBar.h"
 #include "heroes/EquipmentItemDefinition.h"
+#include "heroes/HeroEquipmentState.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
@@ -30,19 +31,12 @@ using Kind = UIHelpRequest::HelpRequestType;
 
 namespace {
 
-// The set number of a set name; 0 for none of the six.
-std::int32_t SetNumber(std::string_view group) {
-    for (std::int32_t set = 1; set <= 6; ++set)
-        if (group == "set" + std::to_string(set)) return set;
-    return 0;
-}
-
 // The localized name of an equipment piece at a level: the term "Equipment_" + its item key +
 // its set number; empty without a definition or a named set.
 std::string EquipmentName(std::int32_t equipmentId, std::int32_t level) {
     for (const auto& definition : Game::Instance().AvailableEquipmentItems) {
         if (!definition || definition->EquipmentId != equipmentId) continue;
-        const std::int32_t set = SetNumber(definition->ItemGroup);
+        const std::int32_t set = HeroEquipmentState::GroupNumber(definition->ItemGroup);
         if (set == 0) return {};
         return ScriptLocalization::Replace(
             ScriptLocalization::Translate("Equipment_" + definition->ItemType +
