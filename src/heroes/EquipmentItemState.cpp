@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "engine/Log.h"
 #include "heroes/EquipmentItemDefinition.h"
+#include "heroes/HeroItemLevels.h"
 
 #include <utility>
 
@@ -46,14 +47,18 @@ void EquipmentItemState::UpdateOwnedItems(std::int32_t ownedItems) {
     m_CopiesTaken = 0;
 }
 
+void EquipmentItemState::Upgrade() {
+    CurrentLevel = AddClamped(CurrentLevel, 1);
+}
+
 void EquipmentItemState::SendUpgradeStart() {
     const auto definition = GetItemDefinition();
     m_CopiesTaken = definition ? definition->GetRequiredQuantity(CurrentLevel) : 0;
-    ItemsOwned -= m_CopiesTaken;
+    ItemsOwned = AddClamped(ItemsOwned, -std::int64_t{m_CopiesTaken});
 }
 
 void EquipmentItemState::CancelUpgradeStart() {
-    ItemsOwned += std::exchange(m_CopiesTaken, 0);
+    ItemsOwned = AddClamped(ItemsOwned, std::exchange(m_CopiesTaken, 0));
 }
 
 }  // namespace zolt

@@ -31,7 +31,7 @@ public:
     void UpdateOwnedItems(std::int32_t ownedItems);
     void Equip() { IsEquipped = true; }
     void Unequip() { IsEquipped = false; }
-    void Upgrade() { ++CurrentLevel; }
+    void Upgrade();
     // Takes the copies the started upgrade consumes, and remembers them.
     void SendUpgradeStart();
     // The copies the last `SendUpgradeStart` took come back (a refused upgrade).

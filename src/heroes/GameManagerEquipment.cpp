@@ -95,25 +95,12 @@ void GameManager::EquipmentChestOpened(const Json& data) {
         return;
     }
     Log::Error("Equipment chest opened :{}", data.Write());
-    HeroHooks::EquipmentReceived received;
+    const HeroHooks::EquipmentReceived received = heroes::ChestPieces<EquipmentItemDefinition>(
+        data, Game::Instance().AvailableEquipmentItems, &EquipmentItemDefinition::EquipmentId,
+        "Equipment");
     HeroEquipmentState& state = Equipment();
-    for (const Json& element : data.Elements()) {
-        if (!element.IsObject()) continue;
-        const auto id = GetField<std::int32_t>(element, "id");
-        const auto amount = GetField<std::int32_t>(element, "amount");
-        std::shared_ptr<const EquipmentItemDefinition> definition;
-        for (const auto& row : Game::Instance().AvailableEquipmentItems)
-            if (row && row->EquipmentId == id) {
-                definition = row;
-                break;
-            }
-        if (!definition) {
-            Log::Warning("Equipment chest: piece {} is not in the catalogue; skipped", id);
-            continue;
-        }
-        received.emplace_back(definition, amount);
+    for (const auto& [definition, amount] : received)
         state.UpdateEquipmentState(definition.get(), amount, 1);
-    }
     if (HeroHooks::ShowEquipmentItemsReceived) HeroHooks::ShowEquipmentItemsReceived(received);
 }
 

@@ -138,25 +138,12 @@ void GameManager::SuppliesChestOpened(const Json& data) {
                      push::KindName(data));
         return;
     }
-    HeroHooks::SuppliesReceived received;
+    const HeroHooks::SuppliesReceived received = heroes::ChestPieces<SuppliesItemDefinition>(
+        data, Game::Instance().AvailableSuppliesItems, &SuppliesItemDefinition::SuppliesId,
+        "Supplies");
     HeroSuppliesState& state = Supplies();
-    for (const Json& element : data.Elements()) {
-        if (!element.IsObject()) continue;
-        const auto id = GetField<std::int32_t>(element, "id");
-        const auto amount = GetField<std::int32_t>(element, "amount");
-        std::shared_ptr<const SuppliesItemDefinition> definition;
-        for (const auto& row : Game::Instance().AvailableSuppliesItems)
-            if (row && row->SuppliesId == id) {
-                definition = row;
-                break;
-            }
-        if (!definition) {
-            Log::Warning("Supplies chest: kind {} is not in the catalogue; skipped", id);
-            continue;
-        }
-        received.emplace_back(definition, amount);
+    for (const auto& [definition, amount] : received)
         state.UpdateSupplyState(definition.get(), amount, 0);
-    }
     if (HeroHooks::ShowSuppliesItemsReceived) HeroHooks::ShowSuppliesItemsReceived(received);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "heroes/EquipmentItemDefinition.h"
 #include "heroes/EquipmentItemState.h"
+#include "heroes/HeroItemLevels.h"
 
 #include <utility>
 
@@ -81,7 +82,7 @@ void HeroEquipmentState::UpdateEquipmentState(const EquipmentItemDefinition* eqD
         return;
     }
     if (const auto piece = FindItem(eqDefinition->EquipmentId)) {
-        piece->UpdateOwnedItems(piece->ItemsOwned + amount);
+        piece->UpdateOwnedItems(AddClamped(piece->ItemsOwned, amount));
         return;
     }
     auto piece = std::make_shared<EquipmentItemState>();

@@ -40,8 +40,8 @@ std::int32_t SuppliesItemDefinition::GetRequiredQuantity(std::int32_t currentLev
 }
 
 float SuppliesItemDefinition::GetOriginalTimeForLevel(std::int32_t levelIndex) const {
-    const SuppliesLevel* level = LevelRecord(levelIndex + 1);
-    return level ? static_cast<float>(level->Duration) : 0.0f;
+    if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= Levels.size()) return 0.0f;
+    return static_cast<float>(Levels[static_cast<std::size_t>(levelIndex)].Duration);
 }
 
 float SuppliesItemDefinition::GetRealTimeForLevel(std::int32_t levelIndex) const {

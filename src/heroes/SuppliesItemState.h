@@ -4,8 +4,11 @@
 // slot whose time keeps running. Made by the login data's "supplies" records, chests, pushes and
 // upgrades, listed in `HeroSuppliesState::CurrentSuppliesItems`.
 //
-// A plain value; main thread, like the model.
+// Counts and times move within 32 bits, never wrapping. A plain value; main thread, like the
+// model.
 #pragma once
+
+#include "heroes/HeroItemLevels.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,9 +37,11 @@ public:
     }
 
     void UpdateOwnedItems(std::int32_t n) { ItemsOwned = n; }
-    void DecreaseOwnedItemsBy(std::int32_t n) { ItemsOwned -= n; }
-    void IncreaseOwnedItemsBy(std::int32_t n) { ItemsOwned += n; }
-    void AddCounterTime(std::int32_t seconds) { FinishAt += seconds; }
+    void DecreaseOwnedItemsBy(std::int32_t n) {
+        ItemsOwned = AddClamped(ItemsOwned, -std::int64_t{n});
+    }
+    void IncreaseOwnedItemsBy(std::int32_t n) { ItemsOwned = AddClamped(ItemsOwned, n); }
+    void AddCounterTime(std::int32_t seconds) { FinishAt = AddClamped(FinishAt, seconds); }
     void SetCounterTime(std::int32_t finishAt) { FinishAt = finishAt; }
     // "[SuppliesItemState: SuppliesId=.., CurrentLevel=.., ItemsOwned=.., IsEquipped=..,
     // SlotId=.., IsUpgradeAvailable=..]".
