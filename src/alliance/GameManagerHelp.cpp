@@ -1,6 +1,7 @@
 // Asking the alliance for help on one of the player's running timers, and helping the other
 // members with theirs.
 #include "city/HealTroopsTimer.h"
+#include "city/ResearchTimer.h"
 #include "city/UpgradeBuildingTimer.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -53,6 +54,8 @@ void StoreHelpsRequested(const QueueTimer& asking, std::uint16_t count) {
         if (game.UpgradeEquipmentTimer) game.UpgradeEquipmentTimer->HelpsRequested = count;
     } else if (dynamic_cast<const UpgradeHeroSuppliesTimer*>(&asking)) {
         if (game.UpgradeSuppliesTimer) game.UpgradeSuppliesTimer->HelpsRequested = count;
+    } else if (dynamic_cast<const ResearchTimer*>(&asking)) {
+        if (game.ResearchTimer) game.ResearchTimer->SetHelpsRequested(count);
     } else if (dynamic_cast<const HealTroopsTimer*>(&asking)) {
         if (game.HealTimer) game.HealTimer->SetHelpsRequested(count);
     }

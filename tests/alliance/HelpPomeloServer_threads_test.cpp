@@ -4,6 +4,7 @@
 // as held, and the points push redraws the window; the help and event pushes of the test route.
 #include "alliance/UIHelpRequest.h"
 #include "alliance/UIHelpRequestsView.h"
+#include "city/ResearchTimer.h"
 #include "city/UpgradeBuildingTimer.h"
 #include "core/support/GameServerFixture.h"
 #include "engine/widgets/Button.h"
@@ -83,6 +84,18 @@ TEST_F(HelpPomeloServer, AConstructionAsksForHelpAndTheOwnEntryFollows) {
     EXPECT_EQ(GetField<int>(*Own("upgrade")[0], "userId"), game.User->Id());
     // The own rows come first.
     EXPECT_EQ(Rows().front().substr(0, 2), "1:");
+
+    // A research takes the count of any answer but 500 on the model's research timer.
+    game.ResearchTimer = std::make_shared<ResearchTimer>(ParseJson(R"({"time_left": 600})"));
+    const Json scripted = Ask("city.testHandler.scriptReply",
+                              R"({"route": "city.cityHandler.requestHelp",
+                                  "reply": {"code": 201, "msg": {"helps_requested": 7}}})");
+    ASSERT_EQ(GetField<int>(scripted, "code"), 200);
+    hub->RequestHelp(game.ResearchTimer);
+    ASSERT_TRUE(Step([&] {
+        return game.ResearchTimer->HelpsRequested() == 7 && !GameManager::isUIBlocked;
+    }));
+    EXPECT_EQ(LastBody("city.cityHandler.requestHelp"), R"({"type":"research"})");
 }
 
 TEST_F(HelpPomeloServer, HelpingAllSendsTheEntriesAndThePointsRedrawTheWindow) {
