@@ -1,9 +1,12 @@
-// Asking the alliance for help on one of the player's running timers.
+// Asking the alliance for help on one of the player's running timers, and helping the other
+// members with theirs.
 #include "city/HealTroopsTimer.h"
+#include "city/ResearchTimer.h"
 #include "city/UpgradeBuildingTimer.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/QueueTimer.h"
+#include "core/User.h"
 #include "engine/Log.h"
 #include "heroes/UpgradeHeroEquipmentTimer.h"
 #include "heroes/UpgradeHeroSuppliesTimer.h"
@@ -27,6 +30,16 @@ engine::Routine RequestManager::RequestHelp(std::string type, Response& response
     return Send("city.cityHandler.requestHelp", std::move(body), response);
 }
 
+engine::Routine RequestManager::HelpUsers(Json users, Response& response) {
+    Json body = Json::Object();
+    body.Set("helpRequests", std::move(users));
+    return Send("city.cityHandler.helpAll", std::move(body), response);
+}
+
+engine::Routine RequestManager::HelpAll(Response& response) {
+    return HelpUsers(Game::Instance().getHelpRequests().Clone(), response);
+}
+
 namespace {
 
 // The model's timer of the asking timer's kind takes the count (a construction: the timer of its
@@ -41,6 +54,8 @@ void StoreHelpsRequested(const QueueTimer& asking, std::uint16_t count) {
         if (game.UpgradeEquipmentTimer) game.UpgradeEquipmentTimer->HelpsRequested = count;
     } else if (dynamic_cast<const UpgradeHeroSuppliesTimer*>(&asking)) {
         if (game.UpgradeSuppliesTimer) game.UpgradeSuppliesTimer->HelpsRequested = count;
+    } else if (dynamic_cast<const ResearchTimer*>(&asking)) {
+        if (game.ResearchTimer) game.ResearchTimer->SetHelpsRequested(count);
     } else if (dynamic_cast<const HealTroopsTimer*>(&asking)) {
         if (game.HealTimer) game.HealTimer->SetHelpsRequested(count);
     }
@@ -69,7 +84,34 @@ engine::Routine AskForHelp(std::shared_ptr<QueueTimer> timer) {
     GameManager::UnBlockUI();
 }
 
+engine::Routine SendHelp(Json users) {
+    Response response;
+    co_await RequestManager::Instance().HelpUsers(std::move(users), response);
+    // Not sent, or cut off: nobody was helped.
+    if (response.Code != Response::FAIL && response.Code != 0)
+        AppsFlyerManager::TrackEvent(AppsFlyerEvent::EventName::helpAll);
+}
+
 }  // namespace
+
+void GameManager::HelpUsers(Json users) {
+    if (!users.IsArray()) {
+        Log::Warning("GameManager.HelpUsers: not an array; nothing sent");
+        return;
+    }
+    // The player never helps their own requests.
+    if (const auto& user = Game::Instance().User) {
+        const std::int32_t own = user->Id();
+        Json others = Json::Array();
+        for (Json& entry : users.Elements()) {
+            const Json* owner = entry.IsObject() ? entry.Find("userId") : nullptr;
+            if (owner && GetValue<std::int32_t>(owner, "userId") == own) continue;
+            others.Push(std::move(entry));
+        }
+        users = std::move(others);
+    }
+    StartRoutine(SendHelp(std::move(users)));
+}
 
 void GameManager::RequestHelp(std::shared_ptr<QueueTimer> timer) {
     if (!timer) {

@@ -454,6 +454,10 @@ public:
     // Asks the alliance for help on a running timer; a code other than 0 or 500 stores the reply's
     // "helps_requested" on the model's timer of the same kind and counts the action.
     void RequestHelp(std::shared_ptr<QueueTimer> timer);
+    // Helps the members' requests in `users` (entries as held), the player's own left out; the
+    // reply is not shown and nothing is restored on a failure. A code other than 0 or 500 counts
+    // the action.
+    void HelpUsers(engine::Json users);
 
     // ===== Items: use and purchase (items/GameManagerItems.cpp)
     // Each starts a routine on the hub and returns at once; the owned counts and the gold change

@@ -30,6 +30,10 @@ public:
     // (none keeps the row as it is).
     static inline std::function<void(const std::shared_ptr<CityQuest>& quest)> SetRecommendedQuest;
 
+    // --- VIP
+    // `UIVipScreenIndicator.UpdateInformation`: the main screen's VIP level badge redrawn.
+    static inline std::function<void()> UpdateVipScreenIndicator;
+
     // --- account
     // The game-services link modal (`UIModals.GooglePlayModal`) through the modal stack, with
     // no delay and the dim overlay.
@@ -43,6 +47,7 @@ public:
         RefreshCityQuests = nullptr;
         SetRecommendedQuest = nullptr;
         ShowGooglePlayModal = nullptr;
+        UpdateVipScreenIndicator = nullptr;
     }
 };
 

@@ -1,10 +1,14 @@
 #include "quests/QuestSlots.h"
 
+#include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/ProfileHooks.h"
 #include "core/SocialHooks.h"
+#include "core/VIPState.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
 #include "engine/Tweener.h"
+#include "quests/QuestHooks.h"
 #include "ui/UIComponents.h"
 
 namespace zolt {
@@ -23,10 +27,31 @@ void ShowQuestsButtonTick(bool show) {
     if (auto* spin = tick->GetComponent<engine::TweenRotation>()) spin->SetEnabled(false);
 }
 
+// The VIP part of the main screen: the level badge, then the quests button's tick while the VIP
+// row completes quests of a kind the player holds. The tick is only ever switched on here.
+void UpdateVIPInterface() {
+    const auto& state = Game::Instance().VipState;
+    if (!state) return;
+    if (QuestHooks::UpdateVipScreenIndicator) QuestHooks::UpdateVipScreenIndicator();
+    const auto& levels = Game::VIPLevels;
+    if (levels.empty() || state->Level > levels.size() - 1) return;
+    const auto row = levels.find(state->Level);
+    GameManager* hub = GameManager::Instance();
+    if (row == levels.end() || !hub) return;
+    const VipLevel& level = row->second;
+    const bool active = state->IsActive;
+    if ((active && level.AutoCompleteDailyQuests && !hub->dailyQuests.empty()) ||
+        (active && level.AutoCompleteAllianceQuests && !hub->allianceQuests.empty()) ||
+        (active && level.AutoCompleteVipQuests && !hub->vipQuests.empty())) {
+        if (SocialHooks::ShowQuestsButtonTick) SocialHooks::ShowQuestsButtonTick(true);
+    }
+}
+
 }  // namespace
 
 void QuestSlots::Install() {
     SocialHooks::ShowQuestsButtonTick = &ShowQuestsButtonTick;
+    ProfileHooks::UpdateVIPInterface = &UpdateVIPInterface;
 }
 
 }  // namespace zolt

@@ -1,6 +1,7 @@
 #include "services/GameScene.h"
 
 #include "account/UIGooglePlayModal.h"
+#include "alliance/AllianceScene.h"
 #include "city/CityScene.h"
 #include "city/UIBuildingRequirements.h"
 #include "core/GameManager.h"
@@ -13,6 +14,7 @@
 #include "map/MapScene.h"
 #include "map/MapSlots.h"
 #include "marches/MarchesScene.h"
+#include "quests/EventsScene.h"
 #include "quests/QuestSlots.h"
 #include "quests/UIQuestHelper.h"
 #include "services/QuickActionsHandler.h"
@@ -69,6 +71,8 @@ GameManager* GameScene::Build() {
     MarchesScene::Build(*hub);
     MarchesScene::InstallSlots();
     QuestSlots::Install();
+    EventsScene::Build(*hub);
+    AllianceScene::Build(*hub);
     HeroesScene::Build(*hub);
     HeroesScene::InstallSlots();
     UIGooglePlayModal::Build(*hub);

@@ -187,6 +187,9 @@ public:
     engine::Routine StartGatheringRecall(std::uint64_t gatheringId, Response& response);
     // Alliance help (alliance/GameManagerHelp.cpp): "city.cityHandler.requestHelp" {"type"}.
     engine::Routine RequestHelp(std::string type, Response& response);
+    // "city.cityHandler.helpAll" {"helpRequests"}: the given entries, or the whole members' list.
+    engine::Routine HelpUsers(engine::Json users, Response& response);
+    engine::Routine HelpAll(Response& response);
     // The black market (core/GameManagerBlackMarket.cpp): "city.blackMarketHandler.init" with {}.
     engine::Routine RequestNewBlackMarketItem(Response& response);
     // Black-market offers and the secret gift (items/GameManagerBlackMarketItems.cpp):

@@ -354,6 +354,7 @@ GameManager* MainScene::Build() {
     c.incomingMarchButton = &Marker("Incoming March Button", mainUi, false);
     c.collectGoldButton = &Marker("Collect Gold Button", mainUi, false);
     c.eventsButton = &Marker("Events Button", mainUi, false);
+    c.jumpToKvKButton = &Marker("Jump To KvK Button", mainUi, false);
 
     BuildViews(*holders, root, windowHolder);
     BuildModals(*holders, root);
@@ -508,6 +509,7 @@ void MainScene::InstallHubHooks() {
     HubHooks::ShowFreeGoldButton = button(&UIComponents::freeGoldButton);
     ProfileHooks::SetHelpAllButtonActive = button(&UIComponents::helpAllButton);
     ProfileHooks::SetEventsButtonActive = button(&UIComponents::eventsButton);
+    ProfileHooks::SetJumpToKvKButtonActive = button(&UIComponents::jumpToKvKButton);
     SocialHooks::ShowIncomingMarchButton = button(&UIComponents::incomingMarchButton);
     SocialHooks::ShowCollectGoldButton = [button] {
         button (&UIComponents::collectGoldButton)(true);

@@ -1,14 +1,20 @@
 #include "core/Game.h"
 #include "core/support/ModelFixture.h"
 #include "data/Utils.h"
+#include "data/SpecialEventHooks.h"
+#include "engine/Log.h"
 #include "quests/AllianceGameEvent.h"
+#include "quests/GameEventHistory.h"
 #include "quests/KvKGameEvent.h"
+#include "quests/SpecialEventHandler.h"
 #include "quests/UserGameEvent.h"
 #include "ui/ScriptLocalization.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +23,7 @@ namespace zolt {
 namespace {
 
 using test::ParseJson;
+using test::SharedJson;
 
 class GameEventsTest : public test::ModelTest {
 protected:
@@ -98,6 +105,116 @@ TEST_F(GameEventsTest, KingdomSidesWithoutAKingdomEvent) {
     EXPECT_TRUE(KvKGameEvent::IsInvolvedInKvK(1));
     EXPECT_TRUE(KvKGameEvent::IsInvolvedInKvK(2));
     EXPECT_FALSE(KvKGameEvent::IsInvolvedInKvK(3));
+}
+
+TEST_F(GameEventsTest, RunningAndFinishedEventsTitleTheirTypesApart) {
+    SpecialEventHooks::SetRunning(SpecialEventType::Halloween);
+    const auto monsters = [](const char* base) {
+        return SpecialEventHandler::GetTermTranslation(base, SpecialEventType::Halloween);
+    };
+    struct Case {
+        const char* type;
+        std::string running, finished;
+    };
+    const Case cases[] = {
+        {"superWonder", "SUPER WONDER @#$", ""},
+        {"flag", ScriptLocalization::EventNameChallenge(),
+         ScriptLocalization::FlagsWorldDomination()},
+        {"challenge", ScriptLocalization::EventNameChallenge(),
+         ScriptLocalization::EventNameChallenge()},
+        {"research", ScriptLocalization::EventNameResearch(), ""},
+        {"build", ScriptLocalization::EventNameBuild(), ""},
+        {"train", ScriptLocalization::EventNameTrain(), ScriptLocalization::EventNameTrain()},
+        {"Train", ScriptLocalization::EventNameChallenge(), ""},
+        {"defeatMonsters", GameEvent::GetEventTitle("defeatMonsters"),
+         ScriptLocalization::Replace(ScriptLocalization::EventNameKillMonstersDynamic(),
+                                     "{MONSTER}", monsters("Monster"))},
+        {"rallyMonsters", GameEvent::GetEventTitle("rallyMonsters"),
+         ScriptLocalization::Replace(ScriptLocalization::EventNameRallyMonsterDynamic(),
+                                     "{MONSTER_FORT}", monsters("MonsterFort"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(GameEvent::GetEventTitle(c.type), c.running);
+        EXPECT_EQ(GameEventHistory::GetEventTitle(c.type), c.finished);
+    }
+    // The season's monster is named in the history title.
+    EXPECT_NE(GameEventHistory::GetEventTitle("defeatMonsters").find("Halloween Monster"),
+              std::string::npos);
+    SpecialEventHooks::Reset();
+}
+
+TEST_F(GameEventsTest, SeasonalTermsTakeTheSeasonsName) {
+    struct Case {
+        const char* base;
+        SpecialEventType season;
+        const char* term;
+    };
+    const Case cases[] = {
+        {"Monster", SpecialEventType::Halloween, "Monsterhalloween"},
+        {"Monster", SpecialEventType::None, "Monster"},
+        {"Monster", SpecialEventType::Christmas, "MonsterChristmas"},
+        {"MonsterFort", SpecialEventType::Christmas, "MonsterFortChristmas"},
+        {"NoSuchBase", SpecialEventType::easter, "NoSuchBaseeaster"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        EXPECT_EQ(SpecialEventHandler::GetTermTranslation(c.base, c.season),
+                  ScriptLocalization::Translate(c.term));
+    }
+    EXPECT_EQ(SpecialEventHandler::GetTermTranslation("NoSuchBase", SpecialEventType::easter), "");
+    EXPECT_EQ(SpecialEventHandler::GetTermTranslation("Monster", SpecialEventType::Christmas, ""),
+              ScriptLocalization::Translate("Monster"));
+}
+
+TEST_F(GameEventsTest, AFinishedEventFromItsHistoryElement) {
+    engine::LogCapture log;
+    struct Case {
+        const char* element;
+        std::size_t winners;  // npos: none
+        std::size_t alliances;
+        bool kvk;
+        std::optional<std::array<ParticipantKingdom, 2>> kingdoms;
+    };
+    constexpr auto none = std::string::npos;
+    const Case cases[] = {
+        {R"({"winners": [{}, {}], "alliances": [{}], "players": [{}]})", 2, none, false, {}},
+        {R"({"players": [{}, {}, {}]})", 3, none, false, {}},
+        {R"({"alliances": [{}]})", none, 1, true, {}},
+        {R"({"players": [], "alliances": [{}, {}],
+             "kingdoms": [{"k": 12, "points": 90000000000}, {"k": 40, "points": 7}]})",
+         0, 2, true, std::array{ParticipantKingdom{12, 90000000000}, ParticipantKingdom{40, 7}}},
+        // Shorter lists read the missing sides as kingdom 0 with 0 points.
+        {R"({"kingdoms": [{"k": 3}]})", none, none, false,
+         std::array{ParticipantKingdom{3, 0}, ParticipantKingdom{}}},
+        {R"({"kingdoms": "5"})", none, none, false,
+         std::array{ParticipantKingdom{}, ParticipantKingdom{}}},
+        {R"({"kingdoms": [7, {"k": 4, "points": 1}, {"k": 9}]})", none, none, false,
+         std::array{ParticipantKingdom{}, ParticipantKingdom{4, 1}}},
+        {R"({"winners": {"1": {}}})", 0, none, false, {}},
+        {R"({"winners": null, "players": [{}]})", 1, none, false, {}},
+        {R"({"players": 3, "alliances": {}})", 0, 0, true, {}},
+        {R"([])", none, none, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        const GameEventHistory entry(SharedJson(c.element));
+        EXPECT_EQ(entry.Winners ? entry.Winners->Size() : none, c.winners);
+        EXPECT_EQ(entry.AdditionalAllianceWinners ? entry.AdditionalAllianceWinners->Size() : none,
+                  c.alliances);
+        EXPECT_EQ(entry.isKvKEvent(), c.kvk);
+        EXPECT_EQ(entry.Kingdoms, c.kingdoms);
+    }
+    EXPECT_EQ(log.Count("event history: \"kingdoms\" holds 1 of the two sides"), 1u);
+    EXPECT_EQ(log.Count("event history: kingdom 0 is not an object"), 1u);
+
+    const GameEventHistory full(SharedJson(R"({"id": 31, "type": "killTroops",
+        "startAt": "2024-03-05T10:20:00.000Z", "finishAt": "not a date"})"));
+    EXPECT_EQ(full.Id, 31);
+    EXPECT_EQ(full.Type, "killTroops");
+    EXPECT_EQ(full.Title, ScriptLocalization::EventNameKill());
+    EXPECT_EQ(full.StartDate, Utils::FormatTimeToLocalFromString("2024-03-05T10:20:00.000Z"));
+    EXPECT_FALSE(full.FinishDate.empty());  // the local now
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 const alliance = require('../../../../lib/alliance');
 const data = require('../../../../lib/data');
 const city = require('../../../../lib/city');
+const help = require('../../../../lib/help');
 const knights = require('../../../../lib/knights');
 const quests = require('../../../../lib/quests');
 const items = require('../../../../lib/items');
@@ -124,9 +125,11 @@ Handler.prototype.useFreeSpeedUp = function (msg, session, next) {
 };
 
 // Request: {"type"}. A running construction ("upgrade", "upgrade2") takes the castle level's
-// alliance help: {"code": 200, "msg": {"helps_requested": n}}; any other type {"code": 500}.
+// alliance help: {"code": 200, "msg": {"helps_requested": n}}, then the player's own
+// "onHelpRequest" for it; any other type {"code": 500}.
 Handler.prototype.requestHelp = function (msg, session, next) {
   const state = city.of(this.app, session);
+  let asked = null;
   reply(state, 'city.cityHandler.requestHelp', msg, next, () => {
     const slot = msg.type === 'upgrade' ? 1 : msg.type === 'upgrade2' ? 2 : 0;
     const timer = slot ? state.slots[slot] : null;
@@ -134,8 +137,24 @@ Handler.prototype.requestHelp = function (msg, session, next) {
     const castle = state.buildings[0];
     const row = castle ? city.levelOf(1, castle.level) : null;
     timer.helps_requested = row && Number.isInteger(row.maxAllianceHelp) ? row.maxAllianceHelp : 5;
+    asked = timer;
     return { code: 200, msg: { helps_requested: timer.helps_requested } };
   });
+  if (asked) setImmediate(() => help.pushOwnRequest(state, msg.type, asked));
+};
+
+// Request: {"helpRequests": [entries]}. Reply: {"code": 200, "msg": {}}, then
+// "onRefreshAlliancePoints" {"total", "pointsFromHelping"}, each entry of another player earning
+// lib/help.js's points; "helpRequests" not an array: {"code": 500}.
+Handler.prototype.helpAll = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  let helped = null;
+  reply(state, 'city.cityHandler.helpAll', msg, next, () => {
+    if (!Array.isArray(msg.helpRequests)) return FAIL;
+    helped = msg.helpRequests;
+    return { code: 200, msg: {} };
+  });
+  if (helped) setImmediate(() => help.helpAll(state, helped));
 };
 
 // Request: {}. Reply: {"code": 200, "msg": {}}, then "onReinforcementsReleased" with the embassy

@@ -5,6 +5,7 @@
 const alliance = require('../../../../lib/alliance');
 const blackMarket = require('../../../../lib/blackMarket');
 const city = require('../../../../lib/city');
+const help = require('../../../../lib/help');
 const heroes = require('../../../../lib/heroes');
 const knights = require('../../../../lib/knights');
 const marches = require('../../../../lib/marches');
@@ -24,7 +25,8 @@ const PUSH_ROUTES = ['onRefreshUpgradeTimer', 'onUpgradeTimerFinished', 'onRefre
   'onUpgrade2TimerFinished'];
 const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBuild',
   'city.cityHandler.instantDemolish', 'city.cityHandler.useFreeSpeedUp',
-  'city.cityHandler.requestHelp', 'city.cityHandler.releaseReinforcements',
+  'city.cityHandler.requestHelp', 'city.cityHandler.helpAll',
+  'city.cityHandler.releaseReinforcements',
   'city.blackMarketHandler.init', 'city.blackMarketHandler.purchaseItem',
   'city.blackMarketHandler.refresh', 'city.cityHandler.collectSecretGift',
   'city.cityHandler.collectQuest', 'city.cityHandler.skipQuest',
@@ -124,15 +126,20 @@ Handler.prototype.scriptReply = function (msg, session, next) {
 // "msg": {"route"}}, then the push with the message as it is ({} when absent). Another route:
 // {"code": 400}.
 Handler.prototype.questPush = function (msg, session, next) {
-  if (!quests.PUSH_ROUTES.includes(msg.route)) {
-    next(null, { code: 400, msg: { error: `no quest push on route: ${msg.route}` } });
+  pushOnRoute(this.app, quests.PUSH_ROUTES, 'quest', msg, session, next);
+};
+
+// The push on msg.route, one of `routes`, with msg.message as it is ({} when absent).
+function pushOnRoute(app, routes, kind, msg, session, next) {
+  if (!routes.includes(msg.route)) {
+    next(null, { code: 400, msg: { error: `no ${kind} push on route: ${msg.route}` } });
     return;
   }
-  const state = city.of(this.app, session);
+  const state = city.of(app, session);
   const message = msg.message === undefined ? {} : msg.message;
   next(null, { code: 200, msg: { route: msg.route } });
   setImmediate(() => city.push(state, msg.route, message));
-};
+}
 
 // Request: {"questId"}. From now on every quest request of this connection for that id gets
 // {"code": 500}. Reply: {"code": 200, "msg": {"questId"}}; an id that is no whole number:
@@ -174,6 +181,13 @@ Handler.prototype.refuseMarchTo = function (msg, session, next) {
   }
   marches.refuseTo(city.of(this.app, session), x, y, msg.msg === undefined ? null : msg.msg);
   next(null, { code: 200, msg: { x, y } });
+};
+
+// Request: {"route": one of the six help and event pushes, "message": any JSON}. Reply:
+// {"code": 200, "msg": {"route"}}, then the push with the message as it is ({} when absent).
+// Another route: {"code": 400}.
+Handler.prototype.helpPush = function (msg, session, next) {
+  pushOnRoute(this.app, help.PUSH_ROUTES, 'help', msg, session, next);
 };
 
 // Request: {"time_left"?: s}. The connection's running hero upgrade (lib/heroes.js) moves to s
