@@ -191,11 +191,16 @@ Item::ItemTier ItemResourcePack::GetItemTier() const {
             return ItemTier::Epic;
         case Type::HeroEquipment:
         case Type::HeroSupplies: {
-            // The size shown by the icon; a chest of no known size is the rarest.
+            // The size shown by the icon; a chest of no known size (the construction chest, a
+            // supplies chest of another size) is the rarest.
+            const bool equipment = m_ChestType == Type::HeroEquipment;
             const std::string icon = GetIconSpriteName();
-            if (icon == "equipmentChest1" || icon == "supplies_small_chest") return ItemTier::Normal;
-            if (icon == "equipmentChest2" || icon == "supplies_medium_chest") return ItemTier::Rare;
-            if (icon == "equipmentChest3" || icon == "supplies_large_chest") return ItemTier::Epic;
+            if (icon == (equipment ? "equipmentChest1" : "supplies_small_chest"))
+                return ItemTier::Normal;
+            if (icon == (equipment ? "equipmentChest2" : "supplies_medium_chest"))
+                return ItemTier::Rare;
+            if (icon == (equipment ? "equipmentChest3" : "supplies_large_chest"))
+                return ItemTier::Epic;
             return ItemTier::Legendary;
         }
         default:

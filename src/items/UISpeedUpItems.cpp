@@ -175,7 +175,7 @@ void UISpeedUpItems::AddFreeSpeedUpRow() {
     goFreeSpeedUp = row;
     goFreeSpeedUpWidget = row->GetComponent<engine::widgets::Widget>();
     goFreeSpeedUpItem = row->GetComponent<UIItem>();
-    freeSpeedUpButton = row->GetComponentInChildren<engine::widgets::Button>();
+    freeSpeedUpButton = row->GetComponentInChildren<engine::widgets::Button>(engine::Inactive::Include);
     if (engine::widgets::Button* button = freeSpeedUpButton.get())
         button->onClick.Add([] {
             if (GameManager* hub = GameManager::Instance()) hub->UseFreeSpeedUp(timerPressed);
