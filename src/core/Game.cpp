@@ -3,16 +3,18 @@
 #include "city/Research.h"
 #include "core/User.h"
 #include "data/HeroSkillTypes.h"
-#include "data/TextureHandler.h"
 #include "data/Monsters.h"
 #include "data/Requirements.h"
+#include "data/TextureHandler.h"
 #include "data/UtilsHooks.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "heroes/Hero.h"
+#include "heroes/HeroEquipmentState.h"
 #include "heroes/HeroHandler.h"
 #include "heroes/HeroPresets.h"
+#include "heroes/HeroSuppliesState.h"
 #include "items/ItemsHandler.h"
 #include "map/FortsHandler.h"
 #include "ui/ScriptLocalization.h"
@@ -26,6 +28,8 @@ Game& Game::Instance() {
 
 Game::Game()
     : HeroHandler(std::make_shared<zolt::HeroHandler>()),
+      HeroCurrentEquipment(std::make_shared<HeroEquipmentState>()),
+      HeroCurrentSupplies(std::make_shared<HeroSuppliesState>()),
       HeroPresets(std::make_shared<zolt::HeroPresets>()),
       Items(std::make_shared<ItemsHandler>()),
       Monsters(std::make_shared<zolt::Monsters>()),

@@ -253,6 +253,8 @@ public:
     // ===== Hero
     // Never null: made with the root.
     std::shared_ptr<zolt::HeroHandler> HeroHandler;
+    // Empty ones made with the root; each login's "equipment" replaces the first, and a login
+    // with "supplies" the second.
     std::shared_ptr<HeroEquipmentState> HeroCurrentEquipment;
     std::shared_ptr<HeroSuppliesState> HeroCurrentSupplies;
     // The configuration's catalogues, in its order.

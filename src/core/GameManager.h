@@ -103,6 +103,7 @@ class QueueTimer;
 class UpgradeBuildingTimer;
 class UpgradeHeroEquipmentTimer;
 class UpgradeHeroSuppliesTimer;
+class SuppliesItemState;
 
 class GameManager : public engine::Component {
 public:
@@ -300,6 +301,47 @@ public:
     static void SetUpgradeEquipmentTimer(std::shared_ptr<UpgradeHeroEquipmentTimer> upgradeTimer);
     // Equipment id to its level, from the login data's equipment.
     static inline std::map<std::int32_t, float> equipmentSkills;
+    // The own-entry rule without the event: true when the entry was changed or appended (the
+    // caller raises `UpdateHelpRequestsView`, or queues it).
+    static bool MergeUserHelpEntry(std::string_view type, const engine::Json& data,
+                                   std::optional<std::int32_t> what,
+                                   std::optional<std::int32_t> level);
+
+    // ===== Heroes: equipment and supplies (heroes/GameManagerEquipment.cpp,
+    // heroes/GameManagerSupplies.cpp); main thread
+    // Each request operation starts a routine on this hub that blocks the interface, sends one
+    // request, applies an accepted reply (code 200; code 0 is never one) and unblocks; it returns
+    // at once. A refusal shows no message.
+    // The upgrade of the piece `equipmentType` (its copies already taken by
+    // `EquipmentItemState::SendUpgradeStart`): accepted, the upgrade is flagged and the reply's
+    // "upgradeEquipmentTimer" stored; refused, the piece gets its copies back.
+    void UpgradeEquipment(std::int32_t equipmentType);
+    // The equip and unequip of an edit's commit; a refusal runs `onRefused` (the edit's worn
+    // states put back).
+    void EquipEquipment(std::int32_t equipmentType, std::int32_t slotId,
+                        std::function<void()> onRefused = nullptr);
+    void UnequipEquipment(std::int32_t equipmentType, std::int32_t slotId,
+                          std::function<void()> onRefused = nullptr);
+    // An opened equipment chest's "chestEquipment" array {"id", "amount"}: the copies of each
+    // known piece added (new pieces level 1, slot 1, not worn), then the received modal with one
+    // row per known element. Not an array: nothing added, no modal (logged).
+    static void EquipmentChestOpened(const engine::Json& data);
+    // Puts `newSupply` on `slotId` (`oldSupply` the stack there, or null): accepted, the slot's
+    // boost runs to the reply's "finishAt" and the slot rules apply. In every case the current
+    // window closes and the slot's choice window reloads while the supplies window is active.
+    void EquipSupply(std::shared_ptr<SuppliesItemState> oldSupply,
+                     std::shared_ptr<SuppliesItemState> newSupply, std::int32_t slotId);
+    // Takes the supply off `slotId`: accepted, the slot rule applies and the slot's boost goes.
+    // With `reloadWindow`, the supplies windows that are active reload in every case.
+    void UnequipSupply(std::shared_ptr<SuppliesItemState> supply, std::int32_t slotId,
+                       bool reloadWindow);
+    // The upgrade of the kind `supplyId` to `nextLevel`: accepted, the upgrade is flagged and the
+    // reply's "upgradeSupplyTimer" stored, its pieces taken.
+    void UpgradeSupply(std::int32_t supplyId, std::int32_t nextLevel);
+    // An opened supplies chest's "supplies" array {"id", "amount"}: the pieces of each known kind
+    // added to its fresh level-1 stack, then the received modal. Not an array: nothing added, no
+    // modal (logged).
+    static void SuppliesChestOpened(const engine::Json& data);
 
     // ===== City: the construction queue (city/GameManagerConstruction.cpp,
     // city/ConstructionPushes.cpp) and the embassy's send-home (city/GameManagerEmbassy.cpp)
@@ -416,10 +458,6 @@ public:
                               std::vector<std::pair<std::int32_t, std::uint32_t>> buyItems,
                               std::int32_t totalQuantity, std::string resourceName,
                               std::string iconName);
-
-    // An opened chest's pieces for the hero (heroes; stand-ins in items until they land).
-    static void EquipmentChestOpened(const engine::Json& data);
-    static void SuppliesChestOpened(const engine::Json& data);
 
     // ===== Marches: the peace shield (marches/GameManagerPeaceShield.cpp)
     // After a peace shield was used: the incoming attacks and scouts dropped, the shield's
@@ -688,8 +726,31 @@ public:
     // The seventeen quest routes (quests/QuestPushes.cpp), in their order.
     void DefineGameEventDelegatesQuests();
     static const std::vector<PushRoute>& QuestPushRoutes();
+    // The hero equipment's three routes and the supplies' three (heroes/GameManagerEquipment.cpp,
+    // heroes/GameManagerSupplies.cpp), in their order.
     void DefineGameEventDelegatesHeroEquipment();
     void DefineGameEventDelegatesHeroSupplies();
+    static const std::vector<PushRoute>& HeroEquipmentPushRoutes();
+    static const std::vector<PushRoute>& HeroSuppliesPushRoutes();
+    // "onRefreshEquipment" {"id", "items", "slotId"}: the piece's copies (a new piece appended);
+    // "items" 0 changes nothing.
+    void OnRefreshEquipment(const engine::Json& message);
+    // "onRefreshEquipmentTimer" {"time_left", "real_time", "helps_requested", "helps_received"},
+    // while an equipment upgrade is flagged: the help entry and the held timer at once, the
+    // help-requests event and (for a timer run out) the return to the first window queued.
+    void OnRefreshEquipmentTimer(const engine::Json& message);
+    // "onFinishEquipmentTimer": the flag cleared, the interface unblocked, the held timer's piece
+    // one level higher and the timer expired and dropped at once; the toast queued. Without a
+    // held timer only the flag and the blocker change.
+    void OnFinishEquipmentTimer(const engine::Json& message);
+    // "onRefreshSupply" {"id", "level", "amount"}: the fresh stack's count, the upgrading piece
+    // arrived; "amount" 0 changes nothing.
+    void OnRefreshSupply(const engine::Json& message);
+    // "onRefreshSupplyTimer": as the equipment's, for the supplies upgrade.
+    void OnRefreshSupplyTimer(const engine::Json& message);
+    // "onFinishSupplyTimer": the flag cleared; with a held timer, the interface unblocked and the
+    // timer expired and dropped at once, the toast queued.
+    void OnFinishSupplyTimer(const engine::Json& message);
 
     // The push part of the hub's frame step, after its task: the latest resources when no task
     // waits to raise them, the waiting refreshes, then the help-all button when a push added

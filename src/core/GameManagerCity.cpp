@@ -98,11 +98,17 @@ void GameManager::UpdateUserHelp(const UpgradeBuildingTimer& timer, const Json& 
 void GameManager::UpdateUserHelpEntry(std::string_view type, const Json& data,
                                       std::optional<std::int32_t> what,
                                       std::optional<std::int32_t> level) {
-    if (!Game::OnMainThread("GameManager.UpdateUserHelp")) return;
+    if (MergeUserHelpEntry(type, data, what, level)) UpdateHelpRequestsView.Raise();
+}
+
+bool GameManager::MergeUserHelpEntry(std::string_view type, const Json& data,
+                                     std::optional<std::int32_t> what,
+                                     std::optional<std::int32_t> level) {
+    if (!Game::OnMainThread("GameManager.UpdateUserHelp")) return false;
     Game& game = Game::Instance();
     if (!game.User) {
         Log::Warning("help entry \"{}\": no player record yet; the entry is unchanged", type);
-        return;
+        return false;
     }
     const std::int32_t userId = game.User->Id();
     const std::int32_t requested = GetField<std::int32_t>(data, "helps_requested", 1);
@@ -125,7 +131,7 @@ void GameManager::UpdateUserHelpEntry(std::string_view type, const Json& data,
         match->Set("helps_requested", Json::String(std::to_string(requested)));
         match->Set("helps_received", Json::String(std::to_string(received)));
     } else {
-        if (requested == 0 && received == 0) return;
+        if (requested == 0 && received == 0) return false;
         Json entry = Json::Object();
         entry.Set("helps_requested", Json::String(std::to_string(requested)));
         entry.Set("helps_received", Json::String(std::to_string(received)));
@@ -136,7 +142,7 @@ void GameManager::UpdateUserHelpEntry(std::string_view type, const Json& data,
         if (level) entry.Set("level", Json::String(std::to_string(*level)));
         game.AddUserHelpRequest(std::move(entry));
     }
-    UpdateHelpRequestsView.Raise();
+    return true;
 }
 
 void GameManager::setUpgradeSuppliesTimer(std::shared_ptr<UpgradeHeroSuppliesTimer> upgradeTimer) {

@@ -21,11 +21,6 @@ class Json;
 
 class PushHooks {
 public:
-    // --- the feature families' push routes, registered on every login by their subsystems
-    // (each binds its routes with `RequestManager::On`)
-    static inline std::function<void()> DefineGameEventDelegatesHeroEquipment;  // heroes
-    static inline std::function<void()> DefineGameEventDelegatesHeroSupplies;   // heroes
-
     // --- city
     // The handlers of the research, training and healing timer pushes, each with the message.
     static inline std::function<void(const engine::Json&)> OnRefreshResearchTimer;

@@ -29,8 +29,6 @@ void PushHooks::Reset() {
     OnRefreshTrainTimer = nullptr;
     OnRefreshHealTroopsTimer = nullptr;
     OnFinishHealTroopsTimer = nullptr;
-    DefineGameEventDelegatesHeroEquipment = nullptr;
-    DefineGameEventDelegatesHeroSupplies = nullptr;
     UpdateMarchMenuView = nullptr;
     IsRallyWindowCurrent = nullptr;
     GetMonsterFortName = nullptr;
@@ -200,16 +198,6 @@ void GameManager::DefineGameEventDelegates() {
     DefineGameEventDelegatesHeroSupplies();
 
     push::Bind(GeneralPushRoutes());
-}
-
-void GameManager::DefineGameEventDelegatesHeroEquipment() {
-    if (PushHooks::DefineGameEventDelegatesHeroEquipment)
-        PushHooks::DefineGameEventDelegatesHeroEquipment();
-}
-
-void GameManager::DefineGameEventDelegatesHeroSupplies() {
-    if (PushHooks::DefineGameEventDelegatesHeroSupplies)
-        PushHooks::DefineGameEventDelegatesHeroSupplies();
 }
 
 // ===== Refreshes, the resources and the frame step

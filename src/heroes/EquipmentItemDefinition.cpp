@@ -2,38 +2,23 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "heroes/HeroEquipmentState.h"
 #include "heroes/HeroItemLevels.h"
 #include "session/RecordField.h"
+#include "ui/ScriptLocalization.h"
 
-#include <algorithm>
-#include <array>
+#include <string>
 #include <string_view>
 
 namespace zolt {
-
-namespace {
-
-// The server's slot keys and the paper-doll item keys they stand for.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kSlotKeys{{
-    {"Helmet", "helmet"},
-    {"BodyArmor", "bodyarmor"},
-    {"Boots", "boots"},
-    {"Gauntlet", "gauntlets"},
-    {"Weapon", "weapon"},
-    {"Accessory", "accessory"},
-}};
-
-}  // namespace
 
 EquipmentItemDefinition& EquipmentItemDefinition::Init(const engine::Json& record) {
     ReadField(record, "id", EquipmentId);
     ReadField(record, "name", Name);
     std::string type;
     if (ReadField(record, "type", type)) {
-        const auto slot = std::find_if(kSlotKeys.begin(), kSlotKeys.end(),
-                                       [&](const auto& keys) { return keys.first == type; });
-        if (slot != kSlotKeys.end())
-            ItemType = slot->second;
+        if (const EquipmentItemSprite* slot = HeroEquipmentState::SlotByServerKey(type))
+            ItemType = slot->Item_key;
         else
             engine::Log::Warning("Equipment {}: type \"{}\" fits no slot", EquipmentId,
                                  std::string_view(type).substr(0, 64));
@@ -62,6 +47,14 @@ std::int32_t EquipmentItemDefinition::GetRequiredQuantity(std::int32_t currentLe
         static_cast<std::size_t>(currentLevel) >= Levels.size())
         return 0;
     return Levels[static_cast<std::size_t>(currentLevel)].QuanityRequired;
+}
+
+std::int32_t EquipmentItemDefinition::GroupNumber() const {
+    return HeroEquipmentState::GroupNumber(ItemGroup);
+}
+
+std::string EquipmentItemDefinition::DisplayName() const {
+    return ScriptLocalization::Translate("Equipment_" + ItemType + std::to_string(GroupNumber()));
 }
 
 }  // namespace zolt

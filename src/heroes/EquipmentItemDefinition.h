@@ -9,8 +9,7 @@
 // such a piece fits no paper-doll slot. Bonus keys read as integer bonus types, values as
 // floats, in the object's order.
 //
-// This is the record as the bonus rules and the configuration need it; the heroes subsystem adds
-// its paper-doll tables and windows around it. A plain value; main thread, like the model.
+// A plain value; main thread, like the model.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +43,10 @@ public:
     std::int32_t GetRequiredQuantity(std::int32_t currentLevel) const;
     // The record of level `level` (entry level - 1); null beyond the levels read.
     const EquipmentLevel* LevelRecord(std::int32_t level) const;
+    // The set number of `ItemGroup` (1 to 6; 0 for none of the six).
+    std::int32_t GroupNumber() const;
+    // The localized name of the piece: the term "Equipment_" + item type + set number.
+    std::string DisplayName() const;
 
     std::int32_t EquipmentId = 0;
     std::string Name;

@@ -3,8 +3,9 @@
 // the second accessory). Made by the login data's "equipment" records and the equipment chest,
 // listed in `HeroEquipmentState::CurrentEquipmentItems`.
 //
-// This is the record as the bonus rules and the login data need it; the heroes subsystem adds
-// its equip and upgrade edits on the same fields. A plain value; main thread, like the model.
+// An upgrade the player confirms takes its copies at once (`SendUpgradeStart`) and remembers
+// them, so a refusal gives them back (`CancelUpgradeStart`). A plain value; main thread, like the
+// model.
 #pragma once
 
 #include <cstdint>
@@ -24,12 +25,29 @@ public:
     // The first row of `Game.AvailableEquipmentItems` with the piece's id; null when none.
     std::shared_ptr<const EquipmentItemDefinition> GetItemDefinition() const;
 
+    // The next upgrade's copies are owned with at least one to spare (false at the maximum
+    // level, where none are required, and without a catalogue row).
+    bool IsUpgradeAvailable() const;
+    void UpdateOwnedItems(std::int32_t ownedItems);
+    void Equip() { IsEquipped = true; }
+    void Unequip() { IsEquipped = false; }
+    void Upgrade();
+    // Takes the copies the started upgrade consumes, and remembers them.
+    void SendUpgradeStart();
+    // The copies the last `SendUpgradeStart` took come back (a refused upgrade).
+    void CancelUpgradeStart();
+    // The copies taken stay taken (an accepted upgrade).
+    void ConfirmUpgradeStart() { m_CopiesTaken = 0; }
+
     std::int32_t EquipmentId = 0;
     std::int32_t CurrentLevel = 0;
     std::int32_t ItemsOwned = 0;
     bool IsEquipped = false;
     std::string ItemTypeKey;
     std::int32_t SlotId = 0;
+
+private:
+    std::int32_t m_CopiesTaken = 0;
 };
 
 }  // namespace zolt

@@ -6,7 +6,9 @@
 // maximum. Pure functions over const nodes.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -23,5 +25,12 @@ std::vector<const engine::Json*> ReadLevelObjects(const engine::Json* levels,
 // A level's "bonuses" object as (bonus type, value) pairs in member order; a key that is not an
 // integer is left out (one log line).
 std::vector<std::pair<std::int32_t, float>> ReadBonusesList(const engine::Json* bonuses);
+
+// A count or time from the server moved by another: held within 32 bits, never wrapped.
+constexpr std::int32_t AddClamped(std::int32_t value, std::int64_t delta) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        static_cast<std::int64_t>(value) + delta, std::numeric_limits<std::int32_t>::min(),
+        std::numeric_limits<std::int32_t>::max()));
+}
 
 }  // namespace zolt

@@ -1,7 +1,13 @@
 // `HeroSuppliesState`: the hero's supplies, every stack in login order with later stacks
-// appended, and the piece a running supplies upgrade will produce. The login data makes a new
-// one (`Game.HeroCurrentSupplies`) and hands it the list; `Game::ClearExpiredSupplies` drops the
-// stacks whose time has passed, and the supplies pushes and windows change the rest.
+// appended, and the piece a running supplies upgrade will produce. The model root makes an empty
+// one with itself; a login with "supplies" replaces it (`Game.HeroCurrentSupplies`), one without
+// keeps it. `Game::ClearExpiredSupplies` drops the stacks whose time has passed; the rules below,
+// the supplies pushes and the windows change the rest.
+//
+// The slot rules run once the server has accepted a request. Each checks what it needs (the
+// stacks it names in the list, the fresh stack it takes a piece from, the catalogue row it
+// prices from) before it changes anything: when something is missing it changes nothing and logs
+// one line, so no rule stops half-way.
 //
 // `GetEquippedBonus` is the supplies' share of one bonus type that the bonus rules add: the sum,
 // over the stacks on a slot of the model's current supplies (`Game.HeroCurrentSupplies`,
@@ -9,8 +15,7 @@
 // until it is removed from the list, whatever its time left; one whose catalogue row or level
 // record is missing adds nothing.
 //
-// This is the state as the bonus rules, the supplies expiry and the login data need it; the
-// heroes subsystem adds its slot and upgrade rules. Main thread, like the model.
+// Main thread, like the model.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +25,7 @@
 
 namespace zolt {
 
+class SuppliesItemDefinition;
 class SuppliesItemState;
 
 class HeroSuppliesState {
@@ -28,11 +34,45 @@ public:
 
     // Makes `items` the current stacks.
     void ReloadEquipment(Items items) { CurrentSuppliesItems = std::move(items); }
+
+    // Chest pieces (always level 1): `amount` more in the fresh level-1 stack of the kind, or a
+    // new stack (level 1, `amount`, `slotId`, never started) appended. Null: nothing (logged).
+    void UpdateSupplyState(const SuppliesItemDefinition* definition, std::int32_t amount,
+                           std::int32_t slotId);
+    // Puts `supply` on the empty slot `slotId`: a started stack keeps its own end time; a fresh
+    // one gives a piece to a new active stack ending at `finishAt` (and leaves the list when
+    // emptied).
+    void EquipSupplyOnEmptySlot(const std::shared_ptr<SuppliesItemState>& supply,
+                                std::int32_t slotId, std::int32_t finishAt);
+    // Puts `newSupply` on the slot of `oldSupply`: of another kind or level, `oldSupply` comes
+    // off first; of the same kind and level, the running piece ends at `finishAt` and `newSupply`
+    // gives a piece.
+    void ReplaceSupplyOnSlot(const std::shared_ptr<SuppliesItemState>& newSupply,
+                             const std::shared_ptr<SuppliesItemState>& oldSupply,
+                             std::int32_t slotId, std::int32_t finishAt);
+    // Takes `supply` off its slot; its time left and that of every started stack of its kind and
+    // level are merged into the first of those stacks (or it stays, started, on slot 0).
+    void UnequipSupply(const std::shared_ptr<SuppliesItemState>& supply);
+    // The pieces that the started upgrade of `UpgradingItem` consumes leave the fresh stack one
+    // level below it; the supplies window reloads.
+    void UpgradeStarted();
+    // The push of a fresh stack's count: the fresh stack of that kind and level takes `amount`
+    // (or is appended); a running upgrade's piece has arrived. An amount of 0 changes nothing.
+    void RefreshFreshStack(std::int32_t suppliesId, std::int32_t level, std::int32_t amount);
+
+    // The first fresh stack of a kind and level; null when none.
+    std::shared_ptr<SuppliesItemState> FindFreshStack(std::int32_t suppliesId,
+                                                      std::int32_t level) const;
+    bool Holds(const std::shared_ptr<SuppliesItemState>& stack) const;
+
     float GetEquippedBonus(std::int32_t bonusType) const;
 
     Items CurrentSuppliesItems;
     // Not in the list; none while no upgrade runs.
     std::shared_ptr<SuppliesItemState> UpgradingItem;
+
+private:
+    void Remove(const std::shared_ptr<SuppliesItemState>& stack);
 };
 
 }  // namespace zolt

@@ -1,8 +1,11 @@
 #include "heroes/SuppliesItemDefinition.h"
 
+#include "core/Game.h"
 #include "engine/Json.h"
 #include "heroes/HeroItemLevels.h"
 #include "session/RecordField.h"
+
+#include <fmt/format.h>
 
 namespace zolt {
 
@@ -34,6 +37,22 @@ std::int32_t SuppliesItemDefinition::GetRequiredQuantity(std::int32_t currentLev
         static_cast<std::size_t>(currentLevel) >= Levels.size())
         return 0;
     return Levels[static_cast<std::size_t>(currentLevel)].QuantityRequired;
+}
+
+float SuppliesItemDefinition::GetOriginalTimeForLevel(std::int32_t levelIndex) const {
+    if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= Levels.size()) return 0.0f;
+    return static_cast<float>(Levels[static_cast<std::size_t>(levelIndex)].Duration);
+}
+
+float SuppliesItemDefinition::GetRealTimeForLevel(std::int32_t levelIndex) const {
+    const float original = GetOriginalTimeForLevel(levelIndex);
+    return original + original * Game::Instance().Bonuses.GetSuppliesActiveTimeBonus();
+}
+
+std::string SuppliesItemDefinition::ToString() const {
+    return fmt::format(
+        "[SuppliesItemDefinition: SuppliesId={}, Name={}, MaxLevel={}, Duration={}, Levels={}]",
+        SuppliesId, Name, MaxLevel, Duration, Levels.size());
 }
 
 }  // namespace zolt

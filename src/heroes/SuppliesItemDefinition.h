@@ -8,8 +8,7 @@
 // a level without "bonuses" grants none. Bonus keys read as integer bonus types, values as
 // floats, in the object's order.
 //
-// This is the record as the bonus rules and the configuration need it; the heroes subsystem adds
-// its timing and windows around it. A plain value; main thread, like the model.
+// A plain value; main thread, like the model.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +43,13 @@ public:
     std::int32_t GetRequiredQuantity(std::int32_t currentLevel) const;
     // The record of level `level` (entry level - 1); null beyond the levels read.
     const SuppliesLevel* LevelRecord(std::int32_t level) const;
+    // The active time of one piece of the level `levelIndex` + 1, before (`GetOriginalTime...`)
+    // and after (`GetRealTime...`) the player's supplies active-time bonus; 0 without its row.
+    float GetOriginalTimeForLevel(std::int32_t levelIndex) const;
+    float GetRealTimeForLevel(std::int32_t levelIndex) const;
+    // "[SuppliesItemDefinition: SuppliesId=.., Name=.., MaxLevel=.., Duration=.., Levels=..]",
+    // the levels as their count.
+    std::string ToString() const;
 
     std::int32_t SuppliesId = 0;
     std::string Name;

@@ -4,13 +4,15 @@
 // slot whose time keeps running. Made by the login data's "supplies" records, chests, pushes and
 // upgrades, listed in `HeroSuppliesState::CurrentSuppliesItems`.
 //
-// This is the record as the bonus rules, the supplies expiry and the login data need it; the
-// heroes subsystem adds its slot and upgrade operations on the same fields. A plain value; main
-// thread, like the model.
+// Counts and times move within 32 bits, never wrapping. A plain value; main thread, like the
+// model.
 #pragma once
+
+#include "heroes/HeroItemLevels.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace zolt {
 
@@ -25,6 +27,25 @@ public:
     std::shared_ptr<const SuppliesItemDefinition> GetItemDefinition() const;
     // On a slot.
     bool IsEquipped() const { return SlotId != 0; }
+    // More pieces than the next upgrade consumes (false at the maximum level and without a
+    // catalogue row).
+    bool IsUpgradeAvailable() const;
+    // A fresh stack: off the slots and never started.
+    bool IsFresh() const { return SlotId == 0 && FinishAt == -1; }
+    bool SameKindAndLevel(const SuppliesItemState& other) const {
+        return SuppliesId == other.SuppliesId && CurrentLevel == other.CurrentLevel;
+    }
+
+    void UpdateOwnedItems(std::int32_t n) { ItemsOwned = n; }
+    void DecreaseOwnedItemsBy(std::int32_t n) {
+        ItemsOwned = AddClamped(ItemsOwned, -std::int64_t{n});
+    }
+    void IncreaseOwnedItemsBy(std::int32_t n) { ItemsOwned = AddClamped(ItemsOwned, n); }
+    void AddCounterTime(std::int32_t seconds) { FinishAt = AddClamped(FinishAt, seconds); }
+    void SetCounterTime(std::int32_t finishAt) { FinishAt = finishAt; }
+    // "[SuppliesItemState: SuppliesId=.., CurrentLevel=.., ItemsOwned=.., IsEquipped=..,
+    // SlotId=.., IsUpgradeAvailable=..]".
+    std::string ToString() const;
 
     std::int32_t SuppliesId = 0;
     std::int32_t CurrentLevel = 0;

@@ -151,6 +151,21 @@ public:
     engine::Routine UseFreeSpeedUp(Response& response);
     // Knights (heroes/HeroRequests.cpp): "city.cityHandler.hireKnight" {"knightId"}.
     engine::Routine HireKnight(std::uint32_t knightID, Response& response);
+    // Hero equipment and supplies (heroes/HeroRequests.cpp), every value a JSON number:
+    // "city.heroHandler.upgradeEquipment" {"equipmentId"}, "city.heroHandler.equip" and
+    // "city.heroHandler.unequip" {"equipmentId", "slot"}, "city.heroHandler.equipSupply" {"id",
+    // "level", "slot"}, "city.heroHandler.unequipSupply" {"slot"} and
+    // "city.heroHandler.upgradeSupply" {"id", "level"} (the level to reach).
+    engine::Routine UpgradeEquipment(Response& response, std::int32_t equipmentId);
+    engine::Routine EquipEquipment(Response& response, std::int32_t equipmentId,
+                                   std::int32_t slotId);
+    engine::Routine UnequipEquipment(Response& response, std::int32_t equipmentId,
+                                     std::int32_t slotId);
+    engine::Routine EquipSupplyIEnum(Response& response, std::int32_t supplyId,
+                                     std::int32_t supplyLevel, std::int32_t supplySlot);
+    engine::Routine UnequipSupplyIEnum(Response& response, std::int32_t supplySlot);
+    engine::Routine UpgradeSupply(Response& response, std::int32_t supplyId,
+                                  std::int32_t nextLevel);
     // Reinforcements (marches/ReinforcementRequests.cpp): "city.cityHandler.releaseReinforcements"
     // with {}.
     engine::Routine SendReinforcementsHome(Response& response);

@@ -559,6 +559,7 @@ TEST_F(InitDataCityTest, InventoryDailyBonusAndGold) {
 
 TEST_F(InitDataCityTest, KeysOfTheWrongKindAreSkippedAndTheRestLands) {
     LogCapture log;
+    const auto keptSupplies = Game::Instance().HeroCurrentSupplies;
     Load(R"({"buildings": {"0": {"type": 1, "level": 1}}, "supplies": 5, "equipment": {},
              "presets": [], "hero": [1], "items": "none", "dailyBonus": 1, "embassy": true,
              "upgradeTimer": [1], "upgradeSupplyTimer": 3, "gold": 5, "trainCapacity": 12})");
@@ -567,7 +568,7 @@ TEST_F(InitDataCityTest, KeysOfTheWrongKindAreSkippedAndTheRestLands) {
                             "dailyBonus", "embassy", "upgradeTimer", "upgradeSupplyTimer", "gold"})
         EXPECT_EQ(log.Count(fmt::format("\"{}\" is not an", key)), 1u) << key;
     EXPECT_EQ(game.m_Buildings[0], nullptr);
-    EXPECT_EQ(game.HeroCurrentSupplies, nullptr);
+    EXPECT_EQ(game.HeroCurrentSupplies, keptSupplies);
     EXPECT_EQ(game.EmbassyDetails, nullptr);
     EXPECT_EQ(game.BuildingTimers[1], nullptr);
     EXPECT_FALSE(GameManager::isSupplyUpgradeInProgress);

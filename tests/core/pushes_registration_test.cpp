@@ -65,11 +65,8 @@ TEST(PushRoutes, TheFortyThreeGeneralRoutesInTheirOrder) {
 class PushRegistration : public PushTest {};
 
 TEST_F(PushRegistration, WithoutAConnectionNothingIsRegistered) {
-    std::vector<std::string> families;
-    PushHooks::DefineGameEventDelegatesHeroEquipment = [&] { families.push_back("heroes"); };
     log.Clear();
     hub->DefineGameEventDelegates();
-    EXPECT_TRUE(families.empty());
     EXPECT_EQ(log.Count("Push handlers not registered: there is no connection"), 1u);
     EXPECT_EQ(log.Count("Push handler for"), 0u);  // not one line per route
 }

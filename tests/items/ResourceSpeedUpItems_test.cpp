@@ -9,6 +9,7 @@
 #include "engine/LocalizationManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "heroes/HeroHooks.h"
 #include "items/ItemMarchSpeedUp.h"
 #include "items/ItemResource.h"
 #include "items/ItemResourcePack.h"
@@ -227,28 +228,48 @@ TEST_F(ResourceSpeedUpItemsTest, AResourcePackListsItsContentsBelowTheOwnedAndBu
               buyAndUse.InitialHeight());
 }
 
-TEST_F(ResourceSpeedUpItemsTest, AHeroChestHandsOnlyAnArrayFromTheReply) {
-    const auto chest = Make<ItemResourcePack>(
+TEST_F(ResourceSpeedUpItemsTest, AHeroChestHandsOnlyItsOwnArrayFromTheReplyToTheHero) {
+    std::vector<std::string> received;
+    HeroHooks::ShowEquipmentItemsReceived = [&](const HeroHooks::EquipmentReceived&) {
+        received.push_back("equipment");
+    };
+    HeroHooks::ShowSuppliesItemsReceived = [&](const HeroHooks::SuppliesReceived&) {
+        received.push_back("supplies");
+    };
+    const auto equipment = Make<ItemResourcePack>(
         R"({"category": "equipmentChest", "type": "equipmentChestSmall", "amount": 1})");
     const auto supplies = Make<ItemResourcePack>(
         R"({"category": "suppliesChest", "type": "suppliesChestSmall", "amount": 1})");
+    const auto resources = Make<ItemResourcePack>(R"({"category": "chest", "type": "resourcesPack1"})");
     const auto replyWith = [](std::string_view msg) {
         Response response;
         response.Set(ParseJson(fmt::format(R"({{"code": 200, "msg": {}}})", msg)));
         return response;
     };
-    // Not an array (or another chest's key): nothing is handed on.
-    for (const auto& [item, msg] :
-         std::vector<std::pair<std::shared_ptr<ItemResourcePack>, std::string>>{
-             {chest, R"({"chestEquipment": {"id": 11}})"},
-             {chest, R"({"supplies": [{"id": 1, "amount": 1}]})"},
-             {supplies, R"({"supplies": 3})"},
-             {supplies, "[]"}}) {
-        SCOPED_TRACE(msg);
-        item->AfterUseItem(*item, 1, replyWith(msg));
-        EXPECT_EQ(log.Count("GameManager::EquipmentChestOpened"), 0u);
-        EXPECT_EQ(log.Count("GameManager::SuppliesChestOpened"), 0u);
+    struct Case {
+        std::shared_ptr<ItemResourcePack> chest;
+        std::string msg;
+        std::vector<std::string> received;
+    };
+    const std::string both = R"({"chestEquipment": [{"id": 11, "amount": 1}], "supplies": [{"id": 1, "amount": 1}]})";
+    const Case cases[] = {
+        {equipment, both, {"equipment"}},
+        {supplies, both, {"supplies"}},
+        {resources, both, {}},
+        {equipment, R"({"chestEquipment": {"id": 11}})", {}},
+        {supplies, R"({"supplies": 3})", {}},
+        {equipment, "[]", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.msg);
+        received.clear();
+        c.chest->AfterUseItem(*c.chest, 1, replyWith(c.msg));
+        EXPECT_EQ(received, c.received);
     }
+    received.clear();
+    equipment->AfterUseItem(*equipment, 1, Response());  // no reply message at all
+    EXPECT_TRUE(received.empty());
+    HeroHooks::Reset();
 }
 
 }  // namespace

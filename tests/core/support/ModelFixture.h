@@ -62,8 +62,10 @@ inline void ClearModel() {
     game.Bonuses = Bonuses();
     game.Perks = Perks();
     game.HeroHandler = std::make_shared<HeroHandler>();
-    game.HeroCurrentEquipment = nullptr;
-    game.HeroCurrentSupplies = nullptr;
+    game.HeroCurrentEquipment = std::make_shared<HeroEquipmentState>();
+    game.HeroCurrentSupplies = std::make_shared<HeroSuppliesState>();
+    game.UpgradeEquipmentTimer = nullptr;
+    game.UpgradeSuppliesTimer = nullptr;
     game.AvailableEquipmentItems.clear();
     game.AvailableSuppliesItems.clear();
     game.VipState = nullptr;

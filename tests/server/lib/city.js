@@ -70,6 +70,7 @@ function drop(id) {
   const city = cities.get(id);
   if (!city) return;
   for (const slot of [1, 2]) if (city.slots[slot]) clearTimeout(city.slots[slot].timeout);
+  if (city.onDrop) city.onDrop(); // the hero's running upgrade (lib/heroes.js)
   cities.delete(id);
 }
 

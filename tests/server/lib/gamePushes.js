@@ -18,11 +18,15 @@
 //   onRefreshKingdomPass {"fromKingdomId": 7, "expireAt": <now + v hours>}
 //   onPeaceShieldExpired {}
 //   onRemoveKnight      {"knight": {"id": 2}} (the canned player's hired knight)
+//   onRefreshEquipmentTimer {"time_left": 9300 - v, "real_time": 14400, "helps_requested": 8 + v,
+//                        "helps_received": v}
+//   onRefreshSupplyTimer {"time_left": 2700 - v, "real_time": 5400, "helps_requested": 6 + v,
+//                        "helps_received": v}
 
 const ROUTES = ['onRefreshGold', 'onRefreshResources', 'onRefreshPower', 'onHelpRequest'];
 const LIVE_ROUTES = ['onRefreshGold', 'onRefreshResources', 'onRefreshPower'];
 const HERO_ROUTES = ['onRefreshHero', 'onRefreshStamina', 'onRefreshKingdomPass',
-  'onPeaceShieldExpired', 'onRemoveKnight'];
+  'onPeaceShieldExpired', 'onRemoveKnight', 'onRefreshEquipmentTimer', 'onRefreshSupplyTimer'];
 const ALL_ROUTES = [...ROUTES, ...HERO_ROUTES];
 
 function resource(type, amount) {
@@ -59,6 +63,12 @@ function body(route, value, helpIndex) {
       return {};
     case 'onRemoveKnight':
       return { knight: { id: 2 } };
+    case 'onRefreshEquipmentTimer':
+      return { time_left: 9300 - value, real_time: 14400, helps_requested: 8 + value,
+        helps_received: value };
+    case 'onRefreshSupplyTimer':
+      return { time_left: 2700 - value, real_time: 5400, helps_requested: 6 + value,
+        helps_received: value };
     default:
       return null;
   }

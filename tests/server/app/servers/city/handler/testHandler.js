@@ -5,6 +5,7 @@
 const alliance = require('../../../../lib/alliance');
 const blackMarket = require('../../../../lib/blackMarket');
 const city = require('../../../../lib/city');
+const heroes = require('../../../../lib/heroes');
 const knights = require('../../../../lib/knights');
 const quests = require('../../../../lib/quests');
 
@@ -28,7 +29,10 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
   'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest',
   'city.cityHandler.useItem', 'city.cityHandler.useItems', 'city.storeItemsHandler.purchaseItem',
-  'city.cityHandler.hireKnight', 'city.cityHandler.rewardVideoAdd', ...alliance.ROUTES];
+  'city.cityHandler.hireKnight', 'city.cityHandler.rewardVideoAdd',
+  'city.heroHandler.upgradeEquipment', 'city.heroHandler.equip',
+  'city.heroHandler.unequip', 'city.heroHandler.equipSupply', 'city.heroHandler.unequipSupply',
+  'city.heroHandler.upgradeSupply', ...alliance.ROUTES];
 
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
 // Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the slot's timer to
@@ -112,4 +116,21 @@ Handler.prototype.dismissKnight = function (msg, session, next) {
   const state = city.of(this.app, session);
   next(null, { code: 200, msg: {} });
   setImmediate(() => knights.dismiss(state));
+};
+
+// Request: {"time_left"?: s}. The connection's running hero upgrade (lib/heroes.js) moves to s
+// seconds from now and "onRefreshEquipmentTimer" or "onRefreshSupplyTimer" is pushed; without
+// "time_left" it finishes now. Reply: {"code": 200, "msg": {}}, before the pushes; {"code": 400}
+// while no hero upgrade runs.
+Handler.prototype.heroTimer = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  if (!heroes.heroOf(state).timer) {
+    next(null, { code: 400, msg: { error: 'no hero upgrade runs' } });
+    return;
+  }
+  next(null, { code: 200, msg: {} });
+  setImmediate(() => {
+    if (msg.time_left === undefined) heroes.finish(state);
+    else heroes.refresh(state, msg.time_left);
+  });
 };
