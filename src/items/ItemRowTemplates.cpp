@@ -19,16 +19,13 @@ using namespace engine::widgets;
 
 template <typename T>
 T* Add(GameObject& parent, const char* name) {
-    return parent.AddChild(name).AddComponent<T>();
+    return ItemRowTemplates::Add<T>(parent, name);
 }
 
 // A button with its caption ("Label").
 Button* ButtonOn(GameObject& parent, const char* name) {
-    GameObject& object = parent.AddChild(name);
-    object.AddComponent<Sprite>();
-    object.AddComponent<BoxCollider>();
-    auto* button = object.AddComponent<Button>();
-    Add<Label>(object, "Label");
+    Button* button = ItemRowTemplates::ButtonOn(parent, name);
+    Add<Label>(button->gameObject(), "Label");
     return button;
 }
 
@@ -57,6 +54,13 @@ UIItem& ItemRow(GameObject& parent, const char* name) {
 }
 
 }  // namespace
+
+Button* ItemRowTemplates::ButtonOn(GameObject& parent, const char* name) {
+    GameObject& object = parent.AddChild(name);
+    object.AddComponent<Sprite>();
+    object.AddComponent<BoxCollider>();
+    return object.AddComponent<Button>();
+}
 
 GameObject* ItemRowTemplates::MyItemRow(GameObject& parent) {
     UIItem& row = ItemRow(parent, "My Item");

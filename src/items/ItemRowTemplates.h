@@ -7,12 +7,13 @@
 // from; the items window may hand its own. Main thread only.
 #pragma once
 
+#include "engine/GameObject.h"
 #include "ui/SceneTemplate.h"
 
 namespace zolt {
 
-namespace engine {
-class GameObject;
+namespace engine::widgets {
+class Button;
 }
 
 class ItemRowTemplates {
@@ -27,6 +28,14 @@ public:
     static engine::GameObject* VideoRow(engine::GameObject& parent);
 
     static inline SceneTemplate resourcePackRowPrefab = &ResourcePackRow;
+
+    // The item scene's building blocks: a component on a new child, and a tappable button (its
+    // sprite, collider and button) on a new child.
+    template <typename T>
+    static T* Add(engine::GameObject& parent, const char* name) {
+        return parent.AddChild(name).AddComponent<T>();
+    }
+    static engine::widgets::Button* ButtonOn(engine::GameObject& parent, const char* name);
 };
 
 }  // namespace zolt

@@ -28,14 +28,11 @@ using namespace engine::widgets;
 
 template <typename T>
 T* Add(GameObject& parent, const char* name) {
-    return parent.AddChild(name).AddComponent<T>();
+    return ItemRowTemplates::Add<T>(parent, name);
 }
 
 Button* ButtonOn(GameObject& parent, const char* name) {
-    GameObject& object = parent.AddChild(name);
-    object.AddComponent<Sprite>();
-    object.AddComponent<BoxCollider>();
-    return object.AddComponent<Button>();
+    return ItemRowTemplates::ButtonOn(parent, name);
 }
 
 }  // namespace

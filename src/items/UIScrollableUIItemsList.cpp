@@ -47,12 +47,18 @@ engine::Routine UIScrollableUIItemsList::IRefreshView() {
     co_await engine::EndOfFrame();
 }
 
-UIScrollableUIItemsList::AddedObjects UIScrollableUIItemsList::GetAddedObjects() {
+UIScrollableUIItemsList::AddedObjects UIScrollableUIItemsList::RowsWithItems(
+    engine::Inactive inactive) const {
     AddedObjects rows;
     if (!grid) return rows;
-    for (UIItem* row : grid->gameObject().GetComponentsInChildren<UIItem>(engine::Inactive::Include))
+    for (UIItem* row : grid->gameObject().GetComponentsInChildren<UIItem>(inactive))
         if (row->Item) rows.emplace_back(row->Item->Id, engine::Ref<UIItem>(row));
     return rows;
+}
+
+UIScrollableUIItemsList::AddedObjects UIScrollableUIItemsList::GetAddedObjects() {
+    // Rows the list-load optimizer switched off still count.
+    return RowsWithItems(engine::Inactive::Include);
 }
 
 void UIScrollableUIItemsList::SetupAddedItem(GameObject& row) {

@@ -65,6 +65,8 @@ public:
 protected:
     // Whether the items window shows its store side (the bookmark rule of a rebuild).
     virtual bool StoreSideShown() const;
+    // The rows below the grid that show an item, keyed by its `Id`.
+    AddedObjects RowsWithItems(engine::Inactive inactive) const;
 
 private:
     void ScrollToPosition(engine::Vector3 position);

@@ -230,11 +230,7 @@ engine::Routine UISpeedUpItems::IRefreshView() {
 }
 
 UIScrollableUIItemsList::AddedObjects UISpeedUpItems::GetAddedObjects() {
-    AddedObjects rows;
-    if (!grid) return rows;
-    for (UIItem* row : grid->gameObject().GetComponentsInChildren<UIItem>(engine::Inactive::Exclude))
-        if (row->Item) rows.emplace_back(row->Item->Id, engine::Ref<UIItem>(row));
-    return rows;
+    return RowsWithItems(engine::Inactive::Exclude);
 }
 
 void UISpeedUpItems::SetupAddedItem(GameObject& row) {

@@ -1,4 +1,5 @@
-// The hub's claim of a rewarded video's speed-up, at the end of a login.
+// The hub's claim of a rewarded video's speed-up, at the end of a login. The speed-up window is
+// cleared and refreshed whatever the reply.
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "data/Utils.h"
