@@ -23,7 +23,7 @@ T* Add(GameObject& parent, const char* name) {
 }
 
 // A button with its caption ("Label").
-Button* ButtonOn(GameObject& parent, const char* name) {
+Button* CaptionedButton(GameObject& parent, const char* name) {
     Button* button = ItemRowTemplates::ButtonOn(parent, name);
     Add<Label>(button->gameObject(), "Label");
     return button;
@@ -45,7 +45,7 @@ UIItem& ItemRow(GameObject& parent, const char* name) {
     row->iconBackground = Add<Sprite>(object, "Icon Background");
     row->specialLabel = Add<Label>(object, "Special Label");
     row->specialLabelBig = Add<Label>(object, "Special Label Big");
-    row->infoButton = ButtonOn(object, "Info");
+    row->infoButton = CaptionedButton(object, "Info");
     row->infoButton->gameObject().SetActive(false);
     GameObject& extra = object.AddChild("Extra Items");
     extra.AddComponent<Grid>()->SetArrangement(Arrangement::Vertical);
@@ -66,9 +66,10 @@ GameObject* ItemRowTemplates::MyItemRow(GameObject& parent) {
     UIItem& row = ItemRow(parent, "My Item");
     GameObject& object = row.gameObject();
     row.amount = Add<Label>(object, "Amount");
-    row.useButton = ButtonOn(object, "Use");
-    row.multiSpeedUpButton = ButtonOn(object, "Multi Speed Up");
-    row.multiSpeedUpLabel = row.multiSpeedUpButton->gameObject().GetComponentInChildren<Label>();
+    row.useButton = CaptionedButton(object, "Use");
+    row.multiSpeedUpButton = CaptionedButton(object, "Multi Speed Up");
+    row.multiSpeedUpLabel =
+        row.multiSpeedUpButton->gameObject().GetComponentInChildren<Label>(engine::Inactive::Include);
     row.multiSpeedUpButton->gameObject().SetActive(false);
     return &object;
 }
@@ -77,11 +78,11 @@ GameObject* ItemRowTemplates::StoreItemRow(GameObject& parent) {
     UIItem& row = ItemRow(parent, "Store Item");
     GameObject& object = row.gameObject();
     row.amount = Add<Label>(object, "Amount");
-    row.purchaseButton = ButtonOn(object, "Purchase");
+    row.purchaseButton = CaptionedButton(object, "Purchase");
     row.itemCost = Add<Label>(row.purchaseButton->gameObject(), "Cost");
-    row.useButton = ButtonOn(object, "Use");
+    row.useButton = CaptionedButton(object, "Use");
     row.useButton->gameObject().SetActive(false);
-    row.goToStoreButton = ButtonOn(object, "Go To Store");
+    row.goToStoreButton = CaptionedButton(object, "Go To Store");
     row.goToStoreButton->gameObject().SetActive(false);
     return &object;
 }
@@ -100,7 +101,7 @@ GameObject* ItemRowTemplates::FreeSpeedUpRow(GameObject& parent) {
     row->title = Add<Label>(object, "Title");
     row->description = Add<Label>(object, "Description");
     row->icon = Add<Sprite>(object, "Icon");
-    row->useButton = ButtonOn(object, "Free");
+    row->useButton = CaptionedButton(object, "Free");
     return &object;
 }
 
@@ -109,8 +110,8 @@ GameObject* ItemRowTemplates::VideoRow(GameObject& parent) {
     auto* row = object.AddComponent<UIVideoAdItem>();
     row->title = Add<Label>(object, "Title");
     row->description = Add<Label>(object, "Description");
-    row->normalButton = ButtonOn(object, "Watch");
-    row->freeButton = ButtonOn(object, "Watch Free");
+    row->normalButton = CaptionedButton(object, "Watch");
+    row->freeButton = CaptionedButton(object, "Watch Free");
     return &object;
 }
 
