@@ -713,7 +713,7 @@ public:
 
     // Main thread, on every login while the login reply is handled: the feature families'
     // routes (timers, map, quests, hero equipment, hero supplies; the map's in map/, the quests'
-    // in quests/, the heroes' through their `PushHooks` slots), then the 43 general ones, all on
+    // in quests/, the heroes' in heroes/), then the 43 general ones, all on
     // the new connection's client (`RequestManager::On`). A push for a route is handled by the
     // hub of the moment.
     void DefineGameEventDelegates();

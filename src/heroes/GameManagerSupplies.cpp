@@ -42,10 +42,6 @@ std::string SlotBoostName(std::int32_t slotId) {
     return fmt::format("suppliesSlot{}", slotId);
 }
 
-bool SuppliesWindowActive() {
-    return HeroHooks::IsSuppliesWindowActive && HeroHooks::IsSuppliesWindowActive();
-}
-
 engine::Routine EquipSupplyRoutine(std::shared_ptr<SuppliesItemState> oldSupply,
                                    std::shared_ptr<SuppliesItemState> newSupply,
                                    std::int32_t slotId) {
@@ -66,7 +62,7 @@ engine::Routine EquipSupplyRoutine(std::shared_ptr<SuppliesItemState> oldSupply,
         Log::Info("supply equip on slot {} refused (code {})", slotId, response.Code);
     }
     UIWindow::GoBack();
-    if (SuppliesWindowActive() && HeroHooks::ReloadCategorySuppliesWindow)
+    if (HeroHooks::SuppliesWindowActive() && HeroHooks::ReloadCategorySuppliesWindow)
         HeroHooks::ReloadCategorySuppliesWindow();
     GameManager::UnBlockUI();
 }
@@ -85,8 +81,10 @@ engine::Routine UnequipSupplyRoutine(std::shared_ptr<SuppliesItemState> supply, 
         Log::Info("supply unequip of slot {} refused (code {})", slotId, response.Code);
     }
     if (reloadWindow) {
-        if (HeroHooks::ReloadCategorySuppliesWindow) HeroHooks::ReloadCategorySuppliesWindow();
-        if (HeroHooks::ReloadSuppliesWindow) HeroHooks::ReloadSuppliesWindow();
+        if (HeroHooks::CategorySuppliesWindowActive() && HeroHooks::ReloadCategorySuppliesWindow)
+            HeroHooks::ReloadCategorySuppliesWindow();
+        if (HeroHooks::SuppliesWindowActive() && HeroHooks::ReloadSuppliesWindow)
+            HeroHooks::ReloadSuppliesWindow();
     }
     GameManager::UnBlockUI();
 }

@@ -1,7 +1,6 @@
 // What the heroes' hub operations ask of windows that come later (the received-items modals and
 // the supplies windows), in slots those windows fill when the game scene is built (or a test
-// fills). Main thread only. An empty slot shows nothing; an empty `IsSuppliesWindowActive` reads
-// as false.
+// fills). Main thread only. An empty slot shows nothing; an empty `Is...Active` reads as false.
 #pragma once
 
 #include <cstdint>
@@ -28,18 +27,28 @@ public:
     // `SuppliesItemsReceivedModal.ShowItems`: the same for a supplies chest.
     static inline std::function<void(const SuppliesReceived& items)> ShowSuppliesItemsReceived;
 
-    // Whether the supplies window `UIHeroSuppliesWindow` is active in the scene.
+    // Whether the supplies window `UIHeroSuppliesWindow`, and the slot's choice window
+    // `UIHeroCategorySuppliesWindow`, are active in the scene.
     static inline std::function<bool()> IsSuppliesWindowActive;
-    // `UIHeroSuppliesWindow` reloaded, when it is active.
+    static inline std::function<bool()> IsCategorySuppliesWindowActive;
+    // `UIHeroSuppliesWindow` reloaded (its callers ask whether it is active first).
     static inline std::function<void()> ReloadSuppliesWindow;
-    // `UIHeroCategorySuppliesWindow.ReloadCategories`, when the slot's choice window is active.
+    // `UIHeroCategorySuppliesWindow.ReloadCategories` (likewise).
     static inline std::function<void()> ReloadCategorySuppliesWindow;
+
+    static bool SuppliesWindowActive() {
+        return IsSuppliesWindowActive && IsSuppliesWindowActive();
+    }
+    static bool CategorySuppliesWindowActive() {
+        return IsCategorySuppliesWindowActive && IsCategorySuppliesWindowActive();
+    }
 
     // Empties every slot (tests).
     static void Reset() {
         ShowEquipmentItemsReceived = nullptr;
         ShowSuppliesItemsReceived = nullptr;
         IsSuppliesWindowActive = nullptr;
+        IsCategorySuppliesWindowActive = nullptr;
         ReloadSuppliesWindow = nullptr;
         ReloadCategorySuppliesWindow = nullptr;
     }

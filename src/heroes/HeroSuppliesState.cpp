@@ -162,7 +162,8 @@ void HeroSuppliesState::UpgradeStarted() {
     }
     source->DecreaseOwnedItemsBy(definition->GetRequiredQuantity(source->CurrentLevel));
     if (source->ItemsOwned < 1) Remove(source);
-    if (HeroHooks::ReloadSuppliesWindow) HeroHooks::ReloadSuppliesWindow();
+    if (HeroHooks::SuppliesWindowActive() && HeroHooks::ReloadSuppliesWindow)
+        HeroHooks::ReloadSuppliesWindow();
 }
 
 void HeroSuppliesState::RefreshFreshStack(std::int32_t suppliesId, std::int32_t level,

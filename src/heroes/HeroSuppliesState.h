@@ -54,7 +54,7 @@ public:
     // level are merged into the first of those stacks (or it stays, started, on slot 0).
     void UnequipSupply(const std::shared_ptr<SuppliesItemState>& supply);
     // The pieces that the started upgrade of `UpgradingItem` consumes leave the fresh stack one
-    // level below it; the supplies window reloads.
+    // level below it; the supplies window reloads when active.
     void UpgradeStarted();
     // The push of a fresh stack's count: the fresh stack of that kind and level takes `amount`
     // (or is appended); a running upgrade's piece has arrived. An amount of 0 changes nothing.

@@ -117,6 +117,7 @@ TEST_F(HeroSuppliesTest, ReplacingTopsUpTheSameLevelOrSwapsAnother) {
 TEST_F(HeroSuppliesTest, AnUpgradeTakesItsPiecesFromTheStackBelowOnlyWhenAllIsThere) {
     int reloads = 0;
     HeroHooks::ReloadSuppliesWindow = [&] { ++reloads; };
+    HeroHooks::IsSuppliesWindowActive = [] { return true; };
     Stack(1, 1, 1, 1, kNow + 100);  // on a slot: not the source
     Stack(1, 1, 5, 0, -1);
     auto piece = std::make_shared<SuppliesItemState>();
@@ -167,6 +168,8 @@ TEST_F(HeroSuppliesTest, RefusedRequestsChangeNoStackButCloseAndReloadTheWindows
     HeroHooks::ReloadCategorySuppliesWindow = [&] { ++categories; };
     HeroHooks::ReloadSuppliesWindow = [&] { ++windows; };
     HeroHooks::IsSuppliesWindowActive = [] { return true; };
+    bool categoryShown = false;
+    HeroHooks::IsCategorySuppliesWindowActive = [&] { return categoryShown; };
     const Rows before = Stacks();
 
     UIWindow::Show(hub->uiWindows->buildingDetails.get(), true);
@@ -184,8 +187,12 @@ TEST_F(HeroSuppliesTest, RefusedRequestsChangeNoStackButCloseAndReloadTheWindows
     EXPECT_EQ(categories, 1);  // no reload asked
     hub->UnequipSupply(running, 1, true);
     Settle();
-    EXPECT_EQ(categories, 2);
+    EXPECT_EQ(categories, 1);  // its window is not shown
     EXPECT_EQ(windows, 1);
+    categoryShown = true;
+    hub->UnequipSupply(running, 1, true);
+    Settle();
+    EXPECT_EQ(categories, 2);
     EXPECT_EQ(Stacks(), before);
     EXPECT_EQ(game.ActiveBoosts.size(), 1u);
 
