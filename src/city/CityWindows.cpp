@@ -27,19 +27,10 @@ namespace {
 using engine::GameObject;
 namespace w = engine::widgets;
 
+using cityscene::ButtonAt;
 using cityscene::Child;
+using cityscene::LabelAt;
 using cityscene::SpriteOn;
-
-w::Label& LabelAt(std::string name, GameObject& parent, float x, float y, int width) {
-    return WidgetOn<w::Label>(Child(std::move(name), parent, x, y), width, 30, 6);
-}
-
-w::Button& ButtonAt(std::string name, GameObject& parent, float x, float y, const char* sprite) {
-    GameObject& o = Child(std::move(name), parent, x, y);
-    SpriteOn(o, sprite, 160, 56, 5);
-    o.AddComponent<w::BoxCollider>();
-    return *o.AddComponent<w::Button>();
-}
 
 w::Grid& VerticalGrid(GameObject& o, float cellWidth, float cellHeight) {
     auto* grid = o.AddComponent<w::Grid>();
@@ -218,6 +209,8 @@ void CityWindows::Build(GameManager& hub) {
     if (w::Panel* list = windows->constructBuildingList.get()) BuildConstructList(hub, *list);
     if (w::Panel* requirements = windows->buildingRequirements.get())
         BuildRequirementsWindow(hub, *requirements);
+    BuildDetails(hub);
+    BuildResearchTrees(hub);
 }
 
 void CityWindows::InstallSlots() {

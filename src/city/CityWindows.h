@@ -25,6 +25,14 @@ public:
     static engine::GameObject* MakeSocialLinkRow(engine::GameObject& parent);
     static engine::GameObject* MakeRewardRow(engine::GameObject& parent);
     static void InstallSlots();
+    // The building details window on `buildingDetails` and the research trees window on
+    // `researchTrees` (city/CityDetailsWindows.cpp); the figure row, tree item and branch
+    // templates, each made as the last child of `parent`.
+    static void BuildDetails(GameManager& hub);
+    static void BuildResearchTrees(GameManager& hub);
+    static engine::GameObject* MakeFigureRow(engine::GameObject& parent);
+    static engine::GameObject* MakeResearchItem(engine::GameObject& parent);
+    static engine::GameObject* MakeResearchBranch(engine::GameObject& parent);
 
     // The requirements window's shown parts, one line each: title, tip, times, buttons, then the
     // requirement rows and the reward rows.

@@ -1,5 +1,6 @@
 // The city's timer pushes: the construction refresh and finish of each builder slot, and the
-// routes of research, training and healing, whose handlers are the slots of their features.
+// routes of research (handled in ResearchPushes.cpp), training and healing, whose handlers are
+// the slots of their features.
 //
 // A push applies its model changes when it arrives (the timer's time and the help entry; the
 // freed builder, the finished building in its view slot and in the model, the resource); its
@@ -141,12 +142,6 @@ void GameManager::OnRefreshUpgrade2Timer(const Json& message) {
 }
 void GameManager::OnUpgrade2TimerFinished(const Json& message) {
     FinishSlot(*this, "onUpgrade2TimerFinished", 2, message);
-}
-void GameManager::OnRefreshResearchTimer(const Json& message) {
-    Forward("onRefreshResearchTimer", PushHooks::OnRefreshResearchTimer, message);
-}
-void GameManager::OnFinishResearchTimer(const Json& message) {
-    Forward("onFinishResearchTimer", PushHooks::OnFinishResearchTimer, message);
 }
 void GameManager::OnFinishTrainTimer(const Json& message) {
     Forward("onFinishTrainTimer", PushHooks::OnFinishTrainTimer, message);

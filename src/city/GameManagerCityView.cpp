@@ -200,11 +200,6 @@ bool GameManager::BuildingsMaxLevelReached() {
     return true;
 }
 
-bool GameManager::ResearchesMaxLevelReached() {
-    engine::NotBuiltYet("GameManager::ResearchesMaxLevelReached");
-    return false;
-}
-
 void GameManager::HighlighBuilding(std::int32_t buildingType, std::int32_t maxLevel) {
     PointAtBuilding(buildingType, maxLevel, Guidance::Highlight);
 }

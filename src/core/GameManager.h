@@ -100,6 +100,7 @@ class Building;
 class Item;
 class ItemTeleport;
 class QueueTimer;
+class ResearchTimer;
 class UpgradeBuildingTimer;
 class UpgradeHeroEquipmentTimer;
 class UpgradeHeroSuppliesTimer;
@@ -384,7 +385,8 @@ public:
     // Every counted building (tiles 0 to 52 with a building and a tile object; never tile 2, never
     // a gold mine) stands at `Game.constructionMaxLevel`; true with no building at all.
     static bool BuildingsMaxLevelReached();
-    // Every research stands at its maximum level. Not built yet: false.
+    // Every research record of the slots from 1 on stands at its maximum level; a record whose
+    // maximum is 0 (the configuration gave none) keeps the answer false (city/GameManagerResearch.cpp).
     static bool ResearchesMaxLevelReached();
     // The quest guidance towards a building of a kind: the tile of the kind's building to raise
     // (the best below `maxLevel`, or the last at or above it) scrolled to and pulsed; without one,
@@ -403,8 +405,15 @@ public:
     // ===== City: research (city/GameManagerResearch.cpp); main thread
     // Starts the research `researchType` at `level` (the player's level plus one), or finishes it
     // at once for `goldCost`; each a routine on this hub that sends one request.
+    // A code other than 200 changes nothing; a timed research's record comes by its refresh push,
+    // an instant one's level by "onRefreshResearches".
     void StartResearch(std::int32_t researchType, std::int32_t level);
     void StartInstantResearch(std::int32_t researchType, std::int32_t level, std::int32_t goldCost);
+    // Installs a research record: while a research runs only its time left and full length are
+    // copied into `Game.ResearchTimer` (which keeps its kind, level, help counts, text and bar);
+    // otherwise the old record is expired, the new one stored and its bar shown. True when the
+    // new record was stored. The return to the root window is the refresh push's window work.
+    static bool SetResearchTimer(std::shared_ptr<ResearchTimer> researchTimer);
 
     // ===== Items and alliance (core/GameManagerBlackMarket.cpp, alliance/GameManagerHelp.cpp)
     // Asks for the day's black-market offers; outside the background the interface is blocked
@@ -789,6 +798,8 @@ public:
         BuildRow,           // the timer queue's idle rows, offered or withdrawn
         ResearchRow,
         TrainRow,
+        ResearchRefresh,   // a research refresh's return to the root window and indicator
+        ResearchFinished,  // a finished research's indicator, toast and achievement
         Count,
     };
     // Offers `task` to the queue; when refused (or while an older refresh of `kind` waits in its
@@ -846,8 +857,8 @@ public:
     void OnRefreshKnight(const engine::Json& message);
     void OnRemoveKnight(const engine::Json& message);
     // --- the city's timers (city/ConstructionPushes.cpp): builder slots 1 and 2, then the
-    // research, training and healing pushes, handed to their `PushHooks` slots (logged and
-    // dropped while a slot is empty)
+    // research pushes (city/ResearchPushes.cpp), and the training and healing pushes, handed to
+    // their `PushHooks` slots (logged and dropped while a slot is empty)
     void OnRefreshUpgradeTimer(const engine::Json& message);
     void OnUpgradeTimerFinished(const engine::Json& message);
     void OnRefreshUpgrade2Timer(const engine::Json& message);

@@ -22,9 +22,7 @@ class Json;
 class PushHooks {
 public:
     // --- city
-    // The handlers of the research, training and healing timer pushes, each with the message.
-    static inline std::function<void(const engine::Json&)> OnRefreshResearchTimer;
-    static inline std::function<void(const engine::Json&)> OnFinishResearchTimer;
+    // The handlers of the training and healing timer pushes, each with the message.
     static inline std::function<void(const engine::Json&)> OnFinishTrainTimer;
     static inline std::function<void(const engine::Json&)> OnRefreshTrainTimer;
     static inline std::function<void(const engine::Json&)> OnRefreshHealTroopsTimer;

@@ -23,8 +23,6 @@ using engine::Json;
 using engine::Log;
 
 void PushHooks::Reset() {
-    OnRefreshResearchTimer = nullptr;
-    OnFinishResearchTimer = nullptr;
     OnFinishTrainTimer = nullptr;
     OnRefreshTrainTimer = nullptr;
     OnRefreshHealTroopsTimer = nullptr;

@@ -149,6 +149,13 @@ public:
     // "city.cityHandler.useFreeSpeedUp" {"slot"} for a construction, {} for any other timer.
     engine::Routine UseFreeSpeedUpUpgrade(Response& response, std::int32_t index);
     engine::Routine UseFreeSpeedUp(Response& response);
+    // Research (city/ResearchRequests.cpp): the research id, the level and the gold price travel
+    // as JSON texts of their exact decimal numbers, the real time as a JSON number.
+    // "city.researchHandler.start" {"researchType", "level"}.
+    engine::Routine Research(std::int32_t researchId, std::int32_t level, Response& response);
+    // "city.researchHandler.instantResearch" {"researchType", "level", "goldCost", "realTime"}.
+    engine::Routine InstantResearch(std::int32_t researchId, std::int32_t level,
+                                    std::int32_t realTime, std::int32_t gold, Response& response);
     // Knights (heroes/HeroRequests.cpp): "city.cityHandler.hireKnight" {"knightId"}.
     engine::Routine HireKnight(std::uint32_t knightID, Response& response);
     // Hero equipment and supplies (heroes/HeroRequests.cpp), every value a JSON number:

@@ -1,6 +1,7 @@
 #include "ui/UIQueueTimer.h"
 
 #include "city/HealTroopsTimer.h"
+#include "city/ResearchTimer.h"
 #include "city/UpgradeBuildingTimer.h"
 #include "core/CityViewHooks.h"
 #include "core/Game.h"
@@ -76,6 +77,7 @@ const T* As(const QueueTimer& timer) {
 KindRow RowOf(const QueueTimer& timer) {
     if (const auto* construction = As<UpgradeBuildingTimer>(timer))
         return {construction->IconName(), true, true, false, false, true};
+    if (As<ResearchTimer>(timer)) return {"research_icon", true, false, false, false, true};
     if (As<HealTroopsTimer>(timer)) return {"heal_icon", true, false, false, false, true};
     if (As<DailyQuestTimer>(timer) || As<AllianceQuestTimer>(timer) || As<VipQuestTimer>(timer))
         return {"quest_icon", false, false, false, false, true};

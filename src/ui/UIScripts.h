@@ -23,6 +23,7 @@ class UIBoostsButton;
 class UIBuildingDetails;
 class UIBuildingInformationOverlay;
 class UIBuildingRequirements;
+class UIResearchTrees;
 class UIBuyUseItemOverlay;
 class UIChat;
 class UIChatPreview;
@@ -94,6 +95,7 @@ public:
     engine::Ref<UIQueue> uiQueue;                      // city queue of timer bars
     engine::Ref<UIBuildingDetails> uiBuildingDetails;  // building details window
     engine::Ref<UIBuildingRequirements> uiBuildingRequirements;  // requirements window
+    engine::Ref<UIResearchTrees> uiResearchTrees;                // research trees window
     engine::Ref<UIConstructBuilding> uiConstructBuilding;        // construct-building window
     engine::Ref<UICityView> uiCityView;                          // city view
     engine::Ref<UIEmpireQuests> uiEmpireQuests;                  // quests overview

@@ -10,6 +10,7 @@
 #include "city/UIConstructBuilding.h"
 #include "city/UpgradeBuildingTimer.h"
 #include "core/Resource.h"
+#include "city/support/CityFixture.h"
 #include "core/support/GameServerFixture.h"
 #include "engine/widgets/BoxCollider.h"
 #include "engine/widgets/Dump.h"
@@ -37,13 +38,6 @@ class CityWindowsPomeloServer : public GameServerTest {
 protected:
     static UICityTile& TileView(int tile) { return *UICityTile::Of(*GameManager::cityTiles[tile]); }
     static UIWindows& Windows() { return *UIHooks::Hub()->uiWindows; }
-    static bool HasBar(const QueueTimer* timer) {
-        for (GameObject* child : UIHooks::Hub()->uiScripts->uiQueue->Children())
-            if (auto* bar = child->GetComponent<UIQueueTimer>();
-                bar && bar->QueueTimer().get() == timer)
-                return true;
-        return false;
-    }
 };
 
 TEST_F(CityWindowsPomeloServer, AHouseFromAnEmptyTileToItsCompletion) {
@@ -110,7 +104,7 @@ TEST_F(CityWindowsPomeloServer, AHouseFromAnEmptyTileToItsCompletion) {
         << w::Dump(UIWindow::keeper()->gameObject());
     EXPECT_TRUE(TileView(tile).scaffoldFx->activeSelf());
     EXPECT_EQ(TileView(tile).buildingIcon->spriteName(), "house_1");
-    EXPECT_TRUE(HasBar(house.get()));
+    EXPECT_TRUE(HasQueueBar(house.get()));
 
     // The finish push: the house finished on its tile, the completion toast.
     ASSERT_TRUE(Ask("city.testHandler.constructionPush", R"({"route": "onUpgrade2TimerFinished"})")
@@ -119,7 +113,7 @@ TEST_F(CityWindowsPomeloServer, AHouseFromAnEmptyTileToItsCompletion) {
     app->RunFor(1.1);
     EXPECT_FALSE(TileView(tile).scaffoldFx->activeSelf());
     EXPECT_EQ(TileView(tile).buildingIcon->spriteName(), "house_1");
-    EXPECT_FALSE(HasBar(house.get()));
+    EXPECT_FALSE(HasQueueBar(house.get()));
     bool completed = false;
     for (const auto& toast : toasts) completed |= toast.title == ScriptLocalization::BuildingCompleted();
     EXPECT_TRUE(completed);

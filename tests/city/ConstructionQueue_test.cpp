@@ -256,8 +256,9 @@ TEST_F(ConstructionQueueTest, TheOtherQueuesRoutesGoToTheirSlots) {
                                         "onRefreshResearchTimer", "onFinishResearchTimer",
                                         "onFinishTrainTimer", "onRefreshTrainTimer",
                                         "onRefreshHealTroopsTimer", "onFinishHealTroopsTimer"}));
-    for (std::size_t i = 4; i < routes.size(); ++i) Dispatch(routes[i], "{}");
-    EXPECT_EQ(log.Count("dropped: its handler is not built yet"), 6u);
+    // Research has handlers of its own; training and healing go to their slots.
+    for (std::size_t i = 6; i < routes.size(); ++i) Dispatch(routes[i], "{}");
+    EXPECT_EQ(log.Count("dropped: its handler is not built yet"), 4u);
     std::vector<std::string> handled;
     PushHooks::OnFinishTrainTimer = [&](const engine::Json& message) {
         handled.push_back(message.Write());

@@ -1,5 +1,6 @@
-// Any JSON document as the message of each of the 43 general push routes and of the four
-// construction routes (both builders running), on the hub of a built game scene, then the frames
+// Any JSON document as the message of each of the 43 general push routes, of the four
+// construction routes (both builders running) and of the two research routes (the refresh twice:
+// to install a record, then to move it), on the hub of a built game scene, then the frames
 // that run their queued window work: nothing crashes or hangs, whatever the kinds and values the
 // server sends.
 #include <cstdint>
@@ -57,6 +58,8 @@ void ClearAddedTo() {
     Hub().fbGoldReceived.clear();
     zolt::GameManager::TaskQueue().Clear();
     game.InitUpgradeTimers();
+    game.ResearchTimer = nullptr;
+    zolt::GameManager::isResearchInProgress = false;
     game.m_Buildings = {};
     zolt::GameManager::buildingTiles = {};
     zolt::GameManager::currentlyBuildingTileId.clear();
@@ -87,6 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InstallConstructions();
     const auto& timers = zolt::GameManager::TimerPushRoutes();
     for (std::size_t i = 0; i < 4 && i < timers.size(); ++i) (hub.*timers[i].handler)(doc);
+    for (const std::size_t i : {4, 4, 5})
+        if (i < timers.size()) (hub.*timers[i].handler)(doc);
     // The queued window work, one task a frame, and the refused redraws of the frame step.
     TheApp().Step(8);
     ClearAddedTo();

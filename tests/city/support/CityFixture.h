@@ -2,7 +2,8 @@
 // objects (`GiveCityTiles`, whose drawing is kept as "tile:type:level:finished:force" lines, and
 // emptied tiles and hidden free buttons as "empty:tile" and "free:tile:shown"), the builder slots,
 // the active tile, the building figures and the black market. `Dispatch` hands a message to one
-// of the city's timer routes as the inbox would.
+// of the city's timer routes as the inbox would; `GiveResource` stores a resource record,
+// `HasQueueBar` finds a timer's bar in the scene's queue.
 #pragma once
 
 #include "account/AccountManager.h"
@@ -10,8 +11,13 @@
 #include "city/UpgradeBuildingTimer.h"
 #include "core/CityViewHooks.h"
 #include "core/Game.h"
+#include "core/Resource.h"
 #include "core/GameManager.h"
 #include "core/support/PushFixture.h"
+#include "ui/UIHooks.h"
+#include "ui/UIQueue.h"
+#include "ui/UIQueueTimer.h"
+#include "ui/UIScripts.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +49,24 @@ inline void ClearCityState() {
     game.Items->ItemDetails(nullptr);
     game.Items->PlayerBlackMarketItems(nullptr);
     AccountManager::IsFbAuthentificated(false);
+}
+
+// A resource record of `type` holding `amount`, with its hourly production and upkeep and a
+// storage of 250,000.
+inline void GiveResource(int type, std::uint64_t amount, int production = 0, int upkeep = 0) {
+    Game::Instance().setResource(std::make_shared<Resource>(ParseJson(fmt::format(
+        R"({{"type": {}, "amount": {}, "updated_at": "2024-01-01T00:00:00.000Z",
+             "production": {}, "productionBonus": 0, "capacity": 250000,
+             "capacityBonus": 0, "upkeep": {}}})",
+        type, amount, production, upkeep))));
+}
+
+// Whether the scene's queue shows a bar bound to `timer`.
+inline bool HasQueueBar(const QueueTimer* timer) {
+    for (engine::GameObject* child : UIHooks::Hub()->uiScripts->uiQueue->Children())
+        if (auto* bar = child->GetComponent<UIQueueTimer>(); bar && bar->QueueTimer().get() == timer)
+            return true;
+    return false;
 }
 
 // The index of a tile object among `GameManager::cityTiles`; -1 when it is none of them.

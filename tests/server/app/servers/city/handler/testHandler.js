@@ -8,6 +8,7 @@ const city = require('../../../../lib/city');
 const heroes = require('../../../../lib/heroes');
 const knights = require('../../../../lib/knights');
 const quests = require('../../../../lib/quests');
+const research = require('../../../../lib/research');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -32,7 +33,9 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.hireKnight', 'city.cityHandler.rewardVideoAdd',
   'city.heroHandler.upgradeEquipment', 'city.heroHandler.equip',
   'city.heroHandler.unequip', 'city.heroHandler.equipSupply', 'city.heroHandler.unequipSupply',
-  'city.heroHandler.upgradeSupply', ...alliance.ROUTES];
+  'city.heroHandler.upgradeSupply', 'city.researchHandler.start',
+  'city.researchHandler.instantResearch', ...alliance.ROUTES];
+const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
 // Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the slot's timer to
@@ -52,6 +55,26 @@ Handler.prototype.constructionPush = function (msg, session, next) {
   setImmediate(() => {
     if (route.startsWith('onRefresh')) city.refresh(state, slot, msg.time_left, message);
     else city.finish(state, slot, message);
+  });
+};
+
+// Request: {"route": "onRefreshResearchTimer" or "onFinishResearchTimer", "time_left"?: s,
+// "message"?: object}. Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the
+// running research to time_left (when given) and sends it ("message" instead when given), a
+// finish ends it now and sends "onFinishResearchTimer" and "onRefreshResearches". Another route:
+// {"code": 400}.
+Handler.prototype.researchPush = function (msg, session, next) {
+  const route = msg.route;
+  if (!RESEARCH_PUSH_ROUTES.includes(route)) {
+    next(null, { code: 400, msg: { error: `no research push on route: ${route}` } });
+    return;
+  }
+  const state = city.of(this.app, session);
+  const message = msg.message !== null && typeof msg.message === 'object' ? msg.message : undefined;
+  next(null, { code: 200, msg: { route } });
+  setImmediate(() => {
+    if (route === 'onRefreshResearchTimer') research.refresh(state, msg.time_left, message);
+    else research.finish(state);
   });
 };
 

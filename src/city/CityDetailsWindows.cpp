@@ -1,0 +1,262 @@
+// The building details window and the research trees window, as the scene editor would have laid
+// them out: the details header, the construction's display-only bar, the eleven content panels
+// (the university's with its four tree entries, the default one with its figure grid), and the
+// trees window's four category roots with the item and branch templates.
+#include "city/CityScene.h"
+#include "city/CitySceneParts.h"
+#include "city/CityWindows.h"
+#include "city/UIBuildingDetails.h"
+#include "city/UIBuildingRequirements.h"
+#include "city/UIOpenBuildingDetailsButton.h"
+#include "city/UIResearchItem.h"
+#include "city/UIResearchTreeBranch.h"
+#include "city/UIResearchTrees.h"
+#include "core/GameManager.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Widgets.h"
+#include "ui/MainScene.h"
+#include "ui/SceneBuilding.h"
+#include "ui/ScriptLocalization.h"
+#include "ui/UIHooks.h"
+#include "ui/UIQueueTimer.h"
+#include "ui/UIScripts.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowButton.h"
+#include "ui/UIWindows.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace zolt {
+
+namespace {
+
+using engine::GameObject;
+namespace w = engine::widgets;
+
+using cityscene::ButtonAt;
+using cityscene::Child;
+using cityscene::LabelAt;
+using cityscene::SpriteOn;
+
+UIBuildingDetails* DetailsWindow() {
+    const UIHolders* hub = UIHooks::Hub();
+    return hub && hub->uiScripts ? hub->uiScripts->uiBuildingDetails.get() : nullptr;
+}
+
+UIResearchTrees* TreesWindow() {
+    const UIHolders* hub = UIHooks::Hub();
+    return hub && hub->uiScripts ? hub->uiScripts->uiResearchTrees.get() : nullptr;
+}
+
+void OpenUpgradeRequirements() {
+    const UIHolders* hub = UIHooks::Hub();
+    UIBuildingRequirements* requirements =
+        hub && hub->uiScripts ? hub->uiScripts->uiBuildingRequirements.get() : nullptr;
+    UIBuildingDetails* details = DetailsWindow();
+    if (!requirements || !details || !hub->uiWindows) return;
+    requirements->ShowConstructionRequirements(std::max(details->selectedBuildingLevel, 1));
+    UIWindow::Show(hub->uiWindows->buildingRequirements.get(), true);
+}
+
+void BuildHeader(UIBuildingDetails& window, GameObject& root) {
+    GameObject& head = Child("Header", root, 0, 200);
+    auto& h = window.header;
+    h.buildingIcon = &SpriteOn(Child("Icon", head, -420, 0), "", 180, 160, 3);
+    h.buildingLevel = &LabelAt("Level", head, -420, -95, 200);
+    h.upgradeButton = &ButtonAt("Upgrade", head, 380, 40, "btn_green");
+    h.upgradeButtonLabel = &LabelAt("Label", h.upgradeButton->gameObject(), 0, 0, 150);
+    h.upgradeButton->onClick.Add(&OpenUpgradeRequirements);
+    h.demolishButton = &ButtonAt("Demolish", head, 380, -30, "btn_red");
+    LabelAt("Label", h.demolishButton->gameObject(), 0, 0, 150)
+        .SetText(ScriptLocalization::Demolish());
+    engine::Ref<UIBuildingDetails> held(&window);
+    h.demolishButton->onClick.Add([held] {
+        if (held) held->DemolishButton();
+    });
+    h.freeSpeedUpButton = &ButtonAt("Free Speed Up", head, 180, -30, "free_speedup_button");
+    LabelAt("Label", h.freeSpeedUpButton->gameObject(), 0, 0, 150)
+        .SetText(ScriptLocalization::Free());
+    h.freeSpeedUpButton->onClick.Add([held] {
+        if (held) held->UseFreeSpeedUp();
+    });
+    h.requestHelpButton = &ButtonAt("Help", head, 180, -30, "help_button");
+    h.useSpeedUpButton = &ButtonAt("Speed Up", head, 180, -30, "speedup_button");
+    auto* opener = h.useSpeedUpButton->gameObject().AddComponent<UIWindowButton>();
+    opener->action = UIWindowButton::Action::Show;
+    for (w::Button* button : {h.freeSpeedUpButton.get(), h.requestHelpButton.get(),
+                              h.useSpeedUpButton.get()})
+        button->gameObject().SetActive(false);
+
+    GameObject& holder = Child("Timer", head, 0, -95);
+    window.timeDisplayHolder = &holder;
+    if (GameObject* bar = CityScene::MakeBar(holder))
+        if (auto* view = bar->GetComponent<UIQueueTimer>()) {
+            view->isDisplayOnly = true;
+            window.timerDisplay = view;
+        }
+    holder.SetActive(false);
+}
+
+// The university's entries into the four research trees.
+void BuildUniversityPanel(GameObject& panel) {
+    using Category = ResearchTypes::Category;
+    const std::pair<const char*, Category> entries[] = {{"Economy", Category::Economy},
+                                                        {"Military", Category::Military},
+                                                        {"Combat", Category::Combat},
+                                                        {"Supplies", Category::Supply}};
+    float x = -360;
+    for (const auto& [name, category] : entries) {
+        w::Button& button = ButtonAt(name, panel, x, 0, "btn_blue");
+        x += 240;
+        button.gameObject().AddComponent<UIResearchCategory>()->category = category;
+        LabelAt("Label", button.gameObject(), 0, 0, 150)
+            .SetText(ScriptLocalization::Translate(name));
+        button.onClick.Add([category = category] {
+            if (UIResearchTrees* trees = TreesWindow()) trees->SetResearchCategory(category);
+        });
+    }
+}
+
+void BuildContent(UIBuildingDetails& window, GameObject& root) {
+    GameObject& holder = Child("Details", root, 0, -120);
+    window.detailsHolder = &holder;
+    auto& c = window.contentType;
+    const auto panel = [&holder](const char* name) -> GameObject& {
+        GameObject& o = Child(name, holder);
+        WidgetOn<w::Widget>(o, 1100, 400, 1);
+        o.SetActive(false);
+        return o;
+    };
+    GameObject& fallback = panel("Default");
+    c._default = &fallback;
+    c.barracks = &panel("Barracks");
+    c.university = &panel("University");
+    c.hospital = &panel("Hospital");
+    c.vault = &panel("Vault");
+    c.castle = &panel("Castle");
+    c.watchtower = &panel("Watchtower");
+    c.marketplace = &panel("Marketplace");
+    c.goldMine = &panel("Gold Mine");
+    c.embassy = &panel("Embassy");
+    c.hallOfWar = &panel("Hall Of War");
+    BuildUniversityPanel(*c.university);
+
+    GameObject& anchor = Child("Anchor", fallback);
+    WidgetOn<w::Widget>(anchor, 1000, 10, 0);
+    window.anchorObject = &anchor;
+    GameObject& grid = Child("Grid", fallback, 0, 150);
+    auto* rows = grid.AddComponent<w::Grid>();
+    rows->SetArrangement(w::Arrangement::Vertical);
+    rows->SetCellWidth(1000);
+    rows->SetCellHeight(50);
+    window.entry.grid = rows;
+    window.entry.row = &CityWindows::MakeFigureRow;
+    GameObject& more = Child("More Info", root, 480, -300);
+    SpriteOn(more, "info_button", 60, 60, 5);
+    more.AddComponent<w::BoxCollider>();
+    more.AddComponent<w::Button>();
+    more.SetActive(false);
+    window.defaultMoreInfoButton = &more;
+}
+
+}  // namespace
+
+GameObject* CityWindows::MakeFigureRow(GameObject& parent) {
+    GameObject& row = Child("Figure", parent);
+    WidgetOn<w::Widget>(row, 1000, 50, 2);
+    LabelAt("Name", row, -250, 0, 450);
+    LabelAt("Value", row, 300, 0, 300);
+    return &row;
+}
+
+GameObject* CityWindows::MakeResearchItem(GameObject& parent) {
+    GameObject& item = Child("Item", parent);
+    WidgetOn<w::Widget>(item, 180, 110, 2);
+    item.AddComponent<w::BoxCollider>();
+    auto* view = item.AddComponent<UIResearchItem>();
+    item.AddComponent<w::Button>();
+    view->icon = &SpriteOn(Child("Icon", item, 0, 15), "", 80, 80, 3);
+    GameObject& lock = Child("Lock", item, 0, 15);
+    SpriteOn(lock, "lock_icon", 40, 40, 5);
+    lock.SetActive(false);
+    view->lockSprite = &lock;
+    view->researchNameLabel = &LabelAt("Name", item, 0, -35, 170);
+    GameObject& barObject = Child("Level Bar", item, 0, -55);
+    auto* bar = barObject.AddComponent<w::ProgressBar>();
+    auto& fill = SpriteOn(Child("Fill", barObject), "progress_bar_fill", 160, 10, 4);
+    fill.SetType(w::SpriteType::Filled);
+    fill.SetFillDirection(w::FillDirection::Horizontal);
+    bar->SetForegroundWidget(&fill);
+    view->levelProgressBar = bar;
+    view->levelLabel = &LabelAt("Level", item, 0, -55, 160);
+    view->SetIndicator();
+    if (view->availableIndicator) view->availableIndicator->SetActive(false);
+    return &item;
+}
+
+GameObject* CityWindows::MakeResearchBranch(GameObject& parent) {
+    GameObject& line = Child("Branch", parent);
+    auto* branch = line.AddComponent<UIResearchTreeBranch>();
+    GameObject& on = Child("Enabled", line);
+    SpriteOn(on, "branch_on", 40, 6, 1);
+    GameObject& off = Child("Disabled", line);
+    SpriteOn(off, "branch_off", 40, 6, 1);
+    branch->enabledBranch = &on;
+    branch->disabledBranch = &off;
+    return &line;
+}
+
+void CityWindows::BuildDetails(GameManager& hub) {
+    UIWindows* windows = hub.uiWindows;
+    if (!windows) return;
+    if (!windows->buildingDetails)
+        windows->buildingDetails = MainScene::AddWindow(hub, "BuildingDetails");
+    w::Panel* panel = windows->buildingDetails.get();
+    if (!panel) return;
+    GameObject& root = panel->gameObject();
+    auto* window = root.AddComponent<UIBuildingDetails>();
+    window->windowTitle = &LabelAt("Title", root, 0, 320, 700);
+    GameObject& tip = Child("Tip Frame", root, 0, 60);
+    tip.AddComponent<UIBuildingTipHolder>();
+    window->windowTip = &LabelAt("Tip", tip, 0, 0, 900);
+    BuildHeader(*window, root);
+    if (window->header.useSpeedUpButton)
+        if (auto* opener = window->header.useSpeedUpButton->gameObject().GetComponent<UIWindowButton>())
+            opener->window = windows->speedUpItems.get();
+    BuildContent(*window, root);
+    if (hub.uiScripts) hub.uiScripts->uiBuildingDetails = window;
+}
+
+void CityWindows::BuildResearchTrees(GameManager& hub) {
+    UIWindows* windows = hub.uiWindows;
+    if (!windows) return;
+    if (!windows->researchTrees)
+        windows->researchTrees = MainScene::AddWindow(hub, "ResearchTrees");
+    w::Panel* panel = windows->researchTrees.get();
+    if (!panel) return;
+    GameObject& root = panel->gameObject();
+    auto* window = root.AddComponent<UIResearchTrees>();
+    window->windowTitleLabel = &LabelAt("Title", root, 0, 320, 700);
+    GameObject& tip = Child("Tip Frame", root, 0, 285);
+    window->windowTip = &LabelAt("Tip", tip, 0, 0, 900);
+    GameObject& content = Child("Content", root, 0, -40);
+    window->content = &content;
+    using Category = ResearchTypes::Category;
+    const auto tree = [&content](const char* name, Category category) {
+        GameObject& o = Child(name, content);
+        o.AddComponent<UIResearchCategory>()->category = category;
+        o.SetActive(false);
+        return &o;
+    };
+    window->researchCategories.Economy = tree("Economy", Category::Economy);
+    window->researchCategories.Military = tree("Military", Category::Military);
+    window->researchCategories.Combat = tree("Combat", Category::Combat);
+    window->researchCategories.Supplies = tree("Supplies", Category::Supply);
+    window->itemTemplate = &CityWindows::MakeResearchItem;
+    window->branchTemplate = &CityWindows::MakeResearchBranch;
+    if (hub.uiScripts) hub.uiScripts->uiResearchTrees = window;
+}
+
+}  // namespace zolt
