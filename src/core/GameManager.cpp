@@ -17,6 +17,7 @@
 #include "services/MetricsEvents.h"
 #include "services/MetricsManager.h"
 #include "services/SoundManager.h"
+#include "services/VideoAdHandler.h"
 #include "session/ConvertJson.h"
 #include "session/NetworkConnectionManager.h"
 #include "session/PomeloManager.h"
@@ -341,6 +342,7 @@ void GameManager::FinishedLoadingGameRoutine() {
         CheckUserSide();
     }
     ActionExtensions::Fire(HubHooks::ChatPreviewToAlliance);
+    VideoAdHandler::CheckForVideoAdsCallback();
     for (const auto& check : HubHooks::AfterLoginButtons) ActionExtensions::Fire(check);
     LogEvent(MetricsEvents::kEndShowCityView);
 }

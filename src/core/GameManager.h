@@ -534,6 +534,11 @@ public:
     // A gathering called home ("city.cityHandler.goHome"); the pushes end it.
     void StartGatheringRecall(std::uint64_t gatheringId);
 
+    // ===== Marches: the peace shield (marches/GameManagerPeaceShield.cpp)
+    // After a peace shield was used: the incoming attacks and scouts dropped, the shield's
+    // notification shown; the item is not read.
+    void AddPieceShield(std::shared_ptr<Item> item);
+
     // ===== Marches: the teleport (marches/GameManagerTeleport.cpp)
     // The full teleport of the castle to the map's selected tile with the item.
     void StartTeleport(std::shared_ptr<ItemTeleport> itemTeleport);
@@ -636,6 +641,10 @@ public:
     static inline bool isSocialAuthenticated = false;
     // The native rate-the-app dialog (services).
     void RateMyAppNativePopUp();
+    // Claims the speed-up of a watched rewarded video (services/GameManagerVideoAds.cpp): sends
+    // the type kept under "videoAdSpeedupType"; a reply refreshes the speed-up window, starts the
+    // video cool-down and deletes the key; no reply (code 0) keeps the key for the next login.
+    void VideoAdSuccessView();
 
     // The own-march bookkeeping (GameManagerMarches.cpp). Adding builds the record and its timer
     // from one march (gathering) object, drops earlier records of that id, keeps one timer per id

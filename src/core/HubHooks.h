@@ -82,12 +82,11 @@ public:
     static inline std::function<void()> AfterLoginAccountLinks;
     // The main-screen chat preview set to the alliance room (comms).
     static inline std::function<void()> ChatPreviewToAlliance;
-    // After the first screen, one slot per check at a fixed place, run in this order whatever
-    // order the subsystems fill them in: the pending rewarded-video reward (services), the
+    // After the first screen and the claim of a pending rewarded-video reward, one slot per check
+    // at a fixed place, run in this order whatever order the subsystems fill them in: the
     // promotional pack button (store), the events button (quests), the black-market icon (store)
     // and the home-screen shortcut (services).
     enum class AfterLoginButton : std::size_t {
-        VideoAdReward,
         PromotionalPack,
         EventsButton,
         BlackMarketIcon,

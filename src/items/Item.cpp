@@ -150,10 +150,7 @@ void Item::InfoDisplay(UIItem& uiItem, std::string infoTitle, std::string infoTe
 
 void Item::UseDisplay(UIItem& uiItem, bool useButtonVisible) {
     Item::SetItemForDisplay(uiItem, useButtonVisible);
-    if (auto* use = uiItem.useButton.get())
-        use->onClick.Add([row = engine::Ref<UIItem>(&uiItem)] {
-            if (row) row->UseItem();
-        });
+    if (auto* use = uiItem.useButton.get()) use->onClick.Add(UseAction(uiItem));
 }
 
 namespace {
@@ -188,6 +185,18 @@ void Item::BuyAndUseRow(UIItem& uiItem, bool shown) {
     if (shown) uiItem.SetBuyButtonState(true);
     Item::SetItemForBuyAndUse(uiItem);
     BindPurchase(uiItem, &UIItem::BuyAndUseItem);
+}
+
+void Item::BuyAndUseRowSharingUse(UIItem& uiItem) {
+    BuyAndUseRow(uiItem, /*shown=*/false);
+    if (uiItem.useButton && uiItem.useButton.get() == uiItem.purchaseButton.get())
+        uiItem.SetBuyButtonState(true);
+}
+
+std::function<void()> Item::UseAction(UIItem& uiItem) {
+    return [row = engine::Ref<UIItem>(&uiItem)] {
+        if (row) row->UseItem();
+    };
 }
 
 void Item::AfterUseItem(Item& item, std::uint32_t amount, const Response& response) {

@@ -106,6 +106,12 @@ protected:
     // The base buy-and-use row (the purchase button made visible first when `shown`); the
     // purchase button runs the row's `BuyAndUseItem`, the use button is hidden.
     void BuyAndUseRow(UIItem& uiItem, bool shown);
+    // The base buy-and-use row (purchase button as the template left it); its use button stays
+    // hidden, unless the template made one control both the purchase and the use button, which
+    // then stays shown.
+    void BuyAndUseRowSharingUse(UIItem& uiItem);
+    // The row's `UseItem`, for a use button bound after the base filling.
+    static std::function<void()> UseAction(UIItem& uiItem);
 
     // What one unit gives, from the record's `key` (unsigned; `fallback` when the key is
     // missing).

@@ -8,8 +8,10 @@
 #include "items/Item.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zolt {
@@ -25,6 +27,30 @@ public:
     static ItemsHandler::ItemCategory CategoryOf(std::string_view boostName);
 
     bool CanUseMultiple() const override { return false; }
+    // `BoostName`, "_special" added for the troop attack and defense boosts of two hours.
+    std::string GetIconSpriteName() const override;
+    // The terms `BoostName` + "ItemTitle" and + "ItemDescription", with the duration and the
+    // percent.
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    // Every row shows the tier background and, for a boost with a strength, the percent in the
+    // big label. Each use goes through the check before use (`HandleBoostIfPossible`).
+    void SetItemForDisplay(UIItem& uiItem, bool useButtonVisible) override;
+    void SetItemForBuy(UIItem& uiItem) override;
+    void SetItemForBuyAndUse(UIItem& uiItem) override;
+    // The troop debuffs and the anti-scout boost are Epic, the others Normal.
+    ItemTier GetItemTier() const override;
+    // The boost starts now (replacing one of the same name); a peace shield drops the incoming
+    // attacks, another boost ends the running boosts it excludes; then the window goes back.
+    void AfterUseItem(Item& item, std::uint32_t amount, const Response& response) override;
+
+    // The check before a use: refused by `UseItemConditions::CanUseBoost`, nothing happens; a
+    // running boost of the same name, or a running boost it excludes, asks the player to replace
+    // it first; otherwise `action` runs at once.
+    void HandleBoostIfPossible(UIItem& uiItem, std::function<void()> action);
+
+    // The running boosts a boost of that name cannot run beside (none for most).
+    static const std::vector<std::string_view>& ExclusiveWith(std::string_view boostName);
 
     bool IsPeaceShield() const { return BoostName == "peaceShield"; }
     bool IsTroopAttackBooster() const { return BoostName == "troopAttackBooster"; }

@@ -15,6 +15,17 @@ public:
     explicit ItemMarchSpeedUp(const engine::Json& itemObject);
 
     bool CanUseMultiple() const override { return false; }
+    // "march_boots_special" for 70 %, else "march_boots"; the texts name the percent.
+    std::string GetIconSpriteName() const override;
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    // Every row shows the percent in the corner label, on the base background. The buy row has
+    // no use button (enabled only while one is owned).
+    void SetItemForDisplay(UIItem& uiItem, bool useButtonVisible) override;
+    void SetItemForBuy(UIItem& uiItem) override;
+    void SetItemForBuyAndUse(UIItem& uiItem) override;
+    // Leaves the speed-up window it was used from.
+    void AfterUseItem(Item& item, std::uint32_t amount, const Response& response) override;
 };
 
 }  // namespace zolt

@@ -22,6 +22,20 @@ public:
 
     explicit ItemResource(const engine::Json& itemObject);
 
+    // The resource's icon ("stone_l" ... "silver_l"; none for another id); the title
+    // "<quantity> <resource>"; the description `ItemsResourceDescription`. A resource id without a
+    // name (0, or above 6) reads an empty name.
+    std::string GetIconSpriteName() const override;
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    // Every row shows the tier background. The store's buy row offers the use of an owned unit
+    // beside the purchase; the buy-and-use row has no use button of its own.
+    void SetItemForDisplay(UIItem& uiItem, bool useButtonVisible) override;
+    void SetItemForBuy(UIItem& uiItem) override;
+    void SetItemForBuyAndUse(UIItem& uiItem) override;
+    // Above 1,500,000 Legendary, from 500,000 Epic, above 50,000 Rare, else Normal.
+    ItemTier GetItemTier() const override;
+
     std::uint8_t Type = 0;  // the resource id; 0 outside 0 to 255
 };
 

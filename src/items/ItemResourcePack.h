@@ -42,6 +42,27 @@ public:
     const std::vector<std::shared_ptr<Item>>& Items() const { return m_Items; }
     Type ChestType() const { return m_ChestType; }
 
+    // The icon, title, description and tier by `ChestType` (the hero chests by `chestType`); an
+    // unknown type reads as a resource pack.
+    std::string GetIconSpriteName() const override;
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    ItemTier GetItemTier() const override;
+    // Every row shows the tier background. The owned and buy rows list the contents below
+    // (`AddRows`); the buy row also offers the use of an owned unit. The buy-and-use row lists
+    // nothing and has no use button of its own.
+    void SetItemForDisplay(UIItem& uiItem, bool useButtonVisible) override;
+    void SetItemForBuy(UIItem& uiItem) override;
+    void SetItemForBuyAndUse(UIItem& uiItem) override;
+    // An equipment or supplies chest hands the reply's pieces ("chestEquipment" or "supplies",
+    // when an array) to the hero; other chests need nothing more.
+    void AfterUseItem(Item& item, std::uint32_t amount, const Response& response) override;
+
+    // The contents as sub-rows of the row's extra-items container (from
+    // `ItemRowTemplates::resourcePackRowPrefab`): the row grows to its initial height plus 55 a
+    // content plus 30, and its list is laid out again at the end of the frame.
+    void AddRows(UIItem& uiItem) const;
+
     std::string chestType;                 // the record's "type" as sent
     std::int32_t heroItemsAmmount = 0;     // equipment pieces of an equipment chest (so spelled)
     std::int32_t heroSuppliesAmmount = 0;  // supplies of a supplies chest (so spelled)

@@ -25,6 +25,23 @@ public:
     explicit ItemSpeedUp(const engine::Json& itemObject);
 
     bool CanUseMultiple() const override { return false; }
+    // A typed speed-up by its type ("speedup_train" ...), one for any timer by its tier; the
+    // title and description name the time it takes off.
+    std::string GetIconSpriteName() const override;
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    // Every row shows the tier background and the corner label. The buy row has no use button
+    // (enabled only while one is owned); the buy-and-use row none of its own.
+    void SetItemForDisplay(UIItem& uiItem, bool useButtonVisible) override;
+    void SetItemForBuy(UIItem& uiItem) override;
+    void SetItemForBuyAndUse(UIItem& uiItem) override;
+    // Above a week Legendary, from a day Epic, from an hour Rare, else Normal.
+    ItemTier GetItemTier() const override;
+
+    // The corner label: the minutes up to an hour, the hours up to a day, else the days, each
+    // truncated, without a unit (5,400 s shows 1).
+    void SetSpecialLabel(UIItem& uiItem) const;
+    static std::int32_t CornerValue(std::uint32_t seconds);
 
     Type SpeedUpType = Type::Normal;
 };

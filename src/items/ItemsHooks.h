@@ -21,6 +21,10 @@ public:
     // `UIShowItems.RefreshView` (the show-items window).
     static inline std::function<void()> RefreshShowItems;
 
+    // `UIItems.storeToggle` on (the items window): whether the items window shows its store side,
+    // which hides the store's bookmark item once the bookmark capacity cannot grow.
+    static inline std::function<bool()> IsItemsStoreSideShown;
+
     // `UIBuildingRequirements.ForceRefresh` (city): the requirements window checks again.
     static inline std::function<void()> ForceRefreshBuildingRequirements;
 
@@ -41,6 +45,7 @@ public:
         UpdateResourcesItemsTab = nullptr;
         ReloadItemsTab = nullptr;
         RefreshShowItems = nullptr;
+        IsItemsStoreSideShown = nullptr;
         ForceRefreshBuildingRequirements = nullptr;
         SelectStorePack = nullptr;
         UpdateShowItemsBoostersLists = nullptr;

@@ -1,13 +1,23 @@
 #include "items/ItemsScene.h"
 
+#include "city/CityScene.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/BoxCollider.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
+#include "items/ItemRowTemplates.h"
+#include "items/ItemsHooks.h"
 #include "items/UIBuyUseItemOverlay.h"
 #include "items/UIMoreItemsSlider.h"
+#include "items/UISpeedUpItems.h"
+#include "ui/QueueHooks.h"
 #include "ui/UIComponents.h"
+#include "ui/UIQueueTimer.h"
 #include "ui/UIScripts.h"
+#include "ui/UIWindows.h"
 
 namespace zolt {
 
@@ -18,14 +28,11 @@ using namespace engine::widgets;
 
 template <typename T>
 T* Add(GameObject& parent, const char* name) {
-    return parent.AddChild(name).AddComponent<T>();
+    return ItemRowTemplates::Add<T>(parent, name);
 }
 
 Button* ButtonOn(GameObject& parent, const char* name) {
-    GameObject& object = parent.AddChild(name);
-    object.AddComponent<Sprite>();
-    object.AddComponent<BoxCollider>();
-    return object.AddComponent<Button>();
+    return ItemRowTemplates::ButtonOn(parent, name);
 }
 
 }  // namespace
@@ -78,7 +85,51 @@ UIBuyUseItemOverlay& ItemsScene::BuildOverlay(GameObject* parent) {
     return *overlay;
 }
 
+UISpeedUpItems& ItemsScene::BuildSpeedUpItems(GameObject& window) {
+    GameObject& holder = window.AddChild("Timer Holder");
+    auto* holderWidget = holder.AddComponent<Widget>();
+    holderWidget->SetDimensions(1000, UISpeedUpItems::kTimerHolderHeight);
+    GameObject* bar = CityScene::MakeBar(holder);
+    UIQueueTimer* timer = bar ? bar->GetComponent<UIQueueTimer>() : nullptr;
+    if (timer) timer->isDisplayOnly = true;
+
+    GameObject& scroll = window.AddChild("Scroll View");
+    scroll.AddComponent<Panel>();
+    auto* view = scroll.AddComponent<ScrollView>();
+    view->SetMovement(Movement::Vertical);
+    GameObject& rows = scroll.AddChild("Grid");
+    auto* grid = rows.AddComponent<Grid>();
+    grid->SetArrangement(Arrangement::Vertical);
+    grid->SetCellHeight(static_cast<float>(ItemRowTemplates::kRowHeight));
+    grid->SetHideInactive(true);
+
+    auto* list = window.AddComponent<UISpeedUpItems>();
+    list->grid = grid;
+    list->scrollView = view;
+    list->myItemPrefab = &ItemRowTemplates::MyItemRow;
+    list->storeItemPrefab = &ItemRowTemplates::StoreItemRow;
+    list->freeSpeedUpitemPrefab = &ItemRowTemplates::FreeSpeedUpRow;
+    list->videoItemPrefab = &ItemRowTemplates::VideoRow;
+    list->timeDisplayHolder = holderWidget;
+    list->timerDisplay = timer;
+    list->anchorObject = &window;
+    UISpeedUpItems::instance = list;
+    return *list;
+}
+
+void ItemsScene::InstallSlots() {
+    QueueHooks::SetSpeedUpTimer = [](const std::shared_ptr<QueueTimer>& timer) {
+        UISpeedUpItems::timerPressed = timer;
+    };
+    ItemsHooks::RefreshSpeedUpItems = [] {
+        if (UISpeedUpItems* window = UISpeedUpItems::instance.get()) window->RefreshView();
+    };
+}
+
 void ItemsScene::Build(GameManager& hub) {
+    InstallSlots();
+    if (hub.uiWindows && hub.uiWindows->speedUpItems)
+        BuildSpeedUpItems(hub.uiWindows->speedUpItems->gameObject());
     GameObject* root = hub.uiComponents ? hub.uiComponents->uiRoot.get() : nullptr;
     if (!root || !hub.uiScripts) return;
     hub.uiScripts->uiBuyUserItemOverlay = &BuildOverlay(root);

@@ -1,5 +1,7 @@
 // The item subsystem's part of the game scene: the buy-and-use overlay with its quantity slider,
-// hidden until an item row opens it. Main thread, while the scene is built.
+// hidden until an item row opens it, and the speed-up items window in its panel (the timer bar's
+// holder, the scroll view and its grid, the row templates); the slots that hand the speed-up
+// window its timer and its item refresh. Main thread, while the scene is built.
 #pragma once
 
 namespace zolt {
@@ -9,6 +11,7 @@ namespace engine {
 class GameObject;
 }
 class UIBuyUseItemOverlay;
+class UISpeedUpItems;
 
 class ItemsScene {
 public:
@@ -17,6 +20,11 @@ public:
     static void Build(GameManager& hub);
     // The overlay and its slider under `parent`, hidden.
     static UIBuyUseItemOverlay& BuildOverlay(engine::GameObject* parent);
+    // The speed-up window's parts on the window's panel object; registered as
+    // `UISpeedUpItems::instance`.
+    static UISpeedUpItems& BuildSpeedUpItems(engine::GameObject& window);
+    // `QueueHooks::SetSpeedUpTimer` and `ItemsHooks::RefreshSpeedUpItems`.
+    static void InstallSlots();
 };
 
 }  // namespace zolt

@@ -20,6 +20,7 @@
 #include "services/QuickActionsHandler.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
+#include "services/VideoAdHandler.h"
 #include "ui/MainScene.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
@@ -85,6 +86,7 @@ GameManager* GameScene::Build() {
             requirements->ForceRefresh();
     };
     BuildQuickActions(*hub);
+    HubHooks::InitRewardedVideo = &VideoAdHandler::Init;
     return hub;
 }
 

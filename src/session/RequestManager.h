@@ -143,6 +143,9 @@ public:
                                  std::int32_t realTime);
     // "city.cityHandler.instantDemolish" {"tileId"}.
     engine::Routine InstantDemolish(std::int32_t tileId, Response& response);
+    // "city.cityHandler.rewardVideoAdd" {"speedUpType"} (services/VideoAdRequests.cpp): the
+    // speed-up of a watched rewarded video on the timer of that type.
+    engine::Routine SendVideoAdWatchedSuccesseful(Response& response, std::string speedUpType);
     // "city.cityHandler.useFreeSpeedUp" {"slot"} for a construction, {} for any other timer.
     engine::Routine UseFreeSpeedUpUpgrade(Response& response, std::int32_t index);
     engine::Routine UseFreeSpeedUp(Response& response);

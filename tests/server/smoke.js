@@ -72,6 +72,7 @@ const EXPECTED_DICT = [
   'city.cityHandler.postInitGame',
   'city.cityHandler.releaseReinforcements',
   'city.cityHandler.requestHelp',
+  'city.cityHandler.rewardVideoAdd',
   'city.cityHandler.skipQuest',
   'city.cityHandler.startAllianceQuest',
   'city.cityHandler.startDailyQuest',

@@ -61,11 +61,9 @@ TEST_F(QuickActionsHandlerTest, TheAfterLoginChecksRunInTheirFixedOrder) {
     HubHooks::AfterLoginSlot(Button::BlackMarketIcon) = [&] { ran.push_back("black market"); };
     HubHooks::AfterLoginSlot(Button::PromotionalPack) = [&] { ran.push_back("promotion"); };
     HubHooks::AfterLoginSlot(Button::EventsButton) = [&] { ran.push_back("events"); };
-    HubHooks::AfterLoginSlot(Button::VideoAdReward) = [&] { ran.push_back("video"); };
     auto* hub = MakeObject("_Game Manager").AddComponent<GameManager>();
     hub->FinishedLoadingGameRoutine();
-    EXPECT_EQ(ran, (std::vector<std::string>{"video", "promotion", "events", "black market",
-                                             "shortcut"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"promotion", "events", "black market", "shortcut"}));
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 // falls short is refused with {"code": 500} and changes nothing. An accepted request answers
 // {"code": 200, "msg": {}}, then pushes "onRefreshGold" {"gold": {"amount"}} when gold was spent
 // and "onRefreshItems" {"items": {id: count}} with the new counts; a chest's use pushes its
-// contents, added to the inventory, in a second "onRefreshItems".
+// contents, added to the inventory, in a second "onRefreshItems"; a hero chest's reply names what
+// it gave ("chestEquipment" or "supplies" [{"id", "amount"}]). A speed-up used on a running
+// construction ("speedUpType" "upgrade" or "upgrade2") pushes the shortened construction after
+// the items.
 
 const data = require('./data');
 const city = require('./city');
@@ -40,13 +43,44 @@ function counts(state, ids) {
   return { items };
 }
 
-// The pushes of an accepted request, after its reply.
-function pushLater(state, goldSpent, ids, contents) {
+// The pushes of an accepted request, after its reply; `after` runs last (a timer's refresh).
+function pushLater(state, goldSpent, ids, contents, after) {
   setImmediate(() => {
     if (goldSpent) city.push(state, 'onRefreshGold', { gold: { amount: state.gold } });
     city.push(state, 'onRefreshItems', counts(state, ids));
     if (contents && contents.length) city.push(state, 'onRefreshItems', counts(state, contents));
+    if (after) after();
   });
+}
+
+// The builder slot a speed-up type names ("upgrade" 1, "upgrade2" 2) while it runs; else 0.
+function slotOf(state, speedUpType) {
+  const slot = speedUpType === 'upgrade' ? 1 : speedUpType === 'upgrade2' ? 2 : 0;
+  return slot && state.slots[slot] ? slot : 0;
+}
+
+// Takes `seconds` off the slot's construction: its refresh pushed, or its finish once it ran out.
+function shorten(state, slot, seconds) {
+  const timer = state.slots[slot];
+  if (!timer) return;
+  const left = Math.ceil((timer.finishAt - Date.now()) / 1000) - seconds;
+  if (left <= 0) city.finish(state, slot);
+  else city.refresh(state, slot, left);
+}
+
+// What a hero chest gave: the first pieces (or supplies) of the catalogue, `count` of them.
+function heroChest(record, count) {
+  const config = data.config || {};
+  if (record.category === 'equipmentChest') {
+    const set = Object.values(config.heroEquipment || {})[0] || {};
+    const piece = Object.values(set)[0];
+    return piece ? { chestEquipment: [{ id: piece.id, amount: count }] } : { chestEquipment: [] };
+  }
+  if (record.category === 'suppliesChest') {
+    const supply = Object.values(config.supplies || {})[0];
+    return supply ? { supplies: [{ id: supply.id, amount: count }] } : { supplies: [] };
+  }
+  return {};
 }
 
 // A chest's contents, `amount` times, into the inventory; the ids it added.
@@ -82,7 +116,27 @@ function use(state, msg) {
     state.items[id] = owned - amount;
   }
   const contents = openChest(state, record, amount);
-  pushLater(state, msg.spendGold === true, [id], contents);
+  const slot = record.category === 'speedUp' ? slotOf(state, msg.speedUpType) : 0;
+  const seconds = (Number(record.seconds) || 0) * amount;
+  pushLater(state, msg.spendGold === true, [id], contents,
+    slot ? () => shorten(state, slot, seconds) : undefined);
+  const pieces = (Number(record.amount) || 1) * amount;
+  return { reply: { code: 200, msg: heroChest(record, pieces) } };
+}
+
+// Request: {"speedUpType"}. A watched video's cut of that timer: the configuration's "videoAds"
+// share of the time left within its "min" and "max"; {"code": 200, "msg": {}}, then the
+// construction's refresh (or finish). A type that names no running timer is answered 200 too.
+function rewardVideo(state, msg) {
+  const ads = (data.config || {}).videoAds || {};
+  const slot = slotOf(state, msg.speedUpType);
+  if (slot) {
+    const timer = state.slots[slot];
+    const left = Math.max(0, Math.ceil((timer.finishAt - Date.now()) / 1000));
+    const share = Math.floor((Number(ads.speedUpPercent) || 0) * left);
+    const cut = Math.min(left, Math.max(Math.min(share, Number(ads.max) || 0), Number(ads.min) || 0));
+    setImmediate(() => shorten(state, slot, cut));
+  }
   return { reply: { code: 200, msg: {} } };
 }
 
@@ -137,4 +191,4 @@ function useSeveral(state, msg) {
   return { reply: { code: 200, msg: {} } };
 }
 
-module.exports = { use, purchase, useSeveral };
+module.exports = { use, purchase, useSeveral, rewardVideo };

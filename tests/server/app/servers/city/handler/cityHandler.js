@@ -215,6 +215,13 @@ Handler.prototype.goHome = function (msg, session, next) {
     () => marches.goHome(state, msg, marcher(session)));
 };
 
+// Request: {"speedUpType"}. A watched video's cut of that timer: {"code": 200, "msg": {}}, then
+// the shortened construction (lib/items.js).
+Handler.prototype.rewardVideoAdd = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.rewardVideoAdd', msg, next, () => items.rewardVideo(state, msg).reply);
+};
+
 // Request: {"items"?: [{"id", "amount"}], "buyItems"?: [{"id", "amount"}]}: the owned items used
 // and the bought ones used at once, all or nothing (lib/items.js).
 Handler.prototype.useItems = function (msg, session, next) {

@@ -1,0 +1,118 @@
+#include "items/ItemRowTemplates.h"
+
+#include "engine/GameObject.h"
+#include "engine/widgets/BoxCollider.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
+#include "items/UIItem.h"
+#include "items/UIVideoAdItem.h"
+
+namespace zolt {
+
+namespace {
+
+using engine::GameObject;
+using namespace engine::widgets;
+
+template <typename T>
+T* Add(GameObject& parent, const char* name) {
+    return ItemRowTemplates::Add<T>(parent, name);
+}
+
+// A button with its caption ("Label").
+Button* CaptionedButton(GameObject& parent, const char* name) {
+    Button* button = ItemRowTemplates::ButtonOn(parent, name);
+    Add<Label>(button->gameObject(), "Label");
+    return button;
+}
+
+GameObject& RowObject(GameObject& parent, const char* name, int height) {
+    GameObject& object = parent.AddChild(name);
+    object.AddComponent<Widget>()->SetHeight(height);
+    return object;
+}
+
+// The parts every item row has: texts, icon, value labels, the info button.
+UIItem& ItemRow(GameObject& parent, const char* name) {
+    GameObject& object = RowObject(parent, name, ItemRowTemplates::kRowHeight);
+    auto* row = object.AddComponent<UIItem>();
+    row->title = Add<Label>(object, "Title");
+    row->description = Add<Label>(object, "Description");
+    row->icon = Add<Sprite>(object, "Icon");
+    row->iconBackground = Add<Sprite>(object, "Icon Background");
+    row->specialLabel = Add<Label>(object, "Special Label");
+    row->specialLabelBig = Add<Label>(object, "Special Label Big");
+    row->infoButton = CaptionedButton(object, "Info");
+    row->infoButton->gameObject().SetActive(false);
+    GameObject& extra = object.AddChild("Extra Items");
+    extra.AddComponent<Grid>()->SetArrangement(Arrangement::Vertical);
+    row->extraItemsContainer = &extra;
+    return *row;
+}
+
+}  // namespace
+
+Button* ItemRowTemplates::ButtonOn(GameObject& parent, const char* name) {
+    GameObject& object = parent.AddChild(name);
+    object.AddComponent<Sprite>();
+    object.AddComponent<BoxCollider>();
+    return object.AddComponent<Button>();
+}
+
+GameObject* ItemRowTemplates::MyItemRow(GameObject& parent) {
+    UIItem& row = ItemRow(parent, "My Item");
+    GameObject& object = row.gameObject();
+    row.amount = Add<Label>(object, "Amount");
+    row.useButton = CaptionedButton(object, "Use");
+    row.multiSpeedUpButton = CaptionedButton(object, "Multi Speed Up");
+    row.multiSpeedUpLabel =
+        row.multiSpeedUpButton->gameObject().GetComponentInChildren<Label>(engine::Inactive::Include);
+    row.multiSpeedUpButton->gameObject().SetActive(false);
+    return &object;
+}
+
+GameObject* ItemRowTemplates::StoreItemRow(GameObject& parent) {
+    UIItem& row = ItemRow(parent, "Store Item");
+    GameObject& object = row.gameObject();
+    row.amount = Add<Label>(object, "Amount");
+    row.purchaseButton = CaptionedButton(object, "Purchase");
+    row.itemCost = Add<Label>(row.purchaseButton->gameObject(), "Cost");
+    row.useButton = CaptionedButton(object, "Use");
+    row.useButton->gameObject().SetActive(false);
+    row.goToStoreButton = CaptionedButton(object, "Go To Store");
+    row.goToStoreButton->gameObject().SetActive(false);
+    return &object;
+}
+
+GameObject* ItemRowTemplates::ResourcePackRow(GameObject& parent) {
+    GameObject& object = RowObject(parent, "Resource Pack Row", kSubRowHeight);
+    Add<Label>(object, "Amount");
+    Add<Label>(object, "Label");
+    Add<Sprite>(object, "Icon");
+    return &object;
+}
+
+GameObject* ItemRowTemplates::FreeSpeedUpRow(GameObject& parent) {
+    GameObject& object = RowObject(parent, "Free Speed Up", kRowHeight);
+    auto* row = object.AddComponent<UIItem>();
+    row->title = Add<Label>(object, "Title");
+    row->description = Add<Label>(object, "Description");
+    row->icon = Add<Sprite>(object, "Icon");
+    row->useButton = CaptionedButton(object, "Free");
+    return &object;
+}
+
+GameObject* ItemRowTemplates::VideoRow(GameObject& parent) {
+    GameObject& object = RowObject(parent, "Video", kRowHeight);
+    auto* row = object.AddComponent<UIVideoAdItem>();
+    row->title = Add<Label>(object, "Title");
+    row->description = Add<Label>(object, "Description");
+    row->normalButton = CaptionedButton(object, "Watch");
+    row->freeButton = CaptionedButton(object, "Watch Free");
+    return &object;
+}
+
+}  // namespace zolt
