@@ -2,6 +2,7 @@
 
 #include "city/HealTroopsTimer.h"
 #include "city/ResearchTimer.h"
+#include "city/TrainTroopsTimer.h"
 #include "city/UpgradeBuildingTimer.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -46,13 +47,12 @@ TimerClass ClassOf(const QueueTimer* timer) {
     if (!timer) return TimerClass::None;
     if (Is<UpgradeBuildingTimer>(*timer)) return TimerClass::Construction;
     if (Is<ResearchTimer>(*timer)) return TimerClass::Research;
+    if (Is<TrainTroopsTimer>(*timer)) return TimerClass::Training;
     if (Is<HealTroopsTimer>(*timer)) return TimerClass::Healing;
     if (Is<MarchTimer>(*timer)) return TimerClass::March;
     if (Is<UpgradeHeroEquipmentTimer>(*timer) || Is<UpgradeHeroSuppliesTimer>(*timer) ||
         Is<DailyQuestTimer>(*timer) || Is<AllianceQuestTimer>(*timer) || Is<VipQuestTimer>(*timer))
         return TimerClass::AnyTimerOnly;
-    // The training timer, told by its type word.
-    if (timer->GetStringType() == "train") return TimerClass::Training;
     return TimerClass::None;
 }
 
