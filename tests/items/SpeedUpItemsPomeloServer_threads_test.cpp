@@ -1,7 +1,8 @@
 // The speed-up items window against the real Pomelo test server: the construction of the canned
-// player sped up from its queue bar. The use names the timer's type, the pushed counts refill the
-// rows in place and the shortened timer reaches the bar, the row offers the multi speed-up, and
-// once a speed-up finishes the construction the window goes back.
+// player, and a research it starts, sped up from their queue bars. The use names the timer's
+// type, the pushed counts refill the rows in place and the shortened timer reaches the bar, the
+// row offers the multi speed-up, and once a speed-up finishes the timer the window goes back.
+#include "city/ResearchTimer.h"
 #include "city/UpgradeBuildingTimer.h"
 #include "core/support/GameServerFixture.h"
 #include "engine/GameObject.h"
@@ -93,6 +94,35 @@ TEST_F(SpeedUpItemsPomeloServer, AConstructionSpedUpFromItsBarRefillsTheRowsAndE
     ASSERT_TRUE(Step([&] { return !WindowShown(); }));
     EXPECT_EQ(LastBody("city.cityHandler.useItem"),
               R"({"id":"3110","amount":1,"speedUpType":"upgrade"})");
+}
+
+TEST_F(SpeedUpItemsPomeloServer, AResearchSpedUpFromItsBarSendsResearchAndEndsTheWindow) {
+    Connect();
+    hub->StartResearch(1, 1);  // 90 s on the test server
+    ASSERT_TRUE(Step([&] { return game.ResearchTimer && game.ResearchTimer->TimeLeft() > 0; }));
+    const std::shared_ptr<QueueTimer> timer = game.ResearchTimer;
+    hub->uiScripts->uiQueue->DisplayTimer(timer);
+    ASSERT_TRUE(Step([&] { return BarOf(timer) != nullptr; }));
+    BarOf(timer)->speedUpButton->Click();
+    UIWindow::Show(hub->uiWindows->speedUpItems.get(), true);
+    ASSERT_TRUE(Step([&] { return WindowShown() && RowOf("3000") != nullptr; }));
+    EXPECT_EQ(UISpeedUpItems::timerPressed, timer);
+
+    // 60 s of the 90: the pushed timer is shortened in place.
+    const int left = timer->TimeLeft();
+    RowOf("3000")->useButton->Click();
+    ASSERT_TRUE(Step([&] { return timer->TimeLeft() <= left - 60; }));
+    EXPECT_EQ(LastBody("city.cityHandler.useItem"),
+              R"({"id":"3000","amount":1,"speedUpType":"research"})");
+    EXPECT_EQ(game.ResearchTimer, timer);
+
+    // 300 s finish it: the window goes back by itself.
+    ASSERT_NE(RowOf("3001"), nullptr);
+    RowOf("3001")->useButton->Click();
+    ASSERT_TRUE(Step([&] { return !WindowShown(); }));
+    EXPECT_EQ(LastBody("city.cityHandler.useItem"),
+              R"({"id":"3001","amount":1,"speedUpType":"research"})");
+    EXPECT_TRUE(Step([&] { return !GameManager::isResearchInProgress; }));
 }
 
 }  // namespace

@@ -9,11 +9,12 @@
 // and "onRefreshItems" {"items": {id: count}} with the new counts; a chest's use pushes its
 // contents, added to the inventory, in a second "onRefreshItems"; a hero chest's reply names what
 // it gave ("chestEquipment" or "supplies" [{"id", "amount"}]). A speed-up used on a running
-// construction ("speedUpType" "upgrade" or "upgrade2") pushes the shortened construction after
-// the items.
+// construction ("speedUpType" "upgrade" or "upgrade2") or research ("research") pushes the
+// shortened timer after the items.
 
 const data = require('./data');
 const city = require('./city');
+const research = require('./research');
 
 const FAIL = { code: 500 };
 const MAX_COUNT = 1000000;
@@ -68,6 +69,19 @@ function shorten(state, slot, seconds) {
   else city.refresh(state, slot, left);
 }
 
+// The running timer a speed-up type names ("upgrade" and "upgrade2" the builder slots,
+// "research" the research): its seconds left and how to take seconds off it; null when none runs.
+function targetOf(state, speedUpType) {
+  if (speedUpType === 'research') {
+    const left = research.timeLeft(state);
+    return left === null ? null : { left, cut: (seconds) => research.shorten(state, seconds) };
+  }
+  const slot = slotOf(state, speedUpType);
+  if (!slot) return null;
+  const left = Math.max(0, Math.ceil((state.slots[slot].finishAt - Date.now()) / 1000));
+  return { left, cut: (seconds) => shorten(state, slot, seconds) };
+}
+
 // What a hero chest gave: the first pieces (or supplies) of the catalogue, `count` of them.
 function heroChest(record, count) {
   const config = data.config || {};
@@ -116,10 +130,10 @@ function use(state, msg) {
     state.items[id] = owned - amount;
   }
   const contents = openChest(state, record, amount);
-  const slot = record.category === 'speedUp' ? slotOf(state, msg.speedUpType) : 0;
+  const target = record.category === 'speedUp' ? targetOf(state, msg.speedUpType) : null;
   const seconds = (Number(record.seconds) || 0) * amount;
   pushLater(state, msg.spendGold === true, [id], contents,
-    slot ? () => shorten(state, slot, seconds) : undefined);
+    target ? () => target.cut(seconds) : undefined);
   const pieces = (Number(record.amount) || 1) * amount;
   return { reply: { code: 200, msg: heroChest(record, pieces) } };
 }
@@ -129,13 +143,12 @@ function use(state, msg) {
 // construction's refresh (or finish). A type that names no running timer is answered 200 too.
 function rewardVideo(state, msg) {
   const ads = (data.config || {}).videoAds || {};
-  const slot = slotOf(state, msg.speedUpType);
-  if (slot) {
-    const timer = state.slots[slot];
-    const left = Math.max(0, Math.ceil((timer.finishAt - Date.now()) / 1000));
+  const target = targetOf(state, msg.speedUpType);
+  if (target) {
+    const { left } = target;
     const share = Math.floor((Number(ads.speedUpPercent) || 0) * left);
     const cut = Math.min(left, Math.max(Math.min(share, Number(ads.max) || 0), Number(ads.min) || 0));
-    setImmediate(() => shorten(state, slot, cut));
+    setImmediate(() => target.cut(cut));
   }
   return { reply: { code: 200, msg: {} } };
 }

@@ -86,4 +86,18 @@ function refresh(c, timeLeft, message) {
   city.push(c, 'onRefreshResearchTimer', message || (timer ? timerObject(timer) : {}));
 }
 
-module.exports = { start, instant, refresh, finish };
+// The running research's seconds left; null when none runs.
+function timeLeft(c) {
+  const timer = state(c).running;
+  return timer ? Math.max(0, Math.ceil((timer.finishAt - Date.now()) / 1000)) : null;
+}
+
+// Takes `seconds` off the running research: its refresh pushed, or its finish once it ran out.
+function shorten(c, seconds) {
+  const left = timeLeft(c);
+  if (left === null) return;
+  if (left - seconds <= 0) finish(c);
+  else refresh(c, left - seconds);
+}
+
+module.exports = { start, instant, refresh, finish, timeLeft, shorten };

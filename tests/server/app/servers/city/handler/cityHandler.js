@@ -216,7 +216,7 @@ Handler.prototype.goHome = function (msg, session, next) {
 };
 
 // Request: {"speedUpType"}. A watched video's cut of that timer: {"code": 200, "msg": {}}, then
-// the shortened construction (lib/items.js).
+// the shortened construction or research (lib/items.js).
 Handler.prototype.rewardVideoAdd = function (msg, session, next) {
   const state = city.of(this.app, session);
   reply(state, 'city.cityHandler.rewardVideoAdd', msg, next, () => items.rewardVideo(state, msg).reply);
