@@ -100,6 +100,9 @@ TEST_F(SpeedUpItemsPomeloServer, AResearchSpedUpFromItsBarSendsResearchAndEndsTh
     Connect();
     hub->StartResearch(1, 1);  // 90 s on the test server
     ASSERT_TRUE(Step([&] { return game.ResearchTimer && game.ResearchTimer->TimeLeft() > 0; }));
+    // The start's refresh returns to the root window in a task of its own: let it run first.
+    int frames = 0;
+    Step([&] { return ++frames > 5; });
     const std::shared_ptr<QueueTimer> timer = game.ResearchTimer;
     hub->uiScripts->uiQueue->DisplayTimer(timer);
     ASSERT_TRUE(Step([&] { return BarOf(timer) != nullptr; }));
