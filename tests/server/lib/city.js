@@ -156,7 +156,16 @@ function scripted(city, route) {
   return reply;
 }
 
+// Answers a city route: the request kept as the route's last one, then the reply a test scripted
+// for it (used once), else answer()'s.
+function reply(city, route, msg, next, answer) {
+  record(city, route, msg);
+  const once = scripted(city, route);
+  next(null, once !== undefined ? once : answer());
+}
+
 module.exports = {
-  CITY_TILES, of, push, install, finish, refresh, record, scripted, timeOf, canDemolish, levelOf,
+  CITY_TILES, of, push, install, finish, refresh, record, scripted, reply, timeOf, canDemolish,
+  levelOf,
   refreshRoute, finishRoute, timerObject,
 };

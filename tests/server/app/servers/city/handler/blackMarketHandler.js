@@ -15,9 +15,7 @@ function Handler(app) {
 
 function reply(app, session, route, msg, next, answer) {
   const state = city.of(app, session);
-  city.record(state, route, msg);
-  const scripted = city.scripted(state, route);
-  next(null, scripted !== undefined ? scripted : answer(state));
+  city.reply(state, route, msg, next, () => answer(state));
 }
 
 // Request: {}. Reply: {"code": 200, "msg": {"blackMarket": {"refreshes": 0, "firstItem", ...}}},

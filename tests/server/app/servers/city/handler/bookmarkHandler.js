@@ -35,9 +35,7 @@ function bookmarksOf(state) {
 
 function reply(app, session, route, msg, next, answer) {
   const state = city.of(app, session);
-  city.record(state, route, msg);
-  const scripted = city.scripted(state, route);
-  next(null, scripted !== undefined ? scripted : answer(bookmarksOf(state)));
+  city.reply(state, route, msg, next, () => answer(bookmarksOf(state)));
 }
 
 const isCoordinate = (v) => Number.isSafeInteger(v) && v >= 0 && v <= MAX_COORDINATE;

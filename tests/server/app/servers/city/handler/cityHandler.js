@@ -36,11 +36,7 @@ const isSlot = (slot) => slot === 1 || slot === 2;
 
 // The reply a test scripted for the route, else `answer()`; the request is kept for
 // city.testHandler.lastRequest.
-function reply(state, route, msg, next, answer) {
-  city.record(state, route, msg);
-  const scripted = city.scripted(state, route);
-  next(null, scripted !== undefined ? scripted : answer());
-}
+const reply = city.reply;
 
 // Request: {"configMd5"}. Reply: {"code": 200, "msg": init data}, after ZOLT_INIT_DELAY_MS
 // (run.js --init-delay-ms) when set; then the city quests ("onRefreshQuests").

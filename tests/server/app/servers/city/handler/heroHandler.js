@@ -19,9 +19,7 @@ function route(name, answer) {
   return function (msg, session, next) {
     const state = city.of(this.app, session);
     const full = `city.heroHandler.${name}`;
-    city.record(state, full, msg);
-    const scripted = city.scripted(state, full);
-    next(null, scripted !== undefined ? scripted : answer(state, msg || {}));
+    city.reply(state, full, msg, next, () => answer(state, msg || {}));
   };
 }
 

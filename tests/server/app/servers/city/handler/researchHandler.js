@@ -23,9 +23,7 @@ function int(value) {
 
 function reply(app, session, route, msg, next, answer) {
   const state = city.of(app, session);
-  city.record(state, route, msg);
-  const scripted = city.scripted(state, route);
-  next(null, scripted !== undefined ? scripted : answer(state));
+  city.reply(state, route, msg, next, () => answer(state));
 }
 
 // Request: {"researchType", "level"}. Reply: {"code": 200}, then "onRefreshResearchTimer" with

@@ -17,7 +17,5 @@ function Handler(app) {
 Handler.prototype.purchaseItem = function (msg, session, next) {
   const state = city.of(this.app, session);
   const route = 'city.storeItemsHandler.purchaseItem';
-  city.record(state, route, msg);
-  const scripted = city.scripted(state, route);
-  next(null, scripted !== undefined ? scripted : items.purchase(state, msg).reply);
+  city.reply(state, route, msg, next, () => items.purchase(state, msg).reply);
 };
