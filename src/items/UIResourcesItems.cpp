@@ -89,17 +89,21 @@ void UIResourcesItems::OnDestroy() {
 
 void UIResourcesItems::OnEnable() {
     if (const int tab = TabOfResource(selectedResource); tab >= 0) StartRoutine(ISetTab(tab));
-    const engine::Ref<UIResourcesItems> self(this);
-    InvokeRepeating(
-        kResourcesDisplay,
-        [self] {
-            if (self) self->UpdateResourcesDisplay();
-        },
-        0.001, 1.0);
+    RepeatResourceLabels(*this, displayResources);
 }
 
 void UIResourcesItems::OnDisable() {
-    CancelInvoke(kResourcesDisplay);
+    StopResourceLabels(*this);
+}
+
+void UIResourcesItems::RepeatResourceLabels(
+    engine::Component& owner, const std::array<engine::Ref<engine::widgets::Label>, 5>& labels) {
+    owner.InvokeRepeating(
+        kResourcesDisplay, [labels] { ShowResourceLabels(labels); }, 0.001, 1.0);
+}
+
+void UIResourcesItems::StopResourceLabels(engine::Component& owner) {
+    owner.CancelInvoke(kResourcesDisplay);
 }
 
 void UIResourcesItems::UpdateResourcesDisplay() {

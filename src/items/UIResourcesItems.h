@@ -57,9 +57,13 @@ public:
     // Presses the tab of that index after the end of the frame.
     void SetTab(int enabledTab);
 
-    // Shared with the resource chooser: Food, Iron, Silver, Stone and Wood into the five labels.
+    // Shared with the resource chooser: Food, Iron, Silver, Stone and Wood into the five labels;
+    // and that refresh on `owner` every second, the first after 0.001 s, until stopped.
     static void ShowResourceLabels(
         const std::array<engine::Ref<engine::widgets::Label>, 5>& labels);
+    static void RepeatResourceLabels(engine::Component& owner,
+                                     const std::array<engine::Ref<engine::widgets::Label>, 5>& labels);
+    static void StopResourceLabels(engine::Component& owner);
     // A tab press by code, as a tap: the toggle turns on and reports its change.
     static void PressTab(const std::array<engine::Ref<engine::widgets::Toggle>, 5>& tabs,
                          int index);

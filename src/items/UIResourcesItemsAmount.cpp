@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::int32_t kFood = 4;
 constexpr float kFoodMarginDivisor = 1200.0f;
-constexpr const char* kResourcesDisplay = "UpdateResourcesDisplay";
 
 struct ResourceRow {
     std::int32_t id;
@@ -91,18 +90,12 @@ void UIResourcesItemsAmount::OnEnable() {
     WireTabs();
     UpdateCurrentTab();
     if (const int tab = TabOf(selectedResource); tab >= 0) StartRoutine(ISetTab(tab));
-    const engine::Ref<UIResourcesItemsAmount> self(this);
-    InvokeRepeating(
-        kResourcesDisplay,
-        [self] {
-            if (self) self->UpdateResourcesDisplay();
-        },
-        0.001, 1.0);
+    UIResourcesItems::RepeatResourceLabels(*this, displayResources);
 }
 
 void UIResourcesItemsAmount::OnDisable() {
     selectedQuantity = 0;
-    CancelInvoke(kResourcesDisplay);
+    UIResourcesItems::StopResourceLabels(*this);
 }
 
 void UIResourcesItemsAmount::SetSelectedResource(std::int32_t resource) {

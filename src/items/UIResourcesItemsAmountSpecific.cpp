@@ -28,6 +28,31 @@ std::uint32_t ToAmount(std::int64_t value) {
         std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::uint32_t>::max()));
 }
 
+// The kinds with an entry point: title, notice and icon.
+struct KindRow {
+    Kind kind;
+    std::string (*title)();
+    std::string (*notice)();
+    const char* icon;
+};
+
+constexpr KindRow kKinds[] = {
+    {Kind::lordXp, &ScriptLocalization::LordXP, &ScriptLocalization::LordXpItemMissing,
+     "lordXpItem"},
+    {Kind::bookmarkSlots, &ScriptLocalization::BookmarkSlots,
+     &ScriptLocalization::NoBookmarksNotice, "bookmarkItem"},
+    {Kind::heroStamina, &ScriptLocalization::Stamina, &ScriptLocalization::NotEnoughGold,
+     "stamina"},
+    {Kind::changeSide, &ScriptLocalization::ChangePlayerSideItemName,
+     &ScriptLocalization::ChangePlayerSideItemMissing, "change_player_side"},
+};
+
+const KindRow* RowOf(Kind kind) {
+    for (const KindRow& row : kKinds)
+        if (row.kind == kind) return &row;
+    return nullptr;
+}
+
 std::int64_t FirstOwnedCount(const ItemsHandler::ItemList& items) {
     return items.empty() || !items.front() ? 0 : std::max(items.front()->Amount, 0);
 }
@@ -85,18 +110,8 @@ void UIResourcesItemsAmountSpecific::ShowChangePlayerSideItems() {
 }
 
 std::string UIResourcesItemsAmountSpecific::GetIconName() const {
-    switch (selectedItemCategory) {
-        case Kind::lordXp:
-            return "lordXpItem";
-        case Kind::bookmarkSlots:
-            return "bookmarkItem";
-        case Kind::heroStamina:
-            return "stamina";
-        case Kind::changeSide:
-            return "change_player_side";
-        default:
-            return {};
-    }
+    const KindRow* row = RowOf(selectedItemCategory);
+    return row ? row->icon : "";
 }
 
 void UIResourcesItemsAmountSpecific::OnEnable() {
@@ -135,25 +150,9 @@ void UIResourcesItemsAmountSpecific::ShowResourcesAmount() {
     }
 
     std::string notice;
-    switch (selectedItemCategory) {
-        case Kind::lordXp:
-            localizedResourceTitle = ScriptLocalization::LordXP();
-            notice = ScriptLocalization::LordXpItemMissing();
-            break;
-        case Kind::bookmarkSlots:
-            localizedResourceTitle = ScriptLocalization::BookmarkSlots();
-            notice = ScriptLocalization::NoBookmarksNotice();
-            break;
-        case Kind::heroStamina:
-            localizedResourceTitle = ScriptLocalization::Stamina();
-            notice = ScriptLocalization::NotEnoughGold();
-            break;
-        case Kind::changeSide:
-            localizedResourceTitle = ScriptLocalization::ChangePlayerSideItemName();
-            notice = ScriptLocalization::ChangePlayerSideItemMissing();
-            break;
-        default:
-            break;
+    if (const KindRow* row = RowOf(selectedItemCategory)) {
+        localizedResourceTitle = row->title();
+        notice = row->notice();
     }
     const bool nothing = goldValue == 0 && owned == 0;
     if (noItems) noItems->SetActive(nothing);

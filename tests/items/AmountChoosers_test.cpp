@@ -13,6 +13,7 @@
 #include "heroes/HeroHandler.h"
 #include "heroes/HeroStamina.h"
 #include "items/Item.h"
+#include "items/ResourceItemsScene.h"
 #include "items/UIItem.h"
 #include "items/UIMoreItemsSlider.h"
 #include "items/UIResourcesItems.h"
@@ -57,6 +58,7 @@ constexpr std::string_view kPrices =
 class AmountChoosersTest : public PushTest {
 protected:
     AmountChoosersTest() {
+        ResourceItemsScene::InstallSlots();
         Game& game = Game::Instance();
         game.Items->ItemDetails(SharedJson(kCatalogue));
         game.Items->StoreItems(SharedJson(kPrices));
@@ -131,6 +133,11 @@ TEST_F(AmountChoosersTest, WhatOwnedItemsLeaveIsBoughtAndShownFirst) {
     EXPECT_EQ(Rows(chooser), (std::vector<std::string>{"2400 X 5 store", "2400 X 2"}));
     EXPECT_EQ(chooser.moreItemsSlider->totalCost, 50u);
     EXPECT_EQ(chooser.moreItemsSlider->valueInput->value(), "7,000");
+    // Nothing asked: nothing proposed.
+    chooser.ComputeList(0);
+    EXPECT_TRUE(Rows(chooser).empty());
+    EXPECT_EQ(chooser.moreItemsSlider->valueInput->value(), "0");
+    EXPECT_EQ(chooser.moreItemsSlider->totalCost, 0u);
 }
 
 TEST_F(AmountChoosersTest, GoldAndPriceDecideTheConfirmation) {
