@@ -11,6 +11,7 @@
 #include "core/User.h"
 #include "core/support/PushFixture.h"
 #include "data/Requirements.h"
+#include "data/ResearchRequirements.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/widgets/Button.h"
@@ -23,6 +24,7 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroHandler.h"
 #include "heroes/HeroStamina.h"
+#include "heroes/UIPresetsHolder.h"
 #include "items/Booster.h"
 #include "map/CastleCacheResource.h"
 #include "map/GatherPointCacheResource.h"
@@ -63,7 +65,8 @@ constexpr std::string_view kStartSent = "Request to city.cityHandler.startMarch"
 std::shared_ptr<Requirements> Castle(std::uint32_t size) {
     return Requirements::FromConfiguration(
         SharedJson(R"({"buildings": {"1": {"levels": {"1": {"marchCapacity": )" +
-                   std::to_string(size) + R"(, "activeMarchesCapacity": 3}}}}})"));
+                   std::to_string(size) + R"(, "activeMarchesCapacity": 3}}}},
+            "researches": {"41": {"1": {"totalBenefits": 3}}}})"));
 }
 
 class UISelectMarchTroopsTest : public PushTest {
@@ -90,6 +93,7 @@ protected:
         game.MarchPresets.clear();
         game.SelectedRally = nullptr;
         game.FortStaminaCost = 0;
+        ResearchRequirements::SetResearchLevel(nullptr);
         SetMarchSize(0);
         game.Requirements = nullptr;
     }
@@ -515,6 +519,47 @@ TEST_F(UISelectMarchTroopsTest, ASavedPresetFillsTheRowsAndTheHeroFromItsSlot) {
     EXPECT_EQ(Row("8_2").currentSliderValue, 200);
     EXPECT_EQ(window.GetSelectedTroops().Write(),
               ParseJson(R"({"1": {"1": 120, "2": 200}, "5": {"1": 4}})").Write());
+}
+
+TEST_F(UISelectMarchTroopsTest, ThePresetButtonsApplyASavedSlotAndLockThoseNotResearched) {
+    ResearchRequirements::SetResearchLevel([](std::int32_t research) -> std::uint8_t {
+        return research == 41 ? 1 : 0;  // three march presets
+    });
+    Game::Instance().MarchPresets[2] = SharedJson(
+        R"({"name": "Raid", "preset": {"troops": {"3": {"4": 30}}}})");
+    SelectForeignCastle();
+    Open(Type::Attack);
+    ASSERT_TRUE(Window().display.marchPresetHolder->activeSelf());
+    auto* holder = Window().display.marchPresetHolder->GetComponentInChildren<UIPresetsHolder>();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->presets.size(), 10u);
+    std::vector<bool> locked;
+    for (const auto& button : holder->presets) locked.push_back(button->isLocked);
+    EXPECT_EQ(locked, (std::vector<bool>{false, false, false, true, true, true, true, true, true,
+                                         true}));
+    EXPECT_EQ(holder->presets[0]->gameObject().name(), "preset_1");
+
+    Row("8_1").slider->SetValue(0.2f);
+    UIPresetButton& empty = *holder->presets[0];
+    empty.OnClick();  // no saved preset: the window stays as it is
+    Step();
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(Row("8_1").currentSliderValue, 100);
+
+    UIPresetButton& saved = *holder->presets[1];
+    saved.OnClick();
+    Step(2);
+    EXPECT_TRUE(saved.selectedButton->activeSelf());
+    EXPECT_TRUE(empty.activeButton->activeSelf());
+    EXPECT_TRUE(holder->presets[3]->lockedButton->activeSelf());
+    EXPECT_EQ(Row("6_4").currentSliderValue, 30);
+    EXPECT_EQ(Row("8_1").currentSliderValue, 0);
+    EXPECT_FALSE(Window().lordSelector->TakeLordInBattle);  // the preset leaves the hero home
+    EXPECT_EQ(Size(), "30 / 1,000");
+
+    holder->presets[5]->OnClick();  // locked: asks for this window again
+    Step();
+    EXPECT_TRUE(Shown());
 }
 
 }  // namespace
