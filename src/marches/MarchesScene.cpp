@@ -6,11 +6,13 @@
 #include "map/MapHooks.h"
 #include "marches/MarchManager.h"
 #include "marches/MarchPushes.h"
+#include "marches/TroopSelectionWindow.h"
 #include "ui/UIComponents.h"
 
 namespace zolt {
 
 void MarchesScene::Build(GameManager& hub) {
+    TroopSelectionWindow::Build(hub);
     if (MarchManager::Instance()) return;
     engine::GameObject& object = engine::GameObject::Create("March Manager");
     auto* manager = object.AddComponent<MarchManager>();
@@ -41,6 +43,7 @@ void MarchesScene::InstallSlots() {
     MapHooks::OnStartGathering = &MarchPushes::OnStartGathering;
     MapHooks::OnFinishGathering = &MarchPushes::OnFinishGathering;
     MapHooks::OnFinishAttack = &MarchPushes::OnFinishAttack;
+    TroopSelectionWindow::InstallSlots();
 }
 
 }  // namespace zolt
