@@ -6,8 +6,10 @@
 #include "city/HealTroopsTimer.h"
 #include "city/UIBuildingDetails.h"
 #include "city/UIHospital.h"
+#include "core/BuildingCapacities.h"
 #include "city/support/CityFixture.h"
 #include "core/support/GameServerFixture.h"
+#include "session/RecordField.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModal.h"
@@ -66,7 +68,7 @@ TEST_F(HealingPomeloServer, OneHealFromTheHospitalToTheFinish) {
     if (HasFatalFailure()) return;
     OpenHospital();
     EXPECT_EQ(Hospital().Text(),
-              "Infantry Tier 1 | 0 | 120\nCavalry Tier 1 | 0 | 40\nRanged Tier 2 | 0 | 15\n")
+              "Footmen | 0 | 120\nLight Cavalry | 0 | 40\nLongbowmen | 0 | 15\n")
         << Hospital().Text();
     Hospital().queueAllButton->Click();
     ASSERT_TRUE(Hospital().healButton->isEnabled());
