@@ -3,6 +3,7 @@
 #include "city/CityHooks.h"
 #include "city/CitySceneParts.h"
 #include "city/HealingPushes.h"
+#include "city/TroopWindows.h"
 #include "city/UIBuildingDetails.h"
 #include "city/UIHealTroopsTypeMenu.h"
 #include "city/UIHospital.h"
@@ -33,9 +34,6 @@ using cityscene::Child;
 using cityscene::LabelAt;
 using cityscene::SpriteOn;
 
-// The menu lies over the hospital list.
-constexpr int kMenuDepth = 8;
-
 template <typename Owner>
 void Bind(w::Button& button, Owner* owner, void (Owner::*action)()) {
     engine::Ref<Owner> held(owner);
@@ -44,89 +42,34 @@ void Bind(w::Button& button, Owner* owner, void (Owner::*action)()) {
     });
 }
 
-w::Label& TextAt(std::string name, GameObject& parent, float x, float y, int width,
-                 int depth = kMenuDepth) {
-    return LabelAt(std::move(name), parent, x, y, width, depth);
-}
-
-// One resource line of the heal menu: its object (with the shortcut button) and its amount label.
-w::Button& ResourceLine(const char* name, const char* icon, GameObject& grid,
-                        engine::Ref<w::Label>& amount) {
-    GameObject& line = Child(name, grid);
-    WidgetOn<w::Widget>(line, 260, 40, 7);
-    SpriteOn(Child("Icon", line, -110, 0), icon, 36, 36, 8);
-    amount = &TextAt("Amount", line, 20, 0, 200);
-    line.AddComponent<w::BoxCollider>()->SetSize({260, 40, 0});
-    return *line.AddComponent<w::Button>();
-}
-
 UIHealTroopsTypeMenu& BuildHealMenu(GameObject& parent, GameObject& detailsPanel) {
-    GameObject& root = Child("Heal Troops Menu", parent);
-    root.SetActive(false);
-    WidgetOn<w::Widget>(root, 1000, 600, 6);
-    SpriteOn(Child("Background", root), "panel_bg", 1000, 600, 6);
+    GameObject& root = TroopWindows::MenuRoot("Heal Troops Menu", parent);
     auto* menu = root.AddComponent<UIHealTroopsTypeMenu>();
     menu->detailsPanel = &detailsPanel;
     HealTroopsDisplay& d = menu->troopsDisplay;
-    d.name = &TextAt("Name", root, -200, 250, 400);
-    d.type = &TextAt("Type", root, -200, 210, 400);
-    d.troopIcon = &SpriteOn(Child("Icon", root, -400, 170), "", 140, 140, kMenuDepth);
-    d.troopStrong = &TextAt("Strong", root, 150, 250, 500);
-    d.troopWeak = &TextAt("Weak", root, 150, 210, 500);
-    d.upkeep = &TextAt("Upkeep", root, 150, 170, 500);
-
-    GameObject& grid = Child("Resources", root, -200, 80);
-    auto* resources = grid.AddComponent<w::Grid>();
-    resources->SetArrangement(w::Arrangement::Vertical);
-    resources->SetCellWidth(260);
-    resources->SetCellHeight(44);
-    resources->SetHideInactive(true);
-    d.resourceGrid = resources;
-    Bind(ResourceLine("Food", "food_icon", grid, d.foodResourceAmount), menu,
-         &UIHealTroopsTypeMenu::ShowResourcesWindowFood);
-    Bind(ResourceLine("Wood", "wood_icon", grid, d.woodResourceAmount), menu,
-         &UIHealTroopsTypeMenu::ShowResourcesWindowWood);
-    Bind(ResourceLine("Iron", "iron_icon", grid, d.ironResourceAmount), menu,
-         &UIHealTroopsTypeMenu::ShowResourcesWindowIron);
-    Bind(ResourceLine("Stone", "stone_icon", grid, d.stoneResourceAmount), menu,
-         &UIHealTroopsTypeMenu::ShowResourcesWindowStone);
-    Bind(ResourceLine("Silver", "silver_icon", grid, d.silverResourceAmount), menu,
-         &UIHealTroopsTypeMenu::ShowResourcesWindowSilver);
-
-    d.healDuration = &TextAt("Duration", root, 250, 60, 300);
-    GameObject& slider = Child("Slider", root, 0, -140);
-    WidgetOn<w::Widget>(slider, 600, 30, kMenuDepth);
-    slider.AddComponent<w::BoxCollider>();
-    d.amountSlider = slider.AddComponent<w::Slider>();
-    GameObject& field = Child("Amount", root, 400, -140);
-    WidgetOn<w::Widget>(field, 140, 40, kMenuDepth);
-    field.AddComponent<w::BoxCollider>();
-    auto* input = field.AddComponent<w::Input>();
-    input->SetValidation(w::Validation::Integer);
-    input->SetLabel(&TextAt("Label", field, 0, 0, 130));
-    d.amount = input;
-
-    const auto tap = [&root](std::string name, float x, float y, const char* sprite,
-                             int width) -> w::Button& {
-        return ButtonAt(std::move(name), root, x, y, sprite, width, kMenuDepth - 1);
-    };
-    Bind(tap("Less", -360, -140, "btn_minus", 56), menu, &UIHealTroopsTypeMenu::LessTroops);
-    Bind(tap("More", 360, -140, "btn_plus", 56), menu, &UIHealTroopsTypeMenu::MoreTroops);
-    Bind(tap("Stats", -400, 60, "btn_info", 56), menu, &UIHealTroopsTypeMenu::ShowTroopStats);
-    w::Button& queue = tap("Queue", 300, -240, "btn_green", 200);
-    Bind(queue, menu, &UIHealTroopsTypeMenu::QueueHeal);
-    d.queueHealButton = &queue;
-    engine::Ref<UIHealTroopsTypeMenu> held(menu);
-    tap("Close", 470, 270, "btn_close", 56).onClick.Add([held] {
-        if (held) held->gameObject().SetActive(false);
-    });
+    const TroopWindows::AmountMenuParts parts = TroopWindows::BuildAmountMenu(root, d, "Queue");
+    d.healDuration = parts.duration;
+    d.queueHealButton = parts.action;
+    void (UIHealTroopsTypeMenu::*const shortcuts[5])() = {
+        &UIHealTroopsTypeMenu::ShowResourcesWindowFood, &UIHealTroopsTypeMenu::ShowResourcesWindowWood,
+        &UIHealTroopsTypeMenu::ShowResourcesWindowIron, &UIHealTroopsTypeMenu::ShowResourcesWindowStone,
+        &UIHealTroopsTypeMenu::ShowResourcesWindowSilver};
+    for (std::size_t i = 0; i < parts.lines.size(); ++i) {
+        GameObject& line = *parts.lines[i];
+        line.AddComponent<w::BoxCollider>()->SetSize({260, 40, 0});
+        Bind(*line.AddComponent<w::Button>(), menu, shortcuts[i]);
+    }
+    Bind(*parts.less, menu, &UIHealTroopsTypeMenu::LessTroops);
+    Bind(*parts.more, menu, &UIHealTroopsTypeMenu::MoreTroops);
+    Bind(*parts.stats, menu, &UIHealTroopsTypeMenu::ShowTroopStats);
+    Bind(*parts.action, menu, &UIHealTroopsTypeMenu::QueueHeal);
     return *menu;
 }
 
 w::Label& CostAt(const char* name, const char* icon, GameObject& parent, float x) {
     GameObject& cost = Child(name, parent, x, 0);
     SpriteOn(Child("Icon", cost, -50, 0), icon, 32, 32, 4);
-    return TextAt("Amount", cost, 20, 0, 100, 4);
+    return LabelAt("Amount", cost, 20, 0, 100, 4);
 }
 
 }  // namespace
@@ -137,9 +80,9 @@ GameObject* HospitalWindows::MakeInjuredRow(GameObject& parent) {
     auto* view = row.AddComponent<UIInjuredTroopButton>();
     view->troopIcon = &SpriteOn(Child("Icon", row, -380, 0), "", 90, 90, 4);
     view->tierIcon = &SpriteOn(Child("Tier", row, -330, 30), "", 32, 32, 5);
-    view->troopName = &TextAt("Name", row, -100, 15, 400, 4);
-    view->troopSelectedAmount = &TextAt("Selected", row, 200, 15, 150, 4);
-    view->troopRemainingAmount = &TextAt("Remaining", row, 200, -20, 150, 4);
+    view->troopName = &LabelAt("Name", row, -100, 15, 400, 4);
+    view->troopSelectedAmount = &LabelAt("Selected", row, 200, 15, 150, 4);
+    view->troopRemainingAmount = &LabelAt("Remaining", row, 200, -20, 150, 4);
     row.AddComponent<w::BoxCollider>()->SetSize({900, 100, 0});
     row.AddComponent<w::Button>();
     row.AddComponent<w::DragScrollView>();
@@ -163,14 +106,14 @@ void HospitalWindows::BuildHospital(GameManager& hub, GameObject& panel, GameObj
     auto* window = root.AddComponent<UIHospital>();
 
     GameObject& header = Child("Header", root, 0, 250);
-    window->selectedHealLabel = &TextAt("Selected", header, -400, 0, 150, 4);
+    window->selectedHealLabel = &LabelAt("Selected", header, -400, 0, 150, 4);
     GameObject& beds = Child("Beds", header, 200, 40);
     auto& bedsBackground = SpriteOn(beds, "bar_bg", 400, 24, 3);
     auto* bar = beds.AddComponent<w::ProgressBar>();
     bar->SetBackgroundWidget(&bedsBackground);
     bar->SetForegroundWidget(&SpriteOn(Child("Fill", beds), "bar_fill", 400, 24, 4));
     window->progressBarCapacity = bar;
-    window->progressBarLabel = &TextAt("Beds Label", beds, 0, 0, 300, 5);
+    window->progressBarLabel = &LabelAt("Beds Label", beds, 0, 0, 300, 5);
     GameObject& costs = Child("Costs", header, -100, -20);
     window->foodCostLabel = &CostAt("Food", "food_icon", costs, -300);
     window->woodCostLabel = &CostAt("Wood", "wood_icon", costs, -150);
@@ -178,25 +121,17 @@ void HospitalWindows::BuildHospital(GameManager& hub, GameObject& panel, GameObj
     window->stoneCostLabel = &CostAt("Stone", "stone_icon", costs, 150);
     window->silverCostLabel = &CostAt("Silver", "silver_icon", costs, 300);
 
-    GameObject& scroll = Child("Injured Scroll", root, 0, -20);
-    scroll.AddComponent<w::Panel>();
-    auto* view = scroll.AddComponent<w::ScrollView>();
-    view->SetMovement(w::Movement::Vertical);
-    window->scrollView = view;
-    GameObject& gridObject = Child("Grid", scroll, 0, 160);
-    auto* grid = gridObject.AddComponent<w::Grid>();
-    grid->SetArrangement(w::Arrangement::Vertical);
-    grid->SetCellWidth(900);
-    grid->SetCellHeight(104);
-    window->grid = grid;
+    const cityscene::RowList list = cityscene::RowListAt("Injured Scroll", root, -20, 160, 104);
+    window->scrollView = list.view;
+    window->grid = list.grid;
     window->rowTemplate = &HospitalWindows::MakeInjuredRow;
 
     GameObject& empty = Child("No Troops To Heal", root, 0, 0);
-    TextAt("Label", empty, 0, 0, 600, 4);
+    LabelAt("Label", empty, 0, 0, 600, 4);
     empty.SetActive(false);
     window->noTroopsToHealContainer = &empty;
     GameObject& notice = Child("Healing Notice", root, 0, 200);
-    TextAt("Label", notice, 0, 0, 600, 4);
+    LabelAt("Label", notice, 0, 0, 600, 4);
     notice.SetActive(false);
     window->healingNotice = &notice;
     window->defaultMoreInformationButton = &ButtonAt("More Information", root, 460, 250, "btn_info", 56).gameObject();
@@ -205,11 +140,11 @@ void HospitalWindows::BuildHospital(GameManager& hub, GameObject& panel, GameObj
     window->queueAllButton = &ButtonAt("Queue All", bottom, -300, 0, "btn_blue", 200);
     Bind(*window->queueAllButton, window, &UIHospital::QueueAll);
     window->healButton = &ButtonAt("Heal", bottom, 0, 0, "btn_green", 200);
-    window->healButtonTimeLabel = &TextAt("Time", window->healButton->gameObject(), 0, 0, 180, 6);
+    window->healButtonTimeLabel = &LabelAt("Time", window->healButton->gameObject(), 0, 0, 180, 6);
     Bind(*window->healButton, window, &UIHospital::Heal);
     window->instantHealButton = &ButtonAt("Instant Heal", bottom, 300, 0, "btn_gold", 200);
     window->instantHealButtonGoldCostLabel =
-        &TextAt("Gold", window->instantHealButton->gameObject(), 0, 0, 180, 6);
+        &LabelAt("Gold", window->instantHealButton->gameObject(), 0, 0, 180, 6);
     Bind(*window->instantHealButton, window, &UIHospital::InstantHeal);
 
     UIHealTroopsTypeMenu& menu = BuildHealMenu(root, detailsPanel);
@@ -225,15 +160,15 @@ void HospitalWindows::BuildTroopStats(GameManager& hub, GameObject& modals) {
     view.AddComponent<w::Panel>()->SetDepth(12);
     SpriteOn(Child("Frame", view), "frame", 900, 640, 1);
     auto* modal = view.AddComponent<UITroopStatsModal>();
-    modal->troopNameLabel = &TextAt("Name", view, -150, 280, 500, 3);
+    modal->troopNameLabel = &LabelAt("Name", view, -150, 280, 500, 3);
     modal->troopIcon = &SpriteOn(Child("Icon", view, -350, 170), "", 140, 140, 3);
-    modal->troopTypeLabel = &TextAt("Type", view, -150, 240, 400, 3);
-    modal->troopStrongAgainstLabel = &TextAt("Strong", view, 150, 200, 500, 3);
-    modal->troopWeakAgainstLabel = &TextAt("Weak", view, 150, 160, 500, 3);
-    modal->ownedTroopsLabel = &TextAt("Owned", view, -250, 80, 250, 3);
-    modal->upkeedTroopLabel = &TextAt("Upkeep", view, -250, 40, 250, 3);
-    modal->powerTroopLabel = &TextAt("Power", view, -250, 0, 250, 3);
-    modal->loadTroopLabel = &TextAt("Load", view, -250, -40, 250, 3);
+    modal->troopTypeLabel = &LabelAt("Type", view, -150, 240, 400, 3);
+    modal->troopStrongAgainstLabel = &LabelAt("Strong", view, 150, 200, 500, 3);
+    modal->troopWeakAgainstLabel = &LabelAt("Weak", view, 150, 160, 500, 3);
+    modal->ownedTroopsLabel = &LabelAt("Owned", view, -250, 80, 250, 3);
+    modal->upkeedTroopLabel = &LabelAt("Upkeep", view, -250, 40, 250, 3);
+    modal->powerTroopLabel = &LabelAt("Power", view, -250, 0, 250, 3);
+    modal->loadTroopLabel = &LabelAt("Load", view, -250, -40, 250, 3);
     const auto stars = [&view](const char* name, float y) -> GameObject* {
         GameObject& row = Child(name, view, 150, y);
         for (int i = 0; i < 5; ++i)
@@ -261,8 +196,8 @@ void HospitalWindows::BuildTroopStats(GameManager& hub, GameObject& modals) {
     modal->bonusRowTemplate = [](GameObject& under) {
         GameObject& row = Child("Bonus", under);
         WidgetOn<w::Widget>(row, 770, 40, 3);
-        TextAt("Name", row, -150, 0, 450, 4);
-        TextAt("Value", row, 300, 0, 150, 4);
+        LabelAt("Name", row, -150, 0, 450, 4);
+        LabelAt("Value", row, 300, 0, 150, 4);
         return &row;
     };
     ButtonAt("Close", view, 420, 290, "btn_close", 56).onClick.Add([] { UIModal::HideLast(); });

@@ -6,7 +6,6 @@
 #include "city/TroopTypes.h"
 #include "city/UIHospital.h"
 #include "city/UIInjuredTroopButton.h"
-#include "core/Game.h"
 #include "data/NumberExtensions.h"
 #include "data/Utils.h"
 #include "engine/GameObject.h"
@@ -29,15 +28,6 @@ namespace w = engine::widgets;
 constexpr const char* kRed = "FF0000";
 constexpr const char* kGreen = "00FF00";
 
-std::string Pieces(const std::map<std::int32_t, std::vector<std::string>>& table,
-                   std::uint32_t type) {
-    std::string text;
-    const auto row = table.find(static_cast<std::int32_t>(type));
-    if (row != table.end())
-        for (const std::string& piece : row->second) text += piece;
-    return text;
-}
-
 }  // namespace
 
 struct UIHealTroopsTypeMenu::ResourceLine {
@@ -57,14 +47,7 @@ const UIHealTroopsTypeMenu::ResourceLine (&UIHealTroopsTypeMenu::Lines())[5] {
     return lines;
 }
 
-void UIHealTroopsTypeMenu::Awake() {
-    if (detailsPanel)
-        for (w::DragScrollView* relay : detailsPanel->GetComponentsInChildren<w::DragScrollView>())
-            if (relay->isActiveAndEnabled()) {
-                dragObject = relay;
-                break;
-            }
-}
+void UIHealTroopsTypeMenu::Awake() { dragObject = troopmenu::FirstActiveRelay(detailsPanel.get()); }
 
 void UIHealTroopsTypeMenu::Start() {
     engine::Ref<UIHealTroopsTypeMenu> self(this);
@@ -117,13 +100,12 @@ void UIHealTroopsTypeMenu::ShowHealTroopTypeMenu() {
         if (d.type) d.type->SetText(ScriptLocalization::TroopsType() + " " + t.TypeName());
         if (d.amountSlider) d.amountSlider->Set(1, false);
         if (d.troopIcon) d.troopIcon->SetSpriteName(TroopTypes::IconSprite(t.Tier(), t.Type()));
-        const Game& game = Game::Instance();
         if (d.troopStrong)
             d.troopStrong->SetText(ScriptLocalization::TroopsStrongPoints() + ": [" + kGreen + "]" +
-                                   Pieces(game.TroopStrongAgainst, t.Type()));
+                                   troopmenu::StrongAgainst(t.Type()));
         if (d.troopWeak)
             d.troopWeak->SetText(ScriptLocalization::TroopsWeakPoints() + ": [" + kRed + "]" +
-                                 Pieces(game.TroopWeakAgainst, t.Type()));
+                                 troopmenu::WeakAgainst(t.Type()));
         MetricsManagerHandler::Log_ActionCityView(
             {"Heal", "Tier " + std::to_string(t.Tier()) + " Troops Window"});
         const UIHospital::Amounts each = UIHospital::GetCostToHealPerTroop(t);

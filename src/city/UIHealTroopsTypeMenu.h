@@ -11,17 +11,14 @@
 // are redrawn every second. Main thread only.
 #pragma once
 
+#include "city/TroopAmountDisplay.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Callbacks.h"
 #include "engine/widgets/DragScrollView.h"
-#include "engine/widgets/Grid.h"
-#include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Slider.h"
-#include "engine/widgets/Sprite.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,22 +30,8 @@ class UIHospital;
 class UIInjuredTroopButton;
 
 // The menu's widgets.
-struct HealTroopsDisplay {
-    engine::Ref<engine::widgets::Label> name;
-    engine::Ref<engine::widgets::Label> troopStrong;
-    engine::Ref<engine::widgets::Label> troopWeak;
-    engine::Ref<engine::widgets::Label> upkeep;
-    engine::Ref<engine::widgets::Label> type;
-    engine::Ref<engine::widgets::Sprite> troopIcon;
-    engine::Ref<engine::widgets::Slider> amountSlider;
-    engine::Ref<engine::widgets::Grid> resourceGrid;
-    engine::Ref<engine::widgets::Label> foodResourceAmount;
-    engine::Ref<engine::widgets::Label> woodResourceAmount;
-    engine::Ref<engine::widgets::Label> ironResourceAmount;
-    engine::Ref<engine::widgets::Label> stoneResourceAmount;
-    engine::Ref<engine::widgets::Label> silverResourceAmount;
+struct HealTroopsDisplay : TroopAmountDisplay {
     engine::Ref<engine::widgets::Label> healDuration;
-    engine::Ref<engine::widgets::Input> amount;
     engine::Ref<engine::widgets::Button> queueHealButton;
 };
 

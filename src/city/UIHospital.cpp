@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/widgets/DragScrollView.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIWindow.h"
@@ -142,6 +143,8 @@ void UIHospital::ResetView() {
             view->Set(count, 0, troop->Tier(), troop->Type(), troop->Name(),
                       TroopTypes::IconSprite(troop->Tier(), troop->Type()));
             row->SetName(fmt::format("Tier: {} Type: {}", troop->Tier(), troop->Type()));
+            if (auto* relay = row->GetComponent<w::DragScrollView>())
+                relay->SetScrollView(scrollView.get());
             if (auto* button = row->GetComponent<w::Button>()) {
                 engine::Ref<UIHealTroopsTypeMenu> menu(healTroopsMenu.get());
                 button->onClick.Add([menu] {

@@ -2,6 +2,7 @@
 
 #include "city/EmbassyBuildingDetails.h"
 #include "city/Research.h"
+#include "city/TroopAmountDisplay.h"
 #include "city/Troop.h"
 #include "city/TroopTypes.h"
 #include "core/Game.h"
@@ -60,15 +61,6 @@ constexpr std::array<std::array<Study, 2>, 4> kResearchOfType = {{
     {Study::Military_SiegeAttack, Study::Military_SiegeDefense},
 }};
 
-std::string Points(const std::map<std::int32_t, std::vector<std::string>>& table,
-                   std::uint32_t type) {
-    std::string text;
-    const auto row = table.find(static_cast<std::int32_t>(type));
-    if (row != table.end())
-        for (const std::string& piece : row->second) text += piece;
-    return text;
-}
-
 w::Label* LabelOf(engine::GameObject* row, std::string_view name) {
     engine::GameObject* child = row ? row->Find(name) : nullptr;
     return child ? child->GetComponent<w::Label>() : nullptr;
@@ -101,13 +93,12 @@ void UITroopStatsModal::LoadData() {
     if (troopNameLabel) troopNameLabel->SetText(ScriptLocalization::TroopsType() + ": " + troop.Name());
     if (troopIcon) troopIcon->SetSpriteName(TroopTypes::IconSprite(troop.Tier(), troop.Type()));
     if (troopTypeLabel) troopTypeLabel->SetText(troop.TypeName());
-    const Game& game = Game::Instance();
     if (troopStrongAgainstLabel)
         troopStrongAgainstLabel->SetText(ScriptLocalization::TroopsStrongPoints() + ": " +
-                                         Points(game.TroopStrongAgainst, troop.Type()));
+                                         troopmenu::StrongAgainst(troop.Type()));
     if (troopWeakAgainstLabel)
         troopWeakAgainstLabel->SetText(ScriptLocalization::TroopsWeakPoints() + ": " +
-                                       Points(game.TroopWeakAgainst, troop.Type()));
+                                       troopmenu::WeakAgainst(troop.Type()));
     if (ownedTroopsLabel)
         ownedTroopsLabel->SetText(": " +
                                   Utils::FormatNumber(CalculateTotalTroops(troop.Tier(), troop.Type())));

@@ -15,6 +15,7 @@
 #include "city/UIHealTroopsTypeMenu.h"
 #include "city/UIHospital.h"
 #include "city/UIInjuredTroopButton.h"
+#include "city/UITrainTroopsMenu.h"
 #include "city/UITroopStatsModal.h"
 #include "city/support/CityFixture.h"
 #include "core/BuildingCapacities.h"
@@ -608,6 +609,15 @@ TEST_F(HealingTest, TheStatsButtonsOfBothMenusOpenTheModal) {
     RunFor(0.5);
     EXPECT_TRUE(Stats().gameObject().activeInHierarchy());
     EXPECT_EQ(Stats().selectedTroop, GameManager::troops[0]);
+
+    UIModal::HideAll();
+    Step(2);
+    UITrainTroopsMenu& train = *UIHooks::Hub()->uiScripts->uiBarracks->trainTroopsMenu;
+    train.selectedTroop = GameManager::troops[2];
+    train.ShowTroopStats();
+    RunFor(0.5);
+    EXPECT_TRUE(Stats().gameObject().activeInHierarchy());
+    EXPECT_EQ(Stats().selectedTroop, GameManager::troops[2]);
 }
 
 }  // namespace
