@@ -336,6 +336,19 @@ TEST_F(BuildingPanelsTest, TheCastleTableHighlightsTheBuildingsLevelAndEndsWitho
     overlay.ShowInformation(B::CASTLE);
     EXPECT_EQ(Rows(details), (std::vector<std::string>{"1: 1,000 | 1 | 5", "2: 1,500 | 2 | 6 shaded",
                                                        "3: 2,000 | 2 | 8 last"}));
+
+    // The details window's own button opens the table of the kind it shows.
+    UIWindow::GoBack();  // back to the details window under the overlay
+    Step(2);
+    EXPECT_FALSE(overlay.gameObject().activeInHierarchy());
+    Place(25, B::FARM, 2);
+    Open(25);
+    ASSERT_EQ(w::Click(*Details().defaultMoreInfoButton), w::ClickResult::Clicked);
+    Step();
+    EXPECT_EQ(overlay.activeBuildingType, B::FARM);
+    EXPECT_TRUE(details.singleHeadingsParent->activeSelf());
+    EXPECT_EQ(details.singleColumnHeading->text(), S::FoodCapacity());
+    EXPECT_EQ(Rows(details), (std::vector<std::string>{"1: 0", "2: 0 green", "3: 0 last"}));
 }
 
 TEST_F(BuildingPanelsTest, EachKindsTablesStartWhereTheirLevelsDo) {
