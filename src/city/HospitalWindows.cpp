@@ -1,5 +1,6 @@
 #include "city/HospitalWindows.h"
 
+#include "city/BuildingPanels.h"
 #include "city/CityHooks.h"
 #include "city/CitySceneParts.h"
 #include "city/HealingPushes.h"
@@ -10,6 +11,7 @@
 #include "city/UIInjuredTroopButton.h"
 #include "city/UITroopStatsModal.h"
 #include "core/GameManager.h"
+#include "data/BuildingsTypes.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/SceneBuilding.h"
@@ -134,7 +136,9 @@ void HospitalWindows::BuildHospital(GameManager& hub, GameObject& panel, GameObj
     LabelAt("Label", notice, 0, 0, 600, 4);
     notice.SetActive(false);
     window->healingNotice = &notice;
-    window->defaultMoreInformationButton = &ButtonAt("More Information", root, 460, 250, "btn_info", 56).gameObject();
+    w::Button& moreInformation = ButtonAt("More Information", root, 460, 250, "btn_info", 56);
+    BuildingPanels::BindMoreInformation(moreInformation, BuildingsTypes::HOSPITAL);
+    window->defaultMoreInformationButton = &moreInformation.gameObject();
 
     GameObject& bottom = Child("Bottom Buttons", root, 0, -270);
     window->queueAllButton = &ButtonAt("Queue All", bottom, -300, 0, "btn_blue", 200);

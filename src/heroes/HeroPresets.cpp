@@ -2,7 +2,30 @@
 
 #include "marches/PresetDefinition.h"
 
+#include <algorithm>
+
 namespace zolt {
+
+namespace {
+
+std::int32_t LevelIn(const SkillsPresetDefinition::SkillLevels& skills, std::int32_t skillId) {
+    const auto pair = std::find_if(skills.begin(), skills.end(),
+                                   [skillId](const auto& entry) { return entry.first == skillId; });
+    return pair == skills.end() ? 0 : pair->second;
+}
+
+}  // namespace
+
+std::int32_t HeroPresets::GetSkillCurrentLevel(std::int32_t skillId, std::int32_t presetSlot) {
+    auto& local = SkillsPresetDefinition->LocalSkillsPresets;
+    if (const auto edit = local.find(presetSlot); edit != local.end())
+        return LevelIn(edit->second, skillId);
+    for (const auto& saved : AvailableSkillsPresets)
+        if (saved && saved->SlotId == presetSlot)
+            return LevelIn(saved->AvailablePresetsSkills, skillId);
+    local[presetSlot];
+    return 0;
+}
 
 void HeroPresets::AddEquipmentPreset(const PresetDefinition& definition) {
     auto preset = std::make_shared<EquipmentPresetDefinition>();

@@ -49,6 +49,11 @@ public:
     void AddEquipmentPreset(const PresetDefinition& definition);
     void AddSkillsPreset(const PresetDefinition& definition);
 
+    // The skill's level in a preset slot: the slot's unsaved edit when it has one, else its saved
+    // preset; 0 when the skill is in neither. A slot with neither gets an empty edit list here,
+    // which is how the edit of an unsaved preset begins.
+    std::int32_t GetSkillCurrentLevel(std::int32_t skillId, std::int32_t presetSlot);
+
     // The working record; never null.
     std::shared_ptr<zolt::SkillsPresetDefinition> SkillsPresetDefinition =
         std::make_shared<zolt::SkillsPresetDefinition>();

@@ -11,6 +11,7 @@
 #include "city/Research.h"
 #include "city/Troop.h"
 #include "city/UIBarracksWindow.h"
+#include "city/UIBuildingInformationOverlay.h"
 #include "city/UIBuildingDetails.h"
 #include "city/UIHealTroopsTypeMenu.h"
 #include "city/UIHospital.h"
@@ -21,6 +22,7 @@
 #include "core/BuildingCapacities.h"
 #include "core/PushHooks.h"
 #include "core/User.h"
+#include "data/BuildingsTypes.h"
 #include "data/HeroSkillTypes.h"
 #include "data/InstantBuildCosts.h"
 #include "data/ResearchTypes.h"
@@ -294,6 +296,17 @@ TEST_F(HealingTest, TheBedBarWithoutBedsAndTheEmptyHospital) {
         EXPECT_EQ(Hospital().defaultMoreInformationButton->activeSelf(), c.moreInformation);
         EXPECT_EQ(Hospital().healingNotice->activeSelf(), c.healing);
     }
+}
+
+TEST_F(HealingTest, TheMoreInformationButtonShowsTheHospitalsTable) {
+    Injured(R"({"1": {"1": 10}})");
+    OpenHospital();
+    Tap(*Hospital().defaultMoreInformationButton);
+    Step();
+    UIBuildingInformationOverlay* overlay = UIHooks::Hub()->uiScripts->buildingInformationOverlay.get();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->gameObject().activeInHierarchy());
+    EXPECT_EQ(overlay->activeBuildingType, BuildingsTypes::HOSPITAL);
 }
 
 TEST_F(HealingTest, QueueAllFillsTheBedsInRowOrderWithinTheResources) {

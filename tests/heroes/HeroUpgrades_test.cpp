@@ -95,5 +95,30 @@ TEST_F(HeroUpgradesTest, APresetDefinitionKeepsItsPairsInOrder) {
               (std::map<std::int32_t, std::int32_t>{{30, 1}, {31, 2}}));
 }
 
+TEST_F(HeroUpgradesTest, ASkillLevelInAPresetReadsTheEditBeforeTheSavedPreset) {
+    HeroPresets presets;
+    presets.AddSkillsPreset(
+        PresetDefinition().Init(2, ParseJson(R"({"name": "Eco", "preset": {"12": 3, "4": 1}})")));
+    presets.AddSkillsPreset(
+        PresetDefinition().Init(5, ParseJson(R"({"name": "War", "preset": {"12": 7}})")));
+    auto& local = presets.SkillsPresetDefinition->LocalSkillsPresets;
+    local[5] = {{4, 2}};
+
+    struct Case {
+        std::int32_t skill, slot, level;
+    };
+    for (const Case c : {Case{12, 2, 3}, Case{4, 2, 1}, Case{9, 2, 0},
+                         // The edit of slot 5 hides its saved levels, also of skills it lacks.
+                         Case{4, 5, 2}, Case{12, 5, 0}})
+        EXPECT_EQ(presets.GetSkillCurrentLevel(c.skill, c.slot), c.level)
+            << "skill " << c.skill << " slot " << c.slot;
+    EXPECT_FALSE(local.contains(2));
+
+    // A slot with neither begins an empty edit, which later reads take before anything saved.
+    EXPECT_EQ(presets.GetSkillCurrentLevel(12, 7), 0);
+    ASSERT_TRUE(local.contains(7));
+    EXPECT_TRUE(local[7].empty());
+}
+
 }  // namespace
 }  // namespace zolt::test
