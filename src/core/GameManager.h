@@ -518,6 +518,11 @@ public:
     void StartMarch(engine::Vector2 coordFinished, March::Type type, float duration,
                     const engine::Json& troopsJson, bool usedQueueMax, bool lordInMarch,
                     bool isRallyFort);
+    // Starts a rally of `minutes` against `coordFinished` with the troops of the selection;
+    // `canKeepShield` for a fort rally, which keeps the peace shield.
+    void StartRally(std::int32_t minutes, engine::Vector2 coordFinished,
+                    const engine::Json& troopsJson, bool usedQueueMax, bool lordInMarch,
+                    bool canKeepShield, std::optional<std::string> fortName);
     // Drops the player's peace-shield boosts before a hostile march (none for a fort rally) and
     // hides all modals; other kinds change nothing.
     void CheckForShield(March::Type type, bool isRallyFort);
@@ -984,8 +989,11 @@ public:
     // Chat messages the queue refused, oldest first, and the token of those it took.
     std::deque<std::shared_ptr<ChatMessage>> parkedChat_;
     std::weak_ptr<void> chatTasksWaiting_;
-    // The running rally waits, stopped by the reset before the next login.
-    std::vector<engine::RoutineHandle> rallyWaits_;
+    // The running rally waits with the rally id each waits for, stopped by the reset before the
+    // next login, or by the end of their rally.
+    std::vector<std::pair<engine::RoutineHandle, std::uint32_t>> rallyWaits_;
+    // Stops the waits for that rally id (one log line when there was any).
+    void EndRallyWaits(std::uint32_t rallyId);
     // Resource key to the latest value given by a message not yet raised.
     std::map<std::string, engine::Json, std::less<>> pendingResources_;
     bool pendingQueuedUpdates_ = false;
