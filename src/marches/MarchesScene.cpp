@@ -6,11 +6,13 @@
 #include "map/MapHooks.h"
 #include "marches/MarchManager.h"
 #include "marches/MarchPushes.h"
+#include "marches/RallyScene.h"
 #include "ui/UIComponents.h"
 
 namespace zolt {
 
 void MarchesScene::Build(GameManager& hub) {
+    RallyScene::Build(hub);
     if (MarchManager::Instance()) return;
     engine::GameObject& object = engine::GameObject::Create("March Manager");
     auto* manager = object.AddComponent<MarchManager>();
@@ -20,6 +22,7 @@ void MarchesScene::Build(GameManager& hub) {
 }
 
 void MarchesScene::InstallSlots() {
+    RallyScene::InstallSlots();
     MapHooks::AddMarch = [](const engine::Json& march) {
         if (MarchManager* manager = MarchManager::Instance()) manager->AddMarch(march);
     };
