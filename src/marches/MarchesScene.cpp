@@ -7,11 +7,13 @@
 #include "marches/MarchManager.h"
 #include "marches/MarchPushes.h"
 #include "marches/RallyScene.h"
+#include "marches/TroopSelectionWindow.h"
 #include "ui/UIComponents.h"
 
 namespace zolt {
 
 void MarchesScene::Build(GameManager& hub) {
+    TroopSelectionWindow::Build(hub);
     RallyScene::Build(hub);
     if (MarchManager::Instance()) return;
     engine::GameObject& object = engine::GameObject::Create("March Manager");
@@ -44,6 +46,7 @@ void MarchesScene::InstallSlots() {
     MapHooks::OnStartGathering = &MarchPushes::OnStartGathering;
     MapHooks::OnFinishGathering = &MarchPushes::OnFinishGathering;
     MapHooks::OnFinishAttack = &MarchPushes::OnFinishAttack;
+    TroopSelectionWindow::InstallSlots();
 }
 
 }  // namespace zolt

@@ -1,9 +1,10 @@
 // `MarchesScene`: the marches' part of the game scene "Main", built by the game scene
 // (services/GameScene) after the map: the march manager on an object of its own (so that it
 // counts and redraws the marches-menu button in the city view too), its 2D marches put under the
-// map's scrolling container (`UIComponents.kindomScrollView`). `InstallSlots` fills the map's
-// march slots (MapHooks): the manager's `AddMarch`, `CleanMarchesNotInView` and `ClearMarches`,
-// and the four march pushes. Main thread only.
+// map's scrolling container (`UIComponents.kindomScrollView`), and the troop selection window.
+// `InstallSlots` fills the map's march slots (MapHooks): the manager's `AddMarch`,
+// `CleanMarchesNotInView` and `ClearMarches`, and the four march pushes; and the troop
+// selection's opening (MarchHooks). Main thread only.
 #pragma once
 
 namespace zolt {
