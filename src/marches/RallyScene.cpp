@@ -8,6 +8,8 @@
 #include "marches/Rally.h"
 #include "marches/UIRally.h"
 #include "marches/UIRallySlot.h"
+#include "marches/UIRallyTimeSelector.h"
+#include "marches/UISelectMarchTroops.h"
 #include "ui/QueueHooks.h"
 #include "ui/SceneBuilding.h"
 #include "ui/UIScripts.h"
@@ -115,9 +117,32 @@ GameObject* SlotRow(GameObject& table) {
     return &row;
 }
 
+// The time picker on the troop selection's rally-time bar.
+void AddTimeSelector(UISelectMarchTroops& troopSelection) {
+    GameObject* bar = troopSelection.display.rallyTimeHolder.get();
+    if (!bar || bar->GetComponentInChildren<UIRallyTimeSelector>(engine::Inactive::Include)) return;
+    GameObject& o = At(bar->AddChild("Rally Time Selector"), 150, -25);
+    auto* selector = o.AddComponent<UIRallyTimeSelector>();
+    selector->troopSelection = &troopSelection;
+    GameObject& options = o.AddChild("Options");
+    selector->options = &options;
+    const char* names[] = {"5 Minutes", "15 Minutes", "30 Minutes", "1 Hour", "8 Hours"};
+    engine::Ref<w::Label>* labels[] = {&selector->minutes5Button, &selector->minutes15Button,
+                                       &selector->minutes30Button, &selector->hour1Button,
+                                       &selector->hours8Button};
+    for (std::size_t i = 0; i < selector->timeSelectButtons.size(); ++i) {
+        w::Button& button = ButtonAt(options, names[i], static_cast<float>(i) * 130, 0, 120, 40);
+        selector->timeSelectButtons[i] = &button;
+        *labels[i] = &LabelAt(button.gameObject(), "Label", 0, 0, 110);
+    }
+}
+
 }  // namespace
 
 void RallyScene::Build(GameManager& hub) {
+    if (UISelectMarchTroops* troopSelection =
+            hub.uiScripts ? hub.uiScripts->uiSelectMarchTroops.get() : nullptr)
+        AddTimeSelector(*troopSelection);
     UIWindows* windows = hub.uiWindows;
     UIScripts* scripts = hub.uiScripts;
     if (!windows || !scripts || windows->rally || !windows->windowHolder) return;

@@ -10,9 +10,12 @@
 #include "marches/RallyMember.h"
 #include "marches/UIRally.h"
 #include "marches/UIRallySlot.h"
+#include "marches/UIRallyTimeSelector.h"
+#include "marches/UISelectMarchTroops.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
 #include "ui/UIModals.h"
+#include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +278,40 @@ TEST_F(RallyWindow, TheJoinAsksThenOpensTheTroopSelectionForTheRoomLeft) {
     Slots()[1]->ShowSendRallyTroops();
     EXPECT_EQ(reinforced, (std::vector<engine::Vector2>{{40, 44}}));
     Game::Instance().ActiveMarchesCapacity = capacity;
+}
+
+TEST_F(RallyWindow, TheTimePickerSetsTheRallyTimeOfTheTroopSelection) {
+    UISelectMarchTroops& troopSelection = *UIHooks::Hub()->uiScripts->uiSelectMarchTroops;
+    engine::GameObject& bar = *troopSelection.display.rallyTimeHolder;
+    auto* picker = bar.GetComponentInChildren<UIRallyTimeSelector>(engine::Inactive::Include);
+    ASSERT_TRUE(picker);
+    // The bar on the screen, as for a rally start.
+    troopSelection.gameObject().SetActive(true);
+    bar.SetActive(true);
+    Step();
+    EXPECT_TRUE(picker->options->activeSelf());
+    EXPECT_EQ(picker->hour1Button->text(), "1 " + ScriptLocalization::Hour());
+    EXPECT_EQ(picker->hours8Button->text(), "8 " + ScriptLocalization::Hours());
+    EXPECT_EQ(picker->minutes15Button->text(), "15 " + ScriptLocalization::Minutes());
+    struct Case {
+        std::size_t option;
+        std::int32_t minutes;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {3, 60, "60 " + ScriptLocalization::Minutes()},
+        {4, 480, "8 " + ScriptLocalization::Hours()},
+        {0, 5, "5 " + ScriptLocalization::Minutes()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        picker->OpenTimeSelector();
+        picker->timeSelectButtons[c.option]->Click();
+        EXPECT_EQ(troopSelection.rallyTime, c.minutes);
+        EXPECT_EQ(troopSelection.display.rallyTimeLabel->text(),
+                  ScriptLocalization::RallyTime() + ": " + c.shown);
+        EXPECT_FALSE(picker->options->activeSelf());
+    }
 }
 
 }  // namespace
