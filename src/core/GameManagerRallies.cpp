@@ -6,9 +6,9 @@
 #include "core/PushHooks.h"
 #include "core/PushSupport.h"
 #include "core/User.h"
+#include "data/SpecialEventHooks.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
-#include "data/SpecialEventHooks.h"
 #include "marches/Rally.h"
 #include "marches/RallyMember.h"
 #include "marches/StartRallyTimer.h"
@@ -220,6 +220,8 @@ void GameManager::CheckAndWaitForRally(Json data) {
         rallyWaits_.emplace_back(wait, id);
 }
 
+// A wait ends with its rally too: the "cancelled" message removes a rally that has been cancelled
+// or has finished.
 void GameManager::EndRallyWaits(std::uint32_t rallyId) {
     std::size_t ended = 0;
     std::erase_if(rallyWaits_, [&](const auto& wait) {
