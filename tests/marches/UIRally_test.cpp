@@ -286,7 +286,7 @@ TEST_F(RallyWindow, TheTimePickerSetsTheRallyTimeOfTheTroopSelection) {
     auto* picker = bar.GetComponentInChildren<UIRallyTimeSelector>(engine::Inactive::Include);
     ASSERT_TRUE(picker);
     // The bar on the screen, as for a rally start.
-    troopSelection.gameObject().SetActive(true);
+    troopSelection.panel->gameObject().SetActive(true);
     bar.SetActive(true);
     Step();
     EXPECT_TRUE(picker->options->activeSelf());
