@@ -7,7 +7,6 @@
 #include "city/TroopTypes.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "data/CultureFormat.h"
 #include "data/HeroSkillTypes.h"
 #include "data/Requirements.h"
 #include "data/ResearchRequirements.h"
@@ -24,7 +23,6 @@
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
 
-#include <charconv>
 #include <fmt/format.h>
 
 #include <array>
@@ -212,12 +210,7 @@ void UITroopStatsModal::AddResearchBonusSkillRow(std::int32_t research) {
 }
 
 std::string UITroopStatsModal::BonusText(float value) {
-    char digits[48];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    std::string number(digits, written.ptr);
-    if (const auto dot = number.find('.'); dot != std::string::npos)
-        number.replace(dot, 1, CultureFormat::Symbols().decimal);
-    return "+" + number + "%";
+    return "+" + Utils::FormatFloat(value) + "%";
 }
 
 std::string UITroopStatsModal::BonusesText() const {

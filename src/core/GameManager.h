@@ -995,8 +995,11 @@ public:
     // Chat messages the queue refused, oldest first, and the token of those it took.
     std::deque<std::shared_ptr<ChatMessage>> parkedChat_;
     std::weak_ptr<void> chatTasksWaiting_;
-    // The running rally waits, stopped by the reset before the next login.
-    std::vector<engine::RoutineHandle> rallyWaits_;
+    // The running rally waits with the rally id each waits for, stopped by the reset before the
+    // next login, or by the end of their rally.
+    std::vector<std::pair<engine::RoutineHandle, std::uint32_t>> rallyWaits_;
+    // Stops the waits for that rally id (one log line when there was any).
+    void EndRallyWaits(std::uint32_t rallyId);
     // Resource key to the latest value given by a message not yet raised.
     std::map<std::string, engine::Json, std::less<>> pendingResources_;
     bool pendingQueuedUpdates_ = false;

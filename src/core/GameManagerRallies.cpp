@@ -6,11 +6,13 @@
 #include "core/PushHooks.h"
 #include "core/PushSupport.h"
 #include "core/User.h"
+#include "data/SpecialEventHooks.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "marches/Rally.h"
 #include "marches/RallyMember.h"
 #include "marches/StartRallyTimer.h"
+#include "quests/SpecialEventHandler.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
@@ -45,8 +47,7 @@ std::string Tagged(const std::string& acronym, const std::string& name) {
 }
 
 std::string MonsterFortName() {
-    if (PushHooks::GetMonsterFortName) return PushHooks::GetMonsterFortName();
-    return ScriptLocalization::Translate("MonsterFort");
+    return SpecialEventHandler::GetMonsterFortName(SpecialEventHooks::Running(), false);
 }
 
 struct Toast {
@@ -98,8 +99,7 @@ void RedrawRallies() {
     RaiseMarchMenuAndSign();
 }
 
-engine::Routine RallyWait(GameManager& hub, Json data) {
-    const auto id = GetField<std::uint32_t>(data, "rallyId");
+engine::Routine RallyWait(GameManager& hub, Json data, std::uint32_t id) {
     for (;;) {
         const Game& game = Game::Instance();
         if (hub.noOfChecks > kRallyChecks || game.Rallies.contains(id) ||
@@ -126,15 +126,10 @@ void GameManager::RefreshRally(const Json& data) {
         if (named) {
             const auto id = GetField<std::uint32_t>(*owner, "id");
             if (game.Rallies.erase(id) == 0) game.DefensiveRallies.erase(id);
-            auto& timers = game.StartRallyTimers;
-            const auto timer = std::find_if(timers.begin(), timers.end(), [id](const auto& t) {
-                return t && t->ActiveRally && t->ActiveRally->ID == id;
-            });
-            if (timer != timers.end()) {
-                const std::shared_ptr<StartRallyTimer> ended = *timer;
-                timers.erase(timer);
-                ended->SetTimeLeft(0);  // its bar finishes at the next tick
-            }
+            StartRallyTimer::EndTimerOf(game.StartRallyTimers, id);
+            // A member still waiting for this rally would land in the owner's next rally (the
+            // id is the owner's) as a member that never joined it.
+            EndRallyWaits(id);
         }
         ScheduleRefresh(
             PushRefresh::Rally,
@@ -218,10 +213,28 @@ void GameManager::RefreshRallyMember(const Json& data) {
 }
 
 void GameManager::CheckAndWaitForRally(Json data) {
-    std::erase_if(rallyWaits_,
-                  [this](engine::RoutineHandle wait) { return !IsRoutineRunning(wait); });
-    const engine::RoutineHandle wait = StartRoutine(RallyWait(*this, std::move(data)));
-    if (wait != engine::RoutineHandle{}) rallyWaits_.push_back(wait);
+    std::erase_if(rallyWaits_, [this](const auto& wait) { return !IsRoutineRunning(wait.first); });
+    const auto id = GetField<std::uint32_t>(data, "rallyId");
+    const engine::RoutineHandle wait = StartRoutine(RallyWait(*this, std::move(data), id));
+    if (wait != engine::RoutineHandle{} && IsRoutineRunning(wait))
+        rallyWaits_.emplace_back(wait, id);
+}
+
+// A wait ends with its rally too: the "cancelled" message removes a rally that has been cancelled
+// or has finished.
+void GameManager::EndRallyWaits(std::uint32_t rallyId) {
+    std::size_t ended = 0;
+    std::erase_if(rallyWaits_, [&](const auto& wait) {
+        if (wait.second != rallyId) return false;
+        if (IsRoutineRunning(wait.first)) {
+            StopRoutine(wait.first);
+            ++ended;
+        }
+        return true;
+    });
+    if (ended > 0)
+        engine::Log::Info("Rally {} ended: {} member message(s) waiting for it dropped", rallyId,
+                          ended);
 }
 
 }  // namespace zolt

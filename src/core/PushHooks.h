@@ -35,11 +35,6 @@ public:
     // flagged as gone itself). Empty: false.
     static inline std::function<bool()> IsRallyWindowCurrent;
 
-    // --- quests and events
-    // `SpecialEventHandler.GetMonsterFortName(GameManager.SpecialEventType, false)`: the
-    // localized name of the monster fort in the running season. Empty: the term "MonsterFort".
-    static inline std::function<std::string()> GetMonsterFortName;
-
     // --- heroes, alliance, chat
     // `UIChatPreview.SetChatPreview(room)`: the main screen's chat preview on the room (the
     // values of `Game::Chatroom`: 0 alliance, 1 kingdom).

@@ -29,7 +29,6 @@ void PushHooks::Reset() {
     OnFinishHealTroopsTimer = nullptr;
     UpdateMarchMenuView = nullptr;
     IsRallyWindowCurrent = nullptr;
-    GetMonsterFortName = nullptr;
     SetChatPreview = nullptr;
     RefreshStorePacks = nullptr;
     UpdateSideGraphics = nullptr;
@@ -295,7 +294,7 @@ void GameManager::ClearPushWork() {
     parkedRefreshes_ = {};
     parkedAllianceBefore_.reset();
     parkedChat_.clear();
-    for (const engine::RoutineHandle wait : rallyWaits_) StopRoutine(wait);
+    for (const auto& [wait, rallyId] : rallyWaits_) StopRoutine(wait);
     rallyWaits_.clear();
     noOfChecks = 0;
 }

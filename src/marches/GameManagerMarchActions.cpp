@@ -14,6 +14,7 @@
 #include "marches/MarchHooks.h"
 #include "marches/MarchManager.h"
 #include "marches/MarchStartToasts.h"
+#include "marches/PeaceShieldBoosts.h"
 #include "services/MetricsManagerHandler.h"
 #include "services/SoundManager.h"
 #include "session/RequestManager.h"
@@ -35,7 +36,7 @@ using engine::Vector2;
 
 namespace {
 
-using Boosts = std::vector<std::shared_ptr<Booster>>;
+using Boosts = PeaceShieldBoosts::Boosts;
 
 constexpr std::string_view kMaxMarchCapacityDescription = "MaxMarchCapacityReachedDescription";
 constexpr int kRightToLeftLine = 40;
@@ -73,29 +74,10 @@ Boosts DropPeaceShield(March::Type type, bool isRallyFort) {
     Boosts dropped;
     if (!isRallyFort) {
         if (!March::DropsPeaceShield(type)) return dropped;
-        auto& boosts = Game::Instance().ActiveBoosts;
-        std::erase_if(boosts, [&dropped](const std::shared_ptr<Booster>& boost) {
-            if (!boost || !boost->IsPeaceShield()) return false;
-            dropped.push_back(boost);
-            return true;
-        });
+        dropped = PeaceShieldBoosts::Drop();
     }
     UIModal::HideAll();
     return dropped;
-}
-
-// A refused start has started nothing, so the server still holds the shield: the boosts come
-// back, except one whose name a newer boost has taken meanwhile.
-void RestoreBoosts(const Boosts& dropped) {
-    auto& boosts = Game::Instance().ActiveBoosts;
-    for (const std::shared_ptr<Booster>& boost : dropped) {
-        const bool replaced = std::any_of(boosts.begin(), boosts.end(), [&](const auto& active) {
-            return active && active->BoosterName == boost->BoosterName;
-        });
-        if (!replaced) boosts.push_back(boost);
-    }
-    if (!dropped.empty())
-        Log::Info("March start refused: the peace shield the client dropped is kept");
 }
 
 engine::Routine IStartMarch(Json marchJson, March::Type type, Boosts dropped) {
@@ -103,7 +85,7 @@ engine::Routine IStartMarch(Json marchJson, March::Type type, Boosts dropped) {
     Response response;
     co_await RequestManager::Instance().StartMarch(std::move(marchJson), response);
     if (response.Code != Response::OK) {
-        RestoreBoosts(dropped);
+        PeaceShieldBoosts::Restore(dropped, "March start");
         const std::string message = response.Message ? response.Message->Write() : std::string();
         for (const MarchStartToast& toast : MarchStartToasts::For(type, message))
             ActionExtensions::Fire(HubHooks::ShowNotification, toast.title, toast.text,

@@ -16,4 +16,12 @@ engine::Routine RequestManager::StartGatheringRecall(std::uint64_t gatheringId,
     return Send("city.cityHandler.goHome", std::move(body), response);
 }
 
+engine::Routine RequestManager::StartRally(engine::Json marchJson, Response& response) {
+    return Send("city.cityHandler.startRally", std::move(marchJson), response);
+}
+
+engine::Routine RequestManager::CancelStartRally(Response& response) {
+    return Send("city.cityHandler.cancelRally", engine::Json::Object(), response);
+}
+
 }  // namespace zolt

@@ -6,6 +6,7 @@
 #include "map/MapHooks.h"
 #include "marches/MarchManager.h"
 #include "marches/MarchPushes.h"
+#include "marches/RallyScene.h"
 #include "marches/TroopSelectionWindow.h"
 #include "ui/UIComponents.h"
 
@@ -13,6 +14,7 @@ namespace zolt {
 
 void MarchesScene::Build(GameManager& hub) {
     TroopSelectionWindow::Build(hub);
+    RallyScene::Build(hub);
     if (MarchManager::Instance()) return;
     engine::GameObject& object = engine::GameObject::Create("March Manager");
     auto* manager = object.AddComponent<MarchManager>();
@@ -22,6 +24,7 @@ void MarchesScene::Build(GameManager& hub) {
 }
 
 void MarchesScene::InstallSlots() {
+    RallyScene::InstallSlots();
     MapHooks::AddMarch = [](const engine::Json& march) {
         if (MarchManager* manager = MarchManager::Instance()) manager->AddMarch(march);
     };

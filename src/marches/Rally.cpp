@@ -7,9 +7,52 @@
 #include "engine/Log.h"
 #include "session/RecordField.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
 
 namespace zolt {
+
+RallyMemberTable::iterator RallyMemberTable::find(std::uint32_t id) {
+    return std::find_if(entries_.begin(), entries_.end(),
+                        [id](const value_type& entry) { return entry.first == id; });
+}
+
+RallyMemberTable::const_iterator RallyMemberTable::find(std::uint32_t id) const {
+    return std::find_if(entries_.begin(), entries_.end(),
+                        [id](const value_type& entry) { return entry.first == id; });
+}
+
+const std::shared_ptr<RallyMember>& RallyMemberTable::at(std::uint32_t id) const {
+    const auto held = find(id);
+    if (held == end()) throw std::out_of_range("no rally member of that id");
+    return held->second;
+}
+
+std::pair<RallyMemberTable::iterator, bool> RallyMemberTable::insert_or_assign(
+    std::uint32_t id, std::shared_ptr<RallyMember> member) {
+    if (auto held = find(id); held != end()) {
+        held->second = std::move(member);
+        return {held, false};
+    }
+    entries_.emplace_back(id, std::move(member));
+    return {std::prev(entries_.end()), true};
+}
+
+std::shared_ptr<RallyMember>& RallyMemberTable::operator[](std::uint32_t id) {
+    if (auto held = find(id); held != end()) return held->second;
+    return entries_.emplace_back(id, nullptr).second;
+}
+
+std::size_t RallyMemberTable::erase(std::uint32_t id) {
+    const auto held = find(id);
+    if (held == end()) return 0;
+    entries_.erase(held);
+    return 1;
+}
+
 
 namespace {
 

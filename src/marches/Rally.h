@@ -19,6 +19,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace zolt {
 
@@ -26,10 +28,42 @@ namespace engine {
 class Json;
 }
 
+// A rally's members by id, in the order they joined (the rally window numbers its slots so). A
+// rally holds few members, so lookups walk the list.
+class RallyMemberTable {
+public:
+    using value_type = std::pair<std::uint32_t, std::shared_ptr<RallyMember>>;
+    using iterator = std::vector<value_type>::iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+    iterator find(std::uint32_t id);
+    const_iterator find(std::uint32_t id) const;
+    bool contains(std::uint32_t id) const { return find(id) != end(); }
+    std::size_t count(std::uint32_t id) const { return contains(id) ? 1 : 0; }
+    // The member of that id; std::out_of_range when none.
+    const std::shared_ptr<RallyMember>& at(std::uint32_t id) const;
+    // A known id keeps its place; a new one goes last. True when it was new.
+    std::pair<iterator, bool> insert_or_assign(std::uint32_t id,
+                                               std::shared_ptr<RallyMember> member);
+    std::shared_ptr<RallyMember>& operator[](std::uint32_t id);
+    iterator erase(const_iterator position) { return entries_.erase(position); }
+    std::size_t erase(std::uint32_t id);
+
+private:
+    std::vector<value_type> entries_;
+};
+
 class Rally {
 public:
-    // Member id to member.
-    using MemberTable = std::map<std::uint32_t, std::shared_ptr<RallyMember>>;
+    // Member id to member, in joining order.
+    using MemberTable = RallyMemberTable;
 
     // A rally message: "troopsRallied", "troopsCapacity", "minutes", "waitingFor", "startAt",
     // "owner", "target", "members", "hero". Offense and the march slot are decided against the

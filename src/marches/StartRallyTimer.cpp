@@ -26,4 +26,16 @@ StartRallyTimer::StartRallyTimer(std::shared_ptr<Rally> rally) : ActiveRally(std
     SetRealTime(static_cast<std::int32_t>(std::min(length, kMax)));
 }
 
+bool StartRallyTimer::EndTimerOf(std::vector<std::shared_ptr<StartRallyTimer>>& timers,
+                                 std::uint32_t rallyID) {
+    const auto timer = std::find_if(timers.begin(), timers.end(), [rallyID](const auto& t) {
+        return t && t->ActiveRally && t->ActiveRally->ID == rallyID;
+    });
+    if (timer == timers.end()) return false;
+    const std::shared_ptr<StartRallyTimer> ended = *timer;
+    timers.erase(timer);
+    ended->SetTimeLeft(0);
+    return true;
+}
+
 }  // namespace zolt

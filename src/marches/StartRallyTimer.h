@@ -6,7 +6,9 @@
 
 #include "core/QueueTimer.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace zolt {
 
@@ -20,6 +22,11 @@ public:
     explicit StartRallyTimer(std::shared_ptr<Rally> rally);
 
     std::shared_ptr<Rally> ActiveRally;
+
+    // Takes the first timer of that rally out of `timers` (such as `Game.StartRallyTimers`) and
+    // sets its time left to 0, so its bar finishes at the next tick; false when none is there.
+    static bool EndTimerOf(std::vector<std::shared_ptr<StartRallyTimer>>& timers,
+                           std::uint32_t rallyID);
 };
 
 }  // namespace zolt

@@ -26,9 +26,7 @@
 #include "services/SoundManager.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
-#include "ui/UIHooks.h"
 #include "ui/UIModal.h"
-#include "ui/UIModals.h"
 #include "ui/UIWindow.h"
 
 #include <algorithm>
@@ -73,10 +71,7 @@ std::int32_t WholeLoad(double raw) {
 
 // The shared confirmation dialog; null, logged, when the scene has none (the march waits).
 UIGeneralModalWithConfirmation* ConfirmationDialog() {
-    const UIHolders* holders = UIHooks::Hub();
-    UIGeneralModalWithConfirmation* dialog =
-        holders && holders->uiModals ? holders->uiModals->generalModalWithConfirmation.get()
-                                     : nullptr;
+    UIGeneralModalWithConfirmation* dialog = UIGeneralModalWithConfirmation::Shared();
     if (!dialog) engine::Log::Warning("UISelectMarchTroops: no confirmation dialog; the march waits");
     return dialog;
 }

@@ -1,5 +1,6 @@
 #include "quests/SpecialEventHandler.h"
 
+#include "data/SpecialEventHooks.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {
@@ -14,6 +15,24 @@ std::string SpecialEventHandler::GetTermTranslation(std::string_view baseText,
         term += SpecialEventName(eventType);
     if (term == "MonsterHalloween") term = "Monsterhalloween";
     return ScriptLocalization::Translate(term);
+}
+
+bool SpecialEventHandler::IgnoreForts(SpecialEventType eventType) {
+    return eventType != SpecialEventType::stPatrick &&
+           SpecialEventHooks::Running() != SpecialEventType::Christmas;
+}
+
+std::string SpecialEventHandler::GetFortTermTranslation(SpecialEventType eventType,
+                                                        bool isSuperKingdom) {
+    const std::string_view base = isSuperKingdom ? "SuperWonderMonsterFort" : "MonsterFort";
+    if (eventType == SpecialEventType::None || IgnoreForts(eventType))
+        return GetTermTranslation(base, eventType, std::string_view());
+    return GetTermTranslation(base, eventType);
+}
+
+std::string SpecialEventHandler::GetMonsterFortName(SpecialEventType eventType,
+                                                    bool isSuperKingdom) {
+    return GetFortTermTranslation(eventType, isSuperKingdom);
 }
 
 }  // namespace zolt

@@ -190,6 +190,11 @@ public:
     // builds; "city.cityHandler.goHome" {"gatheringId"}, the id a number.
     engine::Routine StartMarch(engine::Json marchJson, Response& response);
     engine::Routine StartGatheringRecall(std::uint64_t gatheringId, Response& response);
+    // Rallies (marches/MarchRequests.cpp): "city.cityHandler.startRally" with the body
+    // `GameManager.StartRally` builds; "city.cityHandler.cancelRally" with {} (a player owns at
+    // most one rally, so the request names none).
+    engine::Routine StartRally(engine::Json marchJson, Response& response);
+    engine::Routine CancelStartRally(Response& response);
     // Alliance help (alliance/GameManagerHelp.cpp): "city.cityHandler.requestHelp" {"type"}.
     engine::Routine RequestHelp(std::string type, Response& response);
     // "city.cityHandler.helpAll" {"helpRequests"}: the given entries, or the whole members' list.

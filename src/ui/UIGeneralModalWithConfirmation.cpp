@@ -2,9 +2,17 @@
 
 #include "engine/GameObject.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/UIHooks.h"
 #include "ui/UIModal.h"
+#include "ui/UIModals.h"
 
 namespace zolt {
+
+UIGeneralModalWithConfirmation* UIGeneralModalWithConfirmation::Shared() {
+    const UIHolders* holders = UIHooks::Hub();
+    return holders && holders->uiModals ? holders->uiModals->generalModalWithConfirmation.get()
+                                        : nullptr;
+}
 
 UIGeneralModalWithConfirmation& UIGeneralModalWithConfirmation::SetValues(
     Action okAction, Action cancelAction, const std::string& headerText,

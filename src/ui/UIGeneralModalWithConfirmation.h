@@ -57,6 +57,9 @@ public:
 
     bool showFromSelf() const { return showFromSelf_; }
 
+    // The game scene's dialog (`uiModals.generalModalWithConfirmation`), or null without a hub.
+    static UIGeneralModalWithConfirmation* Shared();
+
     static constexpr engine::Color kOkBackground{70 / 255.0f, 141 / 255.0f, 144 / 255.0f, 1};
 
 protected:

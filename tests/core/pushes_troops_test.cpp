@@ -5,6 +5,7 @@
 #include "city/EmbassyBuildingDetails.h"
 #include "core/support/PushFixture.h"
 #include "data/BuildingsTypes.h"
+#include "data/SpecialEventHooks.h"
 #include "data/Utils.h"
 #include "heroes/Knight.h"
 #include "marches/ActiveReinforcement.h"
@@ -261,7 +262,7 @@ TEST_F(TroopPushes, ANewRallysToastNamesItsTarget) {
     };
     const Case cases[] = {
         {"a fort", 3, true, R"(, "target": {"item": {"type": "Fort", "id": 5, "level": 4}})",
-         "Your alliance has started a rally against Frost Fort Level 4. Join it!"},
+         "Your alliance has started a rally against Clover Fort Level 4. Join it!"},
         {"a player without an alliance", 3, true,
          R"(, "target": {"item": {"type": "Player", "name": "[b]Bob"}})",
          "Your alliance has started a rally against [[]b]Bob. Join it!"},
@@ -271,7 +272,8 @@ TEST_F(TroopPushes, ANewRallysToastNamesItsTarget) {
         {"the player", 8, false, R"(, "target": {"item": {"type": "Player", "name": "Me"}})",
          ScriptLocalization::RallyStartedAgainstYouMessage()},
     };
-    PushHooks::GetMonsterFortName = [] { return std::string("Frost Fort"); };
+    // The fort is named for the running season.
+    SpecialEventHooks::SetRunning(SpecialEventType::stPatrick);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GiveUser(1, c.inAlliance ? 3 : 0);
@@ -286,6 +288,7 @@ TEST_F(TroopPushes, ANewRallysToastNamesItsTarget) {
                                   : ScriptLocalization::RallyStartedAgainstAnAllyMessageTitle());
         EXPECT_EQ(toasts[0].text, c.text);
     }
+    SpecialEventHooks::Reset();
 }
 
 TEST_F(TroopPushes, ACancelledRallyLeavesItsTableWithItsTimer) {
@@ -412,6 +415,32 @@ TEST_F(TroopPushes, AMemberOfARallyNotYetKnownWaitsForIt) {
     RunFor(3.0);
     EXPECT_TRUE(game.Rallies.at(50)->Members->empty());
     EXPECT_TRUE(members.empty());
+}
+
+TEST_F(TroopPushes, TheEndOfARallyDropsTheMembersWaitingForIt) {
+    GiveUser(1, 3);
+    Game& game = Game::Instance();
+    // The player's own entry and another member wait for rally 40, one for rally 60.
+    Push("onRefreshRallyMember", MemberMessage(40, 1));
+    Push("onRefreshRallyMember", MemberMessage(40, 7));
+    Push("onRefreshRallyMember", MemberMessage(60, 8));
+    RunFor(1.0);
+    log.Clear();
+    Push("onRefreshRally", R"({"cancelled": true, "owner": {"id": 40}})");
+    EXPECT_EQ(log.Count("Rally 40 ended: 2 member message(s) waiting for it dropped"), 1u);
+
+    // The owner's next rally starts with none of them: no phantom member, no timer, no slot.
+    Push("onRefreshRally", RallyMessage(40, 3));
+    Push("onRefreshRally", RallyMessage(60, 3));
+    RunFor(3.0);
+    ASSERT_EQ(game.Rallies.count(40), 1u);
+    EXPECT_TRUE(game.Rallies.at(40)->Members->empty());
+    EXPECT_FALSE(game.Rallies.at(40)->CountsAsMarch);
+    EXPECT_TRUE(game.StartRallyTimers.empty());
+    // The other rally's member still lands.
+    EXPECT_EQ(game.Rallies.at(60)->Members->count(8), 1u);
+    Drain();
+    EXPECT_EQ(members, std::vector<std::uint32_t>{8});
 }
 
 TEST_F(TroopPushes, AFullQueueLosesNoModelChangeAndKeepsTheLatestRedraws) {

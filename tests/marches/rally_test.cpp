@@ -1,6 +1,7 @@
 // The rally records: the waiting state, the start times, offense and the march slot against the
 // player, the merge with a newer message and the start timer's countdown.
 #include "marches/Rally.h"
+#include "city/Troop.h"
 #include "core/Game.h"
 #include "core/User.h"
 #include "data/Utils.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zolt {
 namespace {
@@ -144,6 +146,45 @@ TEST_F(RallyTest, AMembersMarchTakesTheSecondDateWhenTheFirstIsNone) {
     EXPECT_EQ(member.March->InitTime, Date("2024-03-01T10:00:00.000Z"));
     EXPECT_FALSE(member.IsRemoved);
     EXPECT_FALSE(RallyMember(Parse(R"({"player": {"id": 5}})")).March);
+}
+
+// The catalogue of the given (tier, type) kinds.
+std::vector<std::shared_ptr<Troop>> Catalogue(std::vector<std::pair<int, int>> kinds) {
+    std::vector<std::shared_ptr<Troop>> troops;
+    for (const auto& [tier, type] : kinds)
+        troops.push_back(
+            std::make_shared<Troop>(Parse(fmt::format(R"({{"tier": {}, "type": {}}})", tier, type))));
+    return troops;
+}
+
+TEST_F(RallyTest, AMembersTroopsCountTheKindsOfTheCatalogue) {
+    const RallyMember member(
+        Parse(R"({"player": {"id": 5}, "troops": {"1": {"1": 100, "3": 50}, "2": {"2": 10}}})"));
+    EXPECT_EQ(member.GetTotalTroops(Catalogue({{1, 1}, {1, 3}, {2, 2}, {5, 4}})), 160u);
+    // Kinds the catalogue lacks are not counted.
+    EXPECT_EQ(member.GetTotalTroops(Catalogue({{1, 1}})), 100u);
+    EXPECT_EQ(RallyMember(Parse(R"({"player": {"id": 5}})")).GetTotalTroops(Catalogue({{1, 1}})),
+              0u);
+    // Counts the server could send in full add up to the 32-bit maximum, never past it.
+    const RallyMember huge(Parse(
+        R"({"troops": {"1": {"1": 4294967295, "2": 4294967295}, "2": {"1": 4294967295}}})"));
+    EXPECT_EQ(huge.GetTotalTroops(Catalogue({{1, 1}, {1, 2}, {2, 1}})), 4294967295u);
+}
+
+TEST_F(RallyTest, MembersKeepTheOrderTheyJoinedIn) {
+    Rally rally(Parse(R"({"owner": {"id": 9, "allianceId": 3}, "members": [
+        {"player": {"id": 30}}, {"player": {"id": 10}}, {"player": {"id": 20}}]})"));
+    const auto ids = [&] {
+        std::vector<std::uint32_t> out;
+        for (const auto& [id, member] : *rally.Members) out.push_back(id);
+        return out;
+    };
+    EXPECT_EQ(ids(), (std::vector<std::uint32_t>{30, 10, 20}));
+    rally.Members->insert_or_assign(5, std::make_shared<RallyMember>(Parse(R"({"player": {"id": 5}})")));
+    rally.Members->insert_or_assign(10, nullptr);  // a known member keeps its place
+    rally.Members->erase(30u);
+    EXPECT_EQ(ids(), (std::vector<std::uint32_t>{10, 20, 5}));
+    EXPECT_EQ(rally.Members->count(30), 0u);
 }
 
 }  // namespace

@@ -167,6 +167,27 @@ TEST_F(GameEventsTest, SeasonalTermsTakeTheSeasonsName) {
               ScriptLocalization::Translate("Monster"));
 }
 
+TEST_F(GameEventsTest, TheMonsterFortIsNamedForTheSeasonItKeeps) {
+    struct Case {
+        SpecialEventType running, event;
+        bool superKingdom;
+        const char* name;
+    };
+    const Case cases[] = {
+        {SpecialEventType::None, SpecialEventType::stPatrick, false, "Clover Fort"},
+        {SpecialEventType::None, SpecialEventType::Halloween, false, "Monster Fort"},
+        {SpecialEventType::Christmas, SpecialEventType::Halloween, false, "Haunted Fort"},
+        {SpecialEventType::Christmas, SpecialEventType::None, false, "Monster Fort"},
+        {SpecialEventType::None, SpecialEventType::None, true, "Ancient Fort"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpecialEventHooks::SetRunning(c.running);
+        EXPECT_EQ(SpecialEventHandler::GetMonsterFortName(c.event, c.superKingdom), c.name);
+    }
+    SpecialEventHooks::Reset();
+}
+
 TEST_F(GameEventsTest, AFinishedEventFromItsHistoryElement) {
     engine::LogCapture log;
     struct Case {

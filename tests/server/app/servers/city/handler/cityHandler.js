@@ -13,6 +13,7 @@ const quests = require('../../../../lib/quests');
 const items = require('../../../../lib/items');
 const blackMarket = require('../../../../lib/blackMarket');
 const marches = require('../../../../lib/marches');
+const rallies = require('../../../../lib/rallies');
 const training = require('../../../../lib/training');
 const healing = require('../../../../lib/healing');
 
@@ -202,6 +203,21 @@ Handler.prototype.startMarch = function (msg, session, next) {
   const state = city.of(this.app, session);
   reply(state, 'city.cityHandler.startMarch', msg, next,
     () => marches.start(state, msg, marcher(session)));
+};
+
+// Request: {"minutes", "troops", "x", "y", "usedAutoSelect", "useHero"?}. Reply: {"code": 200,
+// "msg": {}}, then "onRefreshRally" with the player's new rally and "onRefreshRallyMember" with
+// the player's entry; minutes outside 5, 15, 30, 60 and 480: {"code": 500} (lib/rallies.js).
+Handler.prototype.startRally = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.startRally', msg, next, () => rallies.start(state, msg));
+};
+
+// Request: {}. Reply: {"code": 200, "msg": {}}, then "onRefreshRally" with "cancelled" and the
+// player as "owner" (lib/rallies.js).
+Handler.prototype.cancelRally = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.cancelRally', msg, next, () => rallies.cancel(state));
 };
 
 // Request: {"gatheringId"}. Reply: {"code": 200, "msg": {}}, then "onFinishGathering" and the

@@ -13,7 +13,8 @@ function Handler(app) {
 }
 
 const PUSH_ROUTES = ['onMap', 'onRefreshTile', 'onRefreshKilledMonster', 'onRefreshGathering',
-  'onRefreshMarch', 'onStartGathering', 'onFinishGathering', 'onFinishAttack'];
+  'onRefreshMarch', 'onStartGathering', 'onFinishGathering', 'onFinishAttack',
+  'onRefreshRally', 'onRefreshRallyMember'];
 const MAP_ROUTES = ['map.mapHandler.subscribe', 'map.mapHandler.unSubscribe'];
 const MAX_BODY_BYTES = 65536;
 const MAX_COUNT = 1000;
