@@ -22,6 +22,8 @@
 #include "map/UIBookmarksModal.h"
 #include "map/UILandmarkTileModal.h"
 #include "map/WorldTile.h"
+#include "marches/MarchHooks.h"
+#include "engine/SpriteRenderer.h"
 #include "marches/Rally.h"
 #include "session/StartSceneManager.h"
 #include "ui/ScriptLocalization.h"
@@ -315,6 +317,23 @@ TEST_F(KingdomTileDetailsTest, TheWindowTreeAsAPlayerSeesIt) {
                   "    Copy Coordinates [sprite \"btn_blue\"] [collider] [button]\n"
                   "  Bookmark [sprite \"btn_blue\"] [collider] [button]\n");
     EXPECT_EQ(Bottom(), -192);
+
+    // Right to left: every value before its label.
+    engine::LocalizationManager::Instance().SetLanguageAndCode("Arabic", {}, true, false);
+    Open();
+    const auto line = [](std::string name, const std::string& text) {
+        return "    " + name + " [label " + w::DumpQuote(text) + "]\n";
+    };
+    EXPECT_EQ(w::Dump(*Modal().Find("Window/Details")),
+              "Details\n" + line("Owner", "[FFFFAAFF]<WLF>Osric[-][b] :" + L::Owner() + "[/b]") +
+                  line("Power", "[FFFFAAFF]" + Utils::FormatNumber(1234567) + "[-][b] :" +
+                                    L::Power() + "[/b]") +
+                  line("Kills", "42[b] :" + L::Kills() + "[/b]") +
+                  line("Alliance",
+                       "[FFFFAAFF]<WLF>Wolves[-][b] :" + L::Alliance() + "[/b]") +
+                  line("Kingdom", "[FFFFAAFF]Avalon[-][b] :" + L::Kingdom() + "[/b]") +
+                  line("Coordinates",
+                       "[FFFFAAFF] [S:7  X:138  Y:380][-][b] :" + L::KingdomCoord() + "[/b]"));
 }
 
 TEST_F(KingdomTileDetailsTest, TheLandmarkBonusAndATileWithoutACastle) {
@@ -342,6 +361,27 @@ TEST_F(KingdomTileDetailsTest, TheLandmarkBonusAndATileWithoutACastle) {
     tile_->LandmarkAreaID = 2;
     Open();
     EXPECT_TRUE(Shown("Window/Bonus"));
+}
+
+TEST_F(KingdomTileDetailsTest, InThe3DMapTheSelected3DTileIsShownWithoutLandmark) {
+    Castle({650, 380}, R"(, "allianceId": 77)");
+    tile_->LandmarkAreaID = 2;
+    GameManager::ViewMapMode = ViewMapMode::Normal3D;
+    // No 3D tile selected: nothing is taken, the 2D tile is not read.
+    Open();
+    EXPECT_EQ(Window().castleCachedResource, nullptr);
+    engine::GameObject& tile3D = engine::GameObject::Create("3D Tile");
+    hub->arActiveKingdomTile = tile3D.AddComponent<engine::SpriteRenderer>();
+    auto record = tile_->cacheResource;
+    MarchHooks::TileCacheResource3D = [record](const engine::Component&) { return record; };
+    MarchHooks::TileGridPosition3D = [](const engine::Component&) { return Vector2{650, 380}; };
+    MapHooks::TileDisplayName3D = [](const engine::Component&) { return std::string("Keep"); };
+    Open();
+    EXPECT_EQ(Window().titleLabel->text(), "Keep");
+    EXPECT_EQ(Parts(), "Other City Buttons/Ally; Other City Buttons/One Button Row; Bookmark; ");
+    hub->arActiveKingdomTile = nullptr;
+    MarchHooks::Reset();
+    GameManager::ViewMapMode = ViewMapMode::Normal2D;
 }
 
 TEST_F(KingdomTileDetailsTest, TitlesRotateEveryTwoPointSixSecondsAfterTwo) {
