@@ -519,6 +519,11 @@ public:
     void StartMarch(engine::Vector2 coordFinished, March::Type type, float duration,
                     const engine::Json& troopsJson, bool usedQueueMax, bool lordInMarch,
                     bool isRallyFort);
+    // Starts a rally of `minutes` against `coordFinished` with the troops of the selection;
+    // `canKeepShield` for a fort rally, which keeps the peace shield.
+    void StartRally(std::int32_t minutes, engine::Vector2 coordFinished,
+                    const engine::Json& troopsJson, bool usedQueueMax, bool lordInMarch,
+                    bool canKeepShield, std::optional<std::string> fortName);
     // Drops the player's peace-shield boosts before a hostile march (none for a fort rally) and
     // hides all modals; other kinds change nothing.
     void CheckForShield(March::Type type, bool isRallyFort);

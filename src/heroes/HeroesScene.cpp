@@ -9,6 +9,7 @@
 #include "heroes/UIHeroLevelUpModal.h"
 #include "heroes/UIKnightBuilding.h"
 #include "heroes/UIKnightSelectorTroopsMenu.h"
+#include "heroes/UIPresetsHolder.h"
 #include "heroes/UIKnightsSelectionOverlay.h"
 #include "marches/MarchHooks.h"
 #include "ui/SceneBuilding.h"
@@ -149,6 +150,9 @@ void HeroesScene::InstallSlots() {
     HeroHandler::ShowLevelUp = &UIHeroLevelUpModal::ShowLevelUp;
     MarchHooks::BuildKnightPanel = [](GameObject& parent) {
         UIKnightSelectorTroopsMenu::Build(parent);
+    };
+    MarchHooks::BuildMarchPresetsHolder = [](GameObject& parent) {
+        UIPresetsHolder::Build(parent, UIPresetsHolder::PresetType::March);
     };
     CityViewHooks::AddKnightIndicator = [](GameObject& tile) { UIKnightBuilding::Build(tile); };
 }

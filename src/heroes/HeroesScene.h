@@ -3,8 +3,8 @@
 // with its stamina bar) beside the hub's hero level label and experience bar, and the button of
 // the knights; the level-up modal (`uiModals.heroLevelUpModal`) among the modals; the knights
 // selection overlay as a window of its own. `InstallSlots` fills the slots of the earlier layers:
-// the level-up dialog of `HeroHandler`, the knight panel of the march troop selection and the
-// knight indicator of the castle's city tile. Main thread only.
+// the level-up dialog of `HeroHandler`, the knight panel and the march preset buttons of the
+// march troop selection, and the knight indicator of the castle's city tile. Main thread only.
 #pragma once
 
 namespace zolt {

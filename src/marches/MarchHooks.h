@@ -1,6 +1,6 @@
 // What the marches ask of the parts built after them, in slots that those fill when the game
-// scene is built (or a test fills): the heroes' knight panel, the troop selection window, and the
-// 3D map's march objects and selection. Main thread only. An empty slot does nothing (a question
+// scene is built (or a test fills): the heroes' knight panel and march preset buttons, the troop
+// selection window, and the 3D map's march objects and selection. Main thread only. An empty slot does nothing (a question
 // answers none).
 #pragma once
 
@@ -33,6 +33,9 @@ public:
                                      std::uint32_t maxTargetMarchSize, bool isFortRally,
                                      std::int32_t fortLevel)>
         ShowSelectMarchTroops;
+    // `UIPresetsHolder` (heroes) in its March mode: the ten march preset buttons of the troop
+    // selection, built under `parent`, the window's preset bar.
+    static inline std::function<void(engine::GameObject& parent)> BuildMarchPresetsHolder;
 
     // --- The 3D map's marches (the 3D views)
     // Shows or refreshes the march of the record (its kind decides the pooled object).
@@ -56,6 +59,7 @@ public:
     static void Reset() {
         BuildKnightPanel = nullptr;
         ShowSelectMarchTroops = nullptr;
+        BuildMarchPresetsHolder = nullptr;
         AddMarch3D = nullptr;
         UpdateMarches3D = nullptr;
         ClearMarches3D = nullptr;

@@ -3,12 +3,13 @@
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/widgets/Panel.h"
 #include "map/MapHooks.h"
 #include "marches/MarchManager.h"
 #include "marches/MarchPushes.h"
 #include "marches/MilitaryManager.h"
+#include "marches/TroopSelectionWindow.h"
 #include "marches/UIScoutModal.h"
-#include "engine/widgets/Panel.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModals.h"
 
@@ -30,6 +31,7 @@ void AddScoutModal(GameManager& hub) {
 
 void MarchesScene::Build(GameManager& hub) {
     AddScoutModal(hub);
+    TroopSelectionWindow::Build(hub);
     if (MarchManager::Instance()) return;
     engine::GameObject& object = engine::GameObject::Create("March Manager");
     auto* manager = object.AddComponent<MarchManager>();
@@ -64,6 +66,7 @@ void MarchesScene::InstallSlots() {
     MapHooks::OnStartGathering = &MarchPushes::OnStartGathering;
     MapHooks::OnFinishGathering = &MarchPushes::OnFinishGathering;
     MapHooks::OnFinishAttack = &MarchPushes::OnFinishAttack;
+    TroopSelectionWindow::InstallSlots();
 }
 
 }  // namespace zolt

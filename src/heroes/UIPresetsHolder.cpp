@@ -1,0 +1,224 @@
+#include "heroes/UIPresetsHolder.h"
+
+#include "city/CitySceneParts.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "data/Requirements.h"
+#include "data/ResearchRequirements.h"
+#include "engine/Log.h"
+#include "engine/widgets/BoxCollider.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "marches/UILordSelectorTroopsMenu.h"
+#include "marches/UISelectMarchTroops.h"
+#include "ui/UIScripts.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindows.h"
+
+#include <string>
+
+namespace zolt {
+
+namespace w = engine::widgets;
+
+namespace {
+
+constexpr int kButtonDepth = 200;
+
+void ShowIf(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+UISelectMarchTroops* MarchSelection() {
+    GameManager* hub = GameManager::Instance();
+    return hub && hub->uiScripts ? hub->uiScripts->uiSelectMarchTroops.get() : nullptr;
+}
+
+std::int32_t UnlockedSlots(UIPresetsHolder::PresetType type) {
+    const auto& requirements = Game::Instance().Requirements;
+    if (!requirements) return 0;
+    const ResearchRequirements& researches = requirements->ResearchRequirements();
+    return type == UIPresetsHolder::PresetType::March ? researches.GetUnlockedMarchPresets()
+                                                      : researches.GetUnlockedHeroPresets();
+}
+
+}  // namespace
+
+// ===== Slot button
+
+void UIPresetButton::TakeTouches(bool on) {
+    if (auto* collider = gameObject().GetComponent<w::BoxCollider>()) collider->SetEnabled(on);
+}
+
+void UIPresetButton::SetItem(std::int32_t index, PresetType type) {
+    presetIndex = index;
+    presetType = type;
+    isLocked = false;
+    if (slotLabel) slotLabel->SetText(std::to_string(index));
+    if (type == PresetType::March) {
+        isPresetConfigured = UISelectMarchTroops::IsPresetSaved(index);
+        isPresetSelected = false;
+    } else {
+        // The hero presets' saved slots and the one worn come with the hero presets window.
+        isPresetConfigured = false;
+        isPresetSelected = false;
+    }
+    ShowIf(lockedButton, false);
+    if (isPresetSelected)
+        ShowSelected();
+    else
+        ShowNormal();
+}
+
+void UIPresetButton::SetLocked(PresetType type) {
+    presetType = type;
+    isLocked = true;
+    isPresetConfigured = isPresetSelected = false;
+    ShowIf(lockedButton, true);
+    ShowIf(activeButton, false);
+    ShowIf(selectedButton, false);
+    TakeTouches(true);
+}
+
+void UIPresetButton::ShowSelected() {
+    ShowIf(selectedButton, true);
+    ShowIf(activeButton, false);
+    TakeTouches(false);
+}
+
+void UIPresetButton::ShowNormal() {
+    ShowIf(selectedButton, false);
+    ShowIf(activeButton, true);
+    TakeTouches(true);
+}
+
+void UIPresetButton::OnClick() {
+    if (isLocked)
+        ShowPresetWindow(-1);
+    else if (isPresetConfigured)
+        EquipPreset();
+    else
+        ShowPresetWindow(presetIndex - 1);
+}
+
+void UIPresetButton::EquipPreset() {
+    if (presetType != PresetType::March) {
+        engine::NotBuiltYet("UIPresetButton::EquipPreset (hero presets)");
+        return;
+    }
+    if (holder) holder->UpdatePresets(this);
+    UISelectMarchTroops* window = MarchSelection();
+    if (!window) return;
+    window->ClearView();
+    window->ListTroops(presetIndex);
+    if (window->lordSelector) window->lordSelector->ShouldShowLordActive(presetIndex);
+}
+
+void UIPresetButton::ShowPresetWindow(std::int32_t index) {
+    if (presetType != PresetType::March) {
+        (void)index;
+        engine::NotBuiltYet("UIPresetButton::ShowPresetWindow (hero presets)");
+        return;
+    }
+    GameManager* hub = GameManager::Instance();
+    if (hub && hub->uiWindows) UIWindow::Show(hub->uiWindows->marchTroopSelector.get(), true);
+}
+
+// ===== Holder
+
+void UIPresetsHolder::OnEnable() { SetUpPresetShortcuts(); }
+
+void UIPresetsHolder::SetUpPresetShortcuts() {
+    ClearView();
+    noUnlockedPresets = UnlockedSlots(presetType);
+    for (std::int32_t slot = 1; slot <= kSlots; ++slot) AddHeroPresetButton(slot);
+    if (gameObject().activeInHierarchy()) StartRoutine(IRepositionAtEndOfFrame());
+}
+
+void UIPresetsHolder::AddHeroPresetButton(std::int32_t slot) {
+    if (!grid || !buttonTemplate) return;
+    engine::GameObject* object = buttonTemplate(grid->gameObject());
+    if (!object) return;
+    auto* button = object->GetComponent<UIPresetButton>();
+    auto* widget = object->GetComponent<w::Widget>();
+    if (!button || !widget) {
+        engine::Object::Destroy(object);
+        return;
+    }
+    object->SetName("preset_" + std::to_string(slot));
+    widget->SetDepth(kButtonDepth);
+    button->holder = this;
+    if (slot > noUnlockedPresets)
+        button->SetLocked(presetType);
+    else
+        button->SetItem(slot, presetType);
+    presets.emplace_back(button);
+}
+
+void UIPresetsHolder::UpdatePresets(const UIPresetButton* selected) {
+    for (const auto& button : presets) {
+        if (!button || button->presetIndex < 1 || button->presetIndex > noUnlockedPresets ||
+            button->isLocked)
+            continue;
+        if (button.get() == selected)
+            button->ShowSelected();
+        else
+            button->ShowNormal();
+    }
+}
+
+void UIPresetsHolder::ClearView() {
+    presets.clear();
+    if (!grid || GameManager::isShuttingDown) return;
+    engine::GameObject& holder = grid->gameObject();
+    for (std::size_t i = 0; i < holder.childCount(); ++i)
+        if (engine::GameObject* child = holder.GetChild(i)) engine::Object::Destroy(child);
+}
+
+engine::Routine UIPresetsHolder::IRepositionAtEndOfFrame() {
+    co_await engine::EndOfFrame();
+    if (grid) grid->Reposition();
+}
+
+engine::GameObject* UIPresetsHolder::MakeButton(engine::GameObject& grid) {
+    using cityscene::Child;
+    using cityscene::LabelAt;
+    using cityscene::SpriteOn;
+    engine::GameObject& object = Child("Preset", grid);
+    WidgetOn<w::Widget>(object, 80, 70, kButtonDepth);
+    object.AddComponent<w::BoxCollider>();
+    auto* tap = object.AddComponent<w::Button>();
+    auto* button = object.AddComponent<UIPresetButton>();
+    const auto look = [&object](const char* name, const char* sprite) {
+        engine::GameObject& o = Child(name, object);
+        SpriteOn(o, sprite, 80, 70, kButtonDepth + 1);
+        return engine::Ref<engine::GameObject>(&o);
+    };
+    button->activeButton = look("Active", "preset_slot");
+    button->selectedButton = look("Selected", "preset_slot_selected");
+    button->lockedButton = look("Locked", "preset_slot_locked");
+    button->slotLabel = &LabelAt("Slot", object, 0, 0, 60, kButtonDepth + 2);
+    engine::Ref<UIPresetButton> held(button);
+    tap->onClick.Add([held] {
+        if (held) held->OnClick();
+    });
+    return &object;
+}
+
+UIPresetsHolder& UIPresetsHolder::Build(engine::GameObject& parent, PresetType type) {
+    engine::GameObject& object = cityscene::Child("Presets Holder", parent);
+    engine::GameObject& gridObject = cityscene::Child("Grid", object, -405, 0);
+    auto* grid = gridObject.AddComponent<w::Grid>();
+    grid->SetArrangement(w::Arrangement::Horizontal);
+    grid->SetCellWidth(90);
+    grid->SetCellHeight(80);
+    auto* holder = object.AddComponent<UIPresetsHolder>();
+    holder->grid = grid;
+    holder->presetType = type;
+    holder->buttonTemplate = &UIPresetsHolder::MakeButton;
+    return *holder;
+}
+
+}  // namespace zolt
