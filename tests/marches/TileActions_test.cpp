@@ -14,7 +14,13 @@
 #include "map/WonderCacheResource.h"
 #include "map/WorldTile.h"
 #include "marches/MarchHooks.h"
+#include "marches/MarchesScene.h"
 #include "marches/MilitaryManager.h"
+#include "marches/UISelectMarchTroops.h"
+#include "map/MonsterCacheResource.h"
+#include "ui/UIScripts.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindows.h"
 #include "marches/UIScoutModal.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
@@ -312,6 +318,34 @@ TEST_F(TileActionsTest, RalliesAndReinforcementsOpenTheSelectionWithTheirKind) {
     EXPECT_EQ(opened.size(), 3u);
     ASSERT_EQ(modals.size(), 1u);
     EXPECT_EQ(modals[0].title, L::MaxMarchCapacityReached());
+}
+
+TEST_F(TileActionsTest, TheTroopSelectionTellsTheAttacksKindByTheTile) {
+    MarchesScene::InstallSlots();  // the real troop selection
+    UISelectMarchTroops& window = *hub->uiScripts->uiSelectMarchTroops;
+    const struct {
+        const char* name;
+        std::shared_ptr<MapCacheResource> record;
+        Type type;
+    } cases[] = {
+        {"own alliance's castle", Castle(R"(, "allianceId": 77)"), Type::Reinforce},
+        {"another alliance's castle", Castle(R"(, "allianceId": 78)"), Type::Attack},
+        {"castle without alliance", Castle(""), Type::Attack},
+        {"monster", std::make_shared<MonsterCacheResource>(ParseJson(R"({"x": 300, "y": 400})")),
+         Type::AttackMonster},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIWindow::ShowClean(nullptr, true);
+        Step(2);
+        Record(c.record);
+        MilitaryManager::ShowAttackWindow();
+        Step(3);
+        EXPECT_EQ(UIWindow::current(), hub->uiWindows->marchTroopSelector.get());
+        EXPECT_EQ(window.marchType, c.type);
+    }
+    UIWindow::ShowClean(nullptr, true);
+    Step(2);
 }
 
 }  // namespace
