@@ -71,10 +71,14 @@ std::int32_t WholeLoad(double raw) {
     return static_cast<std::int32_t>(raw);
 }
 
+// The shared confirmation dialog; null, logged, when the scene has none (the march waits).
 UIGeneralModalWithConfirmation* ConfirmationDialog() {
     const UIHolders* holders = UIHooks::Hub();
-    return holders && holders->uiModals ? holders->uiModals->generalModalWithConfirmation.get()
-                                        : nullptr;
+    UIGeneralModalWithConfirmation* dialog =
+        holders && holders->uiModals ? holders->uiModals->generalModalWithConfirmation.get()
+                                     : nullptr;
+    if (!dialog) engine::Log::Warning("UISelectMarchTroops: no confirmation dialog; the march waits");
+    return dialog;
 }
 
 bool ShieldActive() {
@@ -325,10 +329,7 @@ void UISelectMarchTroops::BeginMarch() {
 engine::Routine UISelectMarchTroops::IShowShieldQuestion() {
     co_await engine::NextFrame();
     UIGeneralModalWithConfirmation* dialog = ConfirmationDialog();
-    if (!dialog) {
-        engine::Log::Warning("UISelectMarchTroops: no confirmation dialog; the march waits");
-        co_return;
-    }
+    if (!dialog) co_return;
     engine::Ref<UISelectMarchTroops> self(this);
     engine::Ref<UIGeneralModalWithConfirmation> held(dialog);
     dialog->SetValues(
@@ -359,10 +360,7 @@ void UISelectMarchTroops::ShowModalWithConfirmationCommander() {
 engine::Routine UISelectMarchTroops::IShowCommanderQuestion() {
     co_await engine::NextFrame();
     UIGeneralModalWithConfirmation* dialog = ConfirmationDialog();
-    if (!dialog) {
-        engine::Log::Warning("UISelectMarchTroops: no confirmation dialog; the march waits");
-        co_return;
-    }
+    if (!dialog) co_return;
     UIModal::Show(&dialog->gameObject(), 0, true);
     engine::Ref<UIGeneralModalWithConfirmation> held(dialog);
     co_await engine::Seconds(kDialogFillDelay);
