@@ -11,6 +11,7 @@
 #include "data/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/widgets/Dump.h"
 #include "engine/widgets/Events.h"
 #include "engine/widgets/Markup.h"
@@ -23,7 +24,6 @@
 #include "map/UILandmarkTileModal.h"
 #include "map/WorldTile.h"
 #include "marches/MarchHooks.h"
-#include "engine/SpriteRenderer.h"
 #include "marches/Rally.h"
 #include "session/StartSceneManager.h"
 #include "ui/ScriptLocalization.h"
@@ -322,15 +322,14 @@ TEST_F(KingdomTileDetailsTest, TheWindowTreeAsAPlayerSeesIt) {
     engine::LocalizationManager::Instance().SetLanguageAndCode("Arabic", {}, true, false);
     Open();
     const auto line = [](std::string name, const std::string& text) {
-        return "    " + name + " [label " + w::DumpQuote(text) + "]\n";
+        return "  " + name + " [label " + w::DumpQuote(text) + "]\n";
     };
     EXPECT_EQ(w::Dump(*Modal().Find("Window/Details")),
               "Details\n" + line("Owner", "[FFFFAAFF]<WLF>Osric[-][b] :" + L::Owner() + "[/b]") +
-                  line("Power", "[FFFFAAFF]" + Utils::FormatNumber(1234567) + "[-][b] :" +
-                                    L::Power() + "[/b]") +
+                  line("Power", "[FFFFAAFF]" + Utils::FormatNumber(1234567) +
+                                    "[-][b] :" + L::Power() + "[/b]") +
                   line("Kills", "42[b] :" + L::Kills() + "[/b]") +
-                  line("Alliance",
-                       "[FFFFAAFF]<WLF>Wolves[-][b] :" + L::Alliance() + "[/b]") +
+                  line("Alliance", "[FFFFAAFF]<WLF>Wolves[-][b] :" + L::Alliance() + "[/b]") +
                   line("Kingdom", "[FFFFAAFF]Avalon[-][b] :" + L::Kingdom() + "[/b]") +
                   line("Coordinates",
                        "[FFFFAAFF] [S:7  X:138  Y:380][-][b] :" + L::KingdomCoord() + "[/b]"));
