@@ -201,15 +201,19 @@ UISelectMarchTroops* TroopSelectionWindow::Build(GameManager& hub) {
         return nullptr;
     }
     GameObject& root = panel->gameObject();
-    auto* window = root.AddComponent<UISelectMarchTroops>();
-    window->panel = panel;
     GameObject& holder = Child("Window Holder", root);
     WidgetOn<w::Widget>(holder, kWidth, kHeight, 1);
+    // The window's own object comes last under the panel, so that when the panel is shown its
+    // bars, lists and buttons are live before the window sets them up.
+    GameObject& selection = Child("Troop Selection", root);
+    auto* window = selection.AddComponent<UISelectMarchTroops>();
+    window->panel = panel;
     window->display.windowHolder = &holder;
     BuildCaptionBars(*window, holder);
     BuildTroopList(*window, holder);
     BuildFooter(*window, holder);
     BuildOverlay(*window, holder);
+    selection.SetSiblingIndex(root.childCount() - 1);
 
     hub.uiWindows->marchTroopSelector = panel;
     hub.uiScripts->uiSelectMarchTroops = window;

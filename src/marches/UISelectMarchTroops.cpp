@@ -197,6 +197,8 @@ void UISelectMarchTroops::OnEnable() {
         lordSelector->interactable = !saved;
     }
     ListTroops(SlotIndex);
+    // An empty selection is no preset: save waits for a troop, as every later change has it.
+    if (display.saveButton) display.saveButton->SetIsEnabled(!saved && totalTroops >= 1);
 }
 
 void UISelectMarchTroops::SetUpForType() {

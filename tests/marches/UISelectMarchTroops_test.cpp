@@ -14,6 +14,7 @@
 #include "data/ResearchRequirements.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/widgets/BoxCollider.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Input.h"
@@ -519,6 +520,46 @@ TEST_F(UISelectMarchTroopsTest, ASavedPresetFillsTheRowsAndTheHeroFromItsSlot) {
     EXPECT_EQ(Row("8_2").currentSliderValue, 200);
     EXPECT_EQ(window.GetSelectedTroops().Write(),
               ParseJson(R"({"1": {"1": 120, "2": 200}, "5": {"1": 4}})").Write());
+}
+
+TEST_F(UISelectMarchTroopsTest, ASavedPresetOpenedForEditingIsOnlyLookedAt) {
+    Game::Instance().MarchPresets[4] = SharedJson(
+        R"({"name": "Guard <b>", "preset": {"troops": {"1": {"2": 40}}, "hero": 1}})");
+    Window().OnEnablePresets(4);
+    Step(2);
+    ASSERT_TRUE(Shown());
+    UISelectMarchTroops& window = Window();
+    EXPECT_EQ(window.marchType, Type::None);
+    EXPECT_FALSE(window.display.startMarchButton->gameObject().activeSelf());
+    EXPECT_FALSE(window.display.autoSelectButton->gameObject().activeSelf());
+    EXPECT_FALSE(window.display.saveButton->isEnabled());
+    EXPECT_TRUE(window.display.resetButton->isEnabled());
+    EXPECT_TRUE(window.display.marchPresetNameHolder->activeSelf());
+    EXPECT_FALSE(window.display.marchPresetHolder->activeSelf());
+    EXPECT_EQ(window.display.presetNameInput->value(), "Guard <b>");
+    EXPECT_EQ(window.GetFinishCoordinates(), (Vector2{0, 0}));
+
+    UISelectMarchTroopsItem& ranged = Row("8_2");
+    EXPECT_EQ(ranged.currentSliderValue, 40);
+    EXPECT_FALSE(ranged.slider->gameObject().GetComponent<w::BoxCollider>()->enabled());
+    EXPECT_FALSE(ranged.selectedNrOfSoldiersLabel->gameObject().GetComponent<w::BoxCollider>()->enabled());
+    EXPECT_TRUE(window.lordSelector->TakeLordInBattle);
+    window.lordSelector->OnLordSelectorClick();
+    EXPECT_TRUE(window.lordSelector->TakeLordInBattle);
+
+    // Hidden, the editing ends; an empty slot opens editable, under its default name.
+    UIWindow::GoBack();
+    Step(3);
+    EXPECT_FALSE(window.isPreset);
+    EXPECT_EQ(window.SlotIndex, 0);
+    window.OnEnablePresets(5);
+    Step(2);
+    EXPECT_TRUE(window.display.saveButton->gameObject().activeSelf());
+    EXPECT_FALSE(window.display.saveButton->isEnabled());  // nothing selected yet
+    EXPECT_EQ(window.display.presetNameInput->value(), ScriptLocalization::MarchPreset() + " 5");
+    Row("8_2").slider->SetValue(0.5f);
+    EXPECT_TRUE(window.display.saveButton->isEnabled());
+    EXPECT_FALSE(window.display.resetButton->isEnabled());
 }
 
 TEST_F(UISelectMarchTroopsTest, ThePresetButtonsApplyASavedSlotAndLockThoseNotResearched) {
