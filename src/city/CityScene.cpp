@@ -6,6 +6,7 @@
 #include "city/CityWindows.h"
 #include "city/GameManagerCityView.h"
 #include "city/HeliAnimations.h"
+#include "city/HospitalWindows.h"
 #include "city/PlaneAnimations.h"
 #include "city/TroopWindows.h"
 #include "city/UICityScrollView.h"
@@ -296,6 +297,7 @@ void CityScene::Build(GameManager& hub) {
     windows.speedUpItems = MainScene::AddWindow(hub, "SpeedUpItems");
     CityWindows::Build(hub);
     TroopWindows::Build(hub);
+    HospitalWindows::Build(hub);
 
     GameObject* scroll = components.cityScrollView.get();
     GameObject* cityPanel = windows.cityView ? &windows.cityView->gameObject() : nullptr;
@@ -344,6 +346,7 @@ void CityScene::InstallSlots() {
     };
     SocialHooks::ShowRallyIndicator = &cityview::ShowRallyIndicator;
     TroopWindows::InstallSlots();
+    HospitalWindows::InstallSlots();
     ServerConfiguration::GetHooks().SetResearchAvailable = onQueue(&UIQueue::SetResearchAvailable);
 
     HubHooks::ClearCityTiles = [] { ForEachTile([](UICityTile& view) { view.SetTileEmpty(); }); };

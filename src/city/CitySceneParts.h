@@ -1,12 +1,15 @@
 // What the city's scene builders (`CityScene`, `CityWindows`, `TroopWindows`) share: a named
 // child at a place, a sprite widget of a given picture, size and depth, a label of a width, and a
-// window button (its sprite, collider and button). Main thread only.
+// window button (its sprite, collider and button), a scroll list of rows. Main thread only.
 #pragma once
 
 #include "engine/GameObject.h"
 #include "engine/widgets/BoxCollider.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/SceneBuilding.h"
 
@@ -44,6 +47,25 @@ inline engine::widgets::Button& ButtonAt(std::string name, engine::GameObject& p
     SpriteOn(o, sprite, width, 56, depth);
     o.AddComponent<engine::widgets::BoxCollider>();
     return *o.AddComponent<engine::widgets::Button>();
+}
+
+// A vertical scroll list of rows 900 wide: the scroll view under `parent` at `y` and its grid of
+// rows `cellHeight` high whose first row stands at `firstRowY`.
+struct RowList {
+    engine::widgets::ScrollView* view;
+    engine::widgets::Grid* grid;
+};
+inline RowList RowListAt(std::string name, engine::GameObject& parent, float y, float firstRowY,
+                         int cellHeight) {
+    engine::GameObject& scroll = Child(std::move(name), parent, 0, y);
+    scroll.AddComponent<engine::widgets::Panel>();
+    auto* view = scroll.AddComponent<engine::widgets::ScrollView>();
+    view->SetMovement(engine::widgets::Movement::Vertical);
+    auto* grid = Child("Grid", scroll, 0, firstRowY).AddComponent<engine::widgets::Grid>();
+    grid->SetArrangement(engine::widgets::Arrangement::Vertical);
+    grid->SetCellWidth(900);
+    grid->SetCellHeight(cellHeight);
+    return {view, grid};
 }
 
 }  // namespace zolt::cityscene

@@ -45,27 +45,52 @@ w::Button& TapAt(std::string name, GameObject& parent, float x, float y, const c
     return ButtonAt(std::move(name), parent, x, y, sprite, width, kMenuDepth - 1);
 }
 
-// One resource row of the menu: its shortcut object and the amount label in it.
-GameObject& ResourceRow(const char* name, const char* icon, GameObject& grid,
-                        engine::Ref<w::Label>& amount) {
-    GameObject& row = Child(name, grid);
-    WidgetOn<w::Widget>(row, 260, 40, 7);
-    SpriteOn(Child("Icon", row, -110, 0), icon, 36, 36, 8);
-    amount = &TextAt("Amount", row, 20, 0, 200);
-    return row;
-}
-
 UITrainTroopsMenu& BuildTrainMenu(GameObject& parent, GameObject& detailsPanel) {
-    GameObject& root = Child("Train Troops Menu", parent);
-    root.SetActive(false);
-    WidgetOn<w::Widget>(root, 1000, 600, 6);
-    SpriteOn(Child("Background", root), "panel_bg", 1000, 600, 6);
+    GameObject& root = TroopWindows::MenuRoot("Train Troops Menu", parent);
     auto* menu = root.AddComponent<UITrainTroopsMenu>();
     menu->detailsPanel = &detailsPanel;
     TrainTroopsDisplay& d = menu->troops;
+    const TroopWindows::AmountMenuParts parts = TroopWindows::BuildAmountMenu(root, d, "Train");
+    menu->foodButton = parts.lines[0];
+    menu->woodButton = parts.lines[1];
+    menu->ironButton = parts.lines[2];
+    menu->stoneButton = parts.lines[3];
+    menu->silverButton = parts.lines[4];
+    d.trainDuration = parts.duration;
+
+    engine::Ref<UITrainTroopsMenu> held(menu);
+    const auto bind = [held](w::Button& button, void (UITrainTroopsMenu::*action)()) {
+        button.onClick.Add([held, action] {
+            if (held) ((*held).*action)();
+        });
+    };
+    bind(*parts.less, &UITrainTroopsMenu::LessTroops);
+    bind(*parts.more, &UITrainTroopsMenu::MoreTroops);
+    bind(*parts.stats, &UITrainTroopsMenu::ShowTroopStats);
+    w::Button& train = *parts.action;
+    TextAt("Label", train.gameObject(), 0, 0, 180).SetText(ScriptLocalization::Train());
+    bind(train, &UITrainTroopsMenu::StartTrain);
+    d.trainButton = &train;
+    return *menu;
+}
+
+}  // namespace
+
+GameObject& TroopWindows::MenuRoot(std::string name, GameObject& parent) {
+    GameObject& root = Child(std::move(name), parent);
+    root.SetActive(false);
+    WidgetOn<w::Widget>(root, 1000, 600, 6);
+    SpriteOn(Child("Background", root), "panel_bg", 1000, 600, 6);
+    return root;
+}
+
+TroopWindows::AmountMenuParts TroopWindows::BuildAmountMenu(GameObject& root,
+                                                            TroopAmountDisplay& d,
+                                                            std::string action) {
+    AmountMenuParts parts;
     d.name = &TextAt("Name", root, -200, 250, 400);
     d.type = &TextAt("Type", root, -200, 210, 400);
-    d.troopIcon = &SpriteOn(Child("Icon", root, -400, 170), "", 140, 140, 8);
+    d.troopIcon = &SpriteOn(Child("Icon", root, -400, 170), "", 140, 140, kMenuDepth);
     d.troopStrong = &TextAt("Strong", root, 150, 250, 500);
     d.troopWeak = &TextAt("Weak", root, 150, 210, 500);
     d.upkeep = &TextAt("Upkeep", root, 150, 170, 500);
@@ -77,45 +102,49 @@ UITrainTroopsMenu& BuildTrainMenu(GameObject& parent, GameObject& detailsPanel) 
     resources->SetCellHeight(44);
     resources->SetHideInactive(true);
     d.resourceGrid = resources;
-    menu->foodButton = &ResourceRow("Food", "food_icon", grid, d.foodResourceAmount);
-    menu->woodButton = &ResourceRow("Wood", "wood_icon", grid, d.woodResourceAmount);
-    menu->ironButton = &ResourceRow("Iron", "iron_icon", grid, d.ironResourceAmount);
-    menu->stoneButton = &ResourceRow("Stone", "stone_icon", grid, d.stoneResourceAmount);
-    menu->silverButton = &ResourceRow("Silver", "silver_icon", grid, d.silverResourceAmount);
+    struct Line {
+        const char* name;
+        const char* icon;
+        engine::Ref<w::Label> TroopAmountDisplay::*amount;
+    };
+    static constexpr Line kLines[5] = {
+        {"Food", "food_icon", &TroopAmountDisplay::foodResourceAmount},
+        {"Wood", "wood_icon", &TroopAmountDisplay::woodResourceAmount},
+        {"Iron", "iron_icon", &TroopAmountDisplay::ironResourceAmount},
+        {"Stone", "stone_icon", &TroopAmountDisplay::stoneResourceAmount},
+        {"Silver", "silver_icon", &TroopAmountDisplay::silverResourceAmount},
+    };
+    for (std::size_t i = 0; i < 5; ++i) {
+        GameObject& line = Child(kLines[i].name, grid);
+        WidgetOn<w::Widget>(line, 260, 40, 7);
+        SpriteOn(Child("Icon", line, -110, 0), kLines[i].icon, 36, 36, kMenuDepth);
+        d.*kLines[i].amount = &TextAt("Amount", line, 20, 0, 200);
+        parts.lines[i] = &line;
+    }
 
-    d.trainDuration = &TextAt("Duration", root, 250, 60, 300);
+    parts.duration = &TextAt("Duration", root, 250, 60, 300);
     GameObject& slider = Child("Slider", root, 0, -140);
-    WidgetOn<w::Widget>(slider, 600, 30, 8);
+    WidgetOn<w::Widget>(slider, 600, 30, kMenuDepth);
     slider.AddComponent<w::BoxCollider>();
     d.amountSlider = slider.AddComponent<w::Slider>();
     GameObject& field = Child("Amount", root, 400, -140);
-    WidgetOn<w::Widget>(field, 140, 40, 8);
+    WidgetOn<w::Widget>(field, 140, 40, kMenuDepth);
     field.AddComponent<w::BoxCollider>();
     auto* input = field.AddComponent<w::Input>();
     input->SetValidation(w::Validation::Integer);
     input->SetLabel(&TextAt("Label", field, 0, 0, 130));
     d.amount = input;
 
-    engine::Ref<UITrainTroopsMenu> held(menu);
-    const auto bind = [held](w::Button& button, void (UITrainTroopsMenu::*action)()) {
-        button.onClick.Add([held, action] {
-            if (held) ((*held).*action)();
-        });
-    };
-    bind(TapAt("Less", root, -360, -140, "btn_minus", 56), &UITrainTroopsMenu::LessTroops);
-    bind(TapAt("More", root, 360, -140, "btn_plus", 56), &UITrainTroopsMenu::MoreTroops);
-    bind(TapAt("Stats", root, -400, 60, "btn_info", 56), &UITrainTroopsMenu::ShowTroopStats);
-    w::Button& train = TapAt("Train", root, 300, -240, "btn_green", 200);
-    TextAt("Label", train.gameObject(), 0, 0, 180).SetText(ScriptLocalization::Train());
-    bind(train, &UITrainTroopsMenu::StartTrain);
-    d.trainButton = &train;
-    TapAt("Close", root, 470, 270, "btn_close", 56).onClick.Add([held] {
-        if (held) held->gameObject().SetActive(false);
+    parts.less = &TapAt("Less", root, -360, -140, "btn_minus", 56);
+    parts.more = &TapAt("More", root, 360, -140, "btn_plus", 56);
+    parts.stats = &TapAt("Stats", root, -400, 60, "btn_info", 56);
+    parts.action = &TapAt(std::move(action), root, 300, -240, "btn_green", 200);
+    engine::Ref<GameObject> shown(&root);
+    TapAt("Close", root, 470, 270, "btn_close", 56).onClick.Add([shown] {
+        if (shown) shown->SetActive(false);
     });
-    return *menu;
+    return parts;
 }
-
-}  // namespace
 
 GameObject* TroopWindows::MakeTroopRow(GameObject& parent) {
     GameObject& row = Child("Troop", parent);
@@ -155,17 +184,9 @@ void TroopWindows::BuildBarracks(GameManager& hub, GameObject& panel, GameObject
     window->timeDisplayHolder = &WidgetOn<w::Widget>(area, 900, 2, 3);
     if (GameObject* bar = CityScene::MakeBar(area)) window->timerDisplay = bar->GetComponent<UIQueueTimer>();
 
-    GameObject& scroll = Child("Troops Scroll", root, 0, -20);
-    scroll.AddComponent<w::Panel>();
-    auto* view = scroll.AddComponent<w::ScrollView>();
-    view->SetMovement(w::Movement::Vertical);
-    window->troopScrollView = view;
-    GameObject& gridObject = Child("Grid", scroll, 0, 180);
-    auto* grid = gridObject.AddComponent<w::Grid>();
-    grid->SetArrangement(w::Arrangement::Vertical);
-    grid->SetCellWidth(900);
-    grid->SetCellHeight(104);
-    window->grid = grid;
+    const cityscene::RowList list = cityscene::RowListAt("Troops Scroll", root, -20, 180, 104);
+    window->troopScrollView = list.view;
+    window->grid = list.grid;
     window->troopButtonGo = &TroopWindows::MakeTroopRow;
     window->totalTroopsLabel = &TextAt("Total", root, 0, -290, 600);
     window->trainTroopsMenu = &BuildTrainMenu(root, detailsPanel);

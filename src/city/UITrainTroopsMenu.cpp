@@ -90,14 +90,7 @@ std::uint64_t UITrainTroopsMenu::maxTroops() const {
     return std::min<std::uint64_t>(Game::Instance().TrainCapacity, maxTroopsResources);
 }
 
-void UITrainTroopsMenu::Awake() {
-    if (detailsPanel)
-        for (w::DragScrollView* relay : detailsPanel->GetComponentsInChildren<w::DragScrollView>())
-            if (relay->isActiveAndEnabled()) {
-                dragObject = relay;
-                break;
-            }
-}
+void UITrainTroopsMenu::Awake() { dragObject = troopmenu::FirstActiveRelay(detailsPanel.get()); }
 
 void UITrainTroopsMenu::Start() {
     engine::Ref<UITrainTroopsMenu> self(this);
@@ -147,21 +140,12 @@ void UITrainTroopsMenu::ShowTrainMenu() {
         if (troops.troopIcon)
             troops.troopIcon->SetSpriteName(
                 "troop_tier_" + std::to_string(troop.Tier()) + "_" + std::to_string(troop.Type()));
-        const Game& game = Game::Instance();
-        const auto pieces = [](const std::map<std::int32_t, std::vector<std::string>>& table,
-                               std::uint32_t type) {
-            std::string text;
-            const auto row = table.find(static_cast<std::int32_t>(type));
-            if (row != table.end())
-                for (const std::string& piece : row->second) text += piece;
-            return text;
-        };
         if (troops.troopStrong)
             troops.troopStrong->SetText(ScriptLocalization::TroopsStrongPoints() + ": [" + kGreen +
-                                        "]" + pieces(game.TroopStrongAgainst, troop.Type()));
+                                        "]" + troopmenu::StrongAgainst(troop.Type()));
         if (troops.troopWeak)
             troops.troopWeak->SetText(ScriptLocalization::TroopsWeakPoints() + ": [" + kRed + "]" +
-                                      pieces(game.TroopWeakAgainst, troop.Type()));
+                                      troopmenu::WeakAgainst(troop.Type()));
         const engine::JsonPtr& costs = troop.ResourcesNeededToTrain();
         for (const ResourceRow& row : Rows()) {
             this->*row.cost = 0;

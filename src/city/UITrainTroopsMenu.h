@@ -11,16 +11,13 @@
 // amount leave the slider where it is. Main thread only.
 #pragma once
 
+#include "city/TroopAmountDisplay.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DragScrollView.h"
-#include "engine/widgets/Grid.h"
-#include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Slider.h"
-#include "engine/widgets/Sprite.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,22 +27,8 @@ namespace zolt {
 class Troop;
 
 // The menu's widgets.
-struct TrainTroopsDisplay {
-    engine::Ref<engine::widgets::Label> name;
-    engine::Ref<engine::widgets::Label> troopStrong;
-    engine::Ref<engine::widgets::Label> troopWeak;
-    engine::Ref<engine::widgets::Label> upkeep;
-    engine::Ref<engine::widgets::Label> type;
-    engine::Ref<engine::widgets::Sprite> troopIcon;
-    engine::Ref<engine::widgets::Slider> amountSlider;
-    engine::Ref<engine::widgets::Grid> resourceGrid;
-    engine::Ref<engine::widgets::Label> foodResourceAmount;
-    engine::Ref<engine::widgets::Label> woodResourceAmount;
-    engine::Ref<engine::widgets::Label> ironResourceAmount;
-    engine::Ref<engine::widgets::Label> stoneResourceAmount;
-    engine::Ref<engine::widgets::Label> silverResourceAmount;
+struct TrainTroopsDisplay : TroopAmountDisplay {
     engine::Ref<engine::widgets::Label> trainDuration;
-    engine::Ref<engine::widgets::Input> amount;
     engine::Ref<engine::widgets::Button> trainButton;
 };
 

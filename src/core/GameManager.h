@@ -432,6 +432,11 @@ public:
     // Starts a batch of `amount` troops of a (tier, type): a routine on this hub that blocks the
     // interface, sends one request and unblocks; the timer and the troops come by their pushes.
     void StartTrain(std::uint32_t tier, std::uint32_t type, std::uint32_t amount);
+    // Heals the hospital's selection ({tier: {type: "count"}}), at once for gold when `instant`:
+    // a routine on this hub that blocks the interface, sends one request and unblocks
+    // (city/GameManagerHealing.cpp). The timer and the healed troops come by their pushes, so the
+    // reply's code changes nothing.
+    void StartHeal(const engine::Json& selection, bool instant);
 
     // ===== Items and alliance (core/GameManagerBlackMarket.cpp, alliance/GameManagerHelp.cpp)
     // Asks for the day's black-market offers; outside the background the interface is blocked
@@ -895,6 +900,7 @@ public:
         TrainTimer,  // the return to the root window of a training that ended
         ResearchRefresh,   // a research refresh's return to the root window and indicator
         ResearchFinished,  // a finished research's indicator, toast and achievement
+        HealTimer,  // the return to the root window of a healing that ended
         Count,
     };
     // Offers `task` to the queue; when refused (or while an older refresh of `kind` waits in its

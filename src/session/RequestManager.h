@@ -152,6 +152,8 @@ public:
     // "city.cityHandler.startTrain" {"tier", "type", "amount"}, each a JSON number.
     engine::Routine Train(std::uint32_t tier, std::uint32_t type, std::uint32_t amount,
                           Response& response);
+    // "city.cityHandler.startHeal" {"troops": the selection's text, "instant": a boolean}.
+    engine::Routine StartHeal(Response& response, const engine::Json& selection, bool instant);
     // Research (city/ResearchRequests.cpp): the research id, the level and the gold price travel
     // as JSON texts of their exact decimal numbers, the real time as a JSON number.
     // "city.researchHandler.start" {"researchType", "level"}.

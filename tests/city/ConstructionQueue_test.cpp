@@ -257,9 +257,9 @@ TEST_F(ConstructionQueueTest, TheOtherQueuesRoutesGoToTheirSlots) {
                                         "onFinishTrainTimer", "onRefreshTrainTimer",
                                         "onRefreshHealTroopsTimer", "onFinishHealTroopsTimer"}));
     // Research has handlers of its own; training and healing go to their slots, which the scene
-    // fills for training only so far.
+    // fills.
     for (std::size_t i = 6; i < routes.size(); ++i) Dispatch(routes[i], "{}");
-    EXPECT_EQ(log.Count("dropped: its handler is not built yet"), 2u);
+    EXPECT_EQ(log.Count("dropped: its handler is not built yet"), 0u);
     std::vector<std::string> handled;
     PushHooks::OnFinishTrainTimer = [&](const engine::Json& message) {
         handled.push_back(message.Write());

@@ -1,8 +1,8 @@
 // Any JSON document as the message of each of the 43 general push routes, of the four
-// construction routes (both builders running), of the two research routes and of the two
-// training routes (each refresh twice: to install a record, then to move it), on the hub of a
-// built game scene, then the frames that run their queued window work: nothing crashes or
-// hangs, whatever the kinds and values the server sends.
+// construction routes (both builders running), of the two research routes, of the two training
+// routes and of the two healing routes (each refresh twice: to install a record, then to move
+// it), on the hub of a built game scene, then the frames that run their queued window work:
+// nothing crashes or hangs, whatever the kinds and values the server sends.
 #include <cstdint>
 #include <string_view>
 
@@ -59,6 +59,8 @@ void ClearAddedTo() {
     zolt::GameManager::TaskQueue().Clear();
     game.TrainTimer = nullptr;
     zolt::GameManager::isTrainingTroopsInProgress = false;
+    game.HealTimer = nullptr;
+    zolt::GameManager::isHealingTroopsInProgress = false;
     game.InitUpgradeTimers();
     game.ResearchTimer = nullptr;
     zolt::GameManager::isResearchInProgress = false;
@@ -94,8 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < 4 && i < timers.size(); ++i) (hub.*timers[i].handler)(doc);
     for (const std::size_t i : {4, 4, 5})
         if (i < timers.size()) (hub.*timers[i].handler)(doc);
-    for (const std::string_view name : {"onRefreshTrainTimer", "onRefreshTrainTimer",
-                                        "onFinishTrainTimer"})
+    for (const std::string_view name :
+         {"onRefreshTrainTimer", "onRefreshTrainTimer", "onFinishTrainTimer",
+          "onRefreshHealTroopsTimer", "onRefreshHealTroopsTimer", "onFinishHealTroopsTimer"})
         for (const auto& route : timers)
             if (route.route == name) (hub.*route.handler)(doc);
     // The queued window work, one task a frame, and the refused redraws of the frame step.

@@ -71,6 +71,7 @@ function drop(id) {
   if (!city) return;
   for (const slot of [1, 2]) if (city.slots[slot]) clearTimeout(city.slots[slot].timeout);
   if (city.training) clearTimeout(city.training.timeout);
+  if (city.hospital && city.hospital.batch) clearTimeout(city.hospital.batch.timeout);
   if (city.research && city.research.running) clearTimeout(city.research.running.timeout);
   if (city.onDrop) city.onDrop(); // the hero's running upgrade (lib/heroes.js)
   cities.delete(id);

@@ -14,6 +14,7 @@ const items = require('../../../../lib/items');
 const blackMarket = require('../../../../lib/blackMarket');
 const marches = require('../../../../lib/marches');
 const training = require('../../../../lib/training');
+const healing = require('../../../../lib/healing');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -249,6 +250,16 @@ for (const name of ['getAlliance', 'getAllianceMembers', 'getAlliances']) {
 Handler.prototype.startTrain = function (msg, session, next) {
   const state = city.of(this.app, session);
   reply(state, 'city.cityHandler.startTrain', msg, next, () => training.start(state, msg, city.push));
+};
+
+// Request: {"troops": the selection's text {"tier": {"type": "count"}}, "instant": a boolean}.
+// Counts of configured troops within the injured ones: {"code": 200}, then
+// "onRefreshHealTroopsTimer" with the batch's timer and "onRefreshTroopsInjured" with what stays
+// injured; when it runs out "onFinishHealTroopsTimer" (an instant heal: the injured troops and the
+// finish at once). Otherwise {"code": 500} (lib/healing.js).
+Handler.prototype.startHeal = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.startHeal', msg, next, () => healing.start(state, msg, city.push));
 };
 
 // Request: {"knightId"}. Reply: {"code": 200, "msg": {}}, then "onRefreshGold" and

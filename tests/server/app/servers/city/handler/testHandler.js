@@ -12,6 +12,7 @@ const marches = require('../../../../lib/marches');
 const quests = require('../../../../lib/quests');
 const research = require('../../../../lib/research');
 const training = require('../../../../lib/training');
+const healing = require('../../../../lib/healing');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -40,6 +41,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.heroHandler.upgradeSupply', 'city.researchHandler.start',
   'city.researchHandler.instantResearch', 'city.cityHandler.startMarch', 'city.cityHandler.goHome',
   'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', 'city.cityHandler.startTrain',
+  'city.cityHandler.startHeal',
   ...alliance.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
@@ -100,6 +102,20 @@ Handler.prototype.trainPush = function (msg, session, next) {
     if (msg.route === 'onFinishTrainTimer') training.finish(state, city.push);
     else training.refresh(state, msg.time_left, city.push);
   });
+};
+
+// Request: {"route": "onRefreshHealTroopsTimer", "onFinishHealTroopsTimer",
+// "onRefreshTroopsInjured" or "onRefreshBuildingsCapacities"}. Reply: {"code": 200, "msg":
+// {"route"}}; then the running heal's timer ({} with none), the finish (the batch ended), the
+// injured troops or the beds (lib/healing.js). Another route: {"code": 400}.
+Handler.prototype.healPush = function (msg, session, next) {
+  if (!healing.ROUTES.includes(msg.route)) {
+    next(null, { code: 400, msg: { error: `no healing push on route: ${msg.route}` } });
+    return;
+  }
+  const state = city.of(this.app, session);
+  next(null, { code: 200, msg: { route: msg.route } });
+  setImmediate(() => healing.push(state, msg.route, city.push));
 };
 
 // Request: {"route": a city route}. Reply: {"code": 200, "msg": {"route", "body", "seq"}}, "body"
