@@ -109,6 +109,9 @@ void OpenFromHelpAllButton(GameManager& hub, w::Panel& window) {
 void AllianceScene::Build(GameManager& hub) {
     UIWindows* windows = hub.uiWindows;
     if (!windows || !hub.uiScripts) return;
+    // The king's title assignment; its contents come with the kingdom titles.
+    if (!windows->uiWonderAssignTitlesView)
+        windows->uiWonderAssignTitlesView = MainScene::AddWindow(hub, "WonderAssignTitles");
     if (!windows->helpRequests) windows->helpRequests = MainScene::AddWindow(hub, "HelpRequests");
     w::Panel* window = windows->helpRequests.get();
     if (!window) return;

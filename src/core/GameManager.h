@@ -106,6 +106,7 @@ class Troop;
 class VipQuestTimer;
 
 class Building;
+class DestinationUser;
 class Item;
 class ItemTeleport;
 class QueueTimer;
@@ -763,6 +764,11 @@ public:
     // than 500 or code 0 counts the value-player action.
     void SendChatMessage(std::string channelId, std::string body);
     engine::Routine IChatSendMessage(std::string channelId, std::string body);
+
+    // ===== Mail (comms/GameManagerMail.cpp). Main thread.
+    // Opens the mail window on its compose view addressed to the recipient (`showClean`: on a
+    // clean window stack).
+    void ComposeMessage(DestinationUser destinationUser, bool showClean);
 
     // ===== World map navigation (map/)
     // Leaves the city or the open windows and centres the kingdom map on (displayX, displayY) of

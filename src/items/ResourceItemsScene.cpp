@@ -18,7 +18,9 @@
 #include "items/UIResourcesItems.h"
 #include "items/UIResourcesItemsAmount.h"
 #include "items/UIResourcesItemsAmountSpecific.h"
+#include "map/MapHooks.h"
 #include "ui/MainScene.h"
+#include "ui/UIHooks.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
@@ -162,6 +164,12 @@ void ResourceItemsScene::InstallSlots() {
         if (!panel) return;
         window->selectedResource = resourceType;
         UIWindow::Show(panel, true);
+    };
+    MapHooks::ShowItemsAmountBookmarks = [] {
+        const UIHolders* hub = UIHooks::Hub();
+        if (UIResourcesItemsAmountSpecific* chooser =
+                hub && hub->uiScripts ? hub->uiScripts->uiResourcesItemsAmountSpecific.get() : nullptr)
+            chooser->ShowItemsAmountBookmarks();
     };
 }
 

@@ -26,6 +26,14 @@ void MapHooks::Reset() {
     OnStartGathering = nullptr;
     OnFinishGathering = nullptr;
     OnFinishAttack = nullptr;
+    ShowAttackWindow = nullptr;
+    StartScout = nullptr;
+    ShowRallyWindow = nullptr;
+    NrOfAvailableMarchesLeft = nullptr;
+    ShowReinforceModal = nullptr;
+    SendResourcesSetMarch = nullptr;
+    ShowItemsAmountBookmarks = nullptr;
+    TileDisplayName3D = nullptr;
     CenterGridPosition3D = nullptr;
     HandleOnMapEvent = nullptr;
     HandleOnRefreshTileEvent = nullptr;

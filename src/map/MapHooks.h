@@ -1,6 +1,6 @@
-// What the map's cell subscription, record cache and pushes call of the parts of the map and the
-// marches built after them: the 2D grid and its tiles, the march manager, the march pushes and
-// the 3D map controller. Each slot is filled when the game starts by the part it stands for (or
+// What the map's cell subscription, record cache, pushes and tile windows call of the parts of the
+// map and the marches built after them: the 2D grid and its tiles, the march manager, the march
+// pushes, the tile actions and the windows they open, and the 3D map controller. Each slot is filled when the game starts by the part it stands for (or
 // by a test) and named after the operation it stands for; an empty slot does nothing, except
 // where its comment names a default. Main thread only.
 #pragma once
@@ -11,9 +11,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace zolt {
 
+namespace engine {
+class Component;
+}
+
+class AllianceMember;
 class WorldTile;
 class CastleCacheResource;
 class GatherPointCacheResource;
@@ -82,6 +88,24 @@ public:
     static inline std::function<void(const engine::Json& message)> OnStartGathering;
     static inline std::function<void(const engine::Json& message)> OnFinishGathering;
     static inline std::function<void(const engine::Json& message)> OnFinishAttack;
+
+    // --- the tile windows' actions (`MilitaryManager` and the march windows)
+    static inline std::function<void()> ShowAttackWindow;
+    static inline std::function<void()> StartScout;
+    static inline std::function<void()> ShowRallyWindow;
+    // `MarchManager.NrOfAvailableMarchesLeft`: the free march slots. Empty: 0.
+    static inline std::function<std::int32_t()> NrOfAvailableMarchesLeft;
+    // `UIReinforceStatusModal.ShowReinforceModal`: the reinforcement status of the castle or
+    // wonder at the grid position.
+    static inline std::function<void(engine::Vector2 targetCoordinates)> ShowReinforceModal;
+    // `UISendResources.SetMarch`: the send-resources window for an alliance member's castle.
+    static inline std::function<void(const AllianceMember& member)> SendResourcesSetMarch;
+    // `UIResourcesItemsAmountSpecific.ShowItemsAmountBookmarks` (items): the chooser of
+    // bookmark-slot items.
+    static inline std::function<void()> ShowItemsAmountBookmarks;
+    // The name the selected 3D tile shows for its record (`GameManager.arActiveKingdomTile`).
+    // Empty: the empty text.
+    static inline std::function<std::string(const engine::Component& tile)> TileDisplayName3D;
 
     // --- the 3D map controller (`zolt.AR.MapController`), while it exists
     // `MapController.CenterGridPosition` with display coordinates; false while there is no 3D

@@ -12,6 +12,7 @@
 #include "engine/widgets/Panel.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/KingdomGridHandler.h"
+#include "map/KingdomTileDetailsWindow.h"
 #include "map/MapHomeIndicator.h"
 #include "map/MapToolsScene.h"
 #include "map/UIAnimations.h"
@@ -79,6 +80,10 @@ void AddTileWindows(UIComponents& components, UIModals& modals) {
         object.SetActive(false);
     };
     add(modals.kingdomTileDetails, "Kingdom Tile Details");
+    if (GameObject* castle = modals.kingdomTileDetails ? &modals.kingdomTileDetails->gameObject()
+                                                       : nullptr;
+        castle && !castle->GetComponent<KingdomTileDetailsWindow>())
+        KingdomTileDetailsWindow::BuildView(*castle);
     add(modals.terrainTileDetails, "Terrain Tile Details");
     add(modals.monsterTileDetails, "Monster Tile Details");
     add(modals.wonderForestTileDetails, "Wonder Forest Tile Details");

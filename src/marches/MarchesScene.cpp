@@ -3,16 +3,35 @@
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/widgets/Panel.h"
 #include "map/MapHooks.h"
 #include "marches/MarchManager.h"
 #include "marches/MarchPushes.h"
+#include "marches/MilitaryManager.h"
 #include "marches/RallyScene.h"
 #include "marches/TroopSelectionWindow.h"
+#include "marches/UIScoutModal.h"
 #include "ui/UIComponents.h"
+#include "ui/UIModals.h"
 
 namespace zolt {
 
+namespace {
+
+// The scout modal's panel under the modal holder, hidden until the tile actions show it.
+void AddScoutModal(GameManager& hub) {
+    engine::GameObject* holder = hub.uiComponents ? hub.uiComponents->uiModalHolder.get() : nullptr;
+    if (!holder || !hub.uiModals || hub.uiModals->scoutModal) return;
+    engine::GameObject& object = holder->AddChild("Scout Modal");
+    object.AddComponent<engine::widgets::Panel>()->SetDepth(12);
+    hub.uiModals->scoutModal = object.AddComponent<UIScoutModal>();
+    object.SetActive(false);
+}
+
+}  // namespace
+
 void MarchesScene::Build(GameManager& hub) {
+    AddScoutModal(hub);
     TroopSelectionWindow::Build(hub);
     RallyScene::Build(hub);
     if (MarchManager::Instance()) return;
@@ -25,6 +44,10 @@ void MarchesScene::Build(GameManager& hub) {
 
 void MarchesScene::InstallSlots() {
     RallyScene::InstallSlots();
+    MapHooks::ShowAttackWindow = &MilitaryManager::ShowAttackWindow;
+    MapHooks::StartScout = &MilitaryManager::StartScout;
+    MapHooks::ShowRallyWindow = &MilitaryManager::ShowRallyWindow;
+    MapHooks::NrOfAvailableMarchesLeft = &MarchManager::NrOfAvailableMarchesLeft;
     MapHooks::AddMarch = [](const engine::Json& march) {
         if (MarchManager* manager = MarchManager::Instance()) manager->AddMarch(march);
     };

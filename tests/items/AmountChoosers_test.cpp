@@ -19,6 +19,7 @@
 #include "items/UIResourcesItems.h"
 #include "items/UIResourcesItemsAmount.h"
 #include "items/UIResourcesItemsAmountSpecific.h"
+#include "map/MapHooks.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
 #include "ui/UIModal.h"
@@ -263,7 +264,8 @@ TEST_F(AmountChoosersTest, BookmarksAreBoundByTheCapacitysRoomAndUseSingleUnits)
     game.BookmarksCapacity = 20;
     game.MaxBookmarksCapacity = 40;
     Own(R"({"1300": 3})");
-    One().ShowItemsAmountBookmarks();
+    ASSERT_TRUE(MapHooks::ShowItemsAmountBookmarks);  // the kingdom tile's way in
+    MapHooks::ShowItemsAmountBookmarks();
     UIResourcesItemsAmountSpecific& one = One();
     EXPECT_EQ(one.presetQuantity, 15u);  // min(5 x 3, 40 - 20)
     EXPECT_TRUE(one.dontUseBigUnitFormat);
