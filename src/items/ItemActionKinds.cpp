@@ -256,11 +256,13 @@ std::string ItemTeleport::GetDescription() const {
 
 void ItemTeleport::SetItemForDisplay(UIItem& uiItem, bool useButtonVisible) {
     uiItem.SetIconSize(92, 92);
-    if (m_Type == Type::Random)
+    if (m_Type == Type::Random) {
         UseDisplay(uiItem, useButtonVisible);
-    else
+        uiItem.SetInfoButtonState(false);
+    } else {
         InfoDisplay(uiItem, ScriptLocalization::TeleportInfo(),
                     ScriptLocalization::TeleportInfoDescription());
+    }
 }
 
 void ItemTeleport::SetItemForBuy(UIItem& uiItem) {
