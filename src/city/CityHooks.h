@@ -14,6 +14,7 @@ namespace engine {
 class GameObject;
 }
 
+class IncomingMarch;
 class Item;
 class Troop;
 
@@ -47,6 +48,10 @@ public:
     static inline std::function<engine::GameObject*()> FacebookModal;
     // The troop stats modal on a troop, shown through the modal stack with no delay.
     static inline std::function<void(const std::shared_ptr<Troop>& troop)> ShowTroopStats;
+    // `UIIncomingMarchMenuItem.Set(march)` (marches): one row of the watchtower's list filled
+    // with the march as the watchtower's level reveals it.
+    static inline std::function<void(engine::GameObject& row, const IncomingMarch& march)>
+        SetIncomingMarch;
 
     // Empties every slot (tests).
     static void Reset() {
@@ -59,6 +64,7 @@ public:
         ShowSpecialItems = nullptr;
         FacebookModal = nullptr;
         ShowTroopStats = nullptr;
+        SetIncomingMarch = nullptr;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "city/CityScene.h"
 
 #include "city/BoatAnimations.h"
+#include "city/BuildingPanels.h"
 #include "city/CityAnimationsHelper.h"
 #include "city/CitySceneParts.h"
 #include "city/CityWindows.h"
@@ -296,6 +297,7 @@ void CityScene::Build(GameManager& hub) {
     windows.speedUpItems = MainScene::AddWindow(hub, "SpeedUpItems");
     CityWindows::Build(hub);
     TroopWindows::Build(hub);
+    BuildingPanels::Build(hub);
 
     GameObject* scroll = components.cityScrollView.get();
     GameObject* cityPanel = windows.cityView ? &windows.cityView->gameObject() : nullptr;

@@ -2,9 +2,11 @@
 #include "data/Utils.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -65,6 +67,15 @@ std::string Utils::FormatUnsigned(std::uint64_t value) {
 std::string Utils::FormatNumberDecimal(float value, unsigned decimals) {
     return CultureFormat::Grouped(static_cast<double>(value),
                                   static_cast<int>(std::min(decimals, 99u)));
+}
+
+std::string Utils::FormatFloat(float value) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    std::string out(text, written.ec == std::errc() ? written.ptr : text);
+    if (const auto dot = out.find('.'); dot != std::string::npos)
+        out.replace(dot, 1, CultureFormat::Symbols().decimal);
+    return out;
 }
 
 std::string Utils::FormatKilo(std::int64_t n) {

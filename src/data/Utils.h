@@ -56,6 +56,9 @@ public:
     // Group separators and exactly `decimals` decimals, midpoints away from zero ("n<decimals>").
     // More than 99 decimals are written as 99.
     static std::string FormatNumberDecimal(float value, unsigned decimals);
+    // A float's plain text: the fewest digits that read back as the same float, no group
+    // separators, no exponent, the culture's decimal mark (12.5 -> "12.5", 3 -> "3").
+    static std::string FormatFloat(float value);
     // "9,999", "12.34k", "150k", "1.25M", "2.5B"; below 10 000 (negatives too) the whole number
     // with group separators. An unsigned amount above the signed range is taken as the largest
     // signed one.

@@ -150,6 +150,22 @@ TEST(UtilsNumbers, DecimalsRoundMidpointsAwayFromZero) {
     EXPECT_EQ(Utils::FormatNumberDecimal(1.0f, 1000).size(), 101u);  // capped at 99 decimals
 }
 
+TEST(UtilsNumbers, AFloatsPlainTextIsItsShortestFormWithTheCulturesMark) {
+    struct Case {
+        const char* culture;
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en-US", 12.5f, "12.5"}, {"en-US", 3.0f, "3"},         {"en-US", 0.1f, "0.1"},
+        {"en-US", 1e7f, "10000000"}, {"en-US", -2.25f, "-2.25"}, {"de-DE", 12.5f, "12,5"},
+    };
+    for (const auto& c : cases) {
+        ScopedCulture culture(c.culture);
+        EXPECT_EQ(Utils::FormatFloat(c.value), c.text) << c.culture << " " << c.value;
+    }
+}
+
 TEST(UtilsDurations, CountdownForms) {
     struct Case {
         float seconds;

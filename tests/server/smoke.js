@@ -95,6 +95,7 @@ const EXPECTED_DICT = [
   'city.storeItemsHandler.purchaseItem',
   'city.testHandler.constructionPush',
   'city.testHandler.dismissKnight',
+  'city.testHandler.embassyPush',
   'city.testHandler.helpPush',
   'city.testHandler.heroTimer',
   'city.testHandler.lastRequest',

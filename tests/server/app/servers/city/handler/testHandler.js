@@ -5,6 +5,7 @@
 const alliance = require('../../../../lib/alliance');
 const blackMarket = require('../../../../lib/blackMarket');
 const city = require('../../../../lib/city');
+const data = require('../../../../lib/data');
 const help = require('../../../../lib/help');
 const heroes = require('../../../../lib/heroes');
 const knights = require('../../../../lib/knights');
@@ -44,6 +45,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   ...alliance.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
+const EMBASSY_PUSH_ROUTES = ['onRefreshEmbassy', 'onReinforcementsReceived'];
 
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
 // Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the slot's timer to
@@ -183,6 +185,20 @@ Handler.prototype.refuseMarchTo = function (msg, session, next) {
   }
   marches.refuseTo(city.of(this.app, session), x, y, msg.msg === undefined ? null : msg.msg);
   next(null, { code: 200, msg: { x, y } });
+};
+
+// Request: {"route": "onRefreshEmbassy" or "onReinforcementsReceived", "message": the embassy
+// record}. The record becomes the connection's embassy (a later release empties it); reply
+// {"code": 200, "msg": {"route"}}, then the push with the record. Another route, or a message
+// that is no object: {"code": 400}.
+Handler.prototype.embassyPush = function (msg, session, next) {
+  if (msg.message === null || typeof msg.message !== 'object' || Array.isArray(msg.message)) {
+    next(null, { code: 400, msg: { error: 'an embassy record is needed' } });
+    return;
+  }
+  const state = city.of(this.app, session);
+  if (EMBASSY_PUSH_ROUTES.includes(msg.route)) state.embassy = data.copy(msg.message);
+  pushOnRoute(this.app, EMBASSY_PUSH_ROUTES, 'embassy', msg, session, next);
 };
 
 // Request: {"route": one of the six help and event pushes, "message": any JSON}. Reply:
