@@ -26,39 +26,19 @@ using cityscene::SpriteOn;
 namespace {
 
 GameObject* MakeSkillTile(GameObject& parent) {
-    GameObject& tile = Child("Skill", parent);
-    WidgetOn<w::Widget>(tile, 200, 130, 2);
-    tile.AddComponent<w::BoxCollider>();
-    auto* item = tile.AddComponent<UIHeroSkillItem>();
-    tile.AddComponent<w::Button>();
-    item->icon = &SpriteOn(Child("Icon", tile, 0, 20), "", 80, 80, 3);
-    item->rank = &SpriteOn(Child("Rank", tile, 70, 45), "", 40, 40, 4);
-    GameObject& lock = Child("Lock", tile, 0, 20);
-    SpriteOn(lock, "lock_icon", 40, 40, 5);
-    lock.SetActive(false);
-    item->lockSprite = &lock;
-    item->skillNameLabel = &LabelAt("Name", tile, 0, -35, 190);
-    GameObject& barObject = Child("Level Bar", tile, 0, -55);
-    auto* bar = barObject.AddComponent<w::ProgressBar>();
-    auto& fill = SpriteOn(Child("Fill", barObject), "progress_bar_fill", 170, 10, 4);
-    fill.SetType(w::SpriteType::Filled);
-    fill.SetFillDirection(w::FillDirection::Horizontal);
-    bar->SetForegroundWidget(&fill);
-    item->levelProgressBar = bar;
-    item->levelLabel = &LabelAt("Level", tile, 0, -55, 170);
-    return &tile;
+    const cityscene::TreeTileParts parts = cityscene::TreeTile("Skill", parent, 200, 130);
+    auto* item = parts.tile->AddComponent<UIHeroSkillItem>();
+    item->icon = parts.icon;
+    item->rank = &SpriteOn(Child("Rank", *parts.tile, 70, 45), "", 40, 40, 4);
+    item->lockSprite = parts.lock;
+    item->skillNameLabel = parts.name;
+    item->levelProgressBar = parts.bar;
+    item->levelLabel = parts.level;
+    return parts.tile;
 }
 
 GameObject* MakeSkillBranch(GameObject& parent) {
-    GameObject& line = Child("Branch", parent);
-    auto* branch = line.AddComponent<UIHeroSkillsTreeBranch>();
-    GameObject& on = Child("Enabled", line);
-    SpriteOn(on, "branch_on", 40, 6, 1);
-    GameObject& off = Child("Disabled", line);
-    SpriteOn(off, "branch_off", 40, 6, 1);
-    branch->enabledBranch = &on;
-    branch->disabledBranch = &off;
-    return &line;
+    return cityscene::TreeBranch<UIHeroSkillsTreeBranch>(parent);
 }
 
 // A button of the detail view bound to one of its point actions.
