@@ -252,6 +252,10 @@ void BuildingPanels::Build(GameManager& hub) {
     if (c.watchtower) BuildWatchtower(*c.watchtower);
     if (c.marketplace) BuildMarketplace(*c.marketplace);
     if (c.embassy) BuildEmbassy(*c.embassy);
+    // The panels of the kinds whose windows are built elsewhere still lead to their tables.
+    if (c.barracks) MoreInfoButton(*c.barracks, B::BARRACKS);
+    if (c.university) MoreInfoButton(*c.university, B::UNIVERSITY);
+    if (c.hallOfWar) MoreInfoButton(*c.hallOfWar, B::HALL_OF_WAR);
     if (GameObject* more = details->defaultMoreInfoButton.get())
         if (auto* button = more->GetComponent<w::Button>()) {
             engine::Ref<UIBuildingDetails> window(details);

@@ -1,9 +1,9 @@
 // `BuildingPanels`: the building windows of the game scene that fill the details window's
 // content panels (the castle, storehouse, watchtower, marketplace and embassy panels), and the
 // building information overlay on a window panel of its own, with its two tables and their row
-// templates; built by the city's scene. Each panel carries a more-information button bound to the
-// overlay with its building type, as is the details window's own button (with the type shown).
-// Main thread.
+// templates; built by the city's scene. Each of these panels, and the barracks', university's and
+// hall of war's, carries a more-information button bound to the overlay with its building type,
+// as is the details window's own button (with the type shown). Main thread.
 #pragma once
 
 namespace zolt {

@@ -60,8 +60,8 @@ namespace w = engine::widgets;
 using B = BuildingsTypes;
 using S = ScriptLocalization;
 
-// Castle levels 1 to 3; walls, watchtower and marketplace bonuses from 21; the barracks' defense
-// rising at 2 and only its debuff at 3; a storehouse level protecting no silver.
+// Castle levels 1 to 3; walls, house, watchtower and marketplace bonuses from 21; the barracks'
+// defense rising at 2 and only its debuff at 3; a storehouse level protecting no silver.
 constexpr std::string_view kConfig = R"({"buildings": {
   "1": {"levels": {
     "1": {"marchCapacity": 1000, "activeMarchesCapacity": 1, "maxAllianceHelp": 5},
@@ -73,6 +73,9 @@ constexpr std::string_view kConfig = R"({"buildings": {
   "4": {"levels": {
     "3": {"capacity": {"1": 0, "2": 500, "3": 0, "4": 1500, "5": 0}},
     "21": {"capacity": {"1": 7000, "2": 8000, "3": 9000, "4": 10000, "5": 100}}}},
+  "5": {"levels": {
+    "20": {"bonuses": {"troopAttack": 1}, "totalBonuses": {"troopAttack": 9}},
+    "21": {"bonuses": {"troopAttack": 2}, "totalBonuses": {"troopAttack": 1100}}}},
   "10": {"levels": {
     "1": {"capacity": 10},
     "2": {"capacity": 20, "bonuses": {"troopDefense": 1}, "totalBonuses": {"troopDefense": 1}},
@@ -336,6 +339,19 @@ TEST_F(BuildingPanelsTest, TheCastleTableHighlightsTheBuildingsLevelAndEndsWitho
     overlay.ShowInformation(B::CASTLE);
     EXPECT_EQ(Rows(details), (std::vector<std::string>{"1: 1,000 | 1 | 5", "2: 1,500 | 2 | 6 shaded",
                                                        "3: 2,000 | 2 | 8 last"}));
+
+    // The details window's own button opens the table of the kind it shows.
+    UIWindow::GoBack();  // back to the details window under the overlay
+    Step(2);
+    EXPECT_FALSE(overlay.gameObject().activeInHierarchy());
+    Place(25, B::FARM, 2);
+    Open(25);
+    ASSERT_EQ(w::Click(*Details().defaultMoreInfoButton), w::ClickResult::Clicked);
+    Step();
+    EXPECT_EQ(overlay.activeBuildingType, B::FARM);
+    EXPECT_TRUE(details.singleHeadingsParent->activeSelf());
+    EXPECT_EQ(details.singleColumnHeading->text(), S::FoodCapacity());
+    EXPECT_EQ(Rows(details), (std::vector<std::string>{"1: 0", "2: 0 green", "3: 0 last"}));
 }
 
 TEST_F(BuildingPanelsTest, EachKindsTablesStartWhereTheirLevelsDo) {
@@ -360,6 +376,8 @@ TEST_F(BuildingPanelsTest, EachKindsTablesStartWhereTheirLevelsDo) {
         // first of the four on a new line.
         {B::MARKETPLACE, {},
          {"21: \n4 % " + S::ResearchGathering() + "\n6 % " + S::ResearchTroopLoad()}},
+        // House: its bonus from 21, though level 20 adds one too; a level missing reads -1.
+        {B::HOUSE, {}, {"21: 1,100 %", "22: -1 % shaded last"}},
         {B::STOREHOUSE, {},
          {"21: " + S::VaultTableRightColumnContent(), "22: " + S::VaultTableRightColumnContent() +
                                                           " shaded last"}},
@@ -388,6 +406,12 @@ TEST_F(BuildingPanelsTest, EachKindsTablesStartWhereTheirLevelsDo) {
     Overlay().ShowInformation(B::MARKETPLACE);
     EXPECT_EQ(Rows(Overlay().detailsView).front(), "1: 40,000 | 12 | 2.5");
     EXPECT_EQ(Overlay().bonusesView.singleColumnHeading->text(), S::TradeHouseRightColumnHeader());
+
+    // A maximum below 21 leaves the walls table shown without rows.
+    Game::constructionMaxLevel = 20;
+    Overlay().ShowInformation(B::WALLS);
+    EXPECT_TRUE(Shown(Overlay().detailsView));
+    EXPECT_TRUE(Rows(Overlay().detailsView).empty());
 
     // A kind without tables: logged, both tables hidden and empty, the description kept.
     const std::string description = Overlay().windowDescription->text();
