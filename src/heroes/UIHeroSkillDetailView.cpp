@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "data/HeroSkillTypes.h"
+#include "data/Utils.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroHandler.h"
 #include "heroes/HeroPresets.h"
@@ -46,8 +47,7 @@ void Enable(const engine::Ref<engine::widgets::Button>& button, bool on) {
 }
 
 std::string Reward(std::int32_t skillId, std::int32_t level) {
-    // The float as it reads by default: the shortest text that reads back the same.
-    return fmt::format("{}", Heroes().GetSkillReward(skillId, level));
+    return Utils::FormatFloat(Heroes().GetSkillReward(skillId, level));
 }
 
 // "<name> <Level> <level>" for each prerequisite, joined by ", ".
