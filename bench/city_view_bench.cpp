@@ -5,6 +5,7 @@
 // common case: no sprite changes, nothing allocated) and once with the builder taken and given
 // back between calls, so that every plate changes each time.
 #include "AllocationCounter.h"
+#include "ServerScene.h"
 #include "city/Building.h"
 #include "city/BuildingFactory.h"
 #include "city/UpgradeBuildingTimer.h"
@@ -32,28 +33,11 @@ namespace {
 
 using namespace zolt;
 
-engine::Json ReadData(const char* name) {
-    std::ifstream in(std::string(ZOLT_TEST_DATA_DIR) + "/server/data/" + name, std::ios::binary);
-    auto parsed = engine::Json::Parse(
-        std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-    return parsed.ok() ? std::move(parsed.value) : engine::Json::Object();
-}
-
 // The game scene with the server's city logged in and every tile built.
 struct City {
     City() : app(engine::ClockMode::Manual) {
-        engine::Log::SetConsole(false);
-        app.SetTeardown(engine::Teardown::Silent);
         Game& game = Game::Instance();
-        hub = GameScene::Build();
-        app.Step();
-        GameManager::LoadDataFromConfig(engine::Share(ReadData("config.json")));
-        const engine::Json entry = ReadData("entry.json");
-        if (const auto* user = entry.Find("default") ? entry.Find("default")->Find("msg") : nullptr)
-            if (const auto* record = user->Find("user"))
-                game.User = std::make_shared<User>(*record);
-        const engine::Json init = ReadData("initGame.json");
-        if (const auto* msg = init.Find("msg")) hub->LoadInitData(*msg);
+        hub = bench::BuildServerScene(app);
         for (int tile = 0; tile < static_cast<int>(GameManager::kCityTiles); ++tile) {
             if (GameManager::buildingTiles[tile]) continue;
             auto farm = BuildingFactory::make(BuildingsTypes::FARM, tile);

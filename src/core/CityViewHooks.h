@@ -4,6 +4,7 @@
 // the views exist. Main thread only. An empty slot does nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,9 @@ public:
     // `UIKnightBuilding` (heroes): the hired knight's indicator built on the castle's tile
     // object, once, when the city builds that tile.
     static inline std::function<void(engine::GameObject& castleTile)> AddKnightIndicator;
+    // `UIResourcesItems` (items): a tap on a resource of the top bar (type id 1 to 5) opens the
+    // resource items window on that resource.
+    static inline std::function<void(std::int32_t resourceType)> ShowResourcesItems;
 
     // Empties every slot (tests).
     static void Reset() {
@@ -49,6 +53,7 @@ public:
         SetTileEmpty = nullptr;
         SetFreeButton = nullptr;
         AddKnightIndicator = nullptr;
+        ShowResourcesItems = nullptr;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "core/UIResources.h"
 
+#include "core/CityViewHooks.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/Resource.h"
@@ -69,6 +70,10 @@ engine::Routine UIResources::RepositionResourceGrid() {
     if (!runOneTime) co_return;
     if (resourcesTable) resourcesTable->Reposition();
     runOneTime = false;
+}
+
+void UIResources::OnResourceClick(std::int32_t resourceType) {
+    if (CityViewHooks::ShowResourcesItems) CityViewHooks::ShowResourcesItems(resourceType);
 }
 
 }  // namespace zolt

@@ -19,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace zolt {
@@ -55,6 +56,8 @@ public:
     void OnResourcesUpdate(const engine::Json& message);
     // The once-a-second refresh of the labels (and of the city's upgrade arrows).
     void UpdateResources();
+    // A tap on the label of a resource (type id 1 to 5): the resource items window on it.
+    static void OnResourceClick(std::int32_t resourceType);
     // Waits for the end of the frame, then repositions the table if `runOneTime` still holds.
     engine::Routine RepositionResourceGrid();
 

@@ -10,6 +10,7 @@
 #include "engine/widgets/Widget.h"
 #include "items/ItemRowTemplates.h"
 #include "items/ItemsHooks.h"
+#include "items/ResourceItemsScene.h"
 #include "items/UIBuyUseItemOverlay.h"
 #include "items/UIMoreItemsSlider.h"
 #include "items/UISpeedUpItems.h"
@@ -40,9 +41,14 @@ Button* ButtonOn(GameObject& parent, const char* name) {
 UIBuyUseItemOverlay& ItemsScene::BuildOverlay(GameObject* parent) {
     GameObject& root = GameObject::Create("Buy Use Item Overlay", parent);
     auto* overlay = root.AddComponent<UIBuyUseItemOverlay>();
-    GameObject& sliderObject = root.AddChild("More Items Slider");
+    overlay->moreItemsSlider = &BuildSlider(root);
+    root.SetActive(false);
+    return *overlay;
+}
+
+UIMoreItemsSlider& ItemsScene::BuildSlider(GameObject& parent) {
+    GameObject& sliderObject = parent.AddChild("More Items Slider");
     auto* more = sliderObject.AddComponent<UIMoreItemsSlider>();
-    overlay->moreItemsSlider = more;
 
     more->getItemButton = ButtonOn(sliderObject, "Get Item");
     more->getItemButtonBackground = more->getItemButton->gameObject().GetComponent<Sprite>();
@@ -81,8 +87,20 @@ UIBuyUseItemOverlay& ItemsScene::BuildOverlay(GameObject* parent) {
     more->totalCostIcon = Add<Sprite>(totalCost, "Icon");
     more->totalCostLabel = Add<Label>(totalCost, "Label");
     more->extraDetailsLabel = Add<Label>(sliderObject, "Extra Details");
-    root.SetActive(false);
-    return *overlay;
+    return *more;
+}
+
+std::pair<ScrollView*, Grid*> ItemsScene::BuildRowList(GameObject& parent) {
+    GameObject& scroll = parent.AddChild("Scroll View");
+    scroll.AddComponent<Panel>();
+    auto* view = scroll.AddComponent<ScrollView>();
+    view->SetMovement(Movement::Vertical);
+    GameObject& rows = scroll.AddChild("Grid");
+    auto* grid = rows.AddComponent<Grid>();
+    grid->SetArrangement(Arrangement::Vertical);
+    grid->SetCellHeight(static_cast<float>(ItemRowTemplates::kRowHeight));
+    grid->SetHideInactive(true);
+    return {view, grid};
 }
 
 UISpeedUpItems& ItemsScene::BuildSpeedUpItems(GameObject& window) {
@@ -93,15 +111,7 @@ UISpeedUpItems& ItemsScene::BuildSpeedUpItems(GameObject& window) {
     UIQueueTimer* timer = bar ? bar->GetComponent<UIQueueTimer>() : nullptr;
     if (timer) timer->isDisplayOnly = true;
 
-    GameObject& scroll = window.AddChild("Scroll View");
-    scroll.AddComponent<Panel>();
-    auto* view = scroll.AddComponent<ScrollView>();
-    view->SetMovement(Movement::Vertical);
-    GameObject& rows = scroll.AddChild("Grid");
-    auto* grid = rows.AddComponent<Grid>();
-    grid->SetArrangement(Arrangement::Vertical);
-    grid->SetCellHeight(static_cast<float>(ItemRowTemplates::kRowHeight));
-    grid->SetHideInactive(true);
+    const auto [view, grid] = BuildRowList(window);
 
     auto* list = window.AddComponent<UISpeedUpItems>();
     list->grid = grid;
@@ -128,6 +138,7 @@ void ItemsScene::InstallSlots() {
 
 void ItemsScene::Build(GameManager& hub) {
     InstallSlots();
+    ResourceItemsScene::Build(hub);
     if (hub.uiWindows && hub.uiWindows->speedUpItems)
         BuildSpeedUpItems(hub.uiWindows->speedUpItems->gameObject());
     GameObject* root = hub.uiComponents ? hub.uiComponents->uiRoot.get() : nullptr;

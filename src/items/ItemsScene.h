@@ -4,13 +4,20 @@
 // window its timer and its item refresh. Main thread, while the scene is built.
 #pragma once
 
+#include <utility>
+
 namespace zolt {
 
 class GameManager;
 namespace engine {
 class GameObject;
-}
+namespace widgets {
+class Grid;
+class ScrollView;
+}  // namespace widgets
+}  // namespace engine
 class UIBuyUseItemOverlay;
+class UIMoreItemsSlider;
 class UISpeedUpItems;
 
 class ItemsScene {
@@ -20,6 +27,11 @@ public:
     static void Build(GameManager& hub);
     // The overlay and its slider under `parent`, hidden.
     static UIBuyUseItemOverlay& BuildOverlay(engine::GameObject* parent);
+    // A quantity slider with its controls on a new child of `parent`.
+    static UIMoreItemsSlider& BuildSlider(engine::GameObject& parent);
+    // A vertical list of item rows: a scroll view on a new child of `parent` and its grid.
+    static std::pair<engine::widgets::ScrollView*, engine::widgets::Grid*> BuildRowList(
+        engine::GameObject& parent);
     // The speed-up window's parts on the window's panel object; registered as
     // `UISpeedUpItems::instance`.
     static UISpeedUpItems& BuildSpeedUpItems(engine::GameObject& window);

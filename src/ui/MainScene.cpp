@@ -121,6 +121,16 @@ engine::widgets::Label& LabelOn(std::string name, GameObject& parent, float x) {
     return WidgetOn<engine::widgets::Label>(o, 140, 40, 6);
 }
 
+// A resource's label of the top bar; a tap opens the resource items window on it.
+engine::widgets::Label& TappableResource(std::string name, GameObject& parent, float x,
+                                         std::int32_t resourceType) {
+    engine::widgets::Label& label = LabelOn(std::move(name), parent, x);
+    label.gameObject().AddComponent<engine::widgets::BoxCollider>();
+    label.gameObject().AddComponent<engine::widgets::Button>()->onClick.Add(
+        [resourceType] { UIResources::OnResourceClick(resourceType); });
+    return label;
+}
+
 // The city's top bar: gold, the five resources, the power and the player's name.
 GameObject& BuildTopBar(GameObject& parent) {
     GameObject& bar = Child("TopBar", &parent);
@@ -129,11 +139,11 @@ GameObject& BuildTopBar(GameObject& parent) {
     auto* gold = bar.AddComponent<GoldLabel>();
     gold->label = &LabelOn("Gold", bar, -560);
     auto* resources = bar.AddComponent<UIResources>();
-    resources->m_StoneLabel = &LabelOn("Stone", bar, -400);
-    resources->m_WoodLabel = &LabelOn("Wood", bar, -260);
-    resources->m_OreLabel = &LabelOn("Iron", bar, -120);
-    resources->m_FoodLabel = &LabelOn("Food", bar, 20);
-    resources->m_SilverLabel = &LabelOn("Silver", bar, 160);
+    resources->m_StoneLabel = &TappableResource("Stone", bar, -400, 1);
+    resources->m_WoodLabel = &TappableResource("Wood", bar, -260, 2);
+    resources->m_OreLabel = &TappableResource("Iron", bar, -120, 3);
+    resources->m_FoodLabel = &TappableResource("Food", bar, 20, 4);
+    resources->m_SilverLabel = &TappableResource("Silver", bar, 160, 5);
     auto* power = bar.AddComponent<UIPowerDisplay>();
     power->powerAmountLabel = &LabelOn("Power", bar, 320);
     auto* name = bar.AddComponent<UsernameLabelTA>();

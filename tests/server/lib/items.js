@@ -7,7 +7,9 @@
 // falls short is refused with {"code": 500} and changes nothing. An accepted request answers
 // {"code": 200, "msg": {}}, then pushes "onRefreshGold" {"gold": {"amount"}} when gold was spent
 // and "onRefreshItems" {"items": {id: count}} with the new counts; a chest's use pushes its
-// contents, added to the inventory, in a second "onRefreshItems"; a hero chest's reply names what
+// contents, added to the inventory, in a second "onRefreshItems"; the use of several items pushes
+// "onRefreshResources" last with the resources its resource items raised (each connection's
+// resources start at 0 and only grow here); a hero chest's reply names what
 // it gave ("chestEquipment" or "supplies" [{"id", "amount"}]). A speed-up used on a running
 // construction ("speedUpType" "upgrade" or "upgrade2") or research ("research") pushes the
 // shortened timer after the items. A skill-reset item's use pushes the hero with its tree cleared
@@ -203,8 +205,35 @@ function useSeveral(state, msg) {
   for (const [id, amount] of using) state.items[id] = ownedOf(state, id) - amount;
   state.gold -= total;
   const ids = [...new Set([...using.keys(), ...buyList.map(([id]) => id)])];
-  pushLater(state, total > 0, ids);
+  const granted = grantResources(state, [...using, ...buyList]);
+  pushLater(state, total > 0, ids, undefined,
+    granted ? () => city.push(state, 'onRefreshResources', granted) : undefined);
   return { reply: { code: 200, msg: {} } };
+}
+
+// What the resource items among `entries` ([id, amount]) give, added to the connection's
+// resources (0 at first); the resources push of the types they raised, null when none.
+function grantResources(state, entries) {
+  if (!state.resources) state.resources = {};
+  const raised = new Set();
+  for (const [id, amount] of entries) {
+    const record = catalogue()[id];
+    const type = Number(record.resourceType);
+    const each = Number(record.quantity);
+    if (record.category !== 'resources' || !(type >= 1 && type <= 5) || !isCount(each)) continue;
+    state.resources[type] = (state.resources[type] || 0) + each * amount;
+    raised.add(type);
+  }
+  if (raised.size === 0) return null;
+  const message = {};
+  for (const type of raised) {
+    message[String(type)] = {
+      type, amount: state.resources[type], updated_at: new Date().toISOString(), production: 0,
+      productionBonus: 0, capacity: 1000000000, capacityBonus: 0, upkeep: 0,
+      upkeepReductionBonus: 0,
+    };
+  }
+  return message;
 }
 
 module.exports = { use, purchase, useSeveral, rewardVideo };
