@@ -172,40 +172,20 @@ GameObject* CityWindows::MakeFigureRow(GameObject& parent) {
 }
 
 GameObject* CityWindows::MakeResearchItem(GameObject& parent) {
-    GameObject& item = Child("Item", parent);
-    WidgetOn<w::Widget>(item, 180, 110, 2);
-    item.AddComponent<w::BoxCollider>();
-    auto* view = item.AddComponent<UIResearchItem>();
-    item.AddComponent<w::Button>();
-    view->icon = &SpriteOn(Child("Icon", item, 0, 15), "", 80, 80, 3);
-    GameObject& lock = Child("Lock", item, 0, 15);
-    SpriteOn(lock, "lock_icon", 40, 40, 5);
-    lock.SetActive(false);
-    view->lockSprite = &lock;
-    view->researchNameLabel = &LabelAt("Name", item, 0, -35, 170);
-    GameObject& barObject = Child("Level Bar", item, 0, -55);
-    auto* bar = barObject.AddComponent<w::ProgressBar>();
-    auto& fill = SpriteOn(Child("Fill", barObject), "progress_bar_fill", 160, 10, 4);
-    fill.SetType(w::SpriteType::Filled);
-    fill.SetFillDirection(w::FillDirection::Horizontal);
-    bar->SetForegroundWidget(&fill);
-    view->levelProgressBar = bar;
-    view->levelLabel = &LabelAt("Level", item, 0, -55, 160);
+    const cityscene::TreeTileParts parts = cityscene::TreeTile("Item", parent, 180, 110);
+    auto* view = parts.tile->AddComponent<UIResearchItem>();
+    view->icon = parts.icon;
+    view->lockSprite = parts.lock;
+    view->researchNameLabel = parts.name;
+    view->levelProgressBar = parts.bar;
+    view->levelLabel = parts.level;
     view->SetIndicator();
     if (view->availableIndicator) view->availableIndicator->SetActive(false);
-    return &item;
+    return parts.tile;
 }
 
 GameObject* CityWindows::MakeResearchBranch(GameObject& parent) {
-    GameObject& line = Child("Branch", parent);
-    auto* branch = line.AddComponent<UIResearchTreeBranch>();
-    GameObject& on = Child("Enabled", line);
-    SpriteOn(on, "branch_on", 40, 6, 1);
-    GameObject& off = Child("Disabled", line);
-    SpriteOn(off, "branch_off", 40, 6, 1);
-    branch->enabledBranch = &on;
-    branch->disabledBranch = &off;
-    return &line;
+    return cityscene::TreeBranch<UIResearchTreeBranch>(parent);
 }
 
 void CityWindows::BuildDetails(GameManager& hub) {

@@ -1,6 +1,7 @@
 // What the city's scene builders (`CityScene`, `CityWindows`, `TroopWindows`) share: a named
 // child at a place, a sprite widget of a given picture, size and depth, a label of a width, and a
-// window button (its sprite, collider and button), a scroll list of rows. Main thread only.
+// window button (its sprite, collider and button), a scroll list of rows, and the tiles and branch
+// lines of the tree windows. Main thread only.
 #pragma once
 
 #include "engine/GameObject.h"
@@ -9,8 +10,10 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "ui/SceneBuilding.h"
 
 #include <string>
@@ -66,6 +69,57 @@ inline RowList RowListAt(std::string name, engine::GameObject& parent, float y, 
     grid->SetCellWidth(900);
     grid->SetCellHeight(cellHeight);
     return {view, grid};
+}
+
+// The parts of a tree window's tile (a research, a hero skill): a widget `width` wide and 110 to
+// 130 high with a collider and a button, an icon with its lock (hidden) over it, a name, and a
+// level bar with its label. The tile's view is the caller's to add and fill from the parts.
+struct TreeTileParts {
+    engine::GameObject* tile = nullptr;
+    engine::widgets::Sprite* icon = nullptr;
+    engine::GameObject* lock = nullptr;
+    engine::widgets::Label* name = nullptr;
+    engine::widgets::ProgressBar* bar = nullptr;
+    engine::widgets::Label* level = nullptr;
+};
+
+inline TreeTileParts TreeTile(std::string name, engine::GameObject& parent, int width,
+                              int height) {
+    namespace w = engine::widgets;
+    TreeTileParts parts;
+    engine::GameObject& tile = Child(std::move(name), parent);
+    WidgetOn<w::Widget>(tile, width, height, 2);
+    tile.AddComponent<w::BoxCollider>();
+    tile.AddComponent<w::Button>();
+    parts.tile = &tile;
+    parts.icon = &SpriteOn(Child("Icon", tile, 0, 15), "", 80, 80, 3);
+    engine::GameObject& lock = Child("Lock", tile, 0, 15);
+    SpriteOn(lock, "lock_icon", 40, 40, 5);
+    lock.SetActive(false);
+    parts.lock = &lock;
+    parts.name = &LabelAt("Name", tile, 0, -35, width - 10);
+    engine::GameObject& barObject = Child("Level Bar", tile, 0, -55);
+    parts.bar = barObject.AddComponent<w::ProgressBar>();
+    auto& fill = SpriteOn(Child("Fill", barObject), "progress_bar_fill", width - 20, 10, 4);
+    fill.SetType(w::SpriteType::Filled);
+    fill.SetFillDirection(w::FillDirection::Horizontal);
+    parts.bar->SetForegroundWidget(&fill);
+    parts.level = &LabelAt("Level", tile, 0, -55, width - 20);
+    return parts;
+}
+
+// A branch line of a tree window: the view `Branch` with its enabled and disabled drawings.
+template <typename Branch>
+engine::GameObject* TreeBranch(engine::GameObject& parent) {
+    engine::GameObject& line = Child("Branch", parent);
+    auto* branch = line.AddComponent<Branch>();
+    engine::GameObject& on = Child("Enabled", line);
+    SpriteOn(on, "branch_on", 40, 6, 1);
+    engine::GameObject& off = Child("Disabled", line);
+    SpriteOn(off, "branch_off", 40, 6, 1);
+    branch->enabledBranch = &on;
+    branch->disabledBranch = &off;
+    return &line;
 }
 
 }  // namespace zolt::cityscene

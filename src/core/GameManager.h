@@ -93,6 +93,7 @@ class GatheringTimer;
 class HealTroopsTimer;
 class IncomingMarch;
 class ItemMarchRecall;
+class ItemResetHeroSkills;
 class MapCacheResource;
 class MarchCacheResource;
 class MarchTimer;
@@ -353,6 +354,16 @@ public:
     // added to its fresh level-1 stack, then the received modal. Not an array: nothing added, no
     // modal (logged).
     static void SuppliesChestOpened(const engine::Json& data);
+
+    // ===== Heroes: skill points (heroes/GameManagerSkillPoints.cpp); main thread
+    // Neither blocks the interface; both return at once. Only code 200 counts as done.
+    // Sends a set of placed points {skill id: "points"}: done, the value-player count; refused,
+    // the fixed failure dialog and every point of the set taken off its skill and given back.
+    void AddHeroSkillPoints(std::shared_ptr<const engine::Json> skillPoints);
+    // Every modal hidden, then one unit of the skill-reset item used: done, `OnSucces`; refused,
+    // the fixed failure dialog and nothing changed.
+    void ResetSkillPoints(std::shared_ptr<ItemResetHeroSkills> item,
+                          std::function<void()> OnSucces);
 
     // ===== City: the construction queue (city/GameManagerConstruction.cpp,
     // city/ConstructionPushes.cpp) and the embassy's send-home (city/GameManagerEmbassy.cpp)

@@ -20,6 +20,7 @@
 #include "heroes/Hero.h"
 #include "heroes/HeroHandler.h"
 #include "heroes/HeroStamina.h"
+#include "heroes/SkillPointsToBeSent.h"
 #include "items/Booster.h"
 #include "items/ItemsHandler.h"
 #include "services/GooglePlayServicesManager.h"
@@ -172,6 +173,8 @@ void GameManager::OnRefreshHero(const Json& message) {
     // Without "skills" the hero keeps the skill levels it has.
     auto hero = hasSkills ? std::make_shared<Hero>(message)
                           : std::make_shared<Hero>(message, handler.Hero->SkillsCurrentLevel);
+    // Points placed but not yet sent stay placed: the server's figures know nothing of them.
+    SkillPointsToBeSent::LayOn(*hero, hasSkills);
     handler.SetHero(std::move(hero));
     ScheduleRefresh(PushRefresh::Hero, [] {
         if (UpdateHeroSkillPoints.HasSubscribers()) UpdateHeroSkillPoints.Raise();

@@ -3,6 +3,7 @@
 #include "marches/PresetDefinition.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zolt {
 
@@ -25,6 +26,18 @@ std::int32_t HeroPresets::GetSkillCurrentLevel(std::int32_t skillId, std::int32_
             return LevelIn(saved->AvailablePresetsSkills, skillId);
     local[presetSlot];
     return 0;
+}
+
+void HeroPresets::SetPresetValue(std::int32_t skillId, std::int32_t updateValue,
+                                 std::int32_t currentValue, std::int32_t presetSlot) {
+    auto& skills = SkillsPresetDefinition->LocalSkillsPresets[presetSlot];
+    std::erase_if(skills, [skillId](const auto& entry) { return entry.first == skillId; });
+    skills.emplace_back(skillId, updateValue);
+    std::int32_t& left = SkillsPresetDefinition->RemainingSkillPoints[presetSlot];
+    const std::int64_t sum = static_cast<std::int64_t>(left) + currentValue - updateValue;
+    left = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()));
 }
 
 void HeroPresets::AddEquipmentPreset(const PresetDefinition& definition) {

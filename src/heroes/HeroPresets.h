@@ -53,6 +53,11 @@ public:
     // preset; 0 when the skill is in neither. A slot with neither gets an empty edit list here,
     // which is how the edit of an unsaved preset begins.
     std::int32_t GetSkillCurrentLevel(std::int32_t skillId, std::int32_t presetSlot);
+    // A skill of a preset slot moved from `currentValue` to `updateValue`: the slot's unsaved
+    // edit holds the skill at the new level, as its last pair (also at level 0), and the slot's
+    // points left change by the difference (held within 32 bits).
+    void SetPresetValue(std::int32_t skillId, std::int32_t updateValue, std::int32_t currentValue,
+                        std::int32_t presetSlot);
 
     // The working record; never null.
     std::shared_ptr<zolt::SkillsPresetDefinition> SkillsPresetDefinition =

@@ -1,4 +1,4 @@
-// The heroes' requests. Every value travels as a JSON number.
+// The heroes' requests. Every value travels as a JSON number, except the skill points' texts.
 #include "session/RequestManager.h"
 
 #include <initializer_list>
@@ -55,6 +55,13 @@ engine::Routine RequestManager::UpgradeSupply(Response& response, std::int32_t s
                                               std::int32_t nextLevel) {
     return Send("city.heroHandler.upgradeSupply", Body({{"id", supplyId}, {"level", nextLevel}}),
                 response);
+}
+
+engine::Routine RequestManager::AddSkillPoints(const engine::Json& skillPoints,
+                                               Response& response) {
+    engine::Json body = engine::Json::Object();
+    body.Set("skills", skillPoints.Clone());
+    return Send("city.cityHandler.useHeroSkillPoints", std::move(body), response);
 }
 
 }  // namespace zolt

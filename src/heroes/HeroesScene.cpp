@@ -144,6 +144,7 @@ void HeroesScene::Build(GameManager& hub) {
     if (mainUi) BuildPortrait(hub, *mainUi);
     if (modals) BuildLevelUpModal(hub, *modals);
     if (mainUi) BuildKnightsSelection(hub, *mainUi);
+    BuildSkillTree(hub);
 }
 
 void HeroesScene::InstallSlots() {

@@ -2,9 +2,10 @@
 // game scene (services/GameScene): on the city's main screen the hero portrait (`UIHeroDisplay`
 // with its stamina bar) beside the hub's hero level label and experience bar, and the button of
 // the knights; the level-up modal (`uiModals.heroLevelUpModal`) among the modals; the knights
-// selection overlay as a window of its own. `InstallSlots` fills the slots of the earlier layers:
-// the level-up dialog of `HeroHandler`, the knight panel and the march preset buttons of the
-// march troop selection, and the knight indicator of the castle's city tile. Main thread only.
+// selection overlay as a window of its own; the skill tree window. `InstallSlots` fills the slots
+// of the earlier layers: the level-up dialog of `HeroHandler`, the knight panel and the march preset
+// buttons of the march troop selection, and the knight indicator of the castle's city tile. Main
+// thread only.
 #pragma once
 
 namespace zolt {
@@ -15,6 +16,8 @@ class UIKnightsSelectionOverlay;
 class HeroesScene {
 public:
     static void Build(GameManager& hub);
+    // The skill tree window with its detail view (heroes/HeroSkillTreeScene.cpp).
+    static void BuildSkillTree(GameManager& hub);
     static void InstallSlots();
     // The scene's knights overlay; null without a game scene.
     static UIKnightsSelectionOverlay* KnightsSelection();

@@ -1,8 +1,13 @@
 // `ItemBookmark`: bookmark-slot items ("bookmarkSlots"): one unit adds "amount" map bookmark slots.
 // A plain value, like every item record.
+//
+// An owned row uses, the store rows buy with use or buy and use. An accepted use adds the slots
+// to `Game.BookmarksCapacity` at once, before any push confirms them, and shows a notice.
 #pragma once
 
 #include "items/Item.h"
+
+#include <functional>
 
 namespace zolt {
 
@@ -16,6 +21,17 @@ public:
     }
 
     bool CanUseMultiple() const override { return false; }
+    // "bookmarkItem"; the terms `BookmarkSlotsItemTitle` and `BookmarkSlotsItemDescription`.
+    std::string GetIconSpriteName() const override { return "bookmarkItem"; }
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    void SetItemForDisplay(UIItem& uiItem, bool useButtonVisible) override;
+    void SetItemForBuy(UIItem& uiItem) override;
+    void SetItemForBuyAndUse(UIItem& uiItem) override;
+    void AfterUseItem(Item& item, std::uint32_t amount, const Response& response) override;
+
+    // Runs `action` at once.
+    void HandleItemIfPossible(UIItem& uiItem, const std::function<void()>& action) const;
 };
 
 }  // namespace zolt

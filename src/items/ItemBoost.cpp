@@ -4,18 +4,14 @@
 #include "core/GameManager.h"
 #include "data/Utils.h"
 #include "engine/LocalizationManager.h"
-#include "engine/Log.h"
 #include "items/Booster.h"
+#include "items/ItemOperations.h"
 #include "items/ItemTexts.h"
 #include "items/UIItem.h"
 #include "items/UseItemConditions.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/ScriptTerms.h"
-#include "ui/UIGeneralModalWithConfirmation.h"
-#include "ui/UIHooks.h"
-#include "ui/UIModal.h"
-#include "ui/UIModals.h"
 #include "ui/UIWindow.h"
 
 #include <algorithm>
@@ -53,25 +49,8 @@ constexpr std::string_view kGrouped[] = {
 
 // The shared confirmation dialog: OK runs `action` and closes it, cancel closes it.
 void AskToReplace(std::string statement, std::function<void()> action) {
-    const UIHolders* holders = UIHooks::Hub();
-    UIGeneralModalWithConfirmation* dialog =
-        holders && holders->uiModals ? holders->uiModals->generalModalWithConfirmation.get()
-                                     : nullptr;
-    if (!dialog) {
-        engine::Log::Warning("ItemBoost: no confirmation dialog in the scene; the use waits");
-        return;
-    }
-    engine::Ref<UIGeneralModalWithConfirmation> held(dialog);
-    dialog->SetValues(
-        [held, action = std::move(action)] {
-            if (action) action();
-            if (held) held->CloseModal();
-        },
-        [held] {
-            if (held) held->CloseModal();
-        },
-        ScriptLocalization::ReplaceBoostPopUp(), std::move(statement));
-    UIModal::Show(&dialog->gameObject(), 0, /*useOverlay=*/true);
+    ItemOperations::Confirm("ItemBoost", ScriptLocalization::ReplaceBoostPopUp(), statement,
+                            std::move(action));
 }
 
 }  // namespace

@@ -16,6 +16,14 @@ public:
     }
 
     bool CanUseMultiple() const override { return false; }
+
+    // An owned row only informs; the store rows buy, or buy and use, one unit.
+    std::string GetIconSpriteName() const override;
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    void SetItemForDisplay(UIItem& uiItem, bool useButtonVisible) override;
+    void SetItemForBuy(UIItem& uiItem) override;
+    void SetItemForBuyAndUse(UIItem& uiItem) override;
 };
 
 }  // namespace zolt

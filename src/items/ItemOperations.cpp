@@ -2,6 +2,8 @@
 
 #include "core/GameManager.h"
 #include "data/ResourcesTypes.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "items/Item.h"
 #include "items/ItemResource.h"
 #include "items/ItemResourcePack.h"
@@ -9,6 +11,10 @@
 #include "items/ItemTeleport.h"
 #include "session/Response.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/UIGeneralModalWithConfirmation.h"
+#include "ui/UIHooks.h"
+#include "ui/UIModal.h"
+#include "ui/UIModals.h"
 
 #include <fmt/format.h>
 
@@ -42,6 +48,29 @@ std::vector<std::string> ItemOperations::PurchaseRow(const Item& item, std::stri
         row.insert(row.end(), {"Teleport", item.Id});
     }
     return row;
+}
+
+void ItemOperations::Confirm(std::string_view who, const std::string& header,
+                             const std::string& statement, std::function<void()> action) {
+    const UIHolders* holders = UIHooks::Hub();
+    UIGeneralModalWithConfirmation* dialog =
+        holders && holders->uiModals ? holders->uiModals->generalModalWithConfirmation.get()
+                                     : nullptr;
+    if (!dialog) {
+        engine::Log::Warning("{}: no confirmation dialog in the scene; nothing done", who);
+        return;
+    }
+    engine::Ref<UIGeneralModalWithConfirmation> held(dialog);
+    dialog->SetValues(
+        [held, action = std::move(action)] {
+            if (action) action();
+            if (held) held->CloseModal();
+        },
+        [held] {
+            if (held) held->CloseModal();
+        },
+        header, statement);
+    UIModal::Show(&dialog->gameObject(), 0, /*useOverlay=*/true);
 }
 
 }  // namespace zolt

@@ -4,6 +4,10 @@
 // reaching level 6 takes away; beginner and advanced ones move the castle to a chosen tile (the
 // map's teleport), a random one to a tile the server picks. One unit is one teleport. A plain
 // value, like every item record.
+//
+// An owned random teleport is used from its row; the other owned ones only inform (the map
+// spends them). An accepted random teleport closes every window and shows the kingdom map,
+// reloaded around the castle's new place.
 #pragma once
 
 #include "engine/Json.h"
@@ -23,6 +27,14 @@ public:
     Type TeleportType() const { return m_Type; }
 
     bool CanUseMultiple() const override { return false; }
+    // By type; all three empty for `None`.
+    std::string GetIconSpriteName() const override;
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    void SetItemForDisplay(UIItem& uiItem, bool useButtonVisible) override;
+    void SetItemForBuy(UIItem& uiItem) override;
+    void SetItemForBuyAndUse(UIItem& uiItem) override;
+    void AfterUseItem(Item& item, std::uint32_t amount, const Response& response) override;
 
 private:
     Type m_Type = Type::None;

@@ -183,6 +183,8 @@ public:
     engine::Routine UnequipSupplyIEnum(Response& response, std::int32_t supplySlot);
     engine::Routine UpgradeSupply(Response& response, std::int32_t supplyId,
                                   std::int32_t nextLevel);
+    // "city.cityHandler.useHeroSkillPoints" {"skills": {skill id: "points"}}.
+    engine::Routine AddSkillPoints(const engine::Json& skillPoints, Response& response);
     // Reinforcements (marches/ReinforcementRequests.cpp): "city.cityHandler.releaseReinforcements"
     // with {}.
     engine::Routine SendReinforcementsHome(Response& response);

@@ -24,7 +24,8 @@ protected:
     AllianceGiftTest() {
         clock.SetUtcNow(*Utils::GetDateValue("2030-01-01T00:00:00.000Z"));
         Game::Instance().Items = std::make_shared<ItemsHandler>();
-        Game::Instance().Items->ItemDetails(SharedJson(R"({"7": {"category": "teleport"}})"));
+        Game::Instance().Items->ItemDetails(
+            SharedJson(R"({"7": {"category": "teleport", "type": "advanced"}})"));
     }
     ~AllianceGiftTest() override { Game::Instance().Items = std::make_shared<ItemsHandler>(); }
 };
@@ -63,7 +64,8 @@ TEST_F(AllianceGiftTest, RewardsOfOpenedGifts) {
     };
     const std::string points = "1,500 " + ScriptLocalization::AlliancePoints();
     const Case cases[] = {
-        {R"({"status": "collected", "reward": {"itemId": 7}})", "not SET", true},
+        {R"({"status": "collected", "reward": {"itemId": 7}})", ScriptLocalization::AdvancedTeleport(),
+         true},
         {R"({"status": "collected", "reward": {"itemId": 8}})", "", false},
         {R"({"status": "collected", "reward": {"gold": 50, "loyaltyPoints": 1500}})", "50", false},
         {R"({"status": "collected", "reward": {"loyaltyPoints": 1500}})", points, false},

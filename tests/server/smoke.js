@@ -84,6 +84,7 @@ const EXPECTED_DICT = [
   'city.cityHandler.startUpgrade',
   'city.cityHandler.startVipQuest',
   'city.cityHandler.useFreeSpeedUp',
+  'city.cityHandler.useHeroSkillPoints',
   'city.cityHandler.useItem',
   'city.cityHandler.useItems',
   'city.heroHandler.equip',

@@ -12,11 +12,13 @@
 // resources start at 0 and only grow here); a hero chest's reply names what
 // it gave ("chestEquipment" or "supplies" [{"id", "amount"}]). A speed-up used on a running
 // construction ("speedUpType" "upgrade" or "upgrade2") or research ("research") pushes the
-// shortened timer after the items.
+// shortened timer after the items. A skill-reset item's use pushes the hero with its tree cleared
+// (lib/skills.js).
 
 const data = require('./data');
 const city = require('./city');
 const research = require('./research');
+const skills = require('./skills');
 
 const FAIL = { code: 500 };
 const MAX_COUNT = 1000000;
@@ -136,6 +138,7 @@ function use(state, msg) {
   const seconds = (Number(record.seconds) || 0) * amount;
   pushLater(state, msg.spendGold === true, [id], contents,
     target ? () => target.cut(seconds) : undefined);
+  if (record.category === 'resetHeroSkills') skills.reset(state);
   const pieces = (Number(record.amount) || 1) * amount;
   return { reply: { code: 200, msg: heroChest(record, pieces) } };
 }

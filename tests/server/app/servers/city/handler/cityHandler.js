@@ -16,6 +16,7 @@ const marches = require('../../../../lib/marches');
 const rallies = require('../../../../lib/rallies');
 const training = require('../../../../lib/training');
 const healing = require('../../../../lib/healing');
+const skills = require('../../../../lib/skills');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -192,6 +193,14 @@ Handler.prototype.useItem = function (msg, session, next) {
     if (used.code === 200 && msg.marchId !== undefined) marches.recall(state, msg);
     return used;
   });
+};
+
+// Request: {"skills": {skill id: "points"}}. Points within the hero's unplaced ones: {"code": 200,
+// "msg": {}}, then "onRefreshHero" with the hero's new "skills" and "sp"; more than it has, an
+// unknown skill or a bad body: {"code": 500} (lib/skills.js).
+Handler.prototype.useHeroSkillPoints = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.useHeroSkillPoints', msg, next, () => skills.addPoints(state, msg));
 };
 
 // The player as the march pushes name it: the session's user.

@@ -37,6 +37,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
   'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest',
   'city.cityHandler.useItem', 'city.cityHandler.useItems', 'city.storeItemsHandler.purchaseItem',
+  'city.cityHandler.useHeroSkillPoints',
   'city.cityHandler.hireKnight', 'city.cityHandler.rewardVideoAdd',
   'city.heroHandler.upgradeEquipment', 'city.heroHandler.equip',
   'city.heroHandler.unequip', 'city.heroHandler.equipSupply', 'city.heroHandler.unequipSupply',
