@@ -51,14 +51,6 @@ const std::array<std::string, 5>& TroopTypes::names() {
     return translated;
 }
 
-std::string_view TroopTypes::TypeTerm(std::uint32_t type) {
-    return IsType(type) ? kTypeTerms[type] : std::string_view();
-}
-
-std::string_view TroopTypes::NamePrefix(std::uint32_t type) {
-    return IsType(type) ? kPrefixes[type] : std::string_view();
-}
-
 std::string TroopTypes::TypeNameOf(std::uint32_t type) {
     return IsType(type) ? ScriptLocalization::Translate(kTypeTerms[type]) : std::string();
 }

@@ -21,10 +21,6 @@ public:
 
     // The type names indexed by type (0 is empty), translated once, when first asked for.
     static const std::array<std::string, 5>& names();
-    // The type's name term ("InfantryTroops") and troop name prefix ("InfantryTroopsTier");
-    // empty outside 1 to 4.
-    static std::string_view TypeTerm(std::uint32_t type);
-    static std::string_view NamePrefix(std::uint32_t type);
     // The type name translated now; empty outside 1 to 4.
     static std::string TypeNameOf(std::uint32_t type);
 

@@ -98,12 +98,6 @@ void UIResourcesItemsAmount::OnDisable() {
     UIResourcesItems::StopResourceLabels(*this);
 }
 
-void UIResourcesItemsAmount::SetSelectedResource(std::int32_t resource) {
-    if (resource == selectedResource) return;
-    selectedResource = resource;
-    UpdateCurrentTab();
-}
-
 void UIResourcesItemsAmount::UpdateCurrentTab() {
     const ResourceRow* row = RowOf(selectedResource);
     if (!row) return;

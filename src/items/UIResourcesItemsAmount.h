@@ -41,8 +41,6 @@ public:
     std::int32_t selectedResource = -1;  // 1 Stone, 2 Wood, 3 Iron, 4 Food, 5 Silver
 
     std::int32_t SelectedResource() const { return selectedResource; }
-    // A different resource is stored and shown at once.
-    void SetSelectedResource(std::int32_t resource);
 
     // The resource's title and icon, then the set-up; nothing for an id outside 1 to 5.
     void UpdateCurrentTab();

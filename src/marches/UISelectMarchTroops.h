@@ -166,10 +166,8 @@ private:
     void BuildHookedBars();
     void SetUpForType();
     std::vector<TroopSelection::Row> Rows() const;
-    bool SelectedTileIsGatherPoint() const;
     bool IsGoldKvKTile() const;
     void RecolorStartButton();
-    void StartStaminaCheck(std::int32_t cost);
     engine::Routine ICheckStamina();
     void ShowStamina();
     void BeginMarchHandler();

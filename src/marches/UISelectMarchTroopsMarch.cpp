@@ -127,10 +127,6 @@ Vector2 UISelectMarchTroops::GetFinishCoordinates() const {
     }
 }
 
-bool UISelectMarchTroops::SelectedTileIsGatherPoint() const {
-    return dynamic_cast<const GatherPointCacheResource*>(SelectedTile().get()) != nullptr;
-}
-
 bool UISelectMarchTroops::IsGoldKvKTile() const {
     const auto tile = SelectedTile();
     return dynamic_cast<const GatherPointCacheResource*>(tile.get()) &&
@@ -342,7 +338,7 @@ engine::Routine UISelectMarchTroops::IShowShieldQuestion() {
 
 void UISelectMarchTroops::BeginMarchHandler() {
     if (showLordSelector && lordSelector && lordSelector->HeroLeftAtHome()) {
-        StartRoutine(IShowCommanderQuestion());
+        ShowModalWithConfirmationCommander();
         return;
     }
     ContinueWithBeginMarch(showLordSelector && TakeLord());
