@@ -125,11 +125,7 @@ function push(city, route, pushTo) {
   else pushTo(city, 'onRefreshBuildingsCapacities', { 1: hospital.beds });
 }
 
-function drop(city) {
-  if (city.hospital && city.hospital.batch) clearTimeout(city.hospital.batch.timeout);
-}
-
 const ROUTES = ['onRefreshHealTroopsTimer', 'onFinishHealTroopsTimer', 'onRefreshTroopsInjured',
   'onRefreshBuildingsCapacities'];
 
-module.exports = { start, push, drop, ROUTES };
+module.exports = { start, push, ROUTES };

@@ -74,4 +74,4 @@ function cancel(state) {
   return { code: 200, msg: {} };
 }
 
-module.exports = { start, cancel, MINUTES };
+module.exports = { start, cancel };
