@@ -8,6 +8,9 @@ export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS ?= halt_on_error=1:print_stacktrace=1
 export TSAN_OPTIONS ?= halt_on_error=1:second_deadlock_stack=1
 WERROR := $(if $(CI),ON,OFF)
+# Line tables are enough for the sanitizers' stack traces, and keep the trees small and fast to link.
+SANITIZED_FLAGS := -DCMAKE_CXX_FLAGS=-O1 -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
+  -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only
 
 .PHONY: deps run test test-asan test-tsan bench format clean
 
@@ -22,12 +25,12 @@ run: deps build/release/build.ninja
 	build/release/zolt-client $(ARGS)
 
 build/asan/build.ninja: | deps
-	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
+	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SANITIZED_FLAGS) \
 	  -DCMAKE_CXX_COMPILER=$(CXX_TEST) -DCMAKE_C_COMPILER=$(CC_TEST) \
 	  -DZOLT_SANITIZE=address -DZOLT_FUZZ=ON -DZOLT_WERROR=$(WERROR)
 
 build/tsan/build.ninja: | deps
-	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
+	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SANITIZED_FLAGS) \
 	  -DCMAKE_CXX_COMPILER=$(CXX_TEST) -DCMAKE_C_COMPILER=$(CC_TEST) \
 	  -DZOLT_SANITIZE=thread -DZOLT_TESTS_THREADS_ONLY=ON -DZOLT_WERROR=$(WERROR)
 

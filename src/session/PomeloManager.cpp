@@ -94,7 +94,8 @@ struct PomeloManager::State : std::enable_shared_from_this<PomeloManager::State>
     void GetGameData();
     void LoginDataReply(std::uint64_t road, std::string_view route, Value& value, Json reply);
     // The retry delays run on the main thread, as invokes of the manager.
-    void AfterRetryDelay(std::string name, std::function<void(State&)> retry);
+    void AfterRetryDelay(std::string name, std::function<void(State&)> retry,
+                         std::string warning = {});
 
     // --- the connection
     std::shared_ptr<PomeloClient> Client() const;
@@ -270,11 +271,15 @@ void PomeloManager::State::Connect(const std::string& host, std::uint16_t port,
     if (!started) ready(nullptr, Reached::NoHandshake);
 }
 
-void PomeloManager::State::AfterRetryDelay(std::string name, std::function<void(State&)> retry) {
+void PomeloManager::State::AfterRetryDelay(std::string name, std::function<void(State&)> retry,
+                                           std::string warning) {
     std::weak_ptr<State> weak = weak_from_this();
-    engine::PostTo(engine::Scheduler::MainThread, [weak, name = std::move(name), retry] {
+    engine::PostTo(engine::Scheduler::MainThread, [weak, name = std::move(name), retry,
+                                                   warning = std::move(warning)] {
         auto self = weak.lock();
         if (!self || !self->owner) return;
+        // Warned where the retry is armed, so whoever reads the line finds the retry pending.
+        if (!warning.empty()) Log::Warning("{}", warning);
         self->owner->Invoke(
             name,
             [weak, retry] {
@@ -306,15 +311,16 @@ void PomeloManager::State::RetryFromGate(std::uint64_t current) {
             starts);
         return;
     }
-    Log::Warning(
-        "[POMELO] Error ConnectorEntry - the connector did not answer; a fresh login from "
-        "the gate in {} s (attempt {} of {})",
-        kRetryDelaySeconds, starts + 1, kMaxGateRetries);
-    AfterRetryDelay(std::string(kConnectorRetry), [current](State& self) {
-        if (!self.Current(current)) return;
-        ++self.freshStarts;
-        self.Restart();
-    });
+    AfterRetryDelay(
+        std::string(kConnectorRetry),
+        [current](State& self) {
+            if (!self.Current(current)) return;
+            ++self.freshStarts;
+            self.Restart();
+        },
+        fmt::format("[POMELO] Error ConnectorEntry - the connector did not answer; a fresh login "
+                    "from the gate in {} s (attempt {} of {})",
+                    kRetryDelaySeconds, starts + 1, kMaxGateRetries));
 }
 
 void PomeloManager::State::GateConnected(const std::shared_ptr<PomeloClient>& gate,
