@@ -83,6 +83,10 @@ void UIKingdomViewTopMenu::RememberWindowHolder() {
         initialBottomWindowHolderRelative = holder->bottomAnchor.relative;
 }
 
+void UIKingdomViewTopMenu::OnEnable() {
+    UpdateKvKButton();
+}
+
 void UIKingdomViewTopMenu::OnDisable() {
     isAnimatingFade = false;
     focusedLandmarkIndex = 0;
@@ -177,7 +181,9 @@ void UIKingdomViewTopMenu::InstantToggleFullScreen() {
         SetActive(Object(Part::MainUi), true);
         Fade(Part::MainUi, 1, 0);
     }
-    if (fadesRunning_ == 0) isAnimatingFade = false;
+    // The fades this cut short never end: nothing is fading any more.
+    fadesRunning_ = 0;
+    isAnimatingFade = false;
     SetIcon(v);
     AdjustWindowHolder();
 }

@@ -62,6 +62,7 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
 

@@ -105,6 +105,12 @@ TEST_F(TopMenuTest, TheFullScreenButtonFadesTheInterfaceAndMovesTheWindowHolder)
     for (GameObject* o : {widgets, &CanvasUi(), &Background()}) EXPECT_FALSE(o->activeSelf());
     EXPECT_TRUE(MainUi().activeSelf());
 
+    // The instant switch in the middle of a fade leaves nothing fading.
+    menu->ToggleFullScreenMode();
+    menu->InstantToggleFullScreen();
+    EXPECT_FALSE(UIHooks::IsMapTopMenuFading());
+    EXPECT_FALSE(menu->IsMainUiVisible());
+
     menu->ToggleFullScreenMode();
     EXPECT_FLOAT_EQ(HolderBottom(), 0.25f);
     EXPECT_EQ(Icon(), "fullscreen_on_button");

@@ -7,6 +7,8 @@
 #include "data/Monsters.h"
 #include "engine/GameObject.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
 #include "map/GridHelperClass.h"
@@ -238,6 +240,35 @@ TEST_F(MapSearchTest, ANewLoginClosesAnOpenSearchAndTheViewSwitchHidesTheButton)
     UIHooks::OnMapSearchSwitchView();
     RunFor(0.5);
     EXPECT_FALSE(button->gameObject().activeSelf());
+}
+
+
+TEST_F(MapSearchTest, AnElementPastTheScreenEdgeSlidesInBeforeItsLevelPopupShowsOnScreen) {
+    Open();
+    ASSERT_TRUE(StepUntil(app, [&] { return popup->slider->IsShown(); }));
+    // On the 1536-pixel screen the last element (gold) reaches 42 pixels past the right edge.
+    UISearchMapElement* gold = Element(Type::GoldKvK);
+    std::vector<Type> clicked;
+    gold->OnClick.Add([&](UISearchMapElement* e) { clicked.push_back(e->type); });
+    Element(Type::Monster)->OnClick.Add([&](UISearchMapElement* e) { clicked.push_back(e->type); });
+    Element(Type::Monster)->OnClickElement();  // on screen: at once
+    EXPECT_EQ(clicked, (std::vector<Type>{Type::Monster}));
+    gold->OnClickElement();
+    EXPECT_EQ(clicked.size(), 1u);
+    ASSERT_TRUE(StepUntil(app, [&] {
+        return popup->slider->IsShown() && popup->lastSelectedType == Type::GoldKvK &&
+               popup->slider->gameObject().activeSelf();
+    }));
+    EXPECT_EQ(clicked.back(), Type::GoldKvK);
+    EXPECT_FLOAT_EQ(popup->slider->scrollRect->content->gameObject().transform().localPosition().x,
+                    -342);
+    EXPECT_FLOAT_EQ(gold->gameObject().transform().position().x, 1476);
+    // The level popup (600 wide) over the element, moved back inside the screen, its arrow at
+    // the most the popup allows.
+    EXPECT_FLOAT_EQ(popup->slider->gameObject().transform().position().x, 1236);
+    EXPECT_FLOAT_EQ(popup->slider->arrowRect->gameObject().transform().localPosition().x, 180);
+    EXPECT_EQ(popup->slider->searchElementDescription->text(), "Gold");
+    EXPECT_FLOAT_EQ(popup->slider->slider->maxValue(), 6);
 }
 
 }  // namespace
