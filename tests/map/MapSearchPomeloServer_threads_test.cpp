@@ -4,10 +4,6 @@
 // waits for that cell's zone push and then runs.
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "core/User.h"
-#include "core/support/HubServerFixture.h"
-#include "core/support/PushFixture.h"
-#include "engine/Device.h"
 #include "engine/canvas/Slider.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/GridHelperClass.h"
@@ -17,6 +13,7 @@
 #include "map/UISearchMapElement.h"
 #include "map/UISearchMapPopup.h"
 #include "map/UISearchMapSliderPopup.h"
+#include "map/support/MapServerFixture.h"
 #include "session/PomeloClient.h"
 #include "support/StepUntil.h"
 #include "ui/UIComponents.h"
@@ -42,29 +39,17 @@ constexpr int kCastleCell = 87 + 2048 * 23;
 constexpr Vector2 kNearestMonster{702, 374};
 constexpr int kNearestLevel = 21;
 
-class MapSearchPomeloServer : public HubServerTest {
+class MapSearchPomeloServer : public MapServerTest {
 protected:
     void SetUp() override {
-        HubServerTest::SetUp();
+        MapServerTest::SetUp();
         if (HasFatalFailure()) return;
-        width_ = engine::Device::ScreenWidth();
-        height_ = engine::Device::ScreenHeight();
-        engine::Device::SetScreenSize(1536, 768);  // 8 x 8 map tiles
-        GridHelperClass::Reset();
-        GameManager::ViewMapMode = ViewMapMode::Normal2D;
         GameManager::LoadDataFromConfig(engine::Share(ReadServerData("config.json")));
-        Game::Instance().User = std::make_shared<User>(
-            ParseJson(R"({"id": 1048213, "name": "Tester", "x": 700, "y": 380, "k": 1})"));
         MapHooks::AddMarch = [](const Json&) {};
         MapHooks::ClearMarches = [] {};
         // The city view keeps the search hidden while it shows.
         hub->uiWindows->cityView->gameObject().SetActive(false);
         Connect();
-    }
-    void TearDown() override {
-        HubServerTest::TearDown();
-        if (width_ > 0) engine::Device::SetScreenSize(width_, height_);
-        GridHelperClass::Reset();
     }
 
     // Opens the 2D map with its view centred on `centre`.
@@ -98,7 +83,6 @@ protected:
         return *popup;
     }
 
-    int width_ = 0, height_ = 0;
 };
 
 TEST_F(MapSearchPomeloServer, AMonsterSearchCentresOnTheNearestAndTracksIt) {
