@@ -209,10 +209,6 @@ UIIncomingMarchMenuItem& MenuItemOn(GameObject& row) {
     item->button = row.AddComponent<w::Button>();
     item->windowButton = row.AddComponent<UIWindowButton>();
     item->windowButton->action = UIWindowButton::Action::Show;
-    const Ref<UIIncomingMarchMenuItem> self(item);
-    item->button->onClick.Add([self] {
-        if (self) self->OnClick();
-    });
     return *item;
 }
 

@@ -88,18 +88,23 @@ void UIIncomingMarchMenuItem::Set(std::shared_ptr<IncomingMarch> incomingMarch) 
         time->SetText(Utils::FormatTimestampToLocal(
             std::chrono::duration<double>(setOut.time_since_epoch()).count()));
 
+    // A collision course's tap is the go-to alone; its window button opens nothing.
     const engine::Ref<UIIncomingMarchMenuItem> self(this);
-    if (collision_) {
-        if (button) {
-            button->onClick.Clear();
-            button->onClick.Add([self] {
-                if (self) self->GoToMarch();
-            });
-        }
-    } else if (windowButton) {
+    if (button) {
+        button->onClick.Clear();
+        button->onClick.Add([self] {
+            if (!self) return;
+            if (self->collision_)
+                self->GoToMarch();
+            else
+                self->OnClick();
+        });
+    }
+    if (windowButton) {
         const GameManager* hub = GameManager::Instance();
-        windowButton->window = hub && hub->uiWindows ? hub->uiWindows->incomingMarchDetails.get()
-                                                     : nullptr;
+        windowButton->window = !collision_ && hub && hub->uiWindows
+                                   ? hub->uiWindows->incomingMarchDetails.get()
+                                   : nullptr;
         windowButton->action = UIWindowButton::Action::Show;
     }
     if (icon)
