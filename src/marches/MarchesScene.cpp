@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/widgets/Panel.h"
 #include "map/MapHooks.h"
+#include "marches/IncomingMarchPushes.h"
+#include "marches/IncomingMarchesScene.h"
 #include "marches/MarchManager.h"
 #include "marches/MarchPushes.h"
 #include "marches/MilitaryManager.h"
@@ -34,6 +36,7 @@ void MarchesScene::Build(GameManager& hub) {
     AddScoutModal(hub);
     TroopSelectionWindow::Build(hub);
     RallyScene::Build(hub);
+    IncomingMarchesScene::Build(hub);
     if (MarchManager::Instance()) return;
     engine::GameObject& object = engine::GameObject::Create("March Manager");
     auto* manager = object.AddComponent<MarchManager>();
@@ -44,6 +47,7 @@ void MarchesScene::Build(GameManager& hub) {
 
 void MarchesScene::InstallSlots() {
     RallyScene::InstallSlots();
+    IncomingMarchesScene::InstallSlots();
     MapHooks::ShowAttackWindow = &MilitaryManager::ShowAttackWindow;
     MapHooks::StartScout = &MilitaryManager::StartScout;
     MapHooks::ShowRallyWindow = &MilitaryManager::ShowRallyWindow;
@@ -69,6 +73,8 @@ void MarchesScene::InstallSlots() {
     MapHooks::OnStartGathering = &MarchPushes::OnStartGathering;
     MapHooks::OnFinishGathering = &MarchPushes::OnFinishGathering;
     MapHooks::OnFinishAttack = &MarchPushes::OnFinishAttack;
+    MapHooks::OnRefreshIncomingMarch = &IncomingMarchPushes::OnRefreshIncomingMarch;
+    MapHooks::OnFinishIncomingMarch = &IncomingMarchPushes::OnFinishIncomingMarch;
     TroopSelectionWindow::InstallSlots();
 }
 
