@@ -43,6 +43,29 @@ RallyMemberReport::RallyMemberReport(const engine::Json& member, std::string all
     ReadField(member, "xpBonus", XpBonus);
 }
 
+void RallyMemberReports::AddAll(const engine::Json& members, const std::string& allianceAcronym) {
+    if (!members.IsArray()) return;
+    m_Members.reserve(m_Members.size() + members.Size());
+    for (const engine::Json& member : members.Elements())
+        Add(RallyMemberReport(member, allianceAcronym));
+}
+
+void RallyMemberReports::Add(RallyMemberReport member) {
+    for (RallyMemberReport& held : m_Members) {
+        if (held.ID == member.ID) {
+            held = std::move(member);
+            return;
+        }
+    }
+    m_Members.push_back(std::move(member));
+}
+
+const RallyMemberReport* RallyMemberReports::Find(std::uint32_t id) const {
+    for (const RallyMemberReport& member : m_Members)
+        if (member.ID == id) return &member;
+    return nullptr;
+}
+
 std::uint32_t RallyMemberReport::TroopCount(const engine::JsonPtr& object, std::int32_t tier,
                                             std::int32_t type) {
     if (!object) return 0;

@@ -8,6 +8,7 @@
 #include "engine/Json.h"
 #include "map/FortRallyMemberReward.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,6 +43,25 @@ public:
     std::vector<FortRallyMemberReward> LootItems;
     std::uint32_t XpEarned = 0;
     std::uint32_t XpBonus = 0;
+};
+
+// A side's members, keyed by player id in the order the report listed them. A second member with
+// an id already held replaces the first in its place, so a repeated id costs no row and no crash.
+class RallyMemberReports {
+public:
+    // Builds one member per element of `members` (nothing when it is not an array).
+    void AddAll(const engine::Json& members, const std::string& allianceAcronym);
+    void Add(RallyMemberReport member);
+
+    bool Contains(std::uint32_t id) const { return Find(id) != nullptr; }
+    const RallyMemberReport* Find(std::uint32_t id) const;
+    std::size_t size() const { return m_Members.size(); }
+    bool empty() const { return m_Members.empty(); }
+    auto begin() const { return m_Members.begin(); }
+    auto end() const { return m_Members.end(); }
+
+private:
+    std::vector<RallyMemberReport> m_Members;
 };
 
 }  // namespace zolt

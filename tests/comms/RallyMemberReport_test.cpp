@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace zolt {
 namespace {
@@ -81,6 +83,22 @@ TEST(RallyMemberReportTest, CountsOutOfRangeAreClamped) {
     EXPECT_EQ(RallyMemberReport::TroopCount(m.Troops, 1, 1),
               std::numeric_limits<std::uint32_t>::max());
     EXPECT_EQ(RallyMemberReport::TroopCount(m.Troops, 1, 2), 0u);
+}
+
+TEST(RallyMemberReportTest, ASideKeepsTheListedOrderAndOneRowPerId) {
+    RallyMemberReports side;
+    side.AddAll(Parse(R"([{"player": {"id": 9, "name": "A"}}, {"player": {"id": 3, "name": "B"}},
+                          {"player": {"id": 9, "name": "C"}}, "junk"])"),
+                "<X>");
+    side.AddAll(Parse(R"({"player": {"id": 4}})"), "");  // not an array: nothing
+    std::vector<std::string> names;
+    for (const RallyMemberReport& m : side) names.push_back(m.Name);
+    // The repeated id replaces the first in its place; a non-object element is a member of id 0.
+    EXPECT_EQ(names, (std::vector<std::string>{"C", "B", ""}));
+    EXPECT_TRUE(side.Contains(3));
+    EXPECT_FALSE(side.Contains(4));
+    ASSERT_NE(side.Find(9), nullptr);
+    EXPECT_EQ(side.Find(9)->AllianceAcronym, "<X>");
 }
 
 }  // namespace

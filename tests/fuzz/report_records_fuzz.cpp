@@ -39,5 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckMember(doc);
     for (const auto& member : doc.Members()) CheckMember(member.value);
     for (const auto& element : doc.Elements()) CheckMember(element);
+    zolt::RallyMemberReports side;
+    side.AddAll(doc, "");
+    for (const auto& member : side) (void)side.Contains(member.ID);
     return 0;
 }
