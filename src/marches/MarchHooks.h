@@ -62,6 +62,11 @@ public:
         const std::string& value, std::int32_t rankNo, const std::string& lastSeen,
         const std::string& allianceStatus, bool isMemberStatsView)>
         SetMemberStatsItem;
+    // `UIMoreMenu.OpenBuildingView` (services): the details window of the building of that type,
+    // the window stack cleared first when `clearHistory`; the locked preset slots lead to the
+    // University (11) through it.
+    static inline std::function<void(std::int32_t buildingType, bool clearHistory)>
+        OpenBuildingView;
 
     // --- The 3D map's marches (the 3D views)
     // Shows or refreshes the march of the record (its kind decides the pooled object).
@@ -88,6 +93,7 @@ public:
         BuildMarchPresetsHolder = nullptr;
         MakeMemberStatsRow = nullptr;
         SetMemberStatsItem = nullptr;
+        OpenBuildingView = nullptr;
         AddMarch3D = nullptr;
         UpdateMarches3D = nullptr;
         ClearMarches3D = nullptr;
