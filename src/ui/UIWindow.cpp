@@ -93,8 +93,14 @@ void UIWindow::ShowOver(Panel* panel, Panel* historyEntry, bool hideLauncherWind
         w.mFading.emplace_back(active);
         w.mHistory.emplace_back(historyEntry);
     }
-    // Only a panel coming back from the history can still be waiting to go off the screen.
-    if (panel && RemoveFirst(w.mHistory, panel)) RemoveAll(w.mFading, panel);
+    if (panel && RemoveFirst(w.mHistory, panel)) {
+        RemoveAll(w.mFading, panel);
+    } else if (panel && RemoveFirst(w.mFading, panel)) {
+        // Left a moment ago and not yet off the screen: it opens afresh (its OnEnable runs again),
+        // instead of being switched off by the next frame's batch.
+        RemoveAll(w.mFading, panel);
+        Activate(panel, false);
+    }
     w.mActive = panel;
     if (panel) {
         Activate(panel, true);

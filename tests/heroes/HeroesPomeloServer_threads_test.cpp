@@ -94,8 +94,11 @@ TEST_F(HeroesPomeloServer, AKnightIsHiredOnceTheServerEndedTheRunningHire) {
     ASSERT_TRUE(Step([&] { return overlay->blocker->activeSelf(); }));
     EXPECT_TRUE(game.Knights.at(3)->IsHired);
     EXPECT_TRUE(Contains(overlay->blockerLabel->text(), "Sir Brannoc"));
-    EXPECT_TRUE(Contains(overlay->blockerLabel->text(), "[CDEB8B]11:59:"))
-        << overlay->blockerLabel->text();
+    // The server dates the end on the real clock and the frames move the manual one, so on a
+    // slow machine the countdown may still read the whole 12 hours.
+    const std::string& countdown = overlay->blockerLabel->text();
+    EXPECT_TRUE(Contains(countdown, "[CDEB8B]11:59:") || Contains(countdown, "[CDEB8B]12:00:0"))
+        << countdown;
     EXPECT_FALSE(overlay->knight3.hireButton->isEnabled());
     ASSERT_TRUE(Step([&] { return game.GoldAmount == gold - 800; }));
     EXPECT_EQ(toasts.size(), 1u);
