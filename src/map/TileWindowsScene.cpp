@@ -1,0 +1,28 @@
+#include "map/TileWindowsScene.h"
+
+#include "core/GameManager.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Panel.h"
+#include "map/KingdomTileGatheringWindow.h"
+#include "ui/UIComponents.h"
+#include "ui/UIModals.h"
+
+namespace zolt {
+
+namespace {
+
+template <typename Window>
+void BuildOn(engine::Ref<engine::widgets::Panel>& panel) {
+    if (!panel || panel->gameObject().GetComponent<Window>()) return;
+    Window::BuildView(panel->gameObject());
+}
+
+}  // namespace
+
+void TileWindowsScene::Build(GameManager& hub) {
+    UIModals* modals = hub.uiModals;
+    if (!modals) return;
+    BuildOn<KingdomTileGatheringWindow>(modals->resourceGatherTileDetails);
+}
+
+}  // namespace zolt
