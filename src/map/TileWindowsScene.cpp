@@ -3,7 +3,10 @@
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Panel.h"
+#include "map/ForestTileDetailsWindow.h"
 #include "map/KingdomTileGatheringWindow.h"
+#include "map/TerrainTileDetailsWindow.h"
+#include "map/WonderTileDetailsWindow.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModals.h"
 
@@ -23,6 +26,9 @@ void TileWindowsScene::Build(GameManager& hub) {
     UIModals* modals = hub.uiModals;
     if (!modals) return;
     BuildOn<KingdomTileGatheringWindow>(modals->resourceGatherTileDetails);
+    BuildOn<TerrainTileDetailsWindow>(modals->terrainTileDetails);
+    BuildOn<ForestTileDetailsWindow>(modals->wonderForestTileDetails);
+    BuildOn<WonderTileDetailsWindow>(modals->wonderBuildingTileDetails);
 }
 
 }  // namespace zolt
