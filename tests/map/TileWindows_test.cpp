@@ -345,6 +345,35 @@ TEST_F(GatheringWindowTest, TheFreeTilesLoadCountsTheTroopsAndTheRestingHero) {
               Game::Instance().Bonuses.GetRealTroopLoad(0, true));
 }
 
+TEST_F(GatheringWindowTest, TheWindowTreeAsAPlayerSeesIt) {
+    Select<GatheringCacheResource>(
+        R"({"x": 600, "y": 300, "gatheringSpeed": 1, "resourceType": 2, "resourceLevel": 4,
+            "userId": 9, "amountLeft": 5000, "userName": "Osric", "userAllianceId": 5,
+            "userAllianceAcronym": "RED"})");
+    Open(Modal());
+    EXPECT_EQ(w::Dump(*Modal().Find("Window"), {.includeInactive = false}),
+              "Window [panel]\n"
+              "  Frame [sprite \"frame\"] [collider]\n"
+              "  Close [sprite \"btn_close\"] [collider] [button]\n"
+              "  Title [label \"Tile - " + L::Level() + " 4\"]\n"
+              "  Tip [label \"" + L::GatherModalInfo() + "\"]\n"
+              "  Grid [grid]\n"
+              "    1 Owner\n"
+              "      Caption [label \"" + L::Owner() + "\"] [localize \"Owner\"]\n"
+              "      Value [label \"<RED> Osric\"]\n"
+              "    3 Quantity\n"
+              "      Caption [label \"" + Term("ResourceQuantity") + "\"] [localize \"ResourceQuantity\"]\n"
+              "      Value [label \"5,000\"]\n"
+              "    4 Coordinates\n"
+              "      Caption [label \"" + L::KingdomCoord() + "\"] [localize \"KingdomCoord\"]\n"
+              "      Value [label \"[S:7  X:88  Y:300]\"]\n"
+              "  Buttons\n"
+              "    Scout [sprite \"btn_blue\"] [collider] [button]\n"
+              "    Attack [sprite \"btn_red\"] [collider] [button]\n"
+              "    Copy Coordinates [sprite \"btn_blue\"] [collider] [button]\n"
+              "    Bookmark [sprite \"btn_blue\"] [collider] [button]\n");
+}
+
 // ===== The wonder
 
 class WonderWindowTest : public TileWindowsTest {
@@ -449,6 +478,29 @@ TEST_F(WonderWindowTest, TheKingTheButtonsAndThePanelByRelation) {
     EXPECT_EQ(Window().coordinatesLabel->text(),
               L::KingdomCoord() + " " +
                   KingdomsHandler::GetDisplayCoordinatesWithKingdomString({768, 512}));
+}
+
+TEST_F(WonderWindowTest, TheWindowTreeAsAPlayerSeesIt) {
+    Player(5);
+    Wonder(R"(, "kingId": 4, "name": "Arthur", "allianceId": 77, "allianceAcronym": "RT",
+        "allianceName": "Round Table", "status": "protected", "expireAt": "2026-01-01T02:00:00.000Z")");
+    Open(Modal());
+    EXPECT_EQ(w::Dump(*Modal().Find("Window"), {.includeInactive = false}),
+              "Window [panel]\n"
+              "  Frame [sprite \"frame\"] [collider]\n"
+              "  Close [sprite \"btn_close\"] [collider] [button]\n"
+              "  Kingdom [label \"" + L::Kingdom() + ": Avalon\"]\n"
+              "  Coordinates [label \"" + L::KingdomCoord() + " [S:7  X:256  Y:512]\"]\n"
+              "  Status [label \"" + L::WonderStatusProtected() + " " +
+                  Utils::FormatTimeFriendly(7200 - 4 / 30.0f) + "\"]\n"
+              "  Owned Labels\n"
+              "    King [label \"" + L::Replace(L::WonderKing(), "{NAME}", "Arthur") + "\"]\n"
+              "    Alliance [label \"" +
+                  L::Replace(L::WonderAlliance(), "{NAME}", "<RT>Round Table") + "\"]\n"
+              "  Not Owned Buttons\n"
+              "    Scout [sprite \"btn_blue\"] [collider off] [button disabled]\n"
+              "    Attack [sprite \"btn_red\"] [collider off] [button disabled]\n"
+              "    Rally [sprite \"btn_red\"] [collider off] [button disabled]\n");
 }
 
 TEST_F(WonderWindowTest, ARecordThatNeverComesUnblocksAndCloses) {
