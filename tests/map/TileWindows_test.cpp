@@ -8,6 +8,7 @@
 #include "city/Troop.h"
 #include "core/User.h"
 #include "core/support/PushFixture.h"
+#include "map/support/MapJson.h"
 #include "data/Monsters.h"
 #include "data/Utils.h"
 #include "engine/Clipboard.h"
@@ -60,9 +61,6 @@ using L = ScriptLocalization;
 namespace w = engine::widgets;
 
 constexpr int kAlliance = 77;
-// Kingdom 1 (displayed 7) holds the player's castle; kingdom 2 (displayed 8) is next to it.
-constexpr std::string_view kKingdoms =
-    R"({"1": {"displayedId": 7, "name": "Avalon"}, "2": {"displayedId": 8, "name": "[00ff00]Lyonesse"}})";
 
 std::string Term(std::string_view term) {
     return engine::LocalizationManager::Instance().GetTranslation(term, true);
@@ -70,7 +68,7 @@ std::string Term(std::string_view term) {
 
 class TileWindowsTest : public PushTest {
 protected:
-    TileWindowsTest() : kingdoms_(SharedJson(kKingdoms)) {
+    TileWindowsTest() : kingdoms_(SharedJson(kTileWindowKingdoms)) {
         RunFor(0.3);  // the start's blocker fades out
         GameManager::ViewMapMode = ViewMapMode::Normal2D;
         Player(kAlliance);
