@@ -625,6 +625,12 @@ TEST_F(MonsterWindowTest, TheLevelGateTheKingdomGateAndTheFort) {
     EXPECT_EQ(Window().monsterLevelNotReachedLabel->text(),
               L::Replace(Term("MonsterLevelNotReached"), "{LEVEL}", "5"));
     EXPECT_EQ(Window().descriptionLabel->text(), L::ChanceToGetItems());
+    hub->SetSpecialEventType(SpecialEventType::Halloween);
+    Open(Modal());
+    hub->SetSpecialEventType(SpecialEventType::None);
+    EXPECT_EQ(Window().monsterLevelNotReachedLabel->text(),
+              L::Replace(Term("MonsterLevelNotReachedHalloween"), "{LEVEL}", "5"));
+    EXPECT_EQ(Window().descriptionLabel->text(), L::ChanceToGetItemsHalloween());
     Select<MonsterFortCacheResource>(R"({"x": 600, "y": 300, "level": 3, "type": 1})");
     Open(Modal());
     EXPECT_EQ(Window().reccommendedTroopsLabel->text(),
