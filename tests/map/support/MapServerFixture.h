@@ -2,25 +2,39 @@
 // (1536 x 768), in the 2D view mode, and the canned player (tests/server/data/entry.json) with
 // its castle at (700, 380) of kingdom 1 as the model's user. The screen and the grid geometry go
 // back after each test.
+//
+// `MapGameServerTest` is the same over the logged-in game scene (`GameServerTest`), with the map
+// opened and its tiles tapped: `OpenMapAt` opens the map (as the view switch does) around a grid
+// position and waits until a record of the asked kind is drawn there; `TapTile` does what the
+// touch handler does with a tap on it: the tile selected and its modal shown, waited for.
 #pragma once
 
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
+#include "core/support/GameServerFixture.h"
 #include "core/support/HubServerFixture.h"
 #include "core/support/PushFixture.h"
 #include "engine/Device.h"
+#include "map/CellSubscriptionManager.h"
 #include "map/GridHelperClass.h"
+#include "map/KingdomGridHandler.h"
+#include "map/WorldTile.h"
+#include "ui/UIModal.h"
+#include "ui/UIModalButton.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
 namespace zolt::test {
 
-class MapServerTest : public HubServerTest {
+template <typename Base>
+class MapScreenTest : public Base {
 protected:
     void SetUp() override {
-        HubServerTest::SetUp();
-        if (HasFatalFailure()) return;
+        Base::SetUp();
+        if (this->HasFatalFailure()) return;
         width_ = engine::Device::ScreenWidth();
         height_ = engine::Device::ScreenHeight();
         engine::Device::SetScreenSize(1536, 768);  // 8 x 8 map tiles
@@ -30,13 +44,49 @@ protected:
             ParseJson(R"({"id": 1048213, "name": "Tester", "x": 700, "y": 380, "k": 1})"));
     }
     void TearDown() override {
-        HubServerTest::TearDown();
+        UIModal::HideAll();
+        if (this->hub) this->hub->activeKingdomTile = nullptr;
+        Base::TearDown();
         if (width_ > 0) engine::Device::SetScreenSize(width_, height_);
         GridHelperClass::Reset();
     }
 
 private:
     int width_ = 0, height_ = 0;
+};
+
+using MapServerTest = MapScreenTest<HubServerTest>;
+
+class MapGameServerTest : public MapScreenTest<GameServerTest> {
+protected:
+    template <typename Record>
+    WorldTile* OpenMapAt(engine::Vector2 at) {
+        if (!hub->uiComponents->kingdomView->activeSelf()) {
+            CellSubscriptionManager::unsubscribeOnEnableOrDisable = true;
+            KingdomGridHandler::refreshOnEnable = true;
+            GameManager::inCityView = false;
+            hub->uiComponents->kingdomView->SetActive(true);
+        }
+        const engine::Vector3 world = GridHelperClass::GridToWorld(at);
+        hub->uiComponents->kindomScrollView->transform().SetLocalPosition(
+            {-world.x, -world.y, -world.z});
+        WorldTile* tile = nullptr;
+        const bool drawn = Step([&] {
+            KingdomGridHandler* grid = KingdomGridHandler::Instance();
+            tile = grid ? grid->GetWorldTile(at) : nullptr;
+            return tile && dynamic_cast<Record*>(tile->cacheResource.get());
+        });
+        EXPECT_TRUE(drawn) << "no record drawn at " << at.x << "," << at.y;
+        return drawn ? tile : nullptr;
+    }
+    void TapTile(WorldTile& tile, engine::GameObject& modal) {
+        hub->activeKingdomTile = &tile;
+        auto* button =
+            tile.gameObject().GetComponentInChildren<UIModalButton>(engine::Inactive::Include);
+        ASSERT_NE(button, nullptr);
+        button->OnClick();
+        ASSERT_TRUE(Step([&] { return modal.activeSelf(); }));
+    }
 };
 
 }  // namespace zolt::test
