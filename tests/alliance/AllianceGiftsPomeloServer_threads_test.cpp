@@ -199,6 +199,11 @@ TEST_F(AllianceGiftsPomeloServer, EveryGiftOpenedAtOnceWithTheVipBenefit) {
     ASSERT_TRUE(Step([&] { return !GameManager::isUIBlocked && Held(90) == nullptr; }));
     EXPECT_TRUE(toasts.empty());
     EXPECT_NE(RowOf(90), nullptr);
+
+    // The window closed while the reply is on its way: the blocker still lifts.
+    Click("Collect All");
+    Window().gameObject().SetActive(false);
+    ASSERT_TRUE(Step([&] { return !GameManager::isUIBlocked; }));
 }
 
 TEST_F(AllianceGiftsPomeloServer, TheServerOpensEveryUnopenedGift) {
