@@ -109,10 +109,12 @@ TEST_F(AllianceGiftsPomeloServer, OpenOneClearOneThenClearTheOpenedAndExpired) {
     EXPECT_TRUE(lapsed->IsAvailable && lapsed->IsExpired);
     EXPECT_FALSE(RowOf(77012)->isAvailable);
     EXPECT_EQ(hub->uiScripts->uiAllianceGiftsNotify->numberLabel->text(), "8");
-    // Who gave it; the packs' title terms come with the store, so the pack has no name yet.
+    // Who gave it, by the pack they bought.
     EXPECT_EQ(RowOf(77002)->packInfoLabel->text(),
-              ScriptLocalization::Replace(ScriptLocalization::AllianceGiftShowCustomerBackup(),
-                                          "{CUSTOMER_NAME}", "Maelis"));
+              ScriptLocalization::Replace(
+                  ScriptLocalization::Replace(ScriptLocalization::AllianceGiftShowCustomer(),
+                                              "{CUSTOMER_NAME}", "Maelis"),
+                  "{PACK_NAME}", "Scholar Pack"));
     EXPECT_EQ(Window().giftPointsLabel->text(), "1,840 / 2,500");
 
     // A refusal leaves the gift as it was and the button usable.
