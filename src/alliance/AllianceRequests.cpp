@@ -109,4 +109,20 @@ engine::Routine RequestManager::AlliancePlayerManagement(std::string action,
                 response);
 }
 
+engine::Routine RequestManager::CollectAllianceGift(std::uint32_t id, Response& response) {
+    return Send("city.allianceHandler.collectGift", Body({{"id", std::to_string(id)}}), response);
+}
+
+engine::Routine RequestManager::CollectAllAllianceGifts(Response& response) {
+    return Send("city.allianceHandler.collectAllGifts", Json::Object(), response);
+}
+
+engine::Routine RequestManager::ClearAllianceGift(std::uint32_t id, Response& response) {
+    return Send("city.allianceHandler.clearGift", Body({{"id", std::to_string(id)}}), response);
+}
+
+engine::Routine RequestManager::ClearOpenAndExpiredGifts(Response& response) {
+    return Send("city.allianceHandler.clearExpiredGifts", Json::Object(), response);
+}
+
 }  // namespace zolt

@@ -1,5 +1,6 @@
 #include "alliance/AllianceScene.h"
 
+#include "alliance/AllianceGiftsScene.h"
 #include "alliance/UIHelpRequest.h"
 #include "alliance/UIHelpRequestsView.h"
 #include "alliance/UIMemberStatsItem.h"
@@ -153,6 +154,7 @@ void AllianceScene::Build(GameManager& hub) {
     if (!window) return;
     BuildHelpWindow(hub, *window);
     OpenFromHelpAllButton(hub, *window);
+    AllianceGiftsScene::Build(hub);
 }
 
 }  // namespace zolt

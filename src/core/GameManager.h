@@ -260,6 +260,9 @@ public:
     // The not-enough-gold prompt alone, every open modal closed (the shared confirmation dialog,
     // shown on a later frame; store/GameManagerGoToStore.cpp); its confirm opens the store.
     static void ShowGoToStoreModal();
+    // The VIP activation modal (`uiModals.activateVIPModal`), shown through the modal stack at
+    // the end of the frame under a blocked UI (store/GameManagerActivateVip.cpp).
+    void LaunchActivateVIPWindow();
     // Steps 33 to 35 (InitDataProfile.cpp).
     void LoadInitAccounts(const engine::Json& player);
     // Steps 36 to 42 (InitDataCity.cpp).

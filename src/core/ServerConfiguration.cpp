@@ -1,6 +1,7 @@
 #include "core/ServerConfiguration.h"
 #include "data/ActionExtensions.h"
 
+#include "alliance/AllianceGiftItem.h"
 #include "city/Troop.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -23,6 +24,7 @@
 #include "services/AppsFlyerManager.h"
 #include "session/ConvertJson.h"
 #include "session/RecordField.h"
+#include "store/StorePackInfo.h"
 
 #include <algorithm>
 #include <charconv>
@@ -262,6 +264,17 @@ void ReadResearchMaxLevels(const Json& config, Game& game) {
 void ReadTables(const JsonPtr& document, const Json& config, Game& game) {
     if (const Json* gifts = Member(config, "allianceGifts", Expect::Object))
         game.Configuration.AllianceGifts = Alias(document, gifts);
+    // The kinds come from the node kept, so a configuration without the key (or one applied
+    // after the reset before a login) still has them.
+    if (const JsonPtr& gifts = game.Configuration.AllianceGifts) {
+        Game::AllianceGifts.clear();
+        for (const auto& kind : gifts->Members()) {
+            auto type = ParseId(kind.key, "allianceGifts");
+            if (!type) continue;
+            Game::AllianceGifts.insert_or_assign(
+                *type, std::make_shared<AllianceGiftItem>(*type, kind.value));
+        }
+    }
 
     if (const Json* vipLevels = Member(config, "vipLevels", Expect::Object)) {
         Game::VIPLevels.clear();
@@ -413,8 +426,12 @@ void ServerConfiguration::LoadDataFromConfig(const engine::JsonPtr& config) {
 
     if (const Json* packs = Member(message, "storePacksExternalIds", Expect::Array))
         game.Configuration.StorePacksExternalIds = Alias(config, packs);
-    if (const Json* packs = Member(message, "storePacks", Expect::Object))
+    if (const Json* packs = Member(message, "storePacks", Expect::Object)) {
         game.Configuration.StorePacks = Alias(config, packs);
+        game.StorePacksInfo.clear();
+        for (const auto& pack : packs->Members())
+            game.StorePacksInfo.push_back(std::make_shared<StorePackInfo>(pack.value));
+    }
     ReadPlayerSettings(message, game);
     ReadWorld(config, message, game);
     ReadItems(config, message, game);

@@ -268,6 +268,13 @@ public:
                                              Response& response);
     engine::Routine AlliancePlayerManagement(std::string action, std::int32_t allianceId,
                                              Response& response);
+    // Alliance gifts (alliance/AllianceRequests.cpp), on "city.allianceHandler.":
+    // "collectGift" {"id"}, "collectAllGifts" {}, "clearGift" {"id"}, "clearExpiredGifts" {}; the
+    // id as a JSON string of its decimal digits.
+    engine::Routine CollectAllianceGift(std::uint32_t id, Response& response);
+    engine::Routine CollectAllAllianceGifts(Response& response);
+    engine::Routine ClearAllianceGift(std::uint32_t id, Response& response);
+    engine::Routine ClearOpenAndExpiredGifts(Response& response);
     // Items (items/ItemRequests.cpp). Ids travel as text, except in "useItems"; counts, slots
     // and march ids as numbers; "spendGold" (true) only when the item is bought and used.
     // "city.cityHandler.useItem" {"id", "amount", ["speedUpType"], ["marchId"], ["name"],

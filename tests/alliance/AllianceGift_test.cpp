@@ -68,6 +68,7 @@ TEST_F(AllianceGiftTest, RewardsOfOpenedGifts) {
          true},
         {R"({"status": "collected", "reward": {"itemId": 8}})", "", false},
         {R"({"status": "collected", "reward": {"gold": 50, "loyaltyPoints": 1500}})", "50", false},
+        {R"({"status": "collected", "reward": {"itemId": 7, "loyaltyPoints": 1500}})", points, true},
         {R"({"status": "collected", "reward": {"loyaltyPoints": 1500}})", points, false},
         {R"({"status": "available", "reward": {"gold": 50}})", "", false},
         {R"({"status": "available", "giftType": 100, "reward": {"gold": 50}})", "50", false},

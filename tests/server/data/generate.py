@@ -1337,9 +1337,14 @@ def make_init(clock, rnd, config, items):
     for index, (gift_type, status) in enumerate(
             [(3, "available"), (3, "available"), (1, "available"), (5, "available"),
              (2, "collected"), (4, "collected"), (1, "expired"), (6, "available"),
-             (100, "collected"), (2, "available"), (7, "available"), (3, "collected")]):
+             (100, "collected"), (2, "available"), (7, "available"), (3, "collected"),
+             (9, "lapsed")]):
+        # A lapsed gift is still "available" by its status, but its date passed long ago.
+        expires = {"expired": -HOUR, "lapsed": -30 * DAY}.get(status, (3 + index) * HOUR)
+        if status == "lapsed":
+            status = "available"
         gift = {"id": 77000 + index, "giftType": gift_type, "status": status,
-                "expireAt": clock.at((3 + index) * HOUR if status != "expired" else -HOUR),
+                "expireAt": clock.at(expires),
                 "playerName": allies[index % len(allies)][1],
                 "packId": 200 + (index % 6) + 1}
         if gift_type == 100:

@@ -3,6 +3,8 @@
 // (lib/alliance.js). Every value of a request arrives as a JSON string.
 
 const alliance = require('../../../../lib/alliance');
+const city = require('../../../../lib/city');
+const gifts = require('../../../../lib/gifts');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -40,3 +42,18 @@ Handler.prototype.applications = route('applications');
 Handler.prototype.allianceManagement = route('allianceManagement');
 // {"action": apply | accept | reject, "allianceId"}: the player's answers to alliances.
 Handler.prototype.playerManagement = route('playerManagement');
+
+// The alliance gifts (lib/gifts.js): {"id"} -> the opened gift; {} -> {"collectedGifts"};
+// {"id"} and {} clear opened and expired gifts.
+function giftRoute(name) {
+  return function (msg, session, next) {
+    const route = `city.allianceHandler.${name}`;
+    const state = city.of(this.app, session);
+    city.reply(state, route, msg, next, () => gifts.answer(state, route, msg));
+  };
+}
+
+Handler.prototype.collectGift = giftRoute('collectGift');
+Handler.prototype.collectAllGifts = giftRoute('collectAllGifts');
+Handler.prototype.clearGift = giftRoute('clearGift');
+Handler.prototype.clearExpiredGifts = giftRoute('clearExpiredGifts');

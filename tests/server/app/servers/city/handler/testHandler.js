@@ -6,6 +6,7 @@ const alliance = require('../../../../lib/alliance');
 const blackMarket = require('../../../../lib/blackMarket');
 const city = require('../../../../lib/city');
 const data = require('../../../../lib/data');
+const gifts = require('../../../../lib/gifts');
 const help = require('../../../../lib/help');
 const heroes = require('../../../../lib/heroes');
 const knights = require('../../../../lib/knights');
@@ -46,7 +47,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.researchHandler.instantResearch', 'city.cityHandler.startMarch', 'city.cityHandler.goHome',
   'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', 'city.cityHandler.startTrain',
   'city.cityHandler.startHeal', 'city.presetsHandler.save',
-  ...alliance.ROUTES];
+  ...alliance.ROUTES, ...gifts.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
 const EMBASSY_PUSH_ROUTES = ['onRefreshEmbassy', 'onReinforcementsReceived'];
@@ -241,4 +242,13 @@ Handler.prototype.heroTimer = function (msg, session, next) {
     if (msg.time_left === undefined) heroes.finish(state);
     else heroes.refresh(state, msg.time_left);
   });
+};
+
+// Request: {"route": "onRefreshAllianceGift" or "onRefreshAllianceGiftLevel", "message": any
+// JSON}. Reply: {"code": 200, "msg": {"route"}}, then the push with the message as it is ({} when
+// absent); a pushed gift is held by the connection's gifts too (lib/gifts.js). Another route:
+// {"code": 400}.
+Handler.prototype.giftPush = function (msg, session, next) {
+  if (gifts.PUSH_ROUTES.includes(msg.route)) gifts.pushed(city.of(this.app, session), msg.route, msg.message);
+  pushOnRoute(this.app, gifts.PUSH_ROUTES, 'gift', msg, session, next);
 };
