@@ -93,6 +93,7 @@ const EXPECTED_DICT = [
   'city.heroHandler.unequipSupply',
   'city.heroHandler.upgradeEquipment',
   'city.heroHandler.upgradeSupply',
+  'city.presetsHandler.save',
   'city.researchHandler.instantResearch',
   'city.researchHandler.start',
   'city.storeItemsHandler.purchaseItem',

@@ -44,7 +44,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.heroHandler.upgradeSupply', 'city.researchHandler.start',
   'city.researchHandler.instantResearch', 'city.cityHandler.startMarch', 'city.cityHandler.goHome',
   'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', 'city.cityHandler.startTrain',
-  'city.cityHandler.startHeal',
+  'city.cityHandler.startHeal', 'city.presetsHandler.save',
   ...alliance.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
