@@ -1,18 +1,17 @@
 #include "heroes/HeroViewsSupport.h"
 
 #include "core/GameManager.h"
-#include "engine/Log.h"
+#include "data/ActionExtensions.h"
 #include "engine/widgets/Panel.h"
 #include "engine/Preferences.h"
 #include "heroes/UIHeroPresetItem.h"
+#include "marches/MarchHooks.h"
 #include "ui/UIWindows.h"
 
 namespace zolt::heroes {
 
 void OpenBuildingView(std::int32_t buildingType, bool forceClean) {
-    (void)buildingType;
-    (void)forceClean;
-    engine::NotBuiltYet("UIMoreMenu::OpenBuildingView");
+    ActionExtensions::Fire(MarchHooks::OpenBuildingView, buildingType, forceClean);
 }
 
 void ForgetEquippedPreset() {
