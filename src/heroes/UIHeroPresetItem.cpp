@@ -52,6 +52,27 @@ void EnableIf(w::Button* button, bool enabled) {
 
 HeroPresets* Presets() { return Game::Instance().HeroPresets.get(); }
 
+// Asks first; then the hub's operation with the owned item on the slot, or, without one, the
+// general dialog that says none is owned.
+template <typename PresetItem>
+void ConfirmItemUse(std::shared_ptr<PresetItem> item, std::int32_t slot,
+                    const std::string& statement,
+                    void (GameManager::*use)(std::shared_ptr<PresetItem>, std::int32_t),
+                    std::string noItemTitle, std::string noItemText) {
+    ItemOperations::Confirm(
+        "UIHeroPresetItem", ScriptLocalization::HeroPreset(), statement,
+        [item = std::move(item), slot, use, noItemTitle = std::move(noItemTitle),
+         noItemText = std::move(noItemText)] {
+            GameManager* hub = GameManager::Instance();
+            if (!hub) return;
+            if (item)
+                (hub->*use)(item, slot);
+            else
+                hub->ShowGeneralModal(noItemTitle, ScriptLocalization::ActionNotCompleted(),
+                                      noItemText, true);
+        });
+}
+
 // `value` as the save request writes it: a JSON string of decimal digits.
 engine::Json Decimal(std::int32_t value) { return engine::Json::String(std::to_string(value)); }
 
@@ -158,37 +179,18 @@ void UIHeroPresetItem::OnEquipClick() {
 
 void UIHeroPresetItem::ConfirmEquip(std::int32_t slot) {
     const auto& items = Game::Instance().Items;
-    std::shared_ptr<ItemEquipHeroPreset> item = items ? items->GetEquipHeroPresetItem() : nullptr;
-    ItemOperations::Confirm(
-        "UIHeroPresetItem", ScriptLocalization::HeroPreset(),
-        ScriptLocalization::EquipHeroPresetConfirmationDescription(), [item, slot] {
-            GameManager* hub = GameManager::Instance();
-            if (!hub) return;
-            if (item)
-                hub->EquipHeroPreset(item, slot);
-            else
-                hub->ShowGeneralModal(ScriptLocalization::EquipHeroPresetItem(),
-                                      ScriptLocalization::ActionNotCompleted(),
-                                      ScriptLocalization::NoEquipHeroPresetItem(), true);
-        });
+    ConfirmItemUse(items ? items->GetEquipHeroPresetItem() : nullptr, slot,
+                   ScriptLocalization::EquipHeroPresetConfirmationDescription(),
+                   &GameManager::EquipHeroPreset, ScriptLocalization::EquipHeroPresetItem(),
+                   ScriptLocalization::NoEquipHeroPresetItem());
 }
 
 void UIHeroPresetItem::OnResetClick() {
     const auto& items = Game::Instance().Items;
-    std::shared_ptr<ItemResetHeroPreset> item = items ? items->GetResetHeroPresetItem() : nullptr;
-    const std::int32_t slot = slotIndex;
-    ItemOperations::Confirm(
-        "UIHeroPresetItem", ScriptLocalization::HeroPreset(),
-        ScriptLocalization::ResetHeroPresetConfirmationDescription(), [item, slot] {
-            GameManager* hub = GameManager::Instance();
-            if (!hub) return;
-            if (item)
-                hub->ResetHeroPreset(item, slot);
-            else
-                hub->ShowGeneralModal(ScriptLocalization::ResetHeroPresetItem(),
-                                      ScriptLocalization::ActionNotCompleted(),
-                                      ScriptLocalization::NoResetHeroPresetItem(), true);
-        });
+    ConfirmItemUse(items ? items->GetResetHeroPresetItem() : nullptr, slotIndex,
+                   ScriptLocalization::ResetHeroPresetConfirmationDescription(),
+                   &GameManager::ResetHeroPreset, ScriptLocalization::ResetHeroPresetItem(),
+                   ScriptLocalization::NoResetHeroPresetItem());
 }
 
 void UIHeroPresetItem::OnLordBoostsClick() {

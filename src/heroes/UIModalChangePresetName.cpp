@@ -6,6 +6,7 @@
 #include "engine/widgets/Markup.h"
 #include "heroes/HeroPresets.h"
 #include "heroes/UIHeroPresetItem.h"
+#include "marches/UIMarchPresetName.h"
 #include "ui/UIModal.h"
 
 #include <string>
@@ -43,8 +44,7 @@ void UIModalChangePresetName::OnValueChanged() { UpdateCharsLeftLabel(); }
 
 void UIModalChangePresetName::UpdateCharsLeftLabel() {
     if (!charsLeftLabel || !nameInput) return;
-    charsLeftLabel->SetText(std::to_string(w::CodePointCount(nameInput->value())) + "/" +
-                            std::to_string(UIHeroPresetItem::kMaxNameLength));
+    charsLeftLabel->SetText(UIMarchPresetName::CounterText(nameInput->value()));
 }
 
 void UIModalChangePresetName::SubmitPresetName() {
