@@ -11,7 +11,9 @@
 #include "engine/widgets/Sprite.h"
 #include "city/support/CityFixture.h"
 #include "data/Requirements.h"
+#include "heroes/EquipmentItemsReceivedModal.h"
 #include "heroes/Hero.h"
+#include "heroes/HeroesScene.h"
 #include "heroes/HeroHandler.h"
 #include "heroes/HeroPresets.h"
 #include "heroes/UIHeroEquipmentListing.h"
@@ -29,6 +31,7 @@
 #include "marches/PresetDefinition.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIDetailRow.h"
+#include "ui/UIDisplayAmountItem.h"
 #include "ui/UIHooks.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
 #include "ui/UIModals.h"
@@ -341,6 +344,20 @@ TEST_F(HeroPresetsTest, TheOverlaysListShowsTheIncreaseAndARowsListNever) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(texts(*rows[0]->detailsGrid),
               (std::vector<std::string>{"[FFDE58]+5%", "[FFDE58]+4%", "[FFDE58]+1%"}));
+}
+
+TEST_F(HeroPresetsTest, AnOpenedChestListsItsPiecesInTheSceneModal) {
+    HeroesScene::InstallSlots();
+    GameManager::EquipmentChestOpened(
+        ParseJson(R"([{"id": 11, "amount": 2}, {"id": 99, "amount": 1}, {"id": 11, "amount": 1200}])"));
+    Step(2);
+    EquipmentItemsReceivedModal& modal = *Holders().uiModals->equipmentItemsReceivedModal;
+    ASSERT_TRUE(modal.gameObject().activeSelf());
+    const auto rows = modal.grid->gameObject().GetComponentsInChildren<UIDisplayAmountItem>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1]->amount->text(), "1,200");
+    EXPECT_EQ(rows[0]->icon->spriteName(), "icon_helm1");
+    EXPECT_EQ(equipment().FindItem(11)->ItemsOwned, 1202);
 }
 
 TEST_F(HeroPresetsTest, SilverEqualToTheCostIsShortAndTheShortcutAsksForNone) {
