@@ -95,6 +95,8 @@ class GatheringTimer;
 class HealTroopsTimer;
 class IncomingMarch;
 class ItemMarchRecall;
+class ItemEquipHeroPreset;
+class ItemResetHeroPreset;
 class ItemResetHeroSkills;
 class ItemResetMarchPreset;
 class MapCacheResource;
@@ -370,6 +372,26 @@ public:
     // the fixed failure dialog and nothing changed.
     void ResetSkillPoints(std::shared_ptr<ItemResetHeroSkills> item,
                           std::function<void()> OnSucces);
+
+    // ===== Heroes: presets (heroes/GameManagerHeroPresets.cpp); main thread
+    // Each starts a routine on this hub that blocks the interface, sends one request and
+    // unblocks; it returns at once. Only code 200 changes the model.
+    // Saves a hero preset: `skillPreset` and `equipmentPreset` are objects of decimal-text keys
+    // to decimal texts. Accepted: the slot holds the saved equipment preset under `presetName`,
+    // every slot's unsaved equipment edits are emptied and the success toast shows. Refused: only
+    // logged; the slot stays unsaved with its edits.
+    void SaveHeroPreset(std::string presetType, std::string presetName, std::int32_t presetSlot,
+                        engine::Json skillPreset, engine::Json equipmentPreset);
+    // Every modal hidden, then one unit of the item used on the slot. Accepted: the preset laid
+    // onto the hero, "PresetIndex" set to the slot and the profile refreshed; refused: the
+    // failure toast, the hero unchanged. Then back one window while the presets window is shown.
+    void EquipHeroPreset(std::shared_ptr<ItemEquipHeroPreset> itemEquipHeroPreset,
+                         std::int32_t slotIndex);
+    // Every modal hidden, then one unit of the item used on the slot. Accepted: the slot's saved
+    // presets (or its unsaved skills) removed, and "PresetIndex" deleted when it names the slot;
+    // refused: only logged. Then back one window.
+    void ResetHeroPreset(std::shared_ptr<ItemResetHeroPreset> itemResetHeroPreset,
+                         std::int32_t slotIndex);
 
     // ===== City: the construction queue (city/GameManagerConstruction.cpp,
     // city/ConstructionPushes.cpp) and the embassy's send-home (city/GameManagerEmbassy.cpp)

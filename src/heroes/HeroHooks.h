@@ -36,6 +36,10 @@ public:
     // `UIHeroCategorySuppliesWindow.ReloadCategories` (likewise).
     static inline std::function<void()> ReloadCategorySuppliesWindow;
 
+    // `UIUserProfile.UpdatePanelInfo`: the profile's skill points, paper doll and preset buttons
+    // redrawn, the preset slot's button selected.
+    static inline std::function<void(std::int32_t preset)> UpdateProfilePanelInfo;
+
     static bool SuppliesWindowActive() {
         return IsSuppliesWindowActive && IsSuppliesWindowActive();
     }
@@ -51,6 +55,7 @@ public:
         IsCategorySuppliesWindowActive = nullptr;
         ReloadSuppliesWindow = nullptr;
         ReloadCategorySuppliesWindow = nullptr;
+        UpdateProfilePanelInfo = nullptr;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "heroes/HeroPresets.h"
 
 #include "marches/PresetDefinition.h"
+#include "ui/ScriptLocalization.h"
 
 #include <algorithm>
 #include <limits>
@@ -55,6 +56,38 @@ void HeroPresets::AddSkillsPreset(const PresetDefinition& definition) {
     preset->SlotName = definition.PresetName;
     preset->AvailablePresetsSkills = definition.PresetsValues;
     AvailableSkillsPresets.push_back(std::move(preset));
+}
+
+const EquipmentPresetDefinition* HeroPresets::SavedEquipmentPreset(std::int32_t presetSlot) const {
+    for (const auto& saved : AvailableEquipmentPresets)
+        if (saved && saved->SlotId == presetSlot) return saved.get();
+    return nullptr;
+}
+
+const SkillsPresetDefinition* HeroPresets::SavedSkillsPreset(std::int32_t presetSlot) const {
+    for (const auto& saved : AvailableSkillsPresets)
+        if (saved && saved->SlotId == presetSlot) return saved.get();
+    return nullptr;
+}
+
+std::string HeroPresets::PresetName(std::int32_t presetSlot) const {
+    if (const EquipmentPresetDefinition* saved = SavedEquipmentPreset(presetSlot))
+        return saved->SlotName;
+    if (const auto typed = LocalEquipmentPresetsNames.find(presetSlot);
+        typed != LocalEquipmentPresetsNames.end())
+        return typed->second;
+    return ScriptLocalization::HeroPreset() + " " + std::to_string(presetSlot);
+}
+
+void HeroPresets::ResetSlot(std::int32_t presetSlot) {
+    std::erase_if(AvailableEquipmentPresets,
+                  [presetSlot](const auto& saved) { return saved && saved->SlotId == presetSlot; });
+    if (SavedSkillsPreset(presetSlot))
+        std::erase_if(AvailableSkillsPresets, [presetSlot](const auto& saved) {
+            return saved && saved->SlotId == presetSlot;
+        });
+    else
+        SkillsPresetDefinition->LocalSkillsPresets.erase(presetSlot);
 }
 
 }  // namespace zolt

@@ -73,6 +73,19 @@ public:
     void SetPresetValue(std::int32_t skillId, std::int32_t updateValue, std::int32_t currentValue,
                         std::int32_t presetSlot);
 
+    // The slot's first saved equipment preset; null when the slot is not saved.
+    const EquipmentPresetDefinition* SavedEquipmentPreset(std::int32_t presetSlot) const;
+    // The slot's first saved skills preset; null when none.
+    const zolt::SkillsPresetDefinition* SavedSkillsPreset(std::int32_t presetSlot) const;
+    // A slot counts as saved when it holds a saved equipment preset.
+    bool IsSaved(std::int32_t presetSlot) const { return SavedEquipmentPreset(presetSlot); }
+    // The name shown for a slot: the saved one, else the one typed, else the term HeroPreset,
+    // a space and the slot.
+    std::string PresetName(std::int32_t presetSlot) const;
+    // A slot reset: its saved equipment presets go; its saved skills presets go when it has
+    // one, else its unsaved skills list.
+    void ResetSlot(std::int32_t presetSlot);
+
     // The working record; never null.
     std::shared_ptr<zolt::SkillsPresetDefinition> SkillsPresetDefinition =
         std::make_shared<zolt::SkillsPresetDefinition>();

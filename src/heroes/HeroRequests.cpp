@@ -64,4 +64,19 @@ engine::Routine RequestManager::AddSkillPoints(const engine::Json& skillPoints,
     return Send("city.cityHandler.useHeroSkillPoints", std::move(body), response);
 }
 
+engine::Routine RequestManager::SaveHeroPreset(Response& response, std::string presetType,
+                                               std::string presetName, std::int32_t presetSlot,
+                                               const engine::Json& skillPreses,
+                                               const engine::Json& equipmentPreset) {
+    engine::Json preset = engine::Json::Object();
+    preset.Set("equipment", equipmentPreset.Clone());
+    preset.Set("skills", skillPreses.Clone());
+    engine::Json body = engine::Json::Object();
+    body.Set("type", engine::Json::String(std::move(presetType)));
+    body.Set("name", engine::Json::String(std::move(presetName)));
+    body.Set("slot", engine::Json::Number(presetSlot));
+    body.Set("preset", std::move(preset));
+    return Send("city.presetsHandler.save", std::move(body), response);
+}
+
 }  // namespace zolt

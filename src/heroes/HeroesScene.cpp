@@ -4,7 +4,9 @@
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
+#include "heroes/EquipmentItemsReceivedModal.h"
 #include "heroes/HeroHandler.h"
+#include "heroes/HeroHooks.h"
 #include "heroes/UIHeroDisplay.h"
 #include "heroes/UIHeroLevelUpModal.h"
 #include "heroes/UIKnightBuilding.h"
@@ -145,6 +147,7 @@ void HeroesScene::Build(GameManager& hub) {
     if (modals) BuildLevelUpModal(hub, *modals);
     if (mainUi) BuildKnightsSelection(hub, *mainUi);
     BuildSkillTree(hub);
+    BuildEquipmentAndPresets(hub);
 }
 
 void HeroesScene::InstallSlots() {
@@ -156,6 +159,11 @@ void HeroesScene::InstallSlots() {
         UIPresetsHolder::Build(parent, UIPresetsHolder::PresetType::March);
     };
     CityViewHooks::AddKnightIndicator = [](GameObject& tile) { UIKnightBuilding::Build(tile); };
+    HeroHooks::ShowEquipmentItemsReceived = [](const HeroHooks::EquipmentReceived& items) {
+        GameManager* hub = GameManager::Instance();
+        if (hub && hub->uiModals && hub->uiModals->equipmentItemsReceivedModal)
+            hub->uiModals->equipmentItemsReceivedModal->ShowItems(items);
+    };
 }
 
 UIKnightsSelectionOverlay* HeroesScene::KnightsSelection() {

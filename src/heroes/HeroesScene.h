@@ -18,6 +18,9 @@ public:
     static void Build(GameManager& hub);
     // The skill tree window with its detail view (heroes/HeroSkillTreeScene.cpp).
     static void BuildSkillTree(GameManager& hub);
+    // The hero window with its paper doll and preset buttons, the equipment window, the upgrade
+    // overlay, the presets window, the rename and chest modals (heroes/HeroEquipmentScene.cpp).
+    static void BuildEquipmentAndPresets(GameManager& hub);
     static void InstallSlots();
     // The scene's knights overlay; null without a game scene.
     static UIKnightsSelectionOverlay* KnightsSelection();

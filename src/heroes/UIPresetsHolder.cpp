@@ -11,6 +11,9 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "heroes/HeroPresets.h"
+#include "heroes/UIHeroPresetItem.h"
+#include "heroes/UIHeroPresetsWindow.h"
 #include "marches/UILordSelectorTroopsMenu.h"
 #include "marches/UISelectMarchTroops.h"
 #include "ui/UIScripts.h"
@@ -61,9 +64,9 @@ void UIPresetButton::SetItem(std::int32_t index, PresetType type) {
         isPresetConfigured = UISelectMarchTroops::IsPresetSaved(index);
         isPresetSelected = false;
     } else {
-        // The hero presets' saved slots and the one worn come with the hero presets window.
-        isPresetConfigured = false;
-        isPresetSelected = false;
+        const HeroPresets* heroPresets = Game::Instance().HeroPresets.get();
+        isPresetConfigured = heroPresets && heroPresets->IsSaved(index);
+        isPresetSelected = UIHeroPresetItem::EquippedPreset() == index;
     }
     ShowIf(lockedButton, false);
     if (isPresetSelected)
@@ -105,7 +108,7 @@ void UIPresetButton::OnClick() {
 
 void UIPresetButton::EquipPreset() {
     if (presetType != PresetType::March) {
-        engine::NotBuiltYet("UIPresetButton::EquipPreset (hero presets)");
+        EquipHeroPreset();
         return;
     }
     if (holder) holder->UpdatePresets(this);
@@ -118,13 +121,17 @@ void UIPresetButton::EquipPreset() {
 
 void UIPresetButton::ShowPresetWindow(std::int32_t index) {
     if (presetType != PresetType::March) {
-        (void)index;
-        engine::NotBuiltYet("UIPresetButton::ShowPresetWindow (hero presets)");
+        if (UIHeroPresetsWindow* window = UIHeroPresetsWindow::Instance()) window->ShowPanel(index);
         return;
     }
     GameManager* hub = GameManager::Instance();
     if (hub && hub->uiWindows) UIWindow::Show(hub->uiWindows->marchTroopSelector.get(), true);
 }
+
+// The hero slot's equip: asked first; the server's yes lays the preset onto the hero, sets
+// "PresetIndex" and refreshes the profile (the hub's routine), so a refusal leaves the hero and
+// this row as they were.
+void UIPresetButton::EquipHeroPreset() { UIHeroPresetItem::ConfirmEquip(presetIndex); }
 
 // ===== Holder
 

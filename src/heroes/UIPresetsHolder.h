@@ -1,10 +1,11 @@
 // `UIPresetsHolder` and `UIPresetButton`: a row of ten preset slot buttons. In the March mode
 // (the troop selection's preset bar) a saved slot applies its march preset to the window's rows
 // and hero bar and takes the selected look; an empty or a locked slot asks for the troop
-// selection window, which is the active one already. Slots above the research's unlocked count
-// are locked. The buttons are rebuilt each time the holder is shown. The Hero mode's equipping
-// and editor belong to the hero presets window, which these buttons call on when it exists.
-// Main thread only.
+// selection window, which is the active one already. In the Hero mode (the profile's bar) a
+// saved slot equips its preset with an equip-preset item once the player agrees, the slot worn
+// last shows selected, and an empty or locked slot opens the hero presets window at its row (a
+// locked one at the end). Slots above the research's unlocked count are locked. The buttons are
+// rebuilt each time the holder is shown. Main thread only.
 #pragma once
 
 #include "engine/Component.h"
@@ -53,6 +54,7 @@ public:
 
 private:
     void TakeTouches(bool on);
+    void EquipHeroPreset();
 };
 
 class UIPresetsHolder : public engine::Component {

@@ -185,6 +185,12 @@ public:
                                   std::int32_t nextLevel);
     // "city.cityHandler.useHeroSkillPoints" {"skills": {skill id: "points"}}.
     engine::Routine AddSkillPoints(const engine::Json& skillPoints, Response& response);
+    // "city.presetsHandler.save" {"type", "name", "slot" (a number), "preset": {"equipment",
+    // "skills"}}: both objects as given.
+    engine::Routine SaveHeroPreset(Response& response, std::string presetType,
+                                   std::string presetName, std::int32_t presetSlot,
+                                   const engine::Json& skillPreses,
+                                   const engine::Json& equipmentPreset);
     // Reinforcements (marches/ReinforcementRequests.cpp): "city.cityHandler.releaseReinforcements"
     // with {}.
     engine::Routine SendReinforcementsHome(Response& response);

@@ -1,5 +1,5 @@
 'use strict';
-// The march presets of the client's connection (lib/presets.js). A test may script the next
+// The march and hero presets of the client's connection (lib/presets.js). A test may script the next
 // reply of the route (city.testHandler.scriptReply).
 
 const city = require('../../../../lib/city');
@@ -14,7 +14,8 @@ function Handler(app) {
 }
 
 // Request: {"type": "march", "name", "slot" (1 to 10), "preset": object}. {"code": 200, "msg": {}},
-// the slot holding the preset; the marked name or slot, or a bad body: {"code": 500}.
+// the slot holding the preset; the marked name or slot, or a bad body: {"code": 500}. With
+// "type" "hero" and "preset" {"equipment", "skills"}: 200 for a slot the research unlocks, else 500.
 Handler.prototype.save = function (msg, session, next) {
   const state = city.of(this.app, session);
   city.reply(state, 'city.presetsHandler.save', msg, next, () => presets.save(state, msg));
