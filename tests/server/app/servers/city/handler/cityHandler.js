@@ -17,6 +17,7 @@ const rallies = require('../../../../lib/rallies');
 const training = require('../../../../lib/training');
 const healing = require('../../../../lib/healing');
 const skills = require('../../../../lib/skills');
+const reports = require('../../../../lib/reports');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -293,4 +294,11 @@ Handler.prototype.startHeal = function (msg, session, next) {
 Handler.prototype.hireKnight = function (msg, session, next) {
   const state = city.of(this.app, session);
   reply(state, 'city.cityHandler.hireKnight', msg, next, () => knights.hire(state, int(msg.knightId)));
+};
+
+// Request: {}. Reply: {"code": 200, "msg": {"reports": [...]}}, the connection's reports
+// (lib/reports.js: data/reports.json and the ones a test pushed), oldest first.
+Handler.prototype.getReports = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.getReports', msg, next, () => reports.list(state));
 };
