@@ -64,7 +64,10 @@ void BuildReportsTab(GameManager& hub, w::Panel& window, UIReportDetails* detail
     GameObject& entryObject = Child("Battle Report Entry", root);
     auto* entry = entryObject.AddComponent<BattleReportEntry>();
     GameObject& scroll = Child("Scroll View", entryObject, 0, 220);
-    scroll.AddComponent<w::Panel>();
+    // The rows stretch to the list's region; a region of its own spares each row the screen's.
+    auto* scrollPanel = scroll.AddComponent<w::Panel>();
+    scrollPanel->SetClipping(w::Clipping::ConstrainButDontClip);
+    scrollPanel->SetBaseClipRegion({0, 0}, {1000, 520});
     auto* scrollView = scroll.AddComponent<w::ScrollView>();
     scrollView->SetMovement(w::Movement::Vertical);
     GameObject& list = Child("Grid", scroll);
