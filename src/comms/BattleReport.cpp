@@ -41,6 +41,35 @@ Hero ReadHero(const Json* side) {
     return hero;
 }
 
+// What both sides carry alike.
+struct Side {
+    std::int32_t id = 0;
+    std::string name;
+    std::string acronym;
+    engine::JsonPtr location;
+    std::int32_t powerLost = 0;
+    engine::JsonPtr troopsLost;
+    std::int32_t initial = 0, wounded = 0, killed = 0, prisoners = 0;
+    Hero hero;
+};
+
+Side ReadSide(const Json* node) {
+    Side side;
+    side.acronym = Acronym(node);
+    side.location = Report::Keep(node, "location");
+    side.troopsLost = Report::Keep(node, "troopsLost");
+    side.hero = ReadHero(node);
+    if (!node) return side;
+    ReadField(*node, "id", side.id);
+    ReadField(*node, "name", side.name);
+    ReadField(*node, "powerLost", side.powerLost);
+    ReadField(*node, "initialTroopsAmount", side.initial);
+    ReadField(*node, "troopsInjuredAmount", side.wounded);
+    ReadField(*node, "troopsKilledAmount", side.killed);
+    ReadField(*node, "prisonersCount", side.prisoners);
+    return side;
+}
+
 }  // namespace
 
 ReportTargetType BattleTargetType(const Json* details) {
@@ -64,47 +93,43 @@ BattleReport::BattleReport(const Json& report) : Report(report) {
     BattleCoordinates = Keep(details, "battleAt");
     if (details) ReadField(*details, "winner", Winner);
 
-    AttackerAllianceAcronym = Acronym(attacker);
-    if (attacker) {
-        ReadField(*attacker, "id", AttackerId);
-        ReadField(*attacker, "name", AttackerName);
-        ReadField(*attacker, "powerLost", AttackerPowerLost);
-        ReadField(*attacker, "initialTroopsAmount", AttackerInitialTroopsAmount);
-        ReadField(*attacker, "troopsInjuredAmount", AttackerTroopsWoundedAmount);
-        ReadField(*attacker, "troopsKilledAmount", AttackerTroopsKilledAmount);
-        ReadField(*attacker, "troopsLostAmount", AttackerTroopsLostAmount);
-        ReadField(*attacker, "prisonersCount", AttackerTroopsPrisonersAmount);
-    }
-    AttackerCoordinates = Keep(attacker, "location");
-    AttackerTroopsLost = Keep(attacker, "troopsLost");
-    const Hero attackerHero = ReadHero(attacker);
-    AttackerHasHero = attackerHero.has;
-    AttackerHeroLevel = attackerHero.level;
-    AttackerHeroXpEarned = attackerHero.xpEarned;
-    AttackerHeroXpBonus = attackerHero.xpBonus;
+    const Side attackerSide = ReadSide(attacker);
+    AttackerId = attackerSide.id;
+    AttackerName = attackerSide.name;
+    AttackerAllianceAcronym = attackerSide.acronym;
+    AttackerCoordinates = attackerSide.location;
+    AttackerPowerLost = attackerSide.powerLost;
+    AttackerTroopsLost = attackerSide.troopsLost;
+    AttackerInitialTroopsAmount = attackerSide.initial;
+    AttackerTroopsWoundedAmount = attackerSide.wounded;
+    AttackerTroopsKilledAmount = attackerSide.killed;
+    if (attacker) ReadField(*attacker, "troopsLostAmount", AttackerTroopsLostAmount);
+    AttackerTroopsPrisonersAmount = attackerSide.prisoners;
+    AttackerHasHero = attackerSide.hero.has;
+    AttackerHeroLevel = attackerSide.hero.level;
+    AttackerHeroXpEarned = attackerSide.hero.xpEarned;
+    AttackerHeroXpBonus = attackerSide.hero.xpBonus;
 
-    DefenderAllianceAcronym = Acronym(defender);
-    if (defender) {
-        ReadField(*defender, "id", DefenderId);
-        ReadField(*defender, "name", DefenderName);
-        ReadField(*defender, "powerLost", DefenderPowerLost);
-        ReadField(*defender, "initialTroopsAmount", DefenderInitialTroopsAmount);
-        ReadField(*defender, "troopsInjuredAmount", DefenderTroopsWoundedAmount);
-        ReadField(*defender, "troopsKilledAmount", DefenderTroopsKilledAmount);
-        ReadField(*defender, "prisonersCount", DefenderTroopsPrisonersAmount);
-    }
-    DefenderCoordinates = Keep(defender, "location");
-    DefenderTroopsLost = Keep(defender, "troopsLost");
+    const Side defenderSide = ReadSide(defender);
+    DefenderId = defenderSide.id;
+    DefenderName = defenderSide.name;
+    DefenderAllianceAcronym = defenderSide.acronym;
+    DefenderCoordinates = defenderSide.location;
+    DefenderPowerLost = defenderSide.powerLost;
+    DefenderTroopsLost = defenderSide.troopsLost;
+    DefenderInitialTroopsAmount = defenderSide.initial;
+    DefenderTroopsWoundedAmount = defenderSide.wounded;
+    DefenderTroopsKilledAmount = defenderSide.killed;
     // Two clamped counts may not fit their sum.
     const std::int64_t lost =
         std::int64_t{DefenderTroopsWoundedAmount} + DefenderTroopsKilledAmount;
     DefenderTroopsLostAmount =
         static_cast<std::int32_t>(std::clamp<std::int64_t>(lost, INT32_MIN, INT32_MAX));
-    const Hero defenderHero = ReadHero(defender);
-    DefenderHasHero = defenderHero.has;
-    DefenderHeroLevel = defenderHero.level;
-    DefenderHeroXpEarned = defenderHero.xpEarned;
-    DefenderHeroXpBonus = defenderHero.xpBonus;
+    DefenderTroopsPrisonersAmount = defenderSide.prisoners;
+    DefenderHasHero = defenderSide.hero.has;
+    DefenderHeroLevel = defenderSide.hero.level;
+    DefenderHeroXpEarned = defenderSide.hero.xpEarned;
+    DefenderHeroXpBonus = defenderSide.hero.xpBonus;
 
     TargetType = BattleTargetType(details);
     AttackerItemsGained = Keep(attacker, "itemsGained");

@@ -5,6 +5,7 @@
 // the details panels. Main thread only; the panel is set by the scene and may be absent.
 #pragma once
 
+#include "comms/ReportKinds.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -15,23 +16,6 @@ namespace zolt {
 namespace engine::widgets {
 class Panel;
 }
-
-class Report;
-class BattleReport;
-class FortReport;
-class ScoutReport;
-class MonsterReport;
-class GatherReport;
-class TradeReport;
-class KingTaxReport;
-class EventPrizeReport;
-class AllianceEventPrizeReport;
-class AllianceGiftLevelReport;
-class ShieldExpirationReport;
-class SupplyExpirationReport;
-class KingdomPassExpiredRaport;
-class InviteReport;
-class StaminaRefundReport;
 
 class UIReportDetails : public engine::Component {
 public:

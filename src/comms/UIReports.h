@@ -12,6 +12,7 @@
 // the scene and may be absent.
 #pragma once
 
+#include "comms/ReportKinds.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "engine/Object.h"
@@ -34,22 +35,6 @@ class ScrollView;
 class BattleReportEntry;
 class UIReportDetails;
 class UIReportMessage;
-class Report;
-class BattleReport;
-class FortReport;
-class ScoutReport;
-class MonsterReport;
-class GatherReport;
-class TradeReport;
-class KingTaxReport;
-class EventPrizeReport;
-class AllianceEventPrizeReport;
-class AllianceGiftLevelReport;
-class ShieldExpirationReport;
-class SupplyExpirationReport;
-class KingdomPassExpiredRaport;
-class InviteReport;
-class StaminaRefundReport;
 
 class UIReports : public engine::Component {
 public:
