@@ -138,7 +138,11 @@ void Game::ResetGameData() {
         }
         HeroPresets->AvailableSkillsPresets.clear();
         HeroPresets->AvailableEquipmentPresets.clear();
+        HeroPresets->AvailableMarchPresets.clear();
     }
+    // The login fills the march slots again; a slot kept from the account before would show
+    // that account's preset.
+    MarchPresets.clear();
 
     User = nullptr;
     Perks = zolt::Perks();

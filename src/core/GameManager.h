@@ -94,6 +94,7 @@ class HealTroopsTimer;
 class IncomingMarch;
 class ItemMarchRecall;
 class ItemResetHeroSkills;
+class ItemResetMarchPreset;
 class MapCacheResource;
 class MarchCacheResource;
 class MarchTimer;
@@ -540,6 +541,16 @@ public:
     void StartRally(std::int32_t minutes, engine::Vector2 coordFinished,
                     const engine::Json& troopsJson, bool usedQueueMax, bool lordInMarch,
                     bool canKeepShield, std::optional<std::string> fortName);
+    // March presets (marches/GameManagerMarchPresets.cpp). The save: "city.presetsHandler.save"
+    // with the UI blocked. The caller has put the preset into its slot already; a refusal (any
+    // code but 200) empties the slot again, as long as it still holds the preset sent, so the
+    // slot reads unsaved and can be saved again.
+    void SaveMarchPreset(std::string presetType, std::string presetName, std::int32_t presetSlot,
+                         const engine::Json& marchPreset, bool lordActive);
+    // The reset: all modals hidden, the item used on the slot with the UI blocked; the slot is
+    // emptied when the server accepts; the window goes back either way.
+    void ResetMarchPreset(std::shared_ptr<ItemResetMarchPreset> itemResetMarchPreset,
+                          std::int32_t slotIndex);
     // Drops the player's peace-shield boosts before a hostile march (none for a fort rally) and
     // hides all modals; other kinds change nothing.
     void CheckForShield(March::Type type, bool isRallyFort);

@@ -114,7 +114,7 @@ void LoadPresets(const Json& presets) {
         for (const engine::JsonMember& entry : skills->Members())
             game.HeroPresets->AddSkillsPreset(
                 PresetDefinition().Init(KeyNumber(entry.key), entry.value));
-    // March presets outlive the login: a slot the client already holds keeps its preset.
+    // A slot the client already holds keeps its preset (the reset before the login emptied them).
     if (const Json* march = ObjectMember(presets, "march"))
         for (const engine::JsonMember& entry : march->Members())
             if (const std::int32_t slot = KeyNumber(entry.key); !game.MarchPresets.contains(slot))

@@ -42,6 +42,20 @@ public:
     std::map<std::int32_t, SkillLevels> LocalSkillsPresets;
 };
 
+// The typed form of a saved march preset: slot, name and (key, value) pairs. Kept beside the hero
+// presets; the march windows read `Game.MarchPresets` instead.
+class MarchPresetDefinition {
+public:
+    MarchPresetDefinition() = default;
+    MarchPresetDefinition(std::int32_t slotId, std::string slotName,
+                          std::map<std::int32_t, std::int32_t> presetValues)
+        : SlotId(slotId), SlotName(std::move(slotName)), PresetValues(std::move(presetValues)) {}
+
+    std::int32_t SlotId = 0;
+    std::string SlotName;
+    std::map<std::int32_t, std::int32_t> PresetValues;
+};
+
 class HeroPresets {
 public:
     // Append a saved preset made from the definition's slot, name and values (a skills preset
@@ -64,6 +78,7 @@ public:
         std::make_shared<zolt::SkillsPresetDefinition>();
     std::vector<std::shared_ptr<EquipmentPresetDefinition>> AvailableEquipmentPresets;
     std::vector<std::shared_ptr<zolt::SkillsPresetDefinition>> AvailableSkillsPresets;
+    std::vector<std::shared_ptr<MarchPresetDefinition>> AvailableMarchPresets;
     // Preset slot to (equipment id to slot id): unsaved equipment edits.
     std::map<std::int32_t, std::map<std::int32_t, std::int32_t>> LocalEquipmentPresets;
     // Preset slot to the name typed for an unsaved preset.

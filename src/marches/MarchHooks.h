@@ -37,6 +37,12 @@ public:
     // selection, built under `parent`, the window's preset bar.
     static inline std::function<void(engine::GameObject& parent)> BuildMarchPresetsHolder;
 
+    // `UIMoreMenu.OpenBuildingView` (services): the details window of the building of that type,
+    // the window stack cleared first when `clearHistory`; the locked preset slots lead to the
+    // University (11) through it.
+    static inline std::function<void(std::int32_t buildingType, bool clearHistory)>
+        OpenBuildingView;
+
     // --- The 3D map's marches (the 3D views)
     // Shows or refreshes the march of the record (its kind decides the pooled object).
     static inline std::function<void(std::shared_ptr<const MarchCacheResource> record)>
@@ -60,6 +66,7 @@ public:
         BuildKnightPanel = nullptr;
         ShowSelectMarchTroops = nullptr;
         BuildMarchPresetsHolder = nullptr;
+        OpenBuildingView = nullptr;
         AddMarch3D = nullptr;
         UpdateMarches3D = nullptr;
         ClearMarches3D = nullptr;

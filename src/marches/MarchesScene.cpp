@@ -5,7 +5,9 @@
 #include "engine/Log.h"
 #include "engine/widgets/Panel.h"
 #include "map/MapHooks.h"
+#include "marches/HallOfWarScene.h"
 #include "marches/MarchManager.h"
+#include "marches/MarchPresetsScene.h"
 #include "marches/MarchPushes.h"
 #include "marches/MilitaryManager.h"
 #include "marches/RallyScene.h"
@@ -34,6 +36,8 @@ void MarchesScene::Build(GameManager& hub) {
     AddScoutModal(hub);
     TroopSelectionWindow::Build(hub);
     RallyScene::Build(hub);
+    MarchPresetsScene::Build(hub);
+    HallOfWarScene::Build(hub);
     if (MarchManager::Instance()) return;
     engine::GameObject& object = engine::GameObject::Create("March Manager");
     auto* manager = object.AddComponent<MarchManager>();

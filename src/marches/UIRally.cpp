@@ -13,6 +13,7 @@
 #include "map/KingdomsHandler.h"
 #include "marches/Rally.h"
 #include "marches/RallyMember.h"
+#include "marches/RallyProgress.h"
 #include "marches/UIRallySlot.h"
 #include "quests/SpecialEventHandler.h"
 #include "ui/ScriptLocalization.h"
@@ -69,10 +70,6 @@ SpecialEventType FortSeason() {
     if (running == SpecialEventType::Halloween || running == SpecialEventType::fourthofjuly)
         return SpecialEventType::None;
     return running;
-}
-
-double SecondsBetween(DateTime from, DateTime to) {
-    return std::chrono::duration<double>(to - from).count();
 }
 
 }  // namespace
@@ -250,39 +247,11 @@ void UIRally::UpdateRallyTimer() {
     currentTime = Utils::ServerNow();
     rallyExpireTime =
         std::chrono::duration_cast<std::chrono::milliseconds>(rally.StartTime - currentTime);
-    auto* fill = rallyProgressBar
-                     ? dynamic_cast<engine::widgets::Sprite*>(rallyProgressBar->foregroundWidget())
-                     : nullptr;
-    if (currentTime < rally.StartTime) {
-        // A rally of no length has nothing to show on its bar.
-        const double length = static_cast<double>(rally.Minutes) * 60;
-        if (rallyProgressBar)
-            rallyProgressBar->SetValue(
-                length == 0 ? 0.0f
-                            : static_cast<float>(SecondsBetween(rally.InitTime, currentTime) /
-                                                 length));
-        if (rallyProgressBarLabel)
-            rallyProgressBarLabel->SetText(
-                ScriptLocalization::RallyStartsProgressBar() + ": " +
-                Utils::FormatTime(static_cast<float>(rallyExpireTime.count()) / 1000.0f));
+    if (!RallyProgress::Show(rally, currentTime, rallyProgressBar.get(), rallyProgressBarLabel.get()))
         return;
-    }
-    if (rallyProgressBar) rallyProgressBar->SetValue(1);
     if (rally.IsOffensive)
         if (UIRallySlot* slot = FirstEmptySlot(); slot && slot->joinSlotButton)
             slot->joinSlotButton->SetIsEnabled(false);
-    if (rally.WaitingForMembers) {
-        const bool owns = rally.Owner && IsPlayer(rally.Owner->ID);
-        if (rallyProgressBarLabel)
-            rallyProgressBarLabel->SetText(owns
-                                               ? ScriptLocalization::RallyTimerEndedWaitingMessage()
-                                               : ScriptLocalization::RallyJoinWaitingForPlayersMessage());
-        if (fill) fill->SetSpriteName("progress_bar_orange");
-    } else {
-        if (rallyProgressBarLabel)
-            rallyProgressBarLabel->SetText(ScriptLocalization::RallyStartedMessageTitle());
-        if (fill) fill->SetSpriteName("progress_bar_green");
-    }
 }
 
 void UIRally::OnRallyUpdate() {

@@ -26,6 +26,7 @@
 #include "map/WonderCacheResource.h"
 #include "marches/MarchHooks.h"
 #include "marches/UILordSelectorTroopsMenu.h"
+#include "marches/UIMarchPresetName.h"
 #include "marches/UISelectMarchTroopsItem.h"
 #include "marches/UITroopSelectorOverlay.h"
 #include "quests/SpecialEventHandler.h"
@@ -55,7 +56,7 @@ constexpr int kStaminaBarHeight = 50;
 constexpr int kRallyTimeBarHeight = 50;
 constexpr int kSlowedWarningHeight = 55;
 constexpr int kTroopListTop = -127;
-constexpr int kPresetNameLimit = 15;
+constexpr int kPresetNameLimit = UIMarchPresetName::kLimit;
 
 void ShowIf(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -111,14 +112,6 @@ void UISelectMarchTroops::OnEnablePresets(std::int32_t slotIndex) {
     isPreset = true;
     maxMarchSize = ComputeMaxMarchSize();
     if (panel) UIWindow::Show(panel.get(), true);
-}
-
-void UISelectMarchTroops::SaveMarchPreset() {
-    engine::NotBuiltYet("UISelectMarchTroops::SaveMarchPreset");
-}
-
-void UISelectMarchTroops::ResetMarchPreset() {
-    engine::NotBuiltYet("UISelectMarchTroops::ResetMarchPreset");
 }
 
 bool UISelectMarchTroops::IsPresetSaved(std::int32_t slot) {
@@ -408,9 +401,7 @@ void UISelectMarchTroops::ShowCaptionBars(bool showKnightSelector, bool showLord
             input->Set(saved ? GetField<std::string>(*saved, "name") : fallback, false);
             if (auto* collider = input->gameObject().GetComponent<w::BoxCollider>())
                 collider->SetEnabled(!saved);
-            SetText(d.presetNameCounter,
-                    std::to_string(w::CodePointCount(input->value())) + "/" +
-                        std::to_string(kPresetNameLimit));
+            SetText(d.presetNameCounter, UIMarchPresetName::CounterText(input->value()));
         }
         place(d.marchPresetNameHolder, kPresetNameBarHeight);
     }

@@ -175,6 +175,7 @@ private:
     engine::Routine IShowShieldQuestion();
     engine::Routine IShowCommanderQuestion();
     engine::Routine IResetScroll();
+    engine::Routine IShowResetQuestion();
 
     engine::widgets::CallbackId m_SelectorListener = 0;
     bool m_HookedBarsBuilt = false;

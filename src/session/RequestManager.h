@@ -203,6 +203,15 @@ public:
     // most one rally, so the request names none).
     engine::Routine StartRally(engine::Json marchJson, Response& response);
     engine::Routine CancelStartRally(Response& response);
+    // March presets (marches/MarchRequests.cpp): "city.presetsHandler.save" {"type", "name",
+    // "slot", "preset": {"troops", "hero": 1 only when the hero goes}}, the same node the slot
+    // keeps (`MarchPresetBody`).
+    engine::Routine SaveMarchPreset(Response& response, std::string presetType,
+                                    std::string presetName, std::int32_t presetSlot,
+                                    const engine::Json& marchPreset, bool lordActive);
+    static engine::Json MarchPresetBody(std::string presetType, std::string presetName,
+                                        std::int32_t presetSlot, const engine::Json& marchPreset,
+                                        bool lordActive);
     // Alliance help (alliance/GameManagerHelp.cpp): "city.cityHandler.requestHelp" {"type"}.
     engine::Routine RequestHelp(std::string type, Response& response);
     // "city.cityHandler.helpAll" {"helpRequests"}: the given entries, or the whole members' list.

@@ -70,6 +70,7 @@ class UIQuestDetails;
 class UIQuestHelper;
 class UIQueue;
 class UIRally;
+class UIMarchPresetsList;
 class UIRallyMembersInformationOverlay;
 class UIRecommendedQuest;
 class UIRecommendedQuests;
@@ -145,6 +146,7 @@ public:
         buildingInformationOverlay;                        // building information overlay
     engine::Ref<UISelectMarchTroops> uiSelectMarchTroops;  // troop selection of a march
     engine::Ref<UIHallOfWarWindow> uiHallOfWarWindow;      // hall of war window
+    engine::Ref<UIMarchPresetsList> uiMarchPresetsList;    // march presets list
     engine::Ref<UIRally> uiRally;                          // rally window
     engine::Ref<UIRallyMembersInformationOverlay>
         rallyMembersInformationOverlay;                            // rally members overlay

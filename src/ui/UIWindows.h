@@ -59,6 +59,7 @@ public:
     engine::Ref<engine::widgets::Panel> eventPrizes;             // prizes of an event
     engine::Ref<engine::widgets::Panel> showItems;             // list of items (rewards, contents)
     engine::Ref<engine::widgets::Panel> rally;                 // rally
+    engine::Ref<engine::widgets::Panel> rallyMembersInformation;  // members of a battle's sides
     engine::Ref<engine::widgets::Panel> inviteFriendsOverlay;  // invitation of social friends
     engine::Ref<engine::widgets::Panel> dailyRewardsModal;     // daily login rewards
     engine::Ref<engine::widgets::Panel> eventWindow;           // game events
@@ -70,6 +71,7 @@ public:
     engine::Ref<engine::widgets::Panel> boostsWindow;                // active boosts
     engine::Ref<engine::widgets::Panel> uiHeroSkillTree;             // hero skill tree
     engine::Ref<engine::widgets::Panel> uiHeroPresetsWindow;         // hero presets
+    engine::Ref<engine::widgets::Panel> marchPresets;                // march presets list
     engine::Ref<engine::widgets::Panel> uiBookmarksWindow;           // map bookmarks
     engine::Ref<engine::widgets::Panel> selectPlayerSide;            // choice of the player side
     engine::Ref<engine::widgets::Panel> allianceManagementWindows;   // alliance management

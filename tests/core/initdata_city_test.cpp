@@ -499,6 +499,19 @@ TEST_F(InitDataCityTest, PresetsAreAppendedAndHeldMarchPresetsKept) {
     EXPECT_EQ(game.MarchPresets.at(3)->Write(), Canon(R"({"name":"Gather","preset":{"hero":1}})"));
 }
 
+TEST_F(InitDataCityTest, ASecondLoginHoldsOnlyThatAccountsMarchPresets) {
+    Game& game = Game::Instance();
+    Load(R"({"presets": {"march": {"1": {"name": "A1"}, "2": {"name": "A2"}, "3": {"name": "A3"}}}})");
+    ASSERT_EQ(game.MarchPresets.size(), 3u);
+    // The next account, with a preset in slot 2 only.
+    game.ResetGameData();
+    EXPECT_TRUE(game.MarchPresets.empty());
+    GiveUser();
+    Load(R"({"presets": {"march": {"2": {"name": "B2"}}}})");
+    ASSERT_EQ(game.MarchPresets.size(), 1u);
+    EXPECT_EQ(game.MarchPresets.at(2)->Find("name")->Text(), "B2");
+}
+
 TEST_F(InitDataCityTest, TheHeroShowsItsLevelAndProgress) {
     UIComponents components;
     auto* label = MakeObject("level").AddComponent<engine::widgets::Label>();

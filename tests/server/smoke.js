@@ -95,6 +95,7 @@ const EXPECTED_DICT = [
   'city.heroHandler.upgradeEquipment',
   'city.heroHandler.upgradeSupply',
   'city.messagesHandler.readReport',
+  'city.presetsHandler.save',
   'city.researchHandler.instantResearch',
   'city.researchHandler.start',
   'city.storeItemsHandler.purchaseItem',

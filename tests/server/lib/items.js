@@ -236,4 +236,19 @@ function grantResources(state, entries) {
   return message;
 }
 
-module.exports = { use, purchase, useSeveral, rewardVideo };
+// The catalogue category of an item id; undefined for an unknown id.
+function categoryOf(id) {
+  const record = catalogue()[String(id)];
+  return record ? record.category : undefined;
+}
+
+// One unit of an owned item taken, and its new count pushed; nothing when none is owned.
+function take(state, id) {
+  const key = String(id);
+  const owned = ownedOf(state, key);
+  if (owned < 1) return;
+  state.items[key] = owned - 1;
+  pushLater(state, false, [key]);
+}
+
+module.exports = { use, purchase, useSeveral, rewardVideo, categoryOf, take };

@@ -18,6 +18,7 @@ const training = require('../../../../lib/training');
 const healing = require('../../../../lib/healing');
 const skills = require('../../../../lib/skills');
 const reports = require('../../../../lib/reports');
+const presets = require('../../../../lib/presets');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -187,9 +188,17 @@ quests.addRoutes(Handler.prototype, reply);
 // {"code": 500} (lib/items.js).
 // A march recall ({"id", "marchId", "spendGold"?}) that the item use allows also turns a march
 // this connection started back (lib/marches.js).
+// A march preset reset item ({"id", "slot"}) empties that slot, answered 200 whether or not the
+// connection owns one (the login inventory holds none; an owned one is taken), or 500 for the
+// slot the test data marks (lib/presets.js).
 Handler.prototype.useItem = function (msg, session, next) {
   const state = city.of(this.app, session);
   reply(state, 'city.cityHandler.useItem', msg, next, () => {
+    if (msg.slot !== undefined && items.categoryOf(msg.id) === 'resetMarchPreset') {
+      const reset = presets.reset(state, msg);
+      if (reset.code === 200) items.take(state, msg.id);
+      return reset;
+    }
     const used = items.use(state, msg).reply;
     if (used.code === 200 && msg.marchId !== undefined) marches.recall(state, msg);
     return used;

@@ -45,7 +45,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.heroHandler.upgradeSupply', 'city.researchHandler.start',
   'city.researchHandler.instantResearch', 'city.cityHandler.startMarch', 'city.cityHandler.goHome',
   'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', 'city.cityHandler.startTrain',
-  'city.cityHandler.startHeal',
+  'city.cityHandler.startHeal', 'city.presetsHandler.save',
   'city.cityHandler.getReports', 'city.messagesHandler.readReport',
   ...alliance.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
