@@ -156,18 +156,27 @@ TEST_F(HallOfWarTest, ARowFollowsTheRallyAndStopsItsCountdownOnceStarted) {
     row.gameObject().GetComponent<engine::widgets::Button>()->Click();
     EXPECT_EQ(opened, std::vector<std::uint32_t>{50});
 
+    // A rally change makes the list and the counters again.
+    Put(52, true);
+    GameManager::UpdateRally.Raise();
+    Step();
+    EXPECT_EQ(Rows(view).size(), 3u);
+    EXPECT_EQ(Window().warRallyTabNotification->text(), "3");
+    const std::vector<UIRallyListing*> again = Rows(view);
+    UIRallyListing& first = *again[0];
+
     // Half way the bar is at half; once started it is full, green, and counts no more.
     clock.SetUtcNow(*Utils::GetDateValue("2030-01-01T00:02:30.000Z"));
     RunFor(1.1);
-    EXPECT_NEAR(row.rallyProgressBar->value(), 0.5f, 0.01f);
+    EXPECT_NEAR(first.rallyProgressBar->value(), 0.5f, 0.01f);
     clock.SetUtcNow(*Utils::GetDateValue("2030-01-01T00:05:01.000Z"));
     RunFor(1.1);
-    EXPECT_EQ(row.rallyProgressBar->value(), 1.0f);
-    EXPECT_EQ(row.rallyProgressBarLabel->text(), ScriptLocalization::RallyStartedMessageTitle());
-    EXPECT_FALSE(row.IsCounting());
-    row.rallyProgressBarLabel->SetText("unchanged");
+    EXPECT_EQ(first.rallyProgressBar->value(), 1.0f);
+    EXPECT_EQ(first.rallyProgressBarLabel->text(), ScriptLocalization::RallyStartedMessageTitle());
+    EXPECT_FALSE(first.IsCounting());
+    first.rallyProgressBarLabel->SetText("unchanged");
     RunFor(3);
-    EXPECT_EQ(row.rallyProgressBarLabel->text(), "unchanged");
+    EXPECT_EQ(first.rallyProgressBarLabel->text(), "unchanged");
 }
 
 }  // namespace

@@ -106,6 +106,11 @@ TEST_F(MarchPresetsPomeloServer, AResetSpendsTheItemAndEmptiesTheSlotUnlessRefus
     ASSERT_TRUE(Step([&] { return log.Contains("Reset OK "); }));
     EXPECT_EQ(LastBody("city.cityHandler.useItem"), R"({"id":"1202","slot":2})");
     EXPECT_FALSE(game.MarchPresets.contains(2));
+    // Emptied, the slot takes a new save.
+    game.UserTroops = SharedJson(R"({"1": {"1": 500}})");
+    OpenAndFill(2, "Again", false);
+    EXPECT_FALSE(Window().display.resetButton->isEnabled());
+    UIWindow::GoBack();
     ASSERT_TRUE(Step([&] { return Gone(); }));
 
     // The slot the test data marks is refused: it stays saved.
