@@ -13,6 +13,7 @@
 #include "items/ItemsHooks.h"
 #include "items/ItemsScene.h"
 #include "map/MapScene.h"
+#include "map/MapSearchScene.h"
 #include "map/MapSlots.h"
 #include "marches/MarchesScene.h"
 #include "quests/EventsScene.h"
@@ -68,6 +69,7 @@ GameManager* GameScene::Build() {
                                GameObject::Create("Quest Helper", hub->uiComponents->uiRoot.get()));
     BuildOnboarding(*hub);
     MapScene::Build(*hub);
+    MapSearchScene::Build(*hub);
     ItemsScene::Build(*hub);
     MapSlots::Install();
     MarchesScene::Build(*hub);
