@@ -1,5 +1,6 @@
 #include "comms/RallyMemberReport.h"
 
+#include "engine/Log.h"
 #include "session/RecordField.h"
 
 #include <memory>
@@ -50,14 +51,14 @@ void RallyMemberReports::AddAll(const engine::Json& members, const std::string& 
         Add(RallyMemberReport(member, allianceAcronym));
 }
 
-void RallyMemberReports::Add(RallyMemberReport member) {
-    for (RallyMemberReport& held : m_Members) {
-        if (held.ID == member.ID) {
-            held = std::move(member);
-            return;
-        }
+bool RallyMemberReports::Add(RallyMemberReport member) {
+    if (Contains(member.ID)) {
+        engine::Log::Warning("Report: member {} listed twice on one side; the first kept",
+                             member.ID);
+        return false;
     }
     m_Members.push_back(std::move(member));
+    return true;
 }
 
 const RallyMemberReport* RallyMemberReports::Find(std::uint32_t id) const {

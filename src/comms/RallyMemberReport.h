@@ -46,12 +46,14 @@ public:
 };
 
 // A side's members, keyed by player id in the order the report listed them. A second member with
-// an id already held replaces the first in its place, so a repeated id costs no row and no crash.
+// an id already held is left out (one log line): a side names each player once, so a repeated id
+// costs no row and no crash.
 class RallyMemberReports {
 public:
     // Builds one member per element of `members` (nothing when it is not an array).
     void AddAll(const engine::Json& members, const std::string& allianceAcronym);
-    void Add(RallyMemberReport member);
+    // False (logged) when the id is already held.
+    bool Add(RallyMemberReport member);
 
     bool Contains(std::uint32_t id) const { return Find(id) != nullptr; }
     const RallyMemberReport* Find(std::uint32_t id) const;

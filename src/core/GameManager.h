@@ -833,6 +833,13 @@ public:
     // clean window stack).
     void ComposeMessage(DestinationUser destinationUser, bool showClean);
 
+    // ===== Reports (comms/GameManagerReports.cpp). Main thread.
+    // Fetches the report list under the blocker and raises `UpdateReports` with its "reports"
+    // array, whose rebuild lifts the blocker; a reply of 500 or code 0, one without the array, or
+    // no list to rebuild raise nothing and lift the blocker here. Returns at once.
+    void GetReports();
+    engine::Routine StartGetReports();
+
     // ===== World map navigation (map/)
     // Leaves the city or the open windows and centres the kingdom map on (displayX, displayY) of
     // the displayed kingdom `displayK`; returns at once.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/SpecialEventHooks.h"
+#include "quests/SpecialEventHandler.h"
 #include "session/ConvertJson.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
@@ -69,8 +70,8 @@ std::string MonsterHandler::GetMonsterNameReport(std::int32_t level,
                                                  std::optional<SpecialEventType> reportEvent,
                                                  bool isSuperKingdom) const {
     if (!reportEvent) return {};
-    return SpecialEventHooks::GetMonsterTermTranslation(MonsterTypeName(GetMonsterType(level)),
-                                                        *reportEvent, isSuperKingdom);
+    return SpecialEventHandler::GetMonsterTermTranslation(MonsterTypeName(GetMonsterType(level)),
+                                                          *reportEvent, isSuperKingdom);
 }
 
 std::string MonsterHandler::GetMonsterName(std::int32_t level,

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "data/Monsters.h"
 #include "data/SpecialEventHooks.h"
+#include "quests/SpecialEventHandler.h"
 #include "session/RecordField.h"
 
 namespace zolt {
@@ -20,7 +21,7 @@ void MonsterCacheResource::ConstructResource(const engine::Json& details) {
     kingdomType = kingdom == 2 ? KingdomType::Super : KingdomType::Normal;
     const auto& monsters = Game::Instance().Monsters;
     Type = monsters ? monsters->GetMonsterType(level, kingdomType) : MonsterType::None;
-    Name = SpecialEventHooks::GetMonsterTermTranslation(
+    Name = SpecialEventHandler::GetMonsterTermTranslation(
         MonsterTypeName(Type), SpecialEventHooks::Running(), kingdomType == KingdomType::Super);
 }
 

@@ -29,6 +29,7 @@
 #include "marches/UIMarchPresetName.h"
 #include "marches/UISelectMarchTroopsItem.h"
 #include "marches/UITroopSelectorOverlay.h"
+#include "quests/SpecialEventHandler.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIHooks.h"
@@ -234,8 +235,8 @@ void UISelectMarchTroops::SetUpForType() {
         case March::Type::AttackMonster:
             label = ScriptLocalization::Replace(
                 ScriptLocalization::StartAttackMonsterDynamic(), "{MONSTER}",
-                SpecialEventHooks::GetMonsterTermTranslation("Monster", SpecialEventHooks::Running(),
-                                                             false));
+                SpecialEventHandler::GetMonsterTermTranslation(
+                    "Monster", SpecialEventHooks::Running(), false));
             hero = presets = stamina = true;
             staminaCost = game.Monsters ? game.Monsters->GetStaminaCost(KingdomType::Normal) : 0;
             break;

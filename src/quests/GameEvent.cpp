@@ -1,6 +1,7 @@
 #include "quests/GameEvent.h"
 
 #include "data/SpecialEventHooks.h"
+#include "quests/SpecialEventHandler.h"
 #include "data/Utils.h"
 #include "engine/Log.h"
 #include "session/RecordField.h"
@@ -38,11 +39,11 @@ std::string GameEvent::GetEventTitle(std::string_view eventType, zolt::SpecialEv
     if (eventType == "defeatMonsters")
         return ScriptLocalization::Replace(
             ScriptLocalization::EventNameKillMonstersDynamic(), "{MONSTER}",
-            SpecialEventHooks::GetMonsterTermTranslation("Monster", running, false));
+            SpecialEventHandler::GetMonsterTermTranslation("Monster", running, false));
     if (eventType == "rallyMonsters")
         return ScriptLocalization::Replace(
             ScriptLocalization::EventNameRallyMonsterDynamic(), "{MONSTER_FORT}",
-            SpecialEventHooks::GetMonsterTermTranslation("MonsterFort", running, false));
+            SpecialEventHandler::GetMonsterTermTranslation("MonsterFort", running, false));
     if (eventType == "build") return ScriptLocalization::EventNameBuild();
     if (eventType == "superWonder") return "SUPER WONDER @#$";
     return ScriptLocalization::EventNameChallenge();

@@ -4,6 +4,7 @@
 #include "alliance/AllianceScene.h"
 #include "city/CityScene.h"
 #include "city/UIBuildingRequirements.h"
+#include "comms/CommsScene.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
@@ -76,6 +77,7 @@ GameManager* GameScene::Build() {
     QuestSlots::Install();
     EventsScene::Build(*hub);
     AllianceScene::Build(*hub);
+    CommsScene::Build(*hub);
     HeroesScene::Build(*hub);
     HeroesScene::InstallSlots();
     UIGooglePlayModal::Build(*hub);

@@ -126,6 +126,12 @@ public:
     engine::Routine ChatTranslateMessage(std::uint64_t messageId, std::string channelId,
                                          std::string languageCode, Response& response);
 
+    // The reports' requests (comms/ReportRequests.cpp), each waiting until its reply:
+    // "city.cityHandler.getReports" {} (the reply's "msg"."reports") and
+    // "city.messagesHandler.readReport" {"reportId" (a number)}.
+    engine::Routine GetReports(Response& response);
+    engine::Routine ReadReport(std::int32_t reportId, Response& response);
+
     // The shape of every request operation: sends `body` (an object) on `route` and waits; the
     // reply is stored with `Response::Set`. `response` must outlive the routine's wait (keep it
     // in the awaiting routine's frame); the routine owns copies of the route and body.

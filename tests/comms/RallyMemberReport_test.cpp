@@ -93,8 +93,8 @@ TEST(RallyMemberReportTest, ASideKeepsTheListedOrderAndOneRowPerId) {
     side.AddAll(Parse(R"({"player": {"id": 4}})"), "");  // not an array: nothing
     std::vector<std::string> names;
     for (const RallyMemberReport& m : side) names.push_back(m.Name);
-    // The repeated id replaces the first in its place; a non-object element is a member of id 0.
-    EXPECT_EQ(names, (std::vector<std::string>{"C", "B", ""}));
+    // The repeated id keeps the first; a non-object element is a member of id 0.
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B", ""}));
     EXPECT_TRUE(side.Contains(3));
     EXPECT_FALSE(side.Contains(4));
     ASSERT_NE(side.Find(9), nullptr);

@@ -255,21 +255,4 @@ TEST_F(MonsterNames, PlainNamesTakeTheReportsEventElseTheRunningOne) {
     EXPECT_EQ(table.GetMonsterName(5, std::nullopt), "Dragon");
 }
 
-TEST_F(MonsterNames, TheEventsSubsystemCanTakeOverTheSeasonalNames) {
-    const auto monsters = Configured(kOldShape);
-    std::string asked;
-    SpecialEventHooks::SetMonsterTermTranslation(
-        [&asked](std::string_view base, SpecialEventType event, bool isSuperKingdom) {
-            asked = std::string(base) + "/" + zolt::SpecialEventName(event) + "/" +
-                    (isSuperKingdom ? "super" : "normal");
-            return std::string("named");
-        });
-    EXPECT_EQ(monsters.DefaultMonsters()->GetMonsterNameReport(2, SpecialEventType::stPatrick),
-              "named");
-    EXPECT_EQ(asked, "Ogre/stPatrick/normal");
-    SpecialEventHooks::SetMonsterTermTranslation({});
-    EXPECT_EQ(monsters.DefaultMonsters()->GetMonsterNameReport(2, SpecialEventType::stPatrick),
-              "Ogre");
-}
-
 }  // namespace

@@ -188,6 +188,63 @@ TEST_F(GameEventsTest, TheMonsterFortIsNamedForTheSeasonItKeeps) {
     SpecialEventHooks::Reset();
 }
 
+TEST_F(GameEventsTest, MonsterTermsTakeTheSeasonOnlyAtChristmas) {
+    struct Case {
+        SpecialEventType running, event;
+        const char* base;
+        bool superKingdom;
+        const char* term;
+    };
+    const Case cases[] = {
+        {SpecialEventType::Christmas, SpecialEventType::Halloween, "Wraith", false,
+         "WraithHalloween"},
+        {SpecialEventType::Christmas, SpecialEventType::stPatrick, "Ogre", false, "OgreStPatrick"},
+        {SpecialEventType::Christmas, SpecialEventType::Halloween, "Monster", false,
+         "Monsterhalloween"},
+        {SpecialEventType::Halloween, SpecialEventType::Halloween, "Wraith", false, "Wraith"},
+        {SpecialEventType::Christmas, SpecialEventType::None, "Wraith", false, "Wraith"},
+        {SpecialEventType::Christmas, SpecialEventType::Christmas, "Monster", true,
+         "SuperWonderMonster"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        SpecialEventHooks::SetRunning(c.running);
+        EXPECT_EQ(SpecialEventHandler::GetMonsterTermTranslation(c.base, c.event, c.superKingdom),
+                  ScriptLocalization::Translate(c.term));
+    }
+    SpecialEventHooks::SetRunning(SpecialEventType::Christmas);
+    EXPECT_EQ(SpecialEventHandler::GetMonsterName(SpecialEventType::Christmas, true),
+              ScriptLocalization::Translate("SuperWonderMonster"));
+    SpecialEventHooks::Reset();
+}
+
+TEST_F(GameEventsTest, ReportSpritesTakeTheSeasonsPrefix) {
+    struct Case {
+        SpecialEventType running, event;
+        const char* sprite;
+        MonsterType monster;
+        const char* name;
+        const char* monsterName;
+    };
+    const Case cases[] = {
+        {SpecialEventType::None, SpecialEventType::easter, "fort_icon", MonsterType::Ogre,
+         "fort_icon", "ogre_monster"},
+        {SpecialEventType::Christmas, SpecialEventType::easter, "fort_icon", MonsterType::Wraith,
+         "easter_fort_icon", "easter_wraith_monster"},
+        {SpecialEventType::None, SpecialEventType::stPatrick, "fort_icon", MonsterType::Dragon,
+         "stpatrick_fort_icon", "dragon_monster"},
+        {SpecialEventType::Christmas, SpecialEventType::None, "fort_icon", MonsterType::Fort,
+         "fort_icon", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpecialEventHooks::SetRunning(c.running);
+        EXPECT_EQ(SpecialEventHandler::GetReportSpriteName(c.event, c.sprite), c.name);
+        EXPECT_EQ(SpecialEventHandler::GetReportSpriteName(c.event, c.monster), c.monsterName);
+    }
+    SpecialEventHooks::Reset();
+}
+
 TEST_F(GameEventsTest, AFinishedEventFromItsHistoryElement) {
     engine::LogCapture log;
     struct Case {

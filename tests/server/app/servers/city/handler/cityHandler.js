@@ -18,6 +18,7 @@ const reinforcements = require('../../../../lib/reinforcements');
 const training = require('../../../../lib/training');
 const healing = require('../../../../lib/healing');
 const skills = require('../../../../lib/skills');
+const reports = require('../../../../lib/reports');
 const presets = require('../../../../lib/presets');
 
 module.exports = function (app) {
@@ -318,4 +319,11 @@ Handler.prototype.startHeal = function (msg, session, next) {
 Handler.prototype.hireKnight = function (msg, session, next) {
   const state = city.of(this.app, session);
   reply(state, 'city.cityHandler.hireKnight', msg, next, () => knights.hire(state, int(msg.knightId)));
+};
+
+// Request: {}. Reply: {"code": 200, "msg": {"reports": [...]}}, the connection's reports
+// (lib/reports.js: data/reports.json and the ones a test pushed), oldest first.
+Handler.prototype.getReports = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.getReports', msg, next, () => reports.list(state));
 };

@@ -15,6 +15,7 @@ const quests = require('../../../../lib/quests');
 const research = require('../../../../lib/research');
 const training = require('../../../../lib/training');
 const healing = require('../../../../lib/healing');
+const reports = require('../../../../lib/reports');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -47,6 +48,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.researchHandler.instantResearch', 'city.cityHandler.startMarch', 'city.cityHandler.goHome',
   'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', 'city.cityHandler.startTrain',
   'city.cityHandler.startHeal', 'city.presetsHandler.save',
+  'city.cityHandler.getReports', 'city.messagesHandler.readReport',
   ...alliance.ROUTES, ...gifts.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
@@ -251,4 +253,10 @@ Handler.prototype.heroTimer = function (msg, session, next) {
 Handler.prototype.giftPush = function (msg, session, next) {
   if (gifts.PUSH_ROUTES.includes(msg.route)) gifts.pushed(city.of(this.app, session), msg.route, msg.message);
   pushOnRoute(this.app, gifts.PUSH_ROUTES, 'gift', msg, session, next);
+};
+
+// Request: {}. A new unread report joins the connection's reports (lib/reports.js), then
+// "onNewReport" {} is pushed. Reply: {"code": 200, "msg": {"id"}}, before the push.
+Handler.prototype.reportPush = function (msg, session, next) {
+  next(null, reports.push(city.of(this.app, session)));
 };

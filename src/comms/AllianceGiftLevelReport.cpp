@@ -1,0 +1,14 @@
+#include "comms/AllianceGiftLevelReport.h"
+
+#include "session/RecordField.h"
+
+namespace zolt {
+
+using engine::Json;
+
+AllianceGiftLevelReport::AllianceGiftLevelReport(const Json& report) : Report(report) {
+    const Json* details = Details(report);
+    if (details) ReadField(*details, "level", GiftLevel);
+}
+
+}  // namespace zolt

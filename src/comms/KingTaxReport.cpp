@@ -1,0 +1,14 @@
+#include "comms/KingTaxReport.h"
+
+#include "session/RecordField.h"
+
+namespace zolt {
+
+using engine::Json;
+
+KingTaxReport::KingTaxReport(const Json& report) : Report(report) {
+    const Json* details = Details(report);
+    TradedResources = Keep(details, "resources");
+}
+
+}  // namespace zolt

@@ -1,0 +1,134 @@
+// The report tab against the real Pomelo test server (tests/server, lib/reports.js): the canned
+// list of every type fetched and rebuilt newest first with its read looks, a report marked read,
+// a refused fetch, and a new report pushed ("onNewReport") raising the unread total and listed
+// first on the next fetch.
+#include "comms/BattleReport.h"
+#include "comms/UIReportMessage.h"
+#include "comms/UIReports.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/User.h"
+#include "core/support/HubServerFixture.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Widget.h"
+#include "map/KingdomsHandler.h"
+#include "session/RecordField.h"
+#include "session/RequestManager.h"
+#include "session/Response.h"
+#include "ui/UIWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zolt::test {
+namespace {
+
+using engine::GameObject;
+using engine::Json;
+
+// The canned list: 23 reports of 20 types, the newest with a record on 2026-12-18.
+constexpr std::size_t kCannedRows = 23;
+
+class ReportsPomeloServer : public HubServerTest {
+protected:
+    void SetUp() override {
+        HubServerTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The kingdom table: kingdom 2 shown for the real kingdom 1.
+        KingdomsHandler table(SharedJson(R"({"1": {"displayedId": 2}})"));
+        Game::Instance().User = std::make_shared<User>(
+            ParseJson(R"({"id": 1048213, "name": "Tester", "allianceAcronym": "WLF", "k": 1})"));
+        Connect();
+    }
+    void TearDown() override {
+        GameManager::UpdateReports.RemoveAll();
+        HubServerTest::TearDown();
+        KingdomsHandler table(nullptr);
+    }
+
+    UIReports& reports() {
+        return *hub->uiWindows->reports->gameObject().GetComponent<UIReports>();
+    }
+    std::vector<GameObject*> Rows() { return reports().grid->GetChildList(); }
+    UIReportMessage& Row(std::size_t i) { return *Rows().at(i)->GetComponent<UIReportMessage>(); }
+    // The tab shown: it fetches and rebuilds; true once the blocker is lifted with `rows` rows.
+    bool Listed(std::size_t rows) {
+        return Until([&] { return !GameManager::isUIBlocked && Rows().size() == rows; });
+    }
+};
+
+TEST_F(ReportsPomeloServer, TheListIsFetchedAndStandsNewestFirst) {
+    reports().gameObject().SetActive(true);
+    EXPECT_TRUE(GameManager::isUIBlocked);
+    ASSERT_TRUE(Listed(kCannedRows));
+    EXPECT_EQ(Rows()[0]->name(), "report_2026-12-18T08:00:00.000Z");
+    EXPECT_EQ(Row(0).messageId, 118);
+    EXPECT_EQ(Rows()[17]->name(), "report_2026-12-01T08:00:00.000Z");
+    EXPECT_EQ(Rows()[18]->name(), "Basic Report");  // the five list-only rows last
+    EXPECT_EQ(reports().battleReportDetails.size(), 3u);
+    EXPECT_EQ(reports().fortReportDetails.size(), 1u);
+    EXPECT_EQ(reports().scoutReportDetails.size(), 2u);
+    // Read looks: 115 read, 116 unread.
+    EXPECT_EQ(Row(3).messageId, 115);
+    EXPECT_FLOAT_EQ(Row(3).alphaHolder->alpha(), 0.6f);
+    EXPECT_EQ(Row(2).messageId, 116);
+    EXPECT_FLOAT_EQ(Row(2).alphaHolder->alpha(), 1.0f);
+    // The rally the player defended among the members is won.
+    const auto& rally = *reports().battleReportDetails.at(Rows()[15]);
+    EXPECT_EQ(rally.Id, 103);
+    EXPECT_EQ(rally.PlayerSide, BattleSide::Defender);
+    EXPECT_EQ(rally.IsWinner, BattleResult::Win);
+
+    // Marked read on the server, and so on the next fetch.
+    Response read, unknown;
+    hub->StartRoutine(RequestManager::Instance().ReadReport(116, read));
+    hub->StartRoutine(RequestManager::Instance().ReadReport(999, unknown));
+    ASSERT_TRUE(Until([&] { return read.Code != 0 && unknown.Code != 0; }));
+    EXPECT_EQ(read.Code, 200);
+    EXPECT_EQ(unknown.Code, 500);
+    EXPECT_EQ(LastBody("city.messagesHandler.readReport"), R"({"reportId":999})");
+    hub->GetReports();
+    ASSERT_TRUE(Until([&] { return !GameManager::isUIBlocked; }));
+    ASSERT_TRUE(Listed(kCannedRows));
+    EXPECT_FLOAT_EQ(Row(2).alphaHolder->alpha(), 0.6f);
+}
+
+TEST_F(ReportsPomeloServer, ARefusedFetchKeepsTheListAndLiftsTheBlocker) {
+    reports().gameObject().SetActive(true);
+    ASSERT_TRUE(Listed(kCannedRows));
+    const Json scripted =
+        Ask("city.testHandler.scriptReply",
+            R"({"route": "city.cityHandler.getReports", "reply": {"code": 500}})");
+    ASSERT_EQ(GetField<int>(scripted, "code"), 200);
+    hub->GetReports();
+    EXPECT_TRUE(GameManager::isUIBlocked);
+    ASSERT_TRUE(Until([&] { return !GameManager::isUIBlocked; }));
+    EXPECT_EQ(Rows().size(), kCannedRows);
+    // Fetched with no list to rebuild: the fetch lifts the blocker itself.
+    reports().gameObject().SetActive(false);
+    hub->GetReports();
+    ASSERT_TRUE(Until([&] { return !GameManager::isUIBlocked; }));
+    EXPECT_EQ(LastBody("city.cityHandler.getReports"), "{}");
+}
+
+TEST_F(ReportsPomeloServer, ANewReportRaisesTheUnreadTotalAndIsListedFirst) {
+    std::vector<int> totals;
+    GameManager::UpdateUnreadMessages.Add(
+        Delegate<int>::From([&totals](int total) { totals.push_back(total); }));
+    const Json pushed = Ask("city.testHandler.reportPush", "{}");
+    ASSERT_EQ(GetField<int>(pushed, "code"), 200);
+    ASSERT_TRUE(Until([&] { return !totals.empty(); }));
+    EXPECT_EQ(Game::Instance().UnreadReports, 1);
+    EXPECT_EQ(totals.back(), 1);
+    reports().gameObject().SetActive(true);
+    ASSERT_TRUE(Listed(kCannedRows + 1));
+    EXPECT_EQ(Row(0).messageId, 200);
+    EXPECT_EQ(Rows()[0]->name(), "report_2026-12-20T08:00:00.000Z");
+}
+
+}  // namespace
+}  // namespace zolt::test
