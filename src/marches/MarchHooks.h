@@ -16,8 +16,13 @@ namespace zolt {
 namespace engine {
 class Component;
 class GameObject;
+namespace widgets {
+class Button;
+class Sprite;
+}  // namespace widgets
 }  // namespace engine
 
+class AllianceMember;
 class MapCacheResource;
 class MarchCacheResource;
 
@@ -36,6 +41,16 @@ public:
     // `UIPresetsHolder` (heroes) in its March mode: the ten march preset buttons of the troop
     // selection, built under `parent`, the window's preset bar.
     static inline std::function<void(engine::GameObject& parent)> BuildMarchPresetsHolder;
+
+    // `UIMemberStatsItem.Set` (alliance): a member row made as the last child of `grid` and set
+    // with the member, with its button and background; an empty row when there is none.
+    struct MemberRow {
+        engine::GameObject* row = nullptr;
+        engine::widgets::Button* button = nullptr;
+        engine::widgets::Sprite* background = nullptr;
+    };
+    static inline std::function<MemberRow(engine::GameObject& grid, const AllianceMember& member)>
+        AddMemberRow;
 
     // --- The 3D map's marches (the 3D views)
     // Shows or refreshes the march of the record (its kind decides the pooled object).
@@ -60,6 +75,7 @@ public:
         BuildKnightPanel = nullptr;
         ShowSelectMarchTroops = nullptr;
         BuildMarchPresetsHolder = nullptr;
+        AddMemberRow = nullptr;
         AddMarch3D = nullptr;
         UpdateMarches3D = nullptr;
         ClearMarches3D = nullptr;

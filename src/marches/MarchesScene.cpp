@@ -9,6 +9,7 @@
 #include "marches/MarchPushes.h"
 #include "marches/MilitaryManager.h"
 #include "marches/RallyScene.h"
+#include "marches/SendResourcesScene.h"
 #include "marches/TroopSelectionWindow.h"
 #include "marches/UIScoutModal.h"
 #include "ui/UIComponents.h"
@@ -34,6 +35,7 @@ void MarchesScene::Build(GameManager& hub) {
     AddScoutModal(hub);
     TroopSelectionWindow::Build(hub);
     RallyScene::Build(hub);
+    SendResourcesScene::Build(hub);
     if (MarchManager::Instance()) return;
     engine::GameObject& object = engine::GameObject::Create("March Manager");
     auto* manager = object.AddComponent<MarchManager>();
@@ -44,6 +46,7 @@ void MarchesScene::Build(GameManager& hub) {
 
 void MarchesScene::InstallSlots() {
     RallyScene::InstallSlots();
+    SendResourcesScene::InstallSlots();
     MapHooks::ShowAttackWindow = &MilitaryManager::ShowAttackWindow;
     MapHooks::StartScout = &MilitaryManager::StartScout;
     MapHooks::ShowRallyWindow = &MilitaryManager::ShowRallyWindow;
