@@ -38,9 +38,11 @@
 #include "marches/March.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -580,6 +582,20 @@ public:
     // `Game.LimitJumpersResources` into another kingdom; its confirm runs the full teleport.
     void ShowLimitResourcesConfirmationPopup(std::shared_ptr<ItemTeleport> itemTeleport);
 
+    // ===== Marches: the incoming marches (marches/GameManagerIncomingMarches.cpp)
+    // The hub's list of the marches heading for the player (`m_PlayerIncomingMarches`), changed
+    // here only, on the main thread; each change is followed by `UpdateIncomingMarches`, raised
+    // by the caller. The record of the march's "id" (0 when absent) read again in place, or a new
+    // one appended; the record.
+    std::shared_ptr<IncomingMarch> RefreshIncomingMarch(const engine::Json& march);
+    // Every record of the id removed (duplicates of the login data too); how many went.
+    std::size_t RemoveIncomingMarches(std::int32_t id);
+    // Every record of one of these kinds removed (a peace shield: attacks and scouts); how many.
+    std::size_t RemoveIncomingMarches(std::initializer_list<March::Type> types);
+    // The incoming-marches button shown when marches are incoming and the city has a
+    // watchtower; left as it is otherwise.
+    void ShowIncomingMarchButtonWhileIncoming() const;
+
     // ===== Login data: quests, marches and social lists (InitDataSocial.cpp)
     // The hub's lists of the quests, marches and social features: created empty with the hub,
     // rebuilt by the login data's steps that carry them and changed by the pushes. Main thread.
@@ -927,6 +943,7 @@ public:
         ResearchRefresh,   // a research refresh's return to the root window and indicator
         ResearchFinished,  // a finished research's indicator, toast and achievement
         HealTimer,  // the return to the root window of a healing that ended
+        IncomingMarches,  // the incoming-marches button, `UpdateIncomingMarches`, the menu
         Count,
     };
     // Offers `task` to the queue; when refused (or while an older refresh of `kind` waits in its

@@ -1,12 +1,16 @@
 #include "marches/IncomingMarch.h"
 
+#include "city/TroopTypes.h"
+#include "core/Game.h"
 #include "core/QueueTimer.h"
+#include "data/Utils.h"
 #include "map/MapFields.h"
 #include "marches/MarchFields.h"
 #include "session/ConvertJson.h"
 #include "session/RecordField.h"
 
 #include <algorithm>
+#include <string>
 
 namespace zolt {
 
@@ -18,6 +22,17 @@ engine::Vector2 ReadCoordinates(const engine::Json& node, std::string_view key) 
     const engine::Json* coordinates = node.Find(key);
     if (!coordinates || !coordinates->IsObject()) return {};
     return marches::ReadPosition(*coordinates, "x", "y", {});
+}
+
+// A troop count of a troops object: its number, 0 for a missing key or a value of another kind.
+std::int64_t CountOf(const engine::Json& troops, std::uint32_t key) {
+    const engine::Json* value = troops.Find(std::to_string(key));
+    if (!value || value->IsObject() || value->IsArray() || value->IsNull()) return 0;
+    return ConvertJson::ToInt64(value).value;
+}
+
+std::string CountText(std::int64_t count) {
+    return count == 0 ? std::string() : Utils::FormatNumber(count);
 }
 
 }  // namespace
@@ -70,6 +85,32 @@ std::int32_t IncomingMarch::TimeLeft() const {
     // started there).
     const std::int64_t steps = std::min<std::int64_t>(ticks, std::max<std::int32_t>(read, 1));
     return static_cast<std::int32_t>(read - steps);
+}
+
+IncomingMarch::TroopRows IncomingMarch::GetTroopsTypesBasic() const {
+    TroopRows rows;
+    if (!IncomingTroops || !IncomingTroops->IsObject()) return rows;
+    for (std::uint32_t type = TroopTypes::INFANTRY; type <= TroopTypes::SIEGE; ++type)
+        if (IncomingTroops->Has(std::to_string(type)))
+            rows.emplace_back(TroopTypes::TypeNameOf(type),
+                              CountText(CountOf(*IncomingTroops, type)));
+    return rows;
+}
+
+IncomingMarch::TroopRows IncomingMarch::GetTroopsTypesAdvanced() const {
+    TroopRows rows;
+    if (!IncomingTroops || !IncomingTroops->IsObject()) return rows;
+    const std::int32_t maxTier = Game::Instance().MaxTroopsTierLevel;
+    for (std::int32_t tier = 1; tier <= maxTier; ++tier) {
+        const engine::Json* types = IncomingTroops->Find(std::to_string(tier));
+        if (!types || !types->IsObject()) continue;
+        for (std::uint32_t type = TroopTypes::INFANTRY; type <= TroopTypes::SIEGE; ++type)
+            if (types->Has(std::to_string(type)))
+                rows.emplace_back(
+                    TroopTypes::GetNameFromTierAndType(static_cast<std::uint32_t>(tier), type),
+                    CountText(CountOf(*types, type)));
+    }
+    return rows;
 }
 
 }  // namespace zolt

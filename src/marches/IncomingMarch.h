@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zolt {
 
@@ -34,6 +36,13 @@ public:
     // Seconds to arrival by the countdown; the last value read when the object had no
     // "time_left" (0).
     std::int32_t TimeLeft() const;
+    // The troop rows, in order: (display name, count text with group separators, or the empty
+    // text for 0). Basic: by type ("1" to "4") under the type's name; advanced: by tier (1 to
+    // `Game.MaxTroopsTierLevel`) then type, under the tier troop name. Two names that translate
+    // alike keep a row each. "troops" absent or of another shape: none.
+    using TroopRows = std::vector<std::pair<std::string, std::string>>;
+    TroopRows GetTroopsTypesBasic() const;
+    TroopRows GetTroopsTypesAdvanced() const;
     // Whether the targetted position is known: not (0, 0).
     bool HasTargetCoordinates() const { return !(TargetCoordinates == engine::Vector2{}); }
 

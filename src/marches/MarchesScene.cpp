@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/Panel.h"
 #include "map/MapHooks.h"
+#include "marches/IncomingMarchPushes.h"
 #include "marches/MarchManager.h"
 #include "marches/MarchPushes.h"
 #include "marches/MilitaryManager.h"
@@ -72,6 +73,8 @@ void MarchesScene::InstallSlots() {
     MapHooks::OnStartGathering = &MarchPushes::OnStartGathering;
     MapHooks::OnFinishGathering = &MarchPushes::OnFinishGathering;
     MapHooks::OnFinishAttack = &MarchPushes::OnFinishAttack;
+    MapHooks::OnRefreshIncomingMarch = &IncomingMarchPushes::OnRefreshIncomingMarch;
+    MapHooks::OnFinishIncomingMarch = &IncomingMarchPushes::OnFinishIncomingMarch;
     TroopSelectionWindow::InstallSlots();
 }
 

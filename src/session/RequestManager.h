@@ -188,6 +188,12 @@ public:
     // Reinforcements (marches/ReinforcementRequests.cpp): "city.cityHandler.releaseReinforcements"
     // with {}.
     engine::Routine SendReinforcementsHome(Response& response);
+    // "city.cityHandler.getTargetEmbassy" {"x", "y"} (numbers): the embassy of the castle there.
+    engine::Routine CheckTargetEmbassy(std::uint32_t x, std::uint32_t y, Response& response);
+    // "city.cityHandler.recallReinforcements": {"playerId"} for an id of 1 or more, else
+    // {"kingdomId"} (the wonder's reinforcement).
+    engine::Routine RecallReinforcements(std::int32_t playerID, Response& response,
+                                         std::int32_t kingdomId);
     // Marches (marches/MarchRequests.cpp). "city.cityHandler.startMarch" with the body the hub
     // builds; "city.cityHandler.goHome" {"gatheringId"}, the id a number.
     engine::Routine StartMarch(engine::Json marchJson, Response& response);

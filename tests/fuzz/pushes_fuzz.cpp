@@ -1,7 +1,7 @@
 // Any JSON document as the message of each of the 43 general push routes, of the four
 // construction routes (both builders running), of the two research routes, of the two training
-// routes and of the two healing routes (each refresh twice: to install a record, then to move
-// it), on the hub of a built game scene, then the frames that run their queued window work:
+// routes, of the two healing routes (each refresh twice: to install a record, then to move
+// it) and of the two incoming-march routes (a refresh twice, its troop rows read, then the end), on the hub of a built game scene, then the frames that run their queued window work:
 // nothing crashes or hangs, whatever the kinds and values the server sends.
 #include <cstdint>
 #include <string_view>
@@ -13,6 +13,8 @@
 #include "engine/App.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "map/MapHooks.h"
+#include "marches/IncomingMarch.h"
 #include "services/GameScene.h"
 
 #include <cstdlib>
@@ -56,6 +58,7 @@ void ClearAddedTo() {
     game.PlayerSubscriptions.clear();
     game.ActiveBoosts.clear();
     Hub().fbGoldReceived.clear();
+    Hub().m_PlayerIncomingMarches.clear();
     zolt::GameManager::TaskQueue().Clear();
     game.TrainTimer = nullptr;
     zolt::GameManager::isTrainingTroopsInProgress = false;
@@ -88,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parsed) return 0;
     const Json& doc = parsed.value;
 
-    zolt::Game::Instance().User = std::make_shared<zolt::User>(
+    zolt::Game& game = zolt::Game::Instance();
+    game.User = std::make_shared<zolt::User>(
         Json::Parse(R"({"id": 7, "name": "Me", "allianceId": 3, "k": 1})").value);
     for (const auto& route : zolt::GameManager::GeneralPushRoutes()) (hub.*route.handler)(doc);
     InstallConstructions();
@@ -101,6 +105,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "onRefreshHealTroopsTimer", "onRefreshHealTroopsTimer", "onFinishHealTroopsTimer"})
         for (const auto& route : timers)
             if (route.route == name) (hub.*route.handler)(doc);
+    game.MaxTroopsTierLevel = 5;
+    for (int i = 0; i < 2; ++i)
+        if (zolt::MapHooks::OnRefreshIncomingMarch) zolt::MapHooks::OnRefreshIncomingMarch(doc);
+    for (const auto& march : hub.PlayerIncomingMarches()) {
+        (void)march->GetTroopsTypesBasic();
+        (void)march->GetTroopsTypesAdvanced();
+    }
+    if (zolt::MapHooks::OnFinishIncomingMarch) zolt::MapHooks::OnFinishIncomingMarch(doc);
     // The queued window work, one task a frame, and the refused redraws of the frame step.
     TheApp().Step(8);
     ClearAddedTo();

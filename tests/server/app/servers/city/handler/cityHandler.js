@@ -14,6 +14,7 @@ const items = require('../../../../lib/items');
 const blackMarket = require('../../../../lib/blackMarket');
 const marches = require('../../../../lib/marches');
 const rallies = require('../../../../lib/rallies');
+const reinforcements = require('../../../../lib/reinforcements');
 const training = require('../../../../lib/training');
 const healing = require('../../../../lib/healing');
 const skills = require('../../../../lib/skills');
@@ -175,6 +176,21 @@ Handler.prototype.releaseReinforcements = function (msg, session, next) {
     totalReinforcements: { received: 0, sent: totals.sent || 0 },
   };
   setImmediate(() => city.push(state, 'onReinforcementsReleased', data.copy(state.embassy)));
+};
+
+// Request: {"x", "y"}. The canned embassy of the castle there: {"code": 200, "msg": {"level",
+// "troopCapacity", "reinforcements", "totalReinforcements"}}; another castle: {"code": 500}
+// (lib/reinforcements.js).
+Handler.prototype.getTargetEmbassy = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.getTargetEmbassy', msg, next, () => reinforcements.targetEmbassy(msg));
+};
+
+// Request: {"playerId"} or {"kingdomId"}. A standing reinforcement: {"code": 200, "msg": {}},
+// then "onRefreshReinforcementsSent" with "troopCount" 0; otherwise {"code": 500}.
+Handler.prototype.recallReinforcements = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.recallReinforcements', msg, next, () => reinforcements.recall(state, msg));
 };
 
 // The eight quest routes (lib/quests.js): the start and collect of the daily, alliance and VIP

@@ -29,6 +29,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.instantDemolish', 'city.cityHandler.useFreeSpeedUp',
   'city.cityHandler.requestHelp', 'city.cityHandler.helpAll',
   'city.cityHandler.releaseReinforcements', 'city.cityHandler.startRally',
+  'city.cityHandler.getTargetEmbassy', 'city.cityHandler.recallReinforcements',
   'city.cityHandler.cancelRally',
   'city.blackMarketHandler.init', 'city.blackMarketHandler.purchaseItem',
   'city.blackMarketHandler.refresh', 'city.cityHandler.collectSecretGift',

@@ -14,7 +14,7 @@ function Handler(app) {
 
 const PUSH_ROUTES = ['onMap', 'onRefreshTile', 'onRefreshKilledMonster', 'onRefreshGathering',
   'onRefreshMarch', 'onStartGathering', 'onFinishGathering', 'onFinishAttack',
-  'onRefreshRally', 'onRefreshRallyMember'];
+  'onRefreshRally', 'onRefreshRallyMember', 'onRefreshIncomingMarch', 'onFinishIncomingMarch'];
 const MAP_ROUTES = ['map.mapHandler.subscribe', 'map.mapHandler.unSubscribe'];
 const MAX_BODY_BYTES = 65536;
 const MAX_COUNT = 1000;
