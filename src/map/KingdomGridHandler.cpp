@@ -1,4 +1,5 @@
 #include "map/KingdomGridHandler.h"
+#include "map/UILandmarkTileModal.h"
 
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -62,8 +63,7 @@ GameObject* TileWindow(TileKind kind) {
         case TileKind::Monster:
             return object(modals->monsterTileDetails);
         case TileKind::Landmark:
-            // The landmark window is not part of the scene yet.
-            return nullptr;
+            return object(modals->landmarkTileModal);
         case TileKind::Wonder:
             return object(modals->wonderBuildingTileDetails);
         case TileKind::WonderForest:

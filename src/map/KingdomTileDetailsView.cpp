@@ -1,6 +1,7 @@
 // The castle window's widget tree, built in code in place of the scene editor.
 #include "engine/widgets/Widgets.h"
 #include "map/KingdomTileDetailsWindow.h"
+#include "map/TileWindowWidgets.h"
 #include "ui/SceneBuilding.h"
 #include "ui/UIModal.h"
 
@@ -17,27 +18,10 @@ namespace w = engine::widgets;
 namespace {
 
 constexpr int kWidth = 760;
-constexpr int kAssignTitleHeight = 60;
 
-GameObject& At(GameObject& parent, std::string name, float x, float y) {
-    GameObject& o = parent.AddChild(std::move(name));
-    o.transform().SetLocalPosition({x, y, 0});
-    return o;
-}
-
-w::Label& LabelAt(GameObject& parent, std::string name, float x, float y, int width = 640) {
-    return WidgetOn<w::Label>(At(parent, std::move(name), x, y), width, 36, 6);
-}
-
-w::Button& ButtonAt(GameObject& parent, std::string name, float x, float y,
-                    std::function<void()> action, const char* sprite = "btn_blue") {
-    GameObject& o = At(parent, std::move(name), x, y);
-    WidgetOn<w::Sprite>(o, 150, kAssignTitleHeight, 5).SetSpriteName(sprite);
-    o.AddComponent<w::BoxCollider>();
-    auto* button = o.AddComponent<w::Button>();
-    button->onClick.Add(std::move(action));
-    return *button;
-}
+using tilewidgets::At;
+using tilewidgets::ButtonAt;
+using tilewidgets::LabelAt;
 
 GameObject& Group(GameObject& parent, std::string name, float x = 0, float y = 0) {
     return At(parent, std::move(name), x, y);

@@ -16,6 +16,7 @@
 #include "map/KingdomsHandler.h"
 #include "map/MapDetailLines.h"
 #include "map/MapHooks.h"
+#include "map/TileWindowSupport.h"
 #include "map/UIBookmarksModal.h"
 #include "map/UILandmarkTileModal.h"
 #include "map/WorldTile.h"
@@ -40,7 +41,6 @@ using engine::widgets::EscapeSymbols;
 
 namespace {
 
-constexpr const char* kErrorIcon = "error_icon";
 // Castles up to this level need an alliance to be rallied.
 constexpr std::int32_t kHighestRallyLevelWithoutAlliance = 14;
 // Alliance ranks above this may invite.
@@ -50,56 +50,16 @@ constexpr int kTitleBelowPanel = -2;
 constexpr int kRightToLeftLine = 40;
 
 void Toast(const std::string& title, const std::string& text) {
-    ActionExtensions::Fire(HubHooks::ShowNotification, title, text, std::string(kErrorIcon));
+    TileWindowSupport::ErrorToast(title, text);
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-template <typename C>
-void SetActive(const engine::Ref<C>& component, bool on) {
-    if (component) component->gameObject().SetActive(on);
+template <typename R>
+void SetActive(const R& ref, bool on) {
+    TileWindowSupport::SetActive(ref, on);
 }
 
 void SetText(const engine::Ref<engine::widgets::Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-// The selected tile of the current map mode, with what the window takes of it.
-struct SelectedTile {
-    bool present = false;
-    std::shared_ptr<MapCacheResource> record;
-    std::optional<std::uint32_t> landmarkAreaID;
-    std::string displayName;
-    Vector2 gridPosition;
-};
-
-SelectedTile TakeSelectedTile(const GameManager& hub) {
-    SelectedTile tile;
-    switch (GameManager::ViewMapMode) {
-        case ViewMapMode::Normal2D:
-            if (WorldTile* world = hub.activeKingdomTile.get()) {
-                tile.present = true;
-                tile.record = world->cacheResource;
-                tile.landmarkAreaID = world->LandmarkAreaID;
-                tile.displayName = world->GetTileDisplayLocalizedNameString();
-                tile.gridPosition = world->GetGridPosition();
-            }
-            break;
-        case ViewMapMode::Normal3D:
-        case ViewMapMode::AugmentedReality:
-            // The 3D tiles carry no landmark.
-            if (engine::Component* tile3D = hub.arActiveKingdomTile.get()) {
-                tile.present = true;
-                tile.record = hub.GetActiveTileCacheResource();
-                tile.gridPosition = hub.GetActiveTileGridPosition();
-                if (MapHooks::TileDisplayName3D)
-                    tile.displayName = MapHooks::TileDisplayName3D(*tile3D);
-            }
-            break;
-    }
-    return tile;
+    TileWindowSupport::SetText(label, text);
 }
 
 const User* Player() {
@@ -126,7 +86,7 @@ void KingdomTileDetailsWindow::OnDisable() {
 void KingdomTileDetailsWindow::Open() {
     GameManager* hub = GameManager::Instance();
     if (!hub) return;
-    const SelectedTile tile = TakeSelectedTile(*hub);
+    const TileWindowSupport::SelectedTile tile = TileWindowSupport::TakeSelectedTile(*hub);
     if (!tile.present) return;
     castleCachedResource = std::dynamic_pointer_cast<CastleCacheResource>(tile.record);
     gridPosition_ = tile.gridPosition;
@@ -248,14 +208,8 @@ engine::Routine KingdomTileDetailsWindow::SetUpVisuals(Visuals v) {
     const User* user = Player();
     const bool officer = user && user->AllianceRank() > kOfficerRank && user->IsInAlliance();
     const std::int32_t castleAlliance = castleCachedResource ? castleCachedResource->AllianceID : 0;
-    const std::int32_t castle1D =
-        castleCachedResource
-            ? KingdomsHandler::GetGridPositionAsInt(castleCachedResource->GridPosition())
-            : 0;
-    const auto& bookmarks = Game::Instance().Bookmarks;
-    const bool bookmarked = std::any_of(bookmarks.begin(), bookmarks.end(), [&](const auto& b) {
-        return b && b->Coordinates1D == castle1D;
-    });
+    const bool bookmarked = TileWindowSupport::IsBookmarked(
+        castleCachedResource ? castleCachedResource->GridPosition() : engine::Vector2{});
     SetActive(bonusContainer, v.isOnLandmark);
     SetActive(assignTitleButton, v.canBeAssignedTitle);
     SetActive(buttonsForOwnCity, v.isMyCity);
@@ -356,33 +310,15 @@ void KingdomTileDetailsWindow::AssignTitle() {
 }
 
 void KingdomTileDetailsWindow::OpenBookmarkModal() {
-    GameManager* hub = GameManager::Instance();
-    if (!hub || !hub->uiModals || !castleCachedResource) return;
-    Game& game = Game::Instance();
-    if (game.Bookmarks.size() == game.BookmarksCapacity) {
-        UIGeneralModalWithConfirmation* dialog = hub->uiModals->generalModalWithConfirmation.get();
-        if (!dialog) return;
-        engine::Ref<UIGeneralModalWithConfirmation> held(dialog);
-        dialog->SetValues([] { ActionExtensions::Fire(MapHooks::ShowItemsAmountBookmarks); },
-                          [held] {
-                              if (held) held->CloseModal();
-                          },
-                          ScriptLocalization::BookmarkWindowTitle(),
-                          ScriptLocalization::NoBookmarkItemAvailableInformation());
-        UIModal::HideExistingAndShow(&dialog->gameObject(), 0);
-        return;
-    }
-    UIBookmarksModal* modal = hub->uiModals->bookmarksModal.get();
-    if (!modal) return;
+    if (!castleCachedResource) return;
     const CastleCacheResource& castle = *castleCachedResource;
     const User* user = Player();
     const std::int32_t allianceId = user ? user->AllianceId() : 0;
     const bool friendly = (user && castle.OwnerID() == user->Id()) ||
                           (castle.AllianceID == allianceId && castle.AllianceID > 0);
-    modal->SetBookmarkModal(castle.GridPosition(), "",
-                            static_cast<std::int32_t>(friendly ? Bookmark::AvatarType::Friend
-                                                               : Bookmark::AvatarType::Enemy),
-                            0, false);
+    TileWindowSupport::OpenBookmarkModal(
+        castle.GridPosition(), static_cast<std::int32_t>(friendly ? Bookmark::AvatarType::Friend
+                                                                  : Bookmark::AvatarType::Enemy));
 }
 
 void KingdomTileDetailsWindow::CopyCoordinates() {

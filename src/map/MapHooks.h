@@ -93,6 +93,10 @@ public:
     static inline std::function<void()> ShowAttackWindow;
     static inline std::function<void()> StartScout;
     static inline std::function<void()> ShowRallyWindow;
+    // `MilitaryManager.ShowRallyFortWindow`: the rally start on the selected monster fort.
+    static inline std::function<void(std::int32_t fortLevel)> ShowRallyFortWindow;
+    // `MilitaryManager.StartTeleport`: the castle's teleport to the selected tile.
+    static inline std::function<void()> StartTeleport;
     // `MarchManager.NrOfAvailableMarchesLeft`: the free march slots. Empty: 0.
     static inline std::function<std::int32_t()> NrOfAvailableMarchesLeft;
     // `UIReinforceStatusModal.ShowReinforceModal`: the reinforcement status of the castle or
@@ -145,6 +149,8 @@ public:
         ShowAttackWindow = nullptr;
         StartScout = nullptr;
         ShowRallyWindow = nullptr;
+        ShowRallyFortWindow = nullptr;
+        StartTeleport = nullptr;
         NrOfAvailableMarchesLeft = nullptr;
         ShowReinforceModal = nullptr;
         SendResourcesSetMarch = nullptr;

@@ -15,6 +15,7 @@
 #include "map/KingdomTileDetailsWindow.h"
 #include "map/MapHomeIndicator.h"
 #include "map/MapToolsScene.h"
+#include "map/TileWindowsScene.h"
 #include "map/UIAnimations.h"
 #include "map/WorldTile.h"
 #include "ui/UIComponents.h"
@@ -166,6 +167,7 @@ void MapScene::Build(GameManager& hub) {
         hub.uiAnimations = &holders->animations;
     }
     if (hub.uiModals) AddTileWindows(*components, *hub.uiModals);
+    TileWindowsScene::Build(hub);
 }
 
 }  // namespace zolt

@@ -51,6 +51,7 @@ void MarchesScene::InstallSlots() {
     MapHooks::ShowAttackWindow = &MilitaryManager::ShowAttackWindow;
     MapHooks::StartScout = &MilitaryManager::StartScout;
     MapHooks::ShowRallyWindow = &MilitaryManager::ShowRallyWindow;
+    MapHooks::ShowRallyFortWindow = &MilitaryManager::ShowRallyFortWindow;
     MapHooks::NrOfAvailableMarchesLeft = &MarchManager::NrOfAvailableMarchesLeft;
     MapHooks::AddMarch = [](const engine::Json& march) {
         if (MarchManager* manager = MarchManager::Instance()) manager->AddMarch(march);
