@@ -192,7 +192,9 @@ engine::Routine IShowLimitResourcesConfirmationPopup(GameManager& hub,
             if (asked) asked->CloseModal();
         },
         ScriptLocalization::BeginnerTeleportResourcesErrorTitle(),
-        first + "\n\n" + localization.GetTranslation("BeginnerTeleportResourcesErrorText2"));
+        first + "\n\n" + localization.GetTranslation("BeginnerTeleportResourcesErrorText2"),
+        // Shown again below over any other modal: the texts live through that one hiding.
+        /*showFromSelf=*/true);
     asked->CustomizeButtons(ScriptLocalization::BeginnerTeleportResourcesErrorButtonContinue(),
                             ScriptLocalization::Cancel());
     UIModal::HideExistingAndShow(&asked->gameObject(), 0);

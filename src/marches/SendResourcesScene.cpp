@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/Widgets.h"
 #include "map/MapHooks.h"
+#include "marches/MilitaryManager.h"
 #include "marches/UIMembersViewMarketplace.h"
 #include "marches/UIModalOutOfTeleports.h"
 #include "marches/UIResourceSelector.h"
@@ -170,6 +171,7 @@ void SendResourcesScene::Build(GameManager& hub) {
 
 void SendResourcesScene::InstallSlots() {
     MapHooks::SendResourcesSetMarch = &UIMembersViewMarketplace::ShowSendResourcesWindow;
+    MapHooks::StartTeleport = &MilitaryManager::StartTeleport;
 }
 
 }  // namespace zolt

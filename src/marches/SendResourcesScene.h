@@ -1,8 +1,8 @@
 // `SendResourcesScene`: the marches' windows of resource sending and teleports in the game scene:
 // the send-resources window (`uiWindows.sendResources`, `uiScripts.uiSendResources`) with its
 // five selectors, the marketplace's member list in the building details window, and the
-// out-of-teleports modal (`uiModals.outOfTeleports`). `InstallSlots` gives the map's tile window
-// the way to the send-resources window. Main thread.
+// out-of-teleports modal (`uiModals.outOfTeleports`). `InstallSlots` gives the map's tile windows
+// the way to the send-resources window and to the teleport. Main thread.
 #pragma once
 
 namespace zolt {

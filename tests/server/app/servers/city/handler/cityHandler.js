@@ -18,6 +18,7 @@ const reinforcements = require('../../../../lib/reinforcements');
 const training = require('../../../../lib/training');
 const healing = require('../../../../lib/healing');
 const skills = require('../../../../lib/skills');
+const teleport = require('../../../../lib/teleport');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -201,10 +202,12 @@ quests.addRoutes(Handler.prototype, reply);
 // within the gold: {"code": 200, "msg": {}}, then the items push (and the gold push); otherwise
 // {"code": 500} (lib/items.js).
 // A march recall ({"id", "marchId", "spendGold"?}) that the item use allows also turns a march
-// this connection started back (lib/marches.js).
+// this connection started back (lib/marches.js); a teleport ({"id", "destination"}) moves the
+// castle (lib/teleport.js).
 Handler.prototype.useItem = function (msg, session, next) {
   const state = city.of(this.app, session);
   reply(state, 'city.cityHandler.useItem', msg, next, () => {
+    if (msg.destination !== undefined) return teleport.use(state, msg, this.app, session);
     const used = items.use(state, msg).reply;
     if (used.code === 200 && msg.marchId !== undefined) marches.recall(state, msg);
     return used;
