@@ -110,7 +110,8 @@ void UIResourceSelector::OnSliderChange() {
     UpdateSliderState();
     const std::int32_t limit = maxResources();
     const float position = slider ? slider->value() : 0;
-    amount = static_cast<std::int32_t>(std::floor(static_cast<double>(limit) * position));
+    amount = submitted_ ? *submitted_
+                        : static_cast<std::int32_t>(std::floor(static_cast<double>(limit) * position));
     if (auto* field = input.get()) field->SetValue(Utils::FormatNumber(amount));
     entryCheckOff_ = false;
     if (sendResources) sendResources->UpdateResources(*this);
@@ -121,13 +122,18 @@ void UIResourceSelector::OnEntryChange() {
     const std::string text = engine::widgets::StripSymbols(input->value());
     if (text.empty()) return;
     const std::optional<std::uint64_t> entered = ParseEntry(text);
+    const std::int32_t limit = maxResources();
+    // With nothing to send, "1" would be above the limit and "0" below the least: the entry
+    // settles at the limit instead of rewriting itself for ever.
+    if (limit <= 0) {
+        if (text != "0") input->SetValue("0");
+        return;
+    }
     if (!entered || *entered == 0) {
         input->SetValue("1");
         return;
     }
-    const std::int32_t limit = maxResources();
-    if (*entered > static_cast<std::uint64_t>(std::max(limit, 0)))
-        input->SetValue(fmt::format("{}", limit));
+    if (*entered > static_cast<std::uint64_t>(limit)) input->SetValue(fmt::format("{}", limit));
 }
 
 void UIResourceSelector::OnEntrySubmit() {
@@ -138,8 +144,13 @@ void UIResourceSelector::OnEntrySubmit() {
     if (entered && *entered != 0 && limit > 0)
         position = static_cast<float>(
             std::round(static_cast<double>(*entered) / limit * 1e6) / 1e6);
+    // The slider's position is rounded: read back, 6,000 of 11,111 would come out as 5,999.
+    // The amount typed (within the limit) is the amount chosen.
+    if (entered && *entered != 0 && *entered <= static_cast<std::uint64_t>(std::max(limit, 0)))
+        submitted_ = static_cast<std::int32_t>(*entered);
     entryCheckOff_ = true;
     MoveSlider(position);
+    submitted_.reset();
 }
 
 }  // namespace zolt

@@ -59,6 +59,7 @@ private:
     bool attached_ = false;
     bool entryCheckOff_ = false;
     bool quiet_ = false;
+    std::optional<std::int32_t> submitted_;  // the entry's amount while its submit moves the slider
 };
 
 }  // namespace zolt
