@@ -156,6 +156,8 @@ engine::Routine IFullTeleport(GameManager& hub, std::shared_ptr<ItemTeleport> it
         const bool outside = kingdomNow != kvk->MyKingdom && kingdomNow != kvk->OtherKingdom;
         if (outside || beginner) {
             // The event's state belongs to the kingdom: the whole game is loaded again.
+            Log::Info("Teleport into kingdom {} during a kingdom event: the game loads again in 3 s",
+                      kingdomNow);
             hub.WaitForTeleportToFinish();
             co_return;
         }

@@ -178,12 +178,12 @@ function userRecord(world) {
 }
 
 // The player's castle moved to (x, y) on the world grid (a teleport): "onRefreshUser" with the
-// new place, pushed at once.
-function moveCastle(app, session, x, y) {
+// new place, pushed at once; `done` runs once the connector has it.
+function moveCastle(app, session, x, y, done) {
   const world = of(app, session);
   world.self.x = x;
   world.self.y = y;
-  city.push(city.of(app, session), 'onRefreshUser', { user: userRecord(world) });
+  city.push(city.of(app, session), 'onRefreshUser', { user: userRecord(world) }, done);
 }
 
 // After the reply, which the routes give first.

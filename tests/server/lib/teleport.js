@@ -26,19 +26,19 @@ function isTeleport(id) {
   return Boolean(record) && record.category === 'teleport';
 }
 
-// Request: {"id", "destination": {"x", "y"}, "spendGold"?}.
-function use(state, msg, app, session) {
+// Request: {"id", "destination": {"x", "y"}, "spendGold"?}. `answer` gets the reply, for a
+// teleport once the connector has the user push (so the client has it before the reply).
+function use(state, msg, app, session, answer) {
   const destination = msg.destination;
-  if (!destination || typeof destination !== 'object' || !isTeleport(msg.id)) return FAIL;
+  if (!destination || typeof destination !== 'object' || !isTeleport(msg.id)) return answer(FAIL);
   const x = coordinate(destination.x);
   const y = coordinate(destination.y);
-  if (Number.isNaN(x) || Number.isNaN(y)) return FAIL;
+  if (Number.isNaN(x) || Number.isNaN(y)) return answer(FAIL);
   if (x === BUSY_DESTINATION.x && y === BUSY_DESTINATION.y)
-    return { code: 500, msg: { errorMessage: BUSY_TEXT } };
+    return answer({ code: 500, msg: { errorMessage: BUSY_TEXT } });
   const used = items.use(state, msg).reply;
-  if (used.code !== 200) return used;
-  alliance.moveCastle(app, session, x, y);
-  return { code: 200, msg: {} };
+  if (used.code !== 200) return answer(used);
+  return alliance.moveCastle(app, session, x, y, () => answer({ code: 200, msg: {} }));
 }
 
 module.exports = { use, BUSY_DESTINATION, BUSY_TEXT };

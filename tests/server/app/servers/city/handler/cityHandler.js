@@ -206,8 +206,14 @@ quests.addRoutes(Handler.prototype, reply);
 // castle (lib/teleport.js).
 Handler.prototype.useItem = function (msg, session, next) {
   const state = city.of(this.app, session);
+  if (msg.destination !== undefined) {
+    // A teleport answers once its user push is on its way (lib/teleport.js).
+    city.record(state, 'city.cityHandler.useItem', msg);
+    const once = city.scripted(state, 'city.cityHandler.useItem');
+    if (once !== undefined) return next(null, once);
+    return teleport.use(state, msg, this.app, session, (answer) => next(null, answer));
+  }
   reply(state, 'city.cityHandler.useItem', msg, next, () => {
-    if (msg.destination !== undefined) return teleport.use(state, msg, this.app, session);
     const used = items.use(state, msg).reply;
     if (used.code === 200 && msg.marchId !== undefined) marches.recall(state, msg);
     return used;
