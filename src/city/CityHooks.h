@@ -50,7 +50,8 @@ public:
     static inline std::function<void(const std::shared_ptr<Troop>& troop)> ShowTroopStats;
     // `UIIncomingMarchMenuItem.Set(march)` (marches): one row of the watchtower's list filled
     // with the march as the watchtower's level reveals it.
-    static inline std::function<void(engine::GameObject& row, const IncomingMarch& march)>
+    static inline std::function<void(engine::GameObject& row,
+                                     const std::shared_ptr<IncomingMarch>& march)>
         SetIncomingMarch;
 
     // Empties every slot (tests).

@@ -52,7 +52,7 @@ engine::Routine UIWatchtower::IShowMarches() {
             engine::GameObject* row = rowTemplate(grid->gameObject());
             if (!row) continue;
             Utils::StretchWidget(row->GetComponent<w::Widget>(), edges, 0, 0);
-            if (CityHooks::SetIncomingMarch) CityHooks::SetIncomingMarch(*row, *march);
+            if (CityHooks::SetIncomingMarch) CityHooks::SetIncomingMarch(*row, march);
             ++shown;
         }
         if (scrollview) scrollview->ResetPosition();

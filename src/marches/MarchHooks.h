@@ -1,7 +1,7 @@
 // What the marches ask of the parts built after them, in slots that those fill when the game
 // scene is built (or a test fills): the heroes' knight panel and march preset buttons, the troop
-// selection window, and the 3D map's march objects and selection. Main thread only. An empty slot does nothing (a question
-// answers none).
+// selection window, the alliance's member rows, and the 3D map's march objects and selection.
+// Main thread only. An empty slot does nothing (a question answers none).
 #pragma once
 
 #include "engine/Math.h"
@@ -10,21 +10,24 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace zolt {
 
 namespace engine {
 class Component;
 class GameObject;
-namespace widgets {
-class Button;
-class Sprite;
-}  // namespace widgets
 }  // namespace engine
 
 class AllianceMember;
 class MapCacheResource;
 class MarchCacheResource;
+
+namespace engine::widgets {
+class Button;
+class Label;
+class Sprite;
+}  // namespace engine::widgets
 
 class MarchHooks {
 public:
@@ -42,15 +45,23 @@ public:
     // selection, built under `parent`, the window's preset bar.
     static inline std::function<void(engine::GameObject& parent)> BuildMarchPresetsHolder;
 
-    // `UIMemberStatsItem.Set` (alliance): a member row made as the last child of `grid` and set
-    // with the member, with its button and background; an empty row when there is none.
-    struct MemberRow {
-        engine::GameObject* row = nullptr;
+    // --- The member rows of the reinforce view (`UIMemberStatsItem`, alliance)
+    // One member-list row (a rank header with `header`) made as the last child of `parent`.
+    static inline std::function<engine::GameObject*(engine::GameObject& parent, bool header)>
+        MakeMemberStatsRow;
+    // What the view sets on a row beside its contents; each null when the row has none.
+    struct MemberStatsRow {
         engine::widgets::Button* button = nullptr;
-        engine::widgets::Sprite* background = nullptr;
+        engine::widgets::Label* buttonLabel = nullptr;
+        engine::widgets::Sprite* backgroundSprite = nullptr;
     };
-    static inline std::function<MemberRow(engine::GameObject& grid, const AllianceMember& member)>
-        AddMemberRow;
+    // `UIMemberStatsItem.Set(member, name, value, rankNo, lastSeen, allianceStatus,
+    // isMemberStatsView)` on a row `MakeMemberStatsRow` made (member none: a header).
+    static inline std::function<MemberStatsRow(
+        engine::GameObject& row, const AllianceMember* member, const std::string& name,
+        const std::string& value, std::int32_t rankNo, const std::string& lastSeen,
+        const std::string& allianceStatus, bool isMemberStatsView)>
+        SetMemberStatsItem;
 
     // --- The 3D map's marches (the 3D views)
     // Shows or refreshes the march of the record (its kind decides the pooled object).
@@ -75,7 +86,8 @@ public:
         BuildKnightPanel = nullptr;
         ShowSelectMarchTroops = nullptr;
         BuildMarchPresetsHolder = nullptr;
-        AddMemberRow = nullptr;
+        MakeMemberStatsRow = nullptr;
+        SetMemberStatsItem = nullptr;
         AddMarch3D = nullptr;
         UpdateMarches3D = nullptr;
         ClearMarches3D = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/widgets/Panel.h"
 #include "map/MapHooks.h"
 #include "marches/IncomingMarchPushes.h"
+#include "marches/IncomingMarchesScene.h"
 #include "marches/MarchManager.h"
 #include "marches/MarchPushes.h"
 #include "marches/MilitaryManager.h"
@@ -37,6 +38,7 @@ void MarchesScene::Build(GameManager& hub) {
     TroopSelectionWindow::Build(hub);
     RallyScene::Build(hub);
     SendResourcesScene::Build(hub);
+    IncomingMarchesScene::Build(hub);
     if (MarchManager::Instance()) return;
     engine::GameObject& object = engine::GameObject::Create("March Manager");
     auto* manager = object.AddComponent<MarchManager>();
@@ -48,6 +50,7 @@ void MarchesScene::Build(GameManager& hub) {
 void MarchesScene::InstallSlots() {
     RallyScene::InstallSlots();
     SendResourcesScene::InstallSlots();
+    IncomingMarchesScene::InstallSlots();
     MapHooks::ShowAttackWindow = &MilitaryManager::ShowAttackWindow;
     MapHooks::StartScout = &MilitaryManager::StartScout;
     MapHooks::ShowRallyWindow = &MilitaryManager::ShowRallyWindow;

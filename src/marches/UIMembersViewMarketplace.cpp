@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
+#include "data/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
@@ -72,18 +73,21 @@ void UIMembersViewMarketplace::RemoveRows() {
 engine::Routine UIMembersViewMarketplace::IShowMembers(std::vector<AllianceMember> members) {
     co_await engine::EndOfFrame();
     if (auto* view = scrollView.get()) view->ResetPosition();
-    if (!grid || !MarchHooks::AddMemberRow) co_return;
+    if (!grid || !MarchHooks::MakeMemberStatsRow || !MarchHooks::SetMemberStatsItem) co_return;
     std::size_t index = 0;
     for (const AllianceMember& member : Ordered(members)) {
-        const MarchHooks::MemberRow made = MarchHooks::AddMemberRow(grid->gameObject(), member);
-        if (!made.row) continue;
-        made.row->SetName(member.Name);
+        engine::GameObject* row = MarchHooks::MakeMemberStatsRow(grid->gameObject(), false);
+        if (!row) continue;
+        row->SetName(member.Name);
+        const MarchHooks::MemberStatsRow made = MarchHooks::SetMemberStatsItem(
+            *row, &member, member.Name, Utils::FormatNumber(member.Value),
+            static_cast<std::int32_t>(member.Rank), {}, member.AllianceStatus, false);
         if (made.button) {
             made.button->onClick.Clear();
             made.button->onClick.Add([member] { ShowSendResourcesWindow(member); });
         }
-        if (made.background)
-            made.background->SetAlpha(index % 2 == 1 ? kOddRowAlpha : kEvenRowAlpha);
+        if (made.backgroundSprite)
+            made.backgroundSprite->SetAlpha(index % 2 == 1 ? kOddRowAlpha : kEvenRowAlpha);
         ++index;
     }
     grid->Reposition();

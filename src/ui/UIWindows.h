@@ -50,6 +50,7 @@ public:
     engine::Ref<engine::widgets::Panel> helpRequests;   // alliance help requests
     engine::Ref<engine::widgets::Panel> allianceRankPrivileges;  // rights of the alliance ranks
     engine::Ref<engine::widgets::Panel> incomingMarchDetails;    // details of an incoming march
+    engine::Ref<engine::widgets::Panel> memberReinforceView;     // alliance members to reinforce
     engine::Ref<engine::widgets::Panel> userMenuOverlay;         // actions on another player
     engine::Ref<engine::widgets::Panel> sendResources;           // sending resources to an ally
     engine::Ref<engine::widgets::Panel> collectGold;             // gold gifts received from friends

@@ -274,8 +274,9 @@ TEST_F(BuildingPanelsTest, TheCastleVaultAndMarketplacePanelsFillThemselvesWhenS
 
 TEST_F(BuildingPanelsTest, TheWatchtowerFollowsTheIncomingMarchesWhileShown) {
     std::vector<std::string> filled;
-    CityHooks::SetIncomingMarch = [&filled](GameObject& row, const IncomingMarch& march) {
-        filled.push_back(fmt::format("{}:{}", row.name(), march.Id));
+    CityHooks::SetIncomingMarch = [&filled](GameObject& row,
+                                            const std::shared_ptr<IncomingMarch>& march) {
+        filled.push_back(fmt::format("{}:{}", row.name(), march->Id));
     };
     Place(kUrban, B::WATCHTOWER, 3);
     Open(kUrban);
