@@ -12,8 +12,13 @@
 #include "items/ItemsHandler.h"
 #include "map/GridHelperClass.h"
 #include "map/KingdomGridHandler.h"
+#include "map/Landmark.h"
 #include "map/WorldTile.h"
+#include "city/UIBuildingDetails.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Grid.h"
 #include "marches/MilitaryManager.h"
+#include "marches/UIMembersViewMarketplace.h"
 #include "marches/UIModalOutOfTeleports.h"
 #include "marches/UIResourceSelector.h"
 #include "marches/UISendResources.h"
@@ -32,6 +37,7 @@
 namespace zolt::test {
 namespace {
 
+using engine::GameObject;
 using engine::Vector2;
 using L = ScriptLocalization;
 
@@ -136,6 +142,28 @@ TEST_F(TeleportPomeloServer, AFullTeleportDuringAKingdomEventReloadsAfterThreeSe
     EXPECT_EQ(log.Count("no session manager to log in with"), 1u);
 }
 
+TEST_F(TeleportPomeloServer, AFullTeleportTakesTheNewKingdomsLandmarksAndTheForestTakesTheShield) {
+    // Kingdom 2 lists no landmarks; the castle's kingdom 1 lists four.
+    ConnectAndSelect({1100, 400});
+    game.GameEvents.clear();
+    ASSERT_NE(Game::KingdomLandmarks[0].Coordinates, (Vector2{0, 0}));
+    const auto shield = std::make_shared<Booster>(3600, 0, "peaceShield");
+    game.ActiveBoosts.push_back(shield);
+    hub->StartTeleport(Advanced());
+    ASSERT_TRUE(Step([&] { return !GameManager::isUIBlocked && CastleAt({1100, 400}); }));
+    for (const Landmark& landmark : Game::KingdomLandmarks)
+        EXPECT_EQ(landmark.Coordinates, (Vector2{0, 0}));
+    EXPECT_NE(std::find(game.ActiveBoosts.begin(), game.ActiveBoosts.end(), shield),
+              game.ActiveBoosts.end());
+
+    // Into the forest around kingdom 2's wonder: every shield goes.
+    hub->activeKingdomTile->SetGridPosition({1280, 512});
+    hub->StartTeleport(Advanced());
+    ASSERT_TRUE(Step([&] { return !GameManager::isUIBlocked && CastleAt({1280, 512}); }));
+    EXPECT_TRUE(std::none_of(game.ActiveBoosts.begin(), game.ActiveBoosts.end(),
+                             [](const auto& b) { return b->IsPeaceShield(); }));
+}
+
 TEST_F(TeleportPomeloServer, ASendingCarriesItsResourcesInTheWindowsOrder) {
     ConnectAndSelect({700, 380});
     game.ActiveMarchesCapacity = 5;
@@ -171,6 +199,33 @@ TEST_F(TeleportPomeloServer, ASendingCarriesItsResourcesInTheWindowsOrder) {
               0u)
         << body;
     EXPECT_NE(body.find(R"("type":7})"), std::string::npos) << body;
+}
+
+TEST_F(TeleportPomeloServer, TheMarketplaceListsTheOtherMembersAndATapOpensTheSending) {
+    ConnectAndSelect({700, 380});
+    // The scene's list sits on the marketplace's member panel.
+    GameObject* marketplace = hub->uiScripts->uiBuildingDetails->contentType.marketplace.get();
+    ASSERT_TRUE(marketplace);
+    ASSERT_TRUE(marketplace->GetComponentInChildren<UIMembersViewMarketplace>(
+        engine::Inactive::Include));
+
+    GameObject& holder = GameObject::Create("Members");
+    holder.SetActive(false);
+    GameObject& rows = holder.AddChild("Grid");
+    auto* list = holder.AddComponent<UIMembersViewMarketplace>();
+    list->grid = rows.AddComponent<engine::widgets::Grid>();
+    holder.SetActive(true);
+    ASSERT_TRUE(Step([&] { return rows.childCount() > 0; }));
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < rows.childCount(); ++i) names.push_back(rows.GetChild(i)->name());
+    EXPECT_EQ(std::find(names.begin(), names.end(), game.User->Name()), names.end());
+    auto* button = rows.GetChild(0)->GetComponentInChildren<engine::widgets::Button>();
+    ASSERT_TRUE(button);
+    button->Click();
+    app->Step(2);
+    UISendResources& window = *hub->uiScripts->uiSendResources;
+    EXPECT_TRUE(window.gameObject().activeInHierarchy());
+    EXPECT_EQ(window.member.Name, names[0]);
 }
 
 }  // namespace
