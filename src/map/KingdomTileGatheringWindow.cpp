@@ -8,6 +8,7 @@
 #include "data/ActionExtensions.h"
 #include "data/Utils.h"
 #include "engine/LocalizationManager.h"
+#include "engine/widgets/Localize.h"
 #include "engine/widgets/Markup.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroHandler.h"
@@ -339,17 +340,19 @@ KingdomTileGatheringWindow& KingdomTileGatheringWindow::BuildView(engine::GameOb
     grid->SetCellWidth(640);
     grid->SetCellHeight(40);
     window->grid = grid;
-    const auto row = [&](const char* name, engine::Ref<w::Label>& caption,
+    const auto row = [&](const char* name, const char* term, engine::Ref<w::Label>& caption,
                          engine::Ref<w::Label>& value) -> engine::GameObject& {
         engine::GameObject& r = At(rows, name, 0, 0);
         caption = &LabelAt(r, "Caption", -160, 0, 300);
+        caption->gameObject().AddComponent<w::Localize>()->SetTerm(term);
         value = &LabelAt(r, "Value", 160, 0, 300);
         return r;
     };
-    row("1 Owner", window->ownerLabel, window->owner);
-    window->totalLoadRow = &row("2 Total Load", window->totalLoadLabel, window->totalLoadAvailable);
-    row("3 Quantity", window->quantityLabel, window->resourceQuantity);
-    row("4 Coordinates", window->coordinatesLabel, window->coordinates);
+    row("1 Owner", "Owner", window->ownerLabel, window->owner);
+    window->totalLoadRow = &row("2 Total Load", "TotalLoadAvailable", window->totalLoadLabel,
+                                window->totalLoadAvailable);
+    row("3 Quantity", "ResourceQuantity", window->quantityLabel, window->resourceQuantity);
+    row("4 Coordinates", "KingdomCoord", window->coordinatesLabel, window->coordinates);
 
     engine::GameObject& progress = At(root, "Progress", 0, -90);
     window->progressBarLabel = &LabelAt(progress, "Label", 0, 30, 400);

@@ -169,20 +169,7 @@ void MonsterTileDetailsWindow::CopyCoordinates() {
 
 bool MonsterTileDetailsWindow::CheckRallyButtonStatus() {
     if (!cacheResource) return true;
-    Game& game = Game::Instance();
-    const User* user = Player();
-    if (!game.hasHallOfWarBuilding) {
-        S::ErrorToast(L::RallyPointNoBuildingTitle(), L::RallyPointNoBuildingMessage());
-        return false;
-    }
-    if (!user || !user->IsInAlliance()) {
-        S::ErrorToast(L::RallyJoinAlliancePopUpTitle(), L::RallyJoinAlliancePopUpMessage());
-        return false;
-    }
-    if (user->Id() >= 0 && game.Rallies.contains(static_cast<std::uint32_t>(user->Id()))) {
-        S::ErrorToast(L::OneRallyPerPlayerTitle(), L::OneRallyPerPlayerMessage());
-        return false;
-    }
+    if (!S::CheckRallyStarter()) return false;
     const std::int32_t owner = cacheResource->OwnerID();
     if (owner >= 0 &&
         KingdomTileDetailsWindow::CheckTargetForAllianceRally(static_cast<std::uint32_t>(owner))) {

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
+#include "core/User.h"
 #include "data/ActionExtensions.h"
 #include "engine/widgets/Markup.h"
 #include "map/Bookmark.h"
@@ -11,6 +12,7 @@
 #include "map/MapHooks.h"
 #include "map/UIBookmarksModal.h"
 #include "map/WorldTile.h"
+#include "marches/Rally.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
 #include "ui/UIModal.h"
@@ -73,6 +75,25 @@ void TileWindowSupport::OpenBookmarkModal(engine::Vector2 gridPosition, std::int
     }
     if (UIBookmarksModal* modal = hub->uiModals->bookmarksModal.get())
         modal->SetBookmarkModal(gridPosition, "", category, 0, false);
+}
+
+bool TileWindowSupport::CheckRallyStarter() {
+    using L = ScriptLocalization;
+    Game& game = Game::Instance();
+    const User* user = game.User.get();
+    if (!game.hasHallOfWarBuilding) {
+        ErrorToast(L::RallyPointNoBuildingTitle(), L::RallyPointNoBuildingMessage());
+        return false;
+    }
+    if (!user || !user->IsInAlliance()) {
+        ErrorToast(L::RallyJoinAlliancePopUpTitle(), L::RallyJoinAlliancePopUpMessage());
+        return false;
+    }
+    if (user->Id() >= 0 && game.Rallies.contains(static_cast<std::uint32_t>(user->Id()))) {
+        ErrorToast(L::OneRallyPerPlayerTitle(), L::OneRallyPerPlayerMessage());
+        return false;
+    }
+    return true;
 }
 
 void TileWindowSupport::ErrorToast(const std::string& title, const std::string& text) {

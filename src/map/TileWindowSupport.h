@@ -36,6 +36,10 @@ public:
     // bookmark slot taken, the offer of bookmark-slot items in its place.
     static void OpenBookmarkModal(engine::Vector2 gridPosition, std::int32_t category);
 
+    // The refusals a rally start on a wonder or a fort begins with, in order: no hall of war,
+    // no alliance, a rally of the player's own already; false after its toast.
+    static bool CheckRallyStarter();
+
     // One toast with the error icon.
     static void ErrorToast(const std::string& title, const std::string& text);
 

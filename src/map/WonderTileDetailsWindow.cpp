@@ -189,21 +189,10 @@ void WonderTileDetailsWindow::OpenTitlesView() {
 
 bool WonderTileDetailsWindow::CheckRallyButtonStatus() {
     if (!cacheResource) return true;
+    if (!S::CheckRallyStarter()) return false;
     Game& game = Game::Instance();
     const User* user = Player();
-    if (!game.hasHallOfWarBuilding) {
-        S::ErrorToast(L::RallyPointNoBuildingTitle(), L::RallyPointNoBuildingMessage());
-        return false;
-    }
     const std::int32_t allianceId = user ? user->AllianceId() : 0;
-    if (allianceId == 0) {
-        S::ErrorToast(L::RallyJoinAlliancePopUpTitle(), L::RallyJoinAlliancePopUpMessage());
-        return false;
-    }
-    if (user->Id() >= 0 && game.Rallies.contains(static_cast<std::uint32_t>(user->Id()))) {
-        S::ErrorToast(L::OneRallyPerPlayerTitle(), L::OneRallyPerPlayerMessage());
-        return false;
-    }
     // Any kingdom's wonder stands at the same kingdom-local centre.
     const engine::Vector2 centre = WarZone::GetCenterDisplayCoordinates();
     for (const auto& [id, rally] : game.Rallies) {

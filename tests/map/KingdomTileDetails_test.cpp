@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/support/PushFixture.h"
+#include "map/support/MapJson.h"
 #include "data/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
@@ -49,15 +50,11 @@ using L = ScriptLocalization;
 namespace w = engine::widgets;
 
 constexpr int kAlliance = 77;
-// Kingdom 1 (displayed 7) holds the player's castle; kingdom 2 (displayed 8) is next to it.
-constexpr std::string_view kKingdoms =
-    R"({"1": {"displayedId": 7, "name": "Avalon"}, "2": {"displayedId": 8, "name": "[00ff00]Lyonesse"},
-    "3": {"displayedId": 9, "name": "Logres"}})";
 const Vector2 kOwnCastle{700, 400};
 
 class KingdomTileDetailsTest : public PushTest {
 protected:
-    KingdomTileDetailsTest() : kingdoms_(SharedJson(kKingdoms)) {
+    KingdomTileDetailsTest() : kingdoms_(SharedJson(kTileWindowKingdoms)) {
         RunFor(0.3);  // the start's blocker fades out
         GameManager::ViewMapMode = ViewMapMode::Normal2D;
         GameManager::ExecuteAfterHideAll = GameManager::QueueAction::None;

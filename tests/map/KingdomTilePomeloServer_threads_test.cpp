@@ -1,7 +1,7 @@
 // The castle window against the real Pomelo test server: the map opened around the canned
 // player's castle, castles of the map backend's zones tapped through their tiles, the window
 // showing the records as the server sent them, and its invite and bookmark reaching the server.
-#include "core/support/GameServerFixture.h"
+#include "map/support/MapServerFixture.h"
 #include "engine/Device.h"
 #include "engine/widgets/Events.h"
 #include "map/CastleCacheResource.h"
@@ -33,62 +33,15 @@ constexpr Vector2 kValkyrie{680, 320};
 constexpr Vector2 kSeraphine{752, 380};
 constexpr Vector2 kCastle{700, 380};
 
-class KingdomTilePomeloServer : public GameServerTest {
+class KingdomTilePomeloServer : public MapServerTest {
 protected:
-    void SetUp() override {
-        GameServerTest::SetUp();
-        if (HasFatalFailure()) return;
-        width_ = engine::Device::ScreenWidth();
-        height_ = engine::Device::ScreenHeight();
-        engine::Device::SetScreenSize(1536, 768);
-        GridHelperClass::Reset();
-        GameManager::ViewMapMode = ViewMapMode::Normal2D;
-    }
-    void TearDown() override {
-        UIModal::HideAll();
-        hub->activeKingdomTile = nullptr;
-        GameServerTest::TearDown();
-        if (width_ > 0) engine::Device::SetScreenSize(width_, height_);
-        GridHelperClass::Reset();
-    }
-
-    // The map opened (on the castle, as the grid opens) and moved to `at`, waited for until the
-    // record there is cached and drawn.
-    WorldTile* OpenMapAt(Vector2 at) {
-        if (!hub->uiComponents->kingdomView->activeSelf()) {
-            CellSubscriptionManager::unsubscribeOnEnableOrDisable = true;
-            KingdomGridHandler::refreshOnEnable = true;
-            GameManager::inCityView = false;
-            hub->uiComponents->kingdomView->SetActive(true);
-        }
-        const engine::Vector3 world = GridHelperClass::GridToWorld(at);
-        hub->uiComponents->kindomScrollView->transform().SetLocalPosition(
-            {-world.x, -world.y, -world.z});
-        WorldTile* tile = nullptr;
-        const bool drawn = Step([&] {
-            KingdomGridHandler* grid = KingdomGridHandler::Instance();
-            tile = grid ? grid->GetWorldTile(at) : nullptr;
-            return tile && dynamic_cast<CastleCacheResource*>(tile->cacheResource.get());
-        });
-        EXPECT_TRUE(drawn) << "no castle drawn at " << at.x << "," << at.y;
-        return drawn ? tile : nullptr;
-    }
-    // The tile's tap as the touch handler passes it on: the tile selected, its modal shown.
-    void TapTile(WorldTile& tile) {
-        hub->activeKingdomTile = &tile;
-        auto* button =
-            tile.gameObject().GetComponentInChildren<UIModalButton>(engine::Inactive::Include);
-        ASSERT_NE(button, nullptr);
-        button->OnClick();
-        ASSERT_TRUE(Step([&] { return Modal().activeSelf(); }));
-    }
+    WorldTile* OpenMapAt(Vector2 at) { return MapServerTest::OpenMapAt<CastleCacheResource>(at); }
+    void TapTile(WorldTile& tile) { MapServerTest::TapTile(tile, Modal()); }
     engine::GameObject& Modal() { return hub->uiModals->kingdomTileDetails->gameObject(); }
     KingdomTileDetailsWindow& Window() { return *Modal().GetComponent<KingdomTileDetailsWindow>(); }
     void Tap(std::string_view path) {
         ASSERT_EQ(w::Click(Modal(), path), w::ClickResult::Clicked) << path;
     }
-
-    int width_ = 0, height_ = 0;
 };
 
 TEST_F(KingdomTilePomeloServer, ACastleOfTheMapIsShownAndItsOwnerInvited) {

@@ -16,4 +16,10 @@ inline engine::Json Parse(std::string_view text) {
     return std::move(parsed.value);
 }
 
+// The kingdoms of the tile window tests: kingdom 1 (displayed 7) holds the player's castle,
+// kingdom 2 (displayed 8, a name with markup) is next to it.
+inline constexpr std::string_view kTileWindowKingdoms =
+    R"({"1": {"displayedId": 7, "name": "Avalon"}, "2": {"displayedId": 8, "name": "[00ff00]Lyonesse"},
+    "3": {"displayedId": 9, "name": "Logres"}})";
+
 }  // namespace zolt::test

@@ -1,0 +1,72 @@
+// The game scene logged in to the real test server with the 2D map on a screen of 8 x 8 map
+// tiles: `OpenMapAt` opens the map (as the view switch does) around a grid position and waits
+// until a record of the asked kind is drawn there; `TapTile` does what the touch handler does
+// with a tap on it: the tile selected and its modal shown, waited for.
+#pragma once
+
+#include "core/support/GameServerFixture.h"
+#include "engine/Device.h"
+#include "map/CellSubscriptionManager.h"
+#include "map/GridHelperClass.h"
+#include "map/KingdomGridHandler.h"
+#include "map/WorldTile.h"
+#include "ui/UIModal.h"
+#include "ui/UIModalButton.h"
+
+#include <gtest/gtest.h>
+
+namespace zolt::test {
+
+class MapServerTest : public GameServerTest {
+protected:
+    void SetUp() override {
+        GameServerTest::SetUp();
+        if (HasFatalFailure()) return;
+        width_ = engine::Device::ScreenWidth();
+        height_ = engine::Device::ScreenHeight();
+        engine::Device::SetScreenSize(1536, 768);
+        GridHelperClass::Reset();
+        GameManager::ViewMapMode = ViewMapMode::Normal2D;
+    }
+    void TearDown() override {
+        UIModal::HideAll();
+        hub->activeKingdomTile = nullptr;
+        GameServerTest::TearDown();
+        if (width_ > 0) engine::Device::SetScreenSize(width_, height_);
+        GridHelperClass::Reset();
+    }
+
+    template <typename Record>
+    WorldTile* OpenMapAt(engine::Vector2 at) {
+        if (!hub->uiComponents->kingdomView->activeSelf()) {
+            CellSubscriptionManager::unsubscribeOnEnableOrDisable = true;
+            KingdomGridHandler::refreshOnEnable = true;
+            GameManager::inCityView = false;
+            hub->uiComponents->kingdomView->SetActive(true);
+        }
+        const engine::Vector3 world = GridHelperClass::GridToWorld(at);
+        hub->uiComponents->kindomScrollView->transform().SetLocalPosition(
+            {-world.x, -world.y, -world.z});
+        WorldTile* tile = nullptr;
+        const bool drawn = Step([&] {
+            KingdomGridHandler* grid = KingdomGridHandler::Instance();
+            tile = grid ? grid->GetWorldTile(at) : nullptr;
+            return tile && dynamic_cast<Record*>(tile->cacheResource.get());
+        });
+        EXPECT_TRUE(drawn) << "no record drawn at " << at.x << "," << at.y;
+        return drawn ? tile : nullptr;
+    }
+    void TapTile(WorldTile& tile, engine::GameObject& modal) {
+        hub->activeKingdomTile = &tile;
+        auto* button =
+            tile.gameObject().GetComponentInChildren<UIModalButton>(engine::Inactive::Include);
+        ASSERT_NE(button, nullptr);
+        button->OnClick();
+        ASSERT_TRUE(Step([&] { return modal.activeSelf(); }));
+    }
+
+private:
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace zolt::test
