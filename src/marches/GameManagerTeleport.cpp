@@ -55,9 +55,7 @@ bool IsMapMode(ViewMapMode mode) {
 
 std::int32_t CastleKingdom() {
     const User* user = Game::Instance().User.get();
-    if (!user) return 0;
-    return KingdomsHandler::GetRealKingdomId(
-        {static_cast<float>(user->X()), static_cast<float>(user->Y())});
+    return user ? KingdomsHandler::GetRealKingdomId(user->GridPosition()) : 0;
 }
 
 // The first kingdom-versus-kingdom event of the model, or null.

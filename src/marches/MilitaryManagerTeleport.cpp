@@ -29,10 +29,6 @@ using engine::Vector2;
 
 namespace {
 
-std::int32_t RealKingdom(Vector2 gridPosition) {
-    return KingdomsHandler::GetRealKingdomId(gridPosition);
-}
-
 // The first kingdom-versus-kingdom event in which the kingdom takes part, or null.
 const KvKGameEvent* KvKOf(std::int32_t realKingdom) {
     for (const auto& event : Game::Instance().GameEvents) {
@@ -84,9 +80,8 @@ void MilitaryManager::StartTeleport() {
     if (!hub || !user) return;
     const std::shared_ptr<MapCacheResource> record = hub->GetActiveTileCacheResource();
     const Vector2 destination = record ? record->GridPosition() : hub->GetActiveTileGridPosition();
-    const std::int32_t myKingdom =
-        RealKingdom({static_cast<float>(user->X()), static_cast<float>(user->Y())});
-    const std::int32_t destinationKingdom = RealKingdom(destination);
+    const std::int32_t myKingdom = KingdomsHandler::GetRealKingdomId(user->GridPosition());
+    const std::int32_t destinationKingdom = KingdomsHandler::GetRealKingdomId(destination);
     const bool beginner = game.Items && game.Items->AreBeginnerTeleportsAvailable();
     std::shared_ptr<ItemTeleport> item = game.Items ? game.Items->GetTeleportItem() : nullptr;
 

@@ -3,6 +3,7 @@
 // "0"; a resource not owned greys its slider; the destination with and without coordinates by
 // alliance rank, the name escaped; no free march slot sends nothing; the member list leaves out the
 // player and shows higher ranks first.
+#include "city/support/CityFixture.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
@@ -26,14 +27,6 @@ namespace zolt::test {
 namespace {
 
 using Type = UIResourceSelector::ResourceTypes;
-
-void GiveResource(int type, std::uint64_t amount) {
-    Game::Instance().setResource(std::make_shared<Resource>(ParseJson(fmt::format(
-        R"({{"type": {}, "amount": {}, "updated_at": "2024-01-01T00:00:00.000Z",
-             "production": 0, "productionBonus": 0, "capacity": 250000,
-             "capacityBonus": 0, "upkeep": 0}})",
-        type, amount))));
-}
 
 AllianceMember Member(int id, const char* name, std::uint32_t rank, std::int64_t power) {
     AllianceMember m(ParseJson(fmt::format(

@@ -4,7 +4,7 @@
 // one with gold in the same request; a full teleport during a kingdom-versus-kingdom event keeps
 // the interface blocked for 3 s and then loads the game again; a sending carries its resources in
 // the window's order.
-#include "core/Resource.h"
+#include "city/support/CityFixture.h"
 #include "core/support/GameServerFixture.h"
 #include "engine/GameObject.h"
 #include "items/Booster.h"
@@ -169,12 +169,7 @@ TEST_F(TeleportPomeloServer, ASendingCarriesItsResourcesInTheWindowsOrder) {
     game.ActiveMarchesCapacity = 5;
     game.MarketplaceCapacity = 10000;
     game.MarketplaceTax = 10;
-    for (int type = 1; type <= 5; ++type)
-        game.setResource(std::make_shared<Resource>(ParseJson(fmt::format(
-            R"({{"type": {}, "amount": 5000, "updated_at": "2024-01-01T00:00:00.000Z",
-                 "production": 0, "productionBonus": 0, "capacity": 250000,
-                 "capacityBonus": 0, "upkeep": 0}})",
-            type))));
+    for (int type = 1; type <= 5; ++type) GiveResource(type, 5000);
     UISendResources& window = *hub->uiScripts->uiSendResources;
     window.SetMarch(AllianceMember(
         ParseJson(R"({"user_id": 2000000, "name": "Ragnhild", "rank": 3, "power": 1,

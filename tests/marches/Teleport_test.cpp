@@ -3,6 +3,7 @@
 // question while marches are coming and the refusal while own ones are out, the out-of-teleports
 // offer and its gold check; a teleport that is never sent (code 0) changes nothing; the peace
 // shield item clears incoming attacks and scouts.
+#include "city/support/CityFixture.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
@@ -41,14 +42,6 @@ constexpr std::string_view kUseItem = "city.cityHandler.useItem";
 // Kingdom 0 holds x 0..511, kingdom 1 x 512..1023 (both in the first row of kingdoms).
 constexpr Vector2 kHome{300, 400};
 constexpr Vector2 kNextKingdom{700, 400};
-
-void GiveResource(int type, std::uint64_t amount) {
-    Game::Instance().setResource(std::make_shared<Resource>(ParseJson(fmt::format(
-        R"({{"type": {}, "amount": {}, "updated_at": "2024-01-01T00:00:00.000Z",
-             "production": 0, "productionBonus": 0, "capacity": 250000,
-             "capacityBonus": 0, "upkeep": 0}})",
-        type, amount))));
-}
 
 class TeleportTest : public PushTest {
 protected:
