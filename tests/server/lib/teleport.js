@@ -1,6 +1,6 @@
 'use strict';
 // The teleport of the player's castle: "city.cityHandler.useItem" with a "destination" {"x", "y"}
-// (whole numbers as text, on the world grid) spends the teleport item as any item use does
+// (numbers as text, on the world grid; a fraction is cut off) spends the teleport item as any item use does
 // (lib/items.js: an owned one, or one bought with "spendGold"), then pushes "onRefreshUser" with
 // the castle at the destination and answers {"code": 200, "msg": {}}. The busy destination below
 // stands for a castle with marches out: {"code": 500, "msg": {"errorMessage"}} that names them.
@@ -15,9 +15,10 @@ const BUSY_DESTINATION = { x: 1111, y: 333 };
 const BUSY_TEXT = 'Cannot teleport with active marches';
 const FAIL = { code: 500 };
 
+// A coordinate as the client writes it (decimal text, a fraction cut off); NaN off the map.
 function coordinate(text) {
-  if (typeof text !== 'string' || !/^[0-9]+$/.test(text)) return NaN;
-  const n = Number(text);
+  if (typeof text !== 'string' || !/^[0-9]+(\.[0-9]+)?$/.test(text)) return NaN;
+  const n = Math.floor(Number(text));
   return n <= MAX_COORD ? n : NaN;
 }
 
