@@ -19,6 +19,7 @@
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIRowListing.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowButton.h"
 #include "ui/UIWindows.h"
 
@@ -294,6 +295,15 @@ TEST_F(IncomingMarchViewsTest, TheButtonAndTheFrameTellTheMostDangerousKind) {
         EXPECT_EQ(border.GetChild(0)->GetComponent<w::Sprite>()->color(), c.frame);
     }
     EXPECT_EQ(button->sideIndicator->spriteName(), "watchtower_resource_indicator");
+
+    // Its tap opens the watchtower's window, when there is a watchtower.
+    GameManager::activeTileId = -1;
+    button->OnClick();
+    EXPECT_EQ(GameManager::activeTileId, -1);
+    Watchtower(3);
+    button->OnClick();
+    EXPECT_EQ(GameManager::activeTileId, kTile);
+    EXPECT_EQ(UIWindow::current(), hub->uiWindows->buildingDetails.get());
 
     // The last march gone: the button (following the event while shown) and the frame hide.
     hub->m_PlayerIncomingMarches.clear();
