@@ -61,6 +61,10 @@ void KvKGameEvent::ResetPoints() {
     if (AllianceDetails) AllianceDetails->Points = 0;
 }
 
+const KvKGameEvent* KvKGameEvent::First() {
+    return FirstKingdomEvent();
+}
+
 bool KvKGameEvent::IsOutlander(std::int32_t realKingdomId) {
     const KvKGameEvent* event = FirstKingdomEvent();
     return event && realKingdomId == event->OtherKingdom;

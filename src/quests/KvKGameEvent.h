@@ -27,6 +27,8 @@ public:
     // The first kingdom event of `Game.GameEvents`: false without one; otherwise whether the
     // real kingdom is its opposing side, or either side.
     static bool IsOutlander(std::int32_t realKingdomId);
+    // The first kingdom event of `Game.GameEvents`, or null.
+    static const KvKGameEvent* First();
     static bool IsInvolvedInKvK(std::int32_t realKingdomId);
 
     std::optional<GameEventComponent> SoloDetails;

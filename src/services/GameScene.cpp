@@ -12,6 +12,7 @@
 #include "items/ItemsHooks.h"
 #include "items/ItemsScene.h"
 #include "map/MapScene.h"
+#include "map/MapSearchScene.h"
 #include "map/MapSlots.h"
 #include "marches/MarchesScene.h"
 #include "quests/EventsScene.h"
@@ -67,6 +68,7 @@ GameManager* GameScene::Build() {
                                GameObject::Create("Quest Helper", hub->uiComponents->uiRoot.get()));
     BuildOnboarding(*hub);
     MapScene::Build(*hub);
+    MapSearchScene::Build(*hub);
     ItemsScene::Build(*hub);
     MapSlots::Install();
     MarchesScene::Build(*hub);

@@ -284,6 +284,11 @@ public:
     engine::Routine UseItemResetMarchPreset(Response& response,
                                             const ItemResetMarchPreset& itemResetMarchPreset,
                                             std::int32_t slotIndex);
+    // Tracking (services/TrackingRequests.cpp): ends on any reply, which is not read.
+    // "city.trackingHandler.tapSearchMapResources" {"searchType", "searchLevel",
+    // "searchResults"}, all numbers.
+    engine::Routine LogTapSearchMapResources(std::int32_t type, std::int32_t level,
+                                             std::int32_t hasResults);
     // "city.storeItemsHandler.purchaseItem" {"id", "amount"}.
     engine::Routine PurchaseItem(Response& response, std::string id, std::uint32_t amount);
     // "city.cityHandler.useItems" {["items"], ["buyItems"]}: arrays of {"id", "amount"}, both

@@ -20,6 +20,7 @@ struct Slots {
     std::function<bool()> mapTopMenuFading;
     std::function<bool()> mapMainUiVisible;
     std::function<void()> mapFullScreenToggle;
+    std::function<void()> mapSearchSwitchView;
     std::function<void(bool)> mapHomeIndicator;
     std::function<void()> resubscribeMapCells;
     std::function<void()> refreshMapGrid;
@@ -95,6 +96,13 @@ void UIHooks::SetMapTopMenu(std::function<bool()> isAnimatingFade,
     S().mapTopMenuFading = std::move(isAnimatingFade);
     S().mapMainUiVisible = std::move(isMainUiVisible);
     S().mapFullScreenToggle = std::move(instantToggleFullScreen);
+}
+
+void UIHooks::OnMapSearchSwitchView() {
+    if (S().mapSearchSwitchView) S().mapSearchSwitchView();
+}
+void UIHooks::SetMapSearchSwitchView(std::function<void()> onSwitchView) {
+    S().mapSearchSwitchView = std::move(onSwitchView);
 }
 
 void UIHooks::ShowMapHomeIndicator(bool show) {

@@ -79,6 +79,10 @@ public:
     static void SetMapTopMenu(std::function<bool()> isAnimatingFade,
                               std::function<bool()> isMainUiVisible,
                               std::function<void()> instantToggleFullScreen);
+    // The map search button's `OnSwitchView`, which the view switch calls as it switches (while
+    // `GameManager.inCityView` still tells where the player comes from). Default: nothing.
+    static void OnMapSearchSwitchView();
+    static void SetMapSearchSwitchView(std::function<void()> onSwitchView);
     // Shows or hides the object of the map's home indicator (`uiScripts.uiMapHomeIndicator`).
     // Default: nothing.
     static void ShowMapHomeIndicator(bool show);

@@ -105,6 +105,7 @@ void UISwitchViewButton::SwitchGameView() {
     } else if (!UIHooks::IsMapMainUiVisible()) {
         UIHooks::InstantToggleMapFullScreen();
     }
+    UIHooks::OnMapSearchSwitchView();
     Panel* special = WindowPanel(&UIWindows::specialPackDisplay);
     if (special && UIWindow::current() == special) {
         UIHooks::ResubscribeMapCellsOnEnable();

@@ -3,11 +3,13 @@
 #include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/GraphicRaycaster.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Slider.h"
 #include "engine/widgets/BoxCollider.h"
 #include "support/EngineFixture.h"
@@ -217,4 +219,76 @@ TEST_F(CanvasTest, ASliderClampsItsValueAndFollowsADrag) {
     Input::InjectTouch({3, {600, 1000}, {}, TouchPhase::Ended});
     Step();
     EXPECT_EQ(changes.back(), 8);
+}
+
+TEST_F(CanvasTest, CanvasGroupsMultiplyTheirAlphasDownTheTree) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    Image& outer = MakeGraphic("Outer", canvas.gameObject());
+    Image& inner = MakeGraphic("Inner", outer.gameObject());
+    EXPECT_FLOAT_EQ(CanvasGroup::Alpha(inner.gameObject()), 1);
+    auto* a = outer.gameObject().AddComponent<CanvasGroup>();
+    auto* b = inner.gameObject().AddComponent<CanvasGroup>();
+    a->SetAlpha(0.5f);
+    b->SetAlpha(1.5f);  // clamped
+    EXPECT_FLOAT_EQ(b->alpha(), 1);
+    b->SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(CanvasGroup::Alpha(inner.gameObject()), 0.25f);
+    EXPECT_FLOAT_EQ(CanvasGroup::Alpha(outer.gameObject()), 0.5f);
+    a->SetEnabled(false);
+    EXPECT_FLOAT_EQ(CanvasGroup::Alpha(inner.gameObject()), 0.5f);
+}
+
+TEST_F(CanvasTest, ScreenCornersOfAnOverlayAreItsPixels) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    Image& box = MakeGraphic("Box", canvas.gameObject(), {200, 100}, {100, -50, 0});
+    Canvas::ForceUpdateCanvases();
+    const auto corners = box.rectTransform()->GetScreenCorners(nullptr);
+    EXPECT_EQ(corners[0], (Vector2{500, 900}));
+    EXPECT_EQ(corners[2], (Vector2{700, 1000}));
+
+    auto* camera = MakeObject("Camera").AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 10;
+    camera->gameObject().transform().SetLocalPosition({0, 0, -10});
+    const Vector2 centre = RectTransform::WorldToScreenPoint(camera, {0, 0, 0});
+    EXPECT_FLOAT_EQ(centre.x, 500);
+    EXPECT_FLOAT_EQ(centre.y, 1000);
+}
+
+TEST_F(CanvasTest, AScrollRectSlidesItsContentWithinItsEndsAndReportsTheNormalizedPosition) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    Image& view = MakeGraphic("View", canvas.gameObject(), {400, 100});
+    auto* scroll = view.gameObject().AddComponent<ScrollRect>();
+    Image& content = MakeGraphic("Content", view.gameObject(), {1000, 100});
+    content.rectTransform()->pivot = {0, 0.5f};
+    content.gameObject().transform().SetLocalPosition({-200, 0, 0});
+    scroll->content = content.rectTransform();
+    std::vector<float> seen;
+    scroll->onValueChanged.Add([&](Vector2 p) { seen.push_back(p.x); });
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0);
+    scroll->SetHorizontalNormalizedPosition(0.25f);
+    EXPECT_FLOAT_EQ(content.gameObject().transform().localPosition().x, -350);
+    scroll->SetHorizontalNormalizedPosition(0.25f);  // no move, no report
+    EXPECT_EQ(seen, (std::vector<float>{0.25f}));
+
+    // The player drags the content 300 pixels to the left, then far past its right end.
+    Step();
+    Input::InjectTouch({4, {500, 1000}, {}, TouchPhase::Began});
+    Step();
+    Input::InjectTouch({4, {200, 1000}, {-300, 0}, TouchPhase::Moved});
+    Step();
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.75f, 1e-4f);
+    Input::InjectTouch({4, {-700, 1000}, {-900, 0}, TouchPhase::Moved});
+    Step();
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 1);
+    Input::InjectTouch({4, {-700, 1000}, {}, TouchPhase::Ended});
+    Step();
+    scroll->ScrollBy({0, 50});  // the vertical axis is off
+    EXPECT_FLOAT_EQ(content.gameObject().transform().localPosition().y, 0);
+
+    // Content that fits stays at the view's left edge.
+    content.rectTransform()->SetSize({300, 100});
+    scroll->ScrollBy({-100, 0});
+    EXPECT_FLOAT_EQ(content.gameObject().transform().localPosition().x, -200);
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0);
 }

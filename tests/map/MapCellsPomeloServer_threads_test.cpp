@@ -21,6 +21,7 @@
 #include "map/MonsterCacheResource.h"
 #include "map/MonsterFortCacheResource.h"
 #include "map/WonderCacheResource.h"
+#include "map/support/MapServerFixture.h"
 #include "services/GameScene.h"
 #include "session/PomeloClient.h"
 #include "session/RecordField.h"
@@ -81,25 +82,13 @@ const Json& CannedMap() {
     return map;
 }
 
-class MapCellsPomeloServer : public HubServerTest {
+class MapCellsPomeloServer : public MapServerTest {
 protected:
     void SetUp() override {
-        HubServerTest::SetUp();
+        MapServerTest::SetUp();
         if (HasFatalFailure()) return;
-        width_ = engine::Device::ScreenWidth();
-        height_ = engine::Device::ScreenHeight();
-        engine::Device::SetScreenSize(1536, 768);  // 8 x 8 map tiles
-        GridHelperClass::Reset();
-        GameManager::ViewMapMode = ViewMapMode::Normal2D;
-        Game::Instance().User = std::make_shared<User>(
-            ParseJson(R"({"id": 1048213, "name": "Tester", "x": 700, "y": 380, "k": 1})"));
         MapHooks::AddMarch = [this](const Json&) { ++marches; };
         MapHooks::ClearMarches = [this] { ++marchClears; };
-    }
-    void TearDown() override {
-        HubServerTest::TearDown();
-        if (width_ > 0) engine::Device::SetScreenSize(width_, height_);
-        GridHelperClass::Reset();
     }
 
     // The connection with, on the I/O thread, a count of the tile pushes as they arrive.
@@ -190,7 +179,6 @@ protected:
     int marches = 0;
     int marchClears = 0;
     int records = 0;
-    int width_ = 0, height_ = 0;
     engine::LogCapture log;
 };
 

@@ -112,6 +112,7 @@ const EXPECTED_DICT = [
   'city.testHandler.scriptReply',
   'city.testHandler.secretGiftDue',
   'city.testHandler.trainPush',
+  'city.trackingHandler.tapSearchMapResources',
   'connector.entryHandler.entry',
   'connector.testHandler.closeMe',
   'connector.testHandler.delayedReply',

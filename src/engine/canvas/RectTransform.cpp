@@ -24,6 +24,18 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
             t.TransformPoint({r.xMax, r.yMax, 0}), t.TransformPoint({r.xMax, r.yMin, 0})};
 }
 
+Vector2 RectTransform::WorldToScreenPoint(const Camera* camera, Vector3 world) {
+    if (!camera) return {world.x, world.y};
+    const Vector3 s = camera->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+std::array<Vector2, 4> RectTransform::GetScreenCorners(const Camera* camera) const {
+    const auto world = GetWorldCorners();
+    return {WorldToScreenPoint(camera, world[0]), WorldToScreenPoint(camera, world[1]),
+            WorldToScreenPoint(camera, world[2]), WorldToScreenPoint(camera, world[3])};
+}
+
 Vector3 RectTransform::forward() const {
     return gameObject().transform().TransformDirection({0, 0, 1});
 }

@@ -30,6 +30,10 @@ public:
     Rect rect() const;
     // Bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetWorldCorners() const;
+    // The same corners in screen pixels as `camera` sees them (null: a screen-overlay canvas,
+    // whose world units are pixels).
+    std::array<Vector2, 4> GetScreenCorners(const Camera* camera) const;
+    static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world);
     Vector3 forward() const;
 
     // Where the screen point meets the rectangle's plane, in the object's space; false when the

@@ -1,0 +1,19 @@
+// The tracking requests to the game server's own tracking handler: nothing reads their replies.
+#include "session/RequestManager.h"
+#include "session/Response.h"
+
+#include <utility>
+
+namespace zolt {
+
+engine::Routine RequestManager::LogTapSearchMapResources(std::int32_t type, std::int32_t level,
+                                                         std::int32_t hasResults) {
+    engine::Json body = engine::Json::Object();
+    body.Set("searchType", engine::Json::Number(type));
+    body.Set("searchLevel", engine::Json::Number(level));
+    body.Set("searchResults", engine::Json::Number(hasResults));
+    Response response;
+    co_await Send("city.trackingHandler.tapSearchMapResources", std::move(body), response);
+}
+
+}  // namespace zolt

@@ -1,0 +1,21 @@
+'use strict';
+// The tracking handler: the client reports a few player actions (the map search's shown results)
+// that change nothing. Each request is kept as its route's last one (city.testHandler.lastRequest)
+// and answered {"code": 200, "msg": {}}.
+
+const city = require('../../../../lib/city');
+
+module.exports = function (app) {
+  return new Handler(app);
+};
+
+function Handler(app) {
+  this.app = app;
+}
+
+// Request: {"searchType", "searchLevel", "searchResults"}. Reply: {"code": 200, "msg": {}}.
+Handler.prototype.tapSearchMapResources = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.trackingHandler.tapSearchMapResources', msg, next,
+    () => ({ code: 200, msg: {} }));
+};
