@@ -12,16 +12,12 @@
 namespace zolt {
 
 void UITileBonusDisplay::OnEnable() {
-    const User* user = Game::Instance().User.get();
-    if (!user) {
-        TileWindowSupport::SetActive(displayElements, false);
-        return;
-    }
-    StartRoutine(Refresh({static_cast<float>(user->X()), static_cast<float>(user->Y())}));
-}
-
-void UITileBonusDisplay::OnDisable() {
+    // Hidden until the castle's landmark is known. (Hiding them as the display hides would touch
+    // a tree being destroyed with the scene; the hidden display hides them anyway.)
     TileWindowSupport::SetActive(displayElements, false);
+    const User* user = Game::Instance().User.get();
+    if (!user) return;
+    StartRoutine(Refresh({static_cast<float>(user->X()), static_cast<float>(user->Y())}));
 }
 
 engine::Routine UITileBonusDisplay::Refresh(engine::Vector2 castle) {

@@ -1,6 +1,7 @@
 // `UITileBonusDisplay`: a small display of the landmark bonus that the player's own castle tile
 // gets, refreshed each time it is shown (at the end of that frame, once the castle's position of
-// the frame is settled); hidden without a player or a landmark near the castle. Main thread only.
+// the frame is settled); hidden without a player or a landmark near the castle, and from each
+// showing until then. Main thread only.
 #pragma once
 
 #include "engine/Component.h"
@@ -21,7 +22,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     engine::Routine Refresh(engine::Vector2 castle);

@@ -33,10 +33,12 @@ constexpr Vector2 kValkyrie{680, 320};
 constexpr Vector2 kSeraphine{752, 380};
 constexpr Vector2 kCastle{700, 380};
 
-class KingdomTilePomeloServer : public MapServerTest {
+class KingdomTilePomeloServer : public MapGameServerTest {
 protected:
-    WorldTile* OpenMapAt(Vector2 at) { return MapServerTest::OpenMapAt<CastleCacheResource>(at); }
-    void TapTile(WorldTile& tile) { MapServerTest::TapTile(tile, Modal()); }
+    WorldTile* OpenMapAt(Vector2 at) {
+        return MapGameServerTest::OpenMapAt<CastleCacheResource>(at);
+    }
+    void TapTile(WorldTile& tile) { MapGameServerTest::TapTile(tile, Modal()); }
     engine::GameObject& Modal() { return hub->uiModals->kingdomTileDetails->gameObject(); }
     KingdomTileDetailsWindow& Window() { return *Modal().GetComponent<KingdomTileDetailsWindow>(); }
     void Tap(std::string_view path) {

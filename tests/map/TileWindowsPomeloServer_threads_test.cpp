@@ -20,7 +20,7 @@ namespace w = engine::widgets;
 // The player's own gathering of the login data, on the map's records too.
 constexpr Vector2 kOwnGathering{742, 396};
 
-class TileWindowsPomeloServer : public MapServerTest {
+class TileWindowsPomeloServer : public MapGameServerTest {
 protected:
     engine::GameObject& Modal() { return hub->uiModals->resourceGatherTileDetails->gameObject(); }
     KingdomTileGatheringWindow& Window() {

@@ -819,8 +819,8 @@ TEST_F(TileWindowsTest, TheLandmarkModalAndTheCastlesBonusDisplay) {
     EXPECT_EQ(display->bonus->text(), hub->uiModals->landmarkTileModal->modalBonus->text());
     Game::Instance().LandmarkRadius = 50;
     holder.SetActive(false);
-    EXPECT_FALSE(display->displayElements->activeSelf());
     holder.SetActive(true);
+    EXPECT_FALSE(display->displayElements->activeSelf());
     Step();
     EXPECT_FALSE(display->displayElements->activeSelf());
 }

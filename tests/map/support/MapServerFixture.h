@@ -1,11 +1,20 @@
-<<<<<<< HEAD
-// The game scene logged in to the real test server with the 2D map on a screen of 8 x 8 map
-// tiles: `OpenMapAt` opens the map (as the view switch does) around a grid position and waits
-// until a record of the asked kind is drawn there; `TapTile` does what the touch handler does
-// with a tap on it: the tile selected and its modal shown, waited for.
+// The game scene against the real test server with the 2D map on a screen of 8 x 8 map tiles
+// (1536 x 768), in the 2D view mode, and the canned player (tests/server/data/entry.json) with
+// its castle at (700, 380) of kingdom 1 as the model's user. The screen and the grid geometry go
+// back after each test.
+//
+// `MapGameServerTest` is the same over the logged-in game scene (`GameServerTest`), with the map
+// opened and its tiles tapped: `OpenMapAt` opens the map (as the view switch does) around a grid
+// position and waits until a record of the asked kind is drawn there; `TapTile` does what the
+// touch handler does with a tap on it: the tile selected and its modal shown, waited for.
 #pragma once
 
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/User.h"
 #include "core/support/GameServerFixture.h"
+#include "core/support/HubServerFixture.h"
+#include "core/support/PushFixture.h"
 #include "engine/Device.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/GridHelperClass.h"
@@ -16,47 +25,16 @@
 
 #include <gtest/gtest.h>
 
-namespace zolt::test {
-
-class MapServerTest : public GameServerTest {
-protected:
-    void SetUp() override {
-        GameServerTest::SetUp();
-        if (HasFatalFailure()) return;
-        width_ = engine::Device::ScreenWidth();
-        height_ = engine::Device::ScreenHeight();
-        engine::Device::SetScreenSize(1536, 768);
-        GridHelperClass::Reset();
-        GameManager::ViewMapMode = ViewMapMode::Normal2D;
-    }
-    void TearDown() override {
-        UIModal::HideAll();
-        hub->activeKingdomTile = nullptr;
-        GameServerTest::TearDown();
-=======
-// The game scene against the real test server with the 2D map on a screen of 8 x 8 map tiles
-// (1536 x 768), in the 2D view mode, and the canned player (tests/server/data/entry.json) with
-// its castle at (700, 380) of kingdom 1 as the model's user. The screen and the grid geometry go
-// back after each test.
-#pragma once
-
-#include "core/Game.h"
-#include "core/GameManager.h"
-#include "core/User.h"
-#include "core/support/HubServerFixture.h"
-#include "core/support/PushFixture.h"
-#include "engine/Device.h"
-#include "map/GridHelperClass.h"
-
 #include <memory>
 
 namespace zolt::test {
 
-class MapServerTest : public HubServerTest {
+template <typename Base>
+class MapScreenTest : public Base {
 protected:
     void SetUp() override {
-        HubServerTest::SetUp();
-        if (HasFatalFailure()) return;
+        Base::SetUp();
+        if (this->HasFatalFailure()) return;
         width_ = engine::Device::ScreenWidth();
         height_ = engine::Device::ScreenHeight();
         engine::Device::SetScreenSize(1536, 768);  // 8 x 8 map tiles
@@ -66,13 +44,21 @@ protected:
             ParseJson(R"({"id": 1048213, "name": "Tester", "x": 700, "y": 380, "k": 1})"));
     }
     void TearDown() override {
-        HubServerTest::TearDown();
->>>>>>> main
+        UIModal::HideAll();
+        if (this->hub) this->hub->activeKingdomTile = nullptr;
+        Base::TearDown();
         if (width_ > 0) engine::Device::SetScreenSize(width_, height_);
         GridHelperClass::Reset();
     }
 
-<<<<<<< HEAD
+private:
+    int width_ = 0, height_ = 0;
+};
+
+using MapServerTest = MapScreenTest<HubServerTest>;
+
+class MapGameServerTest : public MapScreenTest<GameServerTest> {
+protected:
     template <typename Record>
     WorldTile* OpenMapAt(engine::Vector2 at) {
         if (!hub->uiComponents->kingdomView->activeSelf()) {
@@ -101,11 +87,6 @@ protected:
         button->OnClick();
         ASSERT_TRUE(Step([&] { return modal.activeSelf(); }));
     }
-
-=======
->>>>>>> main
-private:
-    int width_ = 0, height_ = 0;
 };
 
 }  // namespace zolt::test
