@@ -259,6 +259,9 @@ public:
     // The gold check before a purchase: true when `Game.GoldAmount` covers `amount`; otherwise
     // the not-enough-gold prompt (whose confirm opens the store) and false (store/).
     static bool CheckIfEnoughGoldAvailable(std::int32_t amount);
+    // The same check while a modal is open: when short, the prompt is stacked over that modal
+    // at once (store/GameManagerGoToStore.cpp).
+    static bool CheckIfEnoughGoldAvailableModal(std::int32_t amount);
     // The not-enough-gold prompt alone, every open modal closed (the shared confirmation dialog,
     // shown on a later frame; store/GameManagerGoToStore.cpp); its confirm opens the store.
     static void ShowGoToStoreModal();
@@ -600,8 +603,20 @@ public:
     void AddPieceShield(std::shared_ptr<Item> item);
 
     // ===== Marches: the teleport (marches/GameManagerTeleport.cpp)
-    // The full teleport of the castle to the map's selected tile with the item.
+    // The full teleport of the castle to the map's selected tile with the item (the teleport
+    // flow's last step, and the item use's hand-over): the shield dropped for a forest
+    // destination, the landmarks and the kingdom chat of a new kingdom, the map centred, and
+    // during a kingdom-versus-kingdom event a reload when the castle left its two kingdoms or
+    // crossed with a beginner teleport. Hides all modals; null or no map: nothing else.
     void StartTeleport(std::shared_ptr<ItemTeleport> itemTeleport);
+    // The teleport from a tile: the gold check when `buyAndUse`, then the request (paid with
+    // gold when buying) and the map centred; the shield is kept. Hides all modals.
+    void StartTeleport(std::shared_ptr<ItemTeleport> itemTeleport, bool buyAndUse);
+    // 3 s, then the game loaded again (`InitGame` with no login variant).
+    void WaitForTeleportToFinish();
+    // The beginner teleport's question when it would carry more of a resource than
+    // `Game.LimitJumpersResources` into another kingdom; its confirm runs the full teleport.
+    void ShowLimitResourcesConfirmationPopup(std::shared_ptr<ItemTeleport> itemTeleport);
 
     // ===== Marches: the incoming marches (marches/GameManagerIncomingMarches.cpp)
     // The hub's list of the marches heading for the player (`m_PlayerIncomingMarches`), changed

@@ -24,7 +24,7 @@
 #include "items/ItemsHandler.h"
 #include "items/ItemsHooks.h"
 #include "map/WarZone.h"
-#include "marches/Rally.h"
+#include "marches/MilitaryManager.h"
 #include "services/AppsFlyerManager.h"
 #include "services/MetricsManagerHandler.h"
 #include "session/RequestManager.h"
@@ -100,14 +100,6 @@ bool InForest(const Game& game) {
            WarZone::IsTileInForest({static_cast<float>(user->X()), static_cast<float>(user->Y())});
 }
 
-// Marches, gatherings, reinforcements and offensive rallies out: a random teleport would leave
-// them.
-std::size_t MarchesOut(const GameManager& hub, const Game& game) {
-    return hub.PlayerMarchesInfo().size() + hub.PlayerGatheringsInfo().size() +
-           game.ActiveReinforcements.size() +
-           static_cast<std::size_t>(Rally::OffensiveRalliesInvolved(game.Rallies));
-}
-
 engine::Routine IUseItem(GameManager& hub, std::shared_ptr<Item> item, std::uint32_t amount,
                          std::shared_ptr<QueueTimer> timer, bool isBuyAndUse,
                          std::optional<std::string> info) {
@@ -123,7 +115,7 @@ engine::Routine IUseItem(GameManager& hub, std::shared_ptr<Item> item, std::uint
     }
     if (auto teleport = std::dynamic_pointer_cast<ItemTeleport>(item)) {
         if (teleport->TeleportType() == ItemTeleport::Type::Random) {
-            if (MarchesOut(hub, game) > 0) {
+            if (MilitaryManager::MarchesOut() > 0) {
                 hub.ShowGeneralModal(ScriptLocalization::Teleport(), {},
                                      ScriptLocalization::ActiveMarchesTeleportPopUp(),
                                      /*hideExisting=*/true);

@@ -13,6 +13,7 @@
 #include "marches/MarchPushes.h"
 #include "marches/MilitaryManager.h"
 #include "marches/RallyScene.h"
+#include "marches/SendResourcesScene.h"
 #include "marches/TroopSelectionWindow.h"
 #include "marches/UIScoutModal.h"
 #include "ui/UIComponents.h"
@@ -38,6 +39,7 @@ void MarchesScene::Build(GameManager& hub) {
     AddScoutModal(hub);
     TroopSelectionWindow::Build(hub);
     RallyScene::Build(hub);
+    SendResourcesScene::Build(hub);
     IncomingMarchesScene::Build(hub);
     MarchPresetsScene::Build(hub);
     HallOfWarScene::Build(hub);
@@ -51,6 +53,7 @@ void MarchesScene::Build(GameManager& hub) {
 
 void MarchesScene::InstallSlots() {
     RallyScene::InstallSlots();
+    SendResourcesScene::InstallSlots();
     IncomingMarchesScene::InstallSlots();
     MapHooks::ShowAttackWindow = &MilitaryManager::ShowAttackWindow;
     MapHooks::StartScout = &MilitaryManager::StartScout;

@@ -7,10 +7,10 @@
 #include "core/User.h"
 #include "data/ActionExtensions.h"
 #include "data/ResearchTypes.h"
-#include "items/Booster.h"
 #include "map/CastleCacheResource.h"
 #include "map/WonderCacheResource.h"
 #include "marches/MarchManager.h"
+#include "marches/PeaceShieldBoosts.h"
 #include "marches/UIScoutModal.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
@@ -90,12 +90,6 @@ bool CheckTileResource(GameManager& hub) {
     return true;
 }
 
-bool HasActivePeaceShield() {
-    for (const std::shared_ptr<Booster>& boost : Game::Instance().ActiveBoosts)
-        if (boost && boost->IsPeaceShield() && boost->TimeLeft() > 0) return true;
-    return false;
-}
-
 UIGeneralModalWithConfirmation* ConfirmationDialog(const GameManager& hub) {
     return hub.uiModals ? hub.uiModals->generalModalWithConfirmation.get() : nullptr;
 }
@@ -132,7 +126,7 @@ void MilitaryManager::StartScout() {
     GameManager* hub = GameManager::Instance();
     if (!hub || !CheckTileResource(*hub)) return;
     GameManager::ExecuteAfterHideAll = GameManager::QueueAction::OpenTilePopup;
-    if (!HasActivePeaceShield()) return ShowScoutModal();
+    if (!PeaceShieldBoosts::IsActive()) return ShowScoutModal();
     GameManager::ExecuteAfterHideAll = GameManager::QueueAction::None;
     UIGeneralModalWithConfirmation* dialog = ConfirmationDialog(*hub);
     if (!dialog) return;

@@ -13,9 +13,13 @@
 
 #include "engine/Math.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace zolt {
+
+class ItemTeleport;
 
 class MilitaryManager {
 public:
@@ -29,6 +33,23 @@ public:
     // The scout's steps after the tile and shield checks: the march slot, then the research
     // Military_Scout, then the scout modal (other modals hidden).
     static void ShowScoutModal();
+
+    // --- The teleport to the selected tile (MilitaryManagerTeleport.cpp); kingdoms are real ids.
+    // The kingdom rule (a beginner teleport, the same kingdom, the way home from abroad, or a kill
+    // event's two kingdoms), then the question when marches are coming.
+    static void StartTeleport();
+    // The marches-out refusal, then the owned item, or the out-of-teleports modal offering the
+    // store's advanced teleport for gold. `isSuperWonder` is not read.
+    static void ConfirmStartTeleport(std::shared_ptr<ItemTeleport> itemTeleport,
+                                     std::int32_t myKingdom, std::int32_t destinationKingdom,
+                                     bool isSuperWonder);
+    // A beginner crossing while a resource is above `Game.LimitJumpersResources` asks first (and
+    // then teleports in full); any other goes to the tile teleport.
+    static void ConfirmLimitTeleport(std::int32_t myKingdom, std::int32_t destinationKingdom,
+                                     std::shared_ptr<ItemTeleport> itemTeleport, bool buyAndUse);
+    // The player's marches, gatherings, active reinforcements and offensive rallies counting as
+    // marches: what a teleport would leave behind.
+    static std::size_t MarchesOut();
 };
 
 }  // namespace zolt

@@ -8,6 +8,13 @@
 
 namespace zolt {
 
+bool PeaceShieldBoosts::IsActive() {
+    const auto& boosts = Game::Instance().ActiveBoosts;
+    return std::any_of(boosts.begin(), boosts.end(), [](const std::shared_ptr<Booster>& boost) {
+        return boost && boost->IsPeaceShield() && boost->TimeLeft() > 0;
+    });
+}
+
 PeaceShieldBoosts::Boosts PeaceShieldBoosts::Drop() {
     Boosts dropped;
     std::erase_if(Game::Instance().ActiveBoosts,

@@ -16,6 +16,9 @@ class PeaceShieldBoosts {
 public:
     using Boosts = std::vector<std::shared_ptr<Booster>>;
 
+    // A peace-shield boost with time left is in `Game.ActiveBoosts`.
+    static bool IsActive();
+
     // Takes every peace-shield boost out of `Game.ActiveBoosts` and hands them back.
     static Boosts Drop();
     // Puts the dropped boosts back, except one whose name a newer boost has taken meanwhile; one

@@ -15,9 +15,9 @@
 #include "engine/widgets/Sprite.h"
 #include "heroes/HeroHandler.h"
 #include "heroes/HeroStamina.h"
-#include "items/Booster.h"
 #include "map/GatherPointCacheResource.h"
 #include "marches/MarchManager.h"
+#include "marches/PeaceShieldBoosts.h"
 #include "marches/Rally.h"
 #include "marches/UILordSelectorTroopsMenu.h"
 #include "marches/UISelectMarchTroops.h"
@@ -74,13 +74,6 @@ UIGeneralModalWithConfirmation* ConfirmationDialog() {
     UIGeneralModalWithConfirmation* dialog = UIGeneralModalWithConfirmation::Shared();
     if (!dialog) engine::Log::Warning("UISelectMarchTroops: no confirmation dialog; the march waits");
     return dialog;
-}
-
-bool ShieldActive() {
-    const auto& boosts = Game::Instance().ActiveBoosts;
-    return std::any_of(boosts.begin(), boosts.end(), [](const std::shared_ptr<Booster>& boost) {
-        return boost && boost->IsPeaceShield() && boost->TimeLeft() > 0;
-    });
 }
 
 std::int32_t HeroStaminaAmount() {
@@ -296,7 +289,7 @@ void UISelectMarchTroops::BeginMarch() {
     startCoordinates = Castle();
     finishCoordinates = GetFinishCoordinates();
     m_Troops = GetSelectedTroops();
-    const bool shield = ShieldActive();
+    const bool shield = PeaceShieldBoosts::IsActive();
     switch (marchType) {
         case March::Type::Gather:
         case March::Type::AttackMonster:

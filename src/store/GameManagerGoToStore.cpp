@@ -1,5 +1,7 @@
 // The way to the store: the shared confirmation dialog as the not-enough-gold prompt, shown alone
-// (every open modal closed). Its confirm opens the store window where the scene has one.
+// (every open modal closed) or over the open modal. Its confirm opens the store window where the
+// scene has one.
+#include "core/Game.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
@@ -14,6 +16,27 @@ namespace zolt {
 
 namespace {
 
+// The prompt's texts and buttons; `keepLook` keeps the dialog's current colour and labels.
+void FillGoToStore(GameManager& hub, UIGeneralModalWithConfirmation& dialog, bool keepLook) {
+    engine::Ref<GameManager> self(&hub);
+    engine::Ref<UIGeneralModalWithConfirmation> asked(&dialog);
+    auto openStore = [self] {
+        if (self && self->uiWindows && self->uiWindows->store)
+            UIWindow::Show(self->uiWindows->store.get(), /*hideLauncherWindow=*/true);
+    };
+    auto close = [asked] {
+        if (asked) asked->CloseModal();
+    };
+    const std::string header = ScriptLocalization::NotEnoughGold();
+    const std::string statement = engine::LocalizationManager::Instance().GetTranslation(
+        "NotEnoughGoldGoToStoreToPurchase", /*fixForRTL=*/false);
+    if (keepLook)
+        dialog.SetCustomValues(openStore, close, header, statement);
+    else
+        dialog.SetValues(openStore, close, header, statement);
+    dialog.CustomizeForAskToBuyGold();
+}
+
 engine::Routine IShowGoToStoreModal(GameManager& hub) {
     UIGeneralModalWithConfirmation* dialog =
         hub.uiModals ? hub.uiModals->generalModalWithConfirmation.get() : nullptr;
@@ -27,19 +50,7 @@ engine::Routine IShowGoToStoreModal(GameManager& hub) {
     for (int frame = 0; frame < 3 && asked && asked->gameObject().activeSelf(); ++frame)
         co_await engine::NextFrame();
     if (!asked) co_return;
-    engine::Ref<GameManager> self(&hub);
-    asked->SetValues(
-        [self] {
-            if (self && self->uiWindows && self->uiWindows->store)
-                UIWindow::Show(self->uiWindows->store.get(), /*hideLauncherWindow=*/true);
-        },
-        [asked] {
-            if (asked) asked->CloseModal();
-        },
-        ScriptLocalization::NotEnoughGold(),
-        engine::LocalizationManager::Instance().GetTranslation("NotEnoughGoldGoToStoreToPurchase",
-                                                               /*fixForRTL=*/false));
-    asked->CustomizeForAskToBuyGold();
+    FillGoToStore(hub, *asked, /*keepLook=*/false);
     UIModal::HideExistingAndShow(&asked->gameObject(), 0);
 }
 
@@ -47,6 +58,17 @@ engine::Routine IShowGoToStoreModal(GameManager& hub) {
 
 void GameManager::ShowGoToStoreModal() {
     if (GameManager* hub = Instance()) hub->StartRoutine(IShowGoToStoreModal(*hub));
+}
+
+bool GameManager::CheckIfEnoughGoldAvailableModal(std::int32_t amount) {
+    if (static_cast<std::int64_t>(Game::Instance().GoldAmount) >= std::int64_t{amount}) return true;
+    GameManager* hub = Instance();
+    UIGeneralModalWithConfirmation* dialog =
+        hub && hub->uiModals ? hub->uiModals->generalModalWithConfirmation.get() : nullptr;
+    if (!dialog) return false;
+    FillGoToStore(*hub, *dialog, /*keepLook=*/true);
+    UIModal::Show(&dialog->gameObject(), 0, /*useOverlay=*/true);
+    return false;
 }
 
 }  // namespace zolt

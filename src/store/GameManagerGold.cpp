@@ -4,9 +4,9 @@
 
 namespace zolt {
 
+// Compared as signed 64-bit values: a negative price always passes.
 bool GameManager::CheckIfEnoughGoldAvailable(std::int32_t amount) {
-    if (amount <= 0 || Game::Instance().GoldAmount >= static_cast<std::uint32_t>(amount))
-        return true;
+    if (static_cast<std::int64_t>(Game::Instance().GoldAmount) >= std::int64_t{amount}) return true;
     ShowGoToStoreModal();
     return false;
 }

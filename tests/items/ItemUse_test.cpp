@@ -108,8 +108,9 @@ TEST_F(ItemUseTest, RefusalsBeforeSendingSendNothing) {
             nullptr, std::nullopt);
         Settle();
     }
-    EXPECT_EQ(log.Count("GameManager::StartTeleport is not built yet"), 1u);
-    EXPECT_EQ(log.Count(kNotSent), 2u);
+    // One request each, the tile teleport's own (unsent here, so refused).
+    EXPECT_EQ(log.Count("Teleport to (0, 0) refused"), 2u);
+    EXPECT_EQ(log.Count(kNotSent), 4u);
 }
 
 TEST_F(ItemUseTest, ARequestThatNeverReachedTheServerIsAFailure) {

@@ -164,14 +164,26 @@ function playerRow(p) {
     coordinates: p.y * GRID + p.x };
 }
 
-// The user record the login reply carries, with the player's membership now.
+// The user record the login reply carries, with the player's membership and castle now.
 function userRecord(world) {
   const me = Object.assign(data.copy(user()), {
     allianceId: world.self.allianceId,
     allianceAcronym: (allianceOf(world, world.self) || {}).acronym || '',
     allianceRank: world.self.rank,
+    x: world.self.x,
+    y: world.self.y,
+    k: kingdomOf(world.self),
   });
   return me;
+}
+
+// The player's castle moved to (x, y) on the world grid (a teleport): "onRefreshUser" with the
+// new place, pushed at once; `done` runs once the connector has it.
+function moveCastle(app, session, x, y, done) {
+  const world = of(app, session);
+  world.self.x = x;
+  world.self.y = y;
+  city.push(city.of(app, session), 'onRefreshUser', { user: userRecord(world) }, done);
 }
 
 // After the reply, which the routes give first.
@@ -465,4 +477,4 @@ function crown(app, session, king) {
   of(app, session).king = king === true;
 }
 
-module.exports = { of, answer, crown, ROUTES: Object.keys(ROUTES), TEXT };
+module.exports = { of, answer, crown, moveCastle, ROUTES: Object.keys(ROUTES), TEXT };

@@ -77,10 +77,14 @@ function drop(id) {
   cities.delete(id);
 }
 
-function push(city, route, message) {
+// `done` (optional) runs once the connector has taken the push.
+function push(city, route, message, done) {
   city.app.rpc.connector.sessionPushRemote.pushToSession.toServer(
     city.frontendId, city.sessionId, route, message,
-    (err) => { if (err) console.error(`[test] push ${route} failed: ${err.message || err}`); });
+    (err) => {
+      if (err) console.error(`[test] push ${route} failed: ${err.message || err}`);
+      if (done) done();
+    });
 }
 
 const suffix = (slot) => (slot === 1 ? '' : String(slot));

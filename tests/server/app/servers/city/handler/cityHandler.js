@@ -20,6 +20,7 @@ const healing = require('../../../../lib/healing');
 const skills = require('../../../../lib/skills');
 const reports = require('../../../../lib/reports');
 const presets = require('../../../../lib/presets');
+const teleport = require('../../../../lib/teleport');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -203,12 +204,20 @@ quests.addRoutes(Handler.prototype, reply);
 // within the gold: {"code": 200, "msg": {}}, then the items push (and the gold push); otherwise
 // {"code": 500} (lib/items.js).
 // A march recall ({"id", "marchId", "spendGold"?}) that the item use allows also turns a march
-// this connection started back (lib/marches.js).
+// this connection started back (lib/marches.js); a teleport ({"id", "destination"}) moves the
+// castle (lib/teleport.js).
 // A march preset reset item ({"id", "slot"}) empties that slot, answered 200 whether or not the
 // connection owns one (the login inventory holds none; an owned one is taken), or 500 for the
 // slot the test data marks (lib/presets.js).
 Handler.prototype.useItem = function (msg, session, next) {
   const state = city.of(this.app, session);
+  if (msg.destination !== undefined) {
+    // A teleport answers once its user push is on its way (lib/teleport.js).
+    city.record(state, 'city.cityHandler.useItem', msg);
+    const once = city.scripted(state, 'city.cityHandler.useItem');
+    if (once !== undefined) return next(null, once);
+    return teleport.use(state, msg, this.app, session, (answer) => next(null, answer));
+  }
   reply(state, 'city.cityHandler.useItem', msg, next, () => {
     if (msg.slot !== undefined && items.categoryOf(msg.id) === 'resetMarchPreset') {
       const reset = presets.reset(state, msg);
