@@ -220,37 +220,49 @@ void UIAllianceGift::RemoveGift() {
 }
 
 void UIAllianceGift::CollectAllianceGift() {
-    if (gift && gameObject().activeInHierarchy()) StartRoutine(ICollectAllianceGift());
+    if (gift && gameObject().activeInHierarchy()) StartOnHub(ICollectAllianceGift(this, gift));
 }
 
 void UIAllianceGift::ClearAllianceGift() {
-    if (gift && gameObject().activeInHierarchy()) StartRoutine(IClearAllianceGift());
+    if (gift && gameObject().activeInHierarchy()) StartOnHub(IClearAllianceGift(this, gift));
 }
 
-engine::Routine UIAllianceGift::ICollectAllianceGift() {
-    EnableButton(openButton, false);
+void UIAllianceGift::StartOnHub(engine::Routine routine) {
+    if (GameManager* hub = GameManager::Instance())
+        hub->StartRoutine(std::move(routine));
+    else
+        StartRoutine(std::move(routine));
+}
+
+engine::Routine UIAllianceGift::ICollectAllianceGift(engine::Ref<UIAllianceGift> row,
+                                                     std::shared_ptr<AllianceGift> gift) {
+    EnableButton(row->openButton, false);
     Response response;
     co_await RequestManager::Instance().CollectAllianceGift(gift->ID, response);
-    if (Refused(response, openButton)) co_return;
+    if (Refused(response, row ? row->openButton : nullptr)) co_return;
     auto collected = alliance::CollectedGift(response, *gift);
     EraseGift(gift);
     Game::Instance().PlayerAllianceGifts.push_back(collected);
-    gift = collected;
-    SetLabel(rewardLabel, EscapeSymbols(gift->Reward));
+    if (row && row->gift == gift) {
+        row->gift = collected;
+        SetLabel(row->rewardLabel, EscapeSymbols(collected->Reward));
+    }
     if (UIAllianceGifts* window = GiftsWindow()) window->UpdateAllianceGiftPoints();
     ActionExtensions::Fire(ProfileHooks::AllianceGiftsNotifyOnUpdateEvent);
-    SetCollectedLook();
-    UIAllianceGifts::ShowOpened(gift->Reward);
+    if (row && row->gift == collected) row->SetCollectedLook();
+    UIAllianceGifts::ShowOpened(collected->Reward);
 }
 
-engine::Routine UIAllianceGift::IClearAllianceGift() {
-    EnableButton(clearButton, false);
+engine::Routine UIAllianceGift::IClearAllianceGift(engine::Ref<UIAllianceGift> row,
+                                                   std::shared_ptr<AllianceGift> gift) {
+    EnableButton(row->clearButton, false);
     Response response;
     co_await RequestManager::Instance().ClearAllianceGift(gift->ID, response);
-    if (Refused(response, clearButton)) co_return;
+    if (Refused(response, row ? row->clearButton : nullptr)) co_return;
     EraseGift(gift);
-    gameObject().SetActive(false);
-    if (engine::GameObject* list = gameObject().parent())
+    if (!row) co_return;
+    row->gameObject().SetActive(false);
+    if (engine::GameObject* list = row->gameObject().parent())
         if (auto* grid = list->GetComponent<engine::widgets::Grid>()) grid->Reposition();
 }
 

@@ -78,8 +78,13 @@ private:
     void SetExpiredLook();
     void SetCollectedLook();
     void StopCountdown();
-    engine::Routine ICollectAllianceGift();
-    engine::Routine IClearAllianceGift();
+    // Run on the hub with the row held weakly: a list rebuilt while the request is out destroys
+    // the row, and the answer must still reach the model.
+    static engine::Routine ICollectAllianceGift(engine::Ref<UIAllianceGift> row,
+                                                std::shared_ptr<AllianceGift> gift);
+    static engine::Routine IClearAllianceGift(engine::Ref<UIAllianceGift> row,
+                                              std::shared_ptr<AllianceGift> gift);
+    void StartOnHub(engine::Routine routine);
 };
 
 }  // namespace zolt

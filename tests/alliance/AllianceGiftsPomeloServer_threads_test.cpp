@@ -1,7 +1,8 @@
 // The alliance gifts against the real Pomelo test server (tests/server): the gifts window opened
 // on the canned gifts (of every state), one gift opened and one cleared, the opened and expired
-// ones cleared together, every gift opened at once with a VIP level that grants it (and the
-// server's scripted answers of that flow), and the two gift pushes of the test route.
+// ones cleared together, a gift opened while its row goes away, every gift opened at once with a
+// VIP level that grants it (and the server's scripted answers of that flow), and the two gift
+// pushes of the test route.
 #include "alliance/AllianceGift.h"
 #include "alliance/UIAllianceGift.h"
 #include "alliance/UIAllianceGifts.h"
@@ -164,6 +165,19 @@ TEST_F(AllianceGiftsPomeloServer, OpenOneClearOneThenClearTheOpenedAndExpired) {
     EXPECT_EQ(game.PlayerAllianceGifts.size(), 6u);
     for (const auto& gift : game.PlayerAllianceGifts)
         EXPECT_TRUE(gift->IsAvailable && !gift->IsExpired) << gift->ID;
+}
+
+TEST_F(AllianceGiftsPomeloServer, AGiftOpenedWhileItsRowIsRebuiltStillReachesTheModel) {
+    Connect();
+    Open();
+    RowOf(77002)->openButton->Click();
+    // A push rebuilding the list takes the row away before the answer comes.
+    engine::Object::Destroy(&RowOf(77002)->gameObject());
+    app->Step();
+    ASSERT_TRUE(Step([&] { return !toasts.empty(); }));
+    EXPECT_EQ(toasts.back().title, ScriptLocalization::GiftOpenedTitle());
+    ASSERT_NE(Held(77002), nullptr);
+    EXPECT_TRUE(Held(77002)->IsCollected);
 }
 
 TEST_F(AllianceGiftsPomeloServer, EveryGiftOpenedAtOnceWithTheVipBenefit) {
