@@ -1,5 +1,6 @@
 #include "comms/CommsScene.h"
 
+#include "city/CitySceneParts.h"
 #include "comms/BattleReportEntry.h"
 #include "comms/UIMail.h"
 #include "comms/UIReportDetails.h"
@@ -18,20 +19,12 @@
 
 namespace zolt {
 
+using cityscene::Child;
+using cityscene::LabelAt;
 using engine::GameObject;
 namespace w = engine::widgets;
 
 namespace {
-
-GameObject& Child(std::string name, GameObject& parent, float x = 0, float y = 0) {
-    GameObject& o = GameObject::Create(std::move(name), &parent);
-    o.transform().SetLocalPosition({x, y, 0});
-    return o;
-}
-
-w::Label& LabelAt(std::string name, GameObject& parent, float x, float y, int width) {
-    return WidgetOn<w::Label>(Child(std::move(name), parent, x, y), width, 30, 6);
-}
 
 const UIFonts kRowFonts{"Bold", "Regular", "Italic", "BoldSerif", "RegularSerif"};
 
