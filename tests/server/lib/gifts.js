@@ -135,4 +135,4 @@ function pushed(state, route, message) {
   giftsOf(state).held.push(data.copy(message));
 }
 
-module.exports = { ROUTES, PUSH_ROUTES, answer, pushed, giftsOf };
+module.exports = { ROUTES, PUSH_ROUTES, answer, pushed };

@@ -64,4 +64,4 @@ function reset(state, msg) {
   return { code: 200, msg: {} };
 }
 
-module.exports = { REFUSED_NAME, REFUSED_SLOT, save, reset };
+module.exports = { save, reset };

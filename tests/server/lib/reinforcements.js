@@ -49,4 +49,4 @@ function recall(state, msg) {
   return { code: 200, msg: {} };
 }
 
-module.exports = { EMBASSIES, targetEmbassy, recall };
+module.exports = { targetEmbassy, recall };

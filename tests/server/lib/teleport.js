@@ -42,4 +42,4 @@ function use(state, msg, app, session, answer) {
   return alliance.moveCastle(app, session, x, y, () => answer({ code: 200, msg: {} }));
 }
 
-module.exports = { use, BUSY_DESTINATION, BUSY_TEXT };
+module.exports = { use };
