@@ -44,7 +44,6 @@ public:
 
     bool IsMainUiVisible() const { return isMainUiVisible; }
     bool IsAnimatingFade() const { return isAnimatingFade; }
-    std::uint32_t FocusedLandmarkIndex() const { return focusedLandmarkIndex; }
 
     void ToggleFullScreenMode();
     void InstantToggleFullScreen();

@@ -61,7 +61,6 @@ public:
     bool IsMapLoaded() const;
     void TryShowResult();
     void LogTapSearchMapResources();
-    void RemoveOccupiedTiles() {}
 
     // Every element under the popup, active or not, collected on first use.
     const std::vector<engine::Ref<UISearchMapElement>>& searchElements();

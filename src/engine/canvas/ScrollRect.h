@@ -30,8 +30,6 @@ public:
 
     float horizontalNormalizedPosition() const { return Normalized(0); }
     void SetHorizontalNormalizedPosition(float value) { SetNormalized(0, value); }
-    float verticalNormalizedPosition() const { return Normalized(1); }
-    void SetVerticalNormalizedPosition(float value) { SetNormalized(1, value); }
     Vector2 normalizedPosition() const { return {Normalized(0), Normalized(1)}; }
 
     // Moves the content's local position by `delta` on the enabled axes, within its two ends.
