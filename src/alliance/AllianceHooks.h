@@ -4,8 +4,11 @@
 // does nothing, or answers the value its comment names. Main thread only.
 #pragma once
 
+#include "core/User.h"
+
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace zolt {
 
@@ -19,12 +22,22 @@ public:
     static inline std::function<void(bool isInvitesWindow)> ManageAllianceInvitesWindowSet;
     // Whether the invitations window is shown. Empty: false.
     static inline std::function<bool()> IsManageAllianceInvitesWindowShown;
+    // `UIUserMenu.ShowUserMenu`: the player menu on another player (avatar id, alliance acronym,
+    // name, user id, side, alliance status, alliance id, opened from the members view, text to
+    // copy).
+    static inline std::function<void(std::int32_t avatarId, const std::string& allianceAcronym,
+                                      const std::string& userName, std::int32_t userId,
+                                      PlayerSide side, const std::string& allianceStatus,
+                                      std::int32_t allianceId, bool isMemberStatsView,
+                                      const std::string& textToCopy)>
+        ShowUserMenu;
 
     // Empties every slot (tests).
     static void Reset() {
         RemoveUserFromView = nullptr;
         ManageAllianceInvitesWindowSet = nullptr;
         IsManageAllianceInvitesWindowShown = nullptr;
+        ShowUserMenu = nullptr;
     }
 };
 
