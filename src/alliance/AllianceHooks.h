@@ -4,13 +4,13 @@
 // does nothing, or answers the value its comment names. Main thread only.
 #pragma once
 
-#include "core/User.h"
-
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace zolt {
+
+enum class PlayerSide : std::int32_t;
 
 class AllianceHooks {
 public:
@@ -22,14 +22,13 @@ public:
     static inline std::function<void(bool isInvitesWindow)> ManageAllianceInvitesWindowSet;
     // Whether the invitations window is shown. Empty: false.
     static inline std::function<bool()> IsManageAllianceInvitesWindowShown;
-    // `UIUserMenu.ShowUserMenu`: the player menu on another player (avatar id, alliance acronym,
-    // name, user id, side, alliance status, alliance id, opened from the members view, text to
-    // copy).
-    static inline std::function<void(std::int32_t avatarId, const std::string& allianceAcronym,
-                                      const std::string& userName, std::int32_t userId,
-                                      PlayerSide side, const std::string& allianceStatus,
-                                      std::int32_t allianceId, bool isMemberStatsView,
-                                      const std::string& textToCopy)>
+    // `UIUserMenu.ShowUserMenu`: opens the menu of actions on a player (a member row passes an
+    // empty acronym and no text to copy; `isMembersView` when it is the members view). The menu
+    // does not use `side`.
+    static inline std::function<void(std::int32_t avatarId, std::string allianceAcronym,
+                                     std::string userName, std::int32_t userId, PlayerSide side,
+                                     std::string allianceStatus, std::int32_t allianceId,
+                                     bool isMembersView, std::string messageToCopy)>
         ShowUserMenu;
 
     // Empties every slot (tests).
