@@ -9,6 +9,7 @@
 #include "alliance/UIAllianceRankDescription.h"
 #include "alliance/UIManageAllianceMemberModal.h"
 #include "alliance/UIRankDisplay.h"
+#include "comms/UICompose.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/ScriptLocalization.h"
@@ -198,6 +199,14 @@ TEST_F(MemberActionsTest, TheOtherButtons) {
     EXPECT_EQ(recorder.ToastLines(),
               std::vector<std::string>{L::FeatureUnavailable() + " / " + L::ComingSoon() +
                                        " / advisor_circle"});
+
+    // The message: the mail window's compose view on the member.
+    UICompose::destinationUser = {};
+    Modal().MessageUser();
+    Step(2);
+    EXPECT_EQ(UICompose::destinationUser.ownerId, 10);
+    EXPECT_EQ(UICompose::destinationUser.playerName, "Osric");
+    EXPECT_FALSE(UICompose::destinationUser.isForAlliance);
 
     Modal().PromoteOrDemoteUser();
     Step(2);
