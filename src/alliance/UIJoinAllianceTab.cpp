@@ -4,7 +4,6 @@
 #include "alliance/UIJoinAllianceItem.h"
 #include "core/GameManager.h"
 #include "data/Utils.h"
-#include "engine/widgets/Widget.h"
 
 #include <optional>
 #include <string>
@@ -53,12 +52,10 @@ void UIJoinAllianceTab::InitList(const std::vector<std::shared_ptr<Alliance>>& a
     if (!grid || !rowTemplate) return;
     for (const auto& alliance : alliances) {
         if (!alliance) continue;
-        engine::GameObject* row = rowTemplate(grid->gameObject());
+        engine::GameObject* row = Utils::AddStretchedRow(
+            rowTemplate, &grid->gameObject(), scrollView ? &scrollView->gameObject() : nullptr);
         auto* item = row ? row->GetComponent<UIJoinAllianceItem>() : nullptr;
         if (!item) continue;
-        if (scrollView)
-            Utils::StretchWidget(row->GetComponent<engine::widgets::Widget>(),
-                                 &scrollView->gameObject(), 0, 0);
         item->SetAlliance(alliance->Leader, alliance->Name, alliance->Acronym, alliance->ID, "",
                           *alliance);
     }

@@ -23,6 +23,8 @@ void UIMemberManager::OnDisable() {
 }
 
 void UIMemberManager::Update() {
+    // Only while the frame is the window shown: one step back, not one per frame of its fade.
+    if (!panel || UIWindow::current() != panel.get()) return;
     for (const engine::GameObject* view :
          {membersView.get(), membersStatsView.get(), rankPrivilegesWindow.get(),
           reinforceView.get()})

@@ -33,11 +33,8 @@ void UIMembersStats::OnDisable() {
 }
 
 engine::GameObject* UIMembersStats::AddRow(const engine::ObjectTemplate& rowTemplate) {
-    if (!grid || !rowTemplate) return nullptr;
-    engine::GameObject* row = rowTemplate(grid->gameObject());
-    if (row && scrollView)
-        Utils::StretchWidget(row->GetComponent<w::Widget>(), &scrollView->gameObject(), 0, 0);
-    return row;
+    return Utils::AddStretchedRow(rowTemplate, grid ? &grid->gameObject() : nullptr,
+                                  scrollView ? &scrollView->gameObject() : nullptr);
 }
 
 void UIMembersStats::UpdateDisplay(const std::vector<AllianceMember>& list) {

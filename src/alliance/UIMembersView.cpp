@@ -17,7 +17,6 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -73,11 +72,8 @@ void UIMembersView::CleanView() {
 }
 
 engine::GameObject* UIMembersView::AddRow(const engine::ObjectTemplate& rowTemplate) {
-    if (!grid || !rowTemplate) return nullptr;
-    engine::GameObject* row = rowTemplate(grid->gameObject());
-    if (row && scrollView)
-        Utils::StretchWidget(row->GetComponent<w::Widget>(), &scrollView->gameObject(), 0, 0);
-    return row;
+    return Utils::AddStretchedRow(rowTemplate, grid ? &grid->gameObject() : nullptr,
+                                  scrollView ? &scrollView->gameObject() : nullptr);
 }
 
 std::string UIMembersView::FormatLastSeen(std::int32_t days) {
@@ -97,11 +93,7 @@ engine::Routine UIMembersView::IUpdateDisplay(std::vector<AllianceMember> list) 
     co_await engine::EndOfFrame();
     if (scrollView) scrollView->ResetPosition();
 
-    // Grouped by rank from 5 down, strongest first inside a rank (both sorts are stable).
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a.Value > b.Value; });
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a.Rank > b.Rank; });
+    AllianceMember::SortByRankThenValue(list);
 
     const bool lastSeen = ViewerRank() >= kManagerRank;
     const engine::Ref<UIMembersView> self(this);

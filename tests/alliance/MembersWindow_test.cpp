@@ -225,6 +225,13 @@ TEST_F(MembersWindowTest, TheFrameGoesBackWithoutAView) {
     UIWindow::Show(hub->uiWindows->allianceMembersViews.get(), true);  // no view chosen
     Step(3);
     EXPECT_EQ(UIWindow::current(), hub->uiWindows->store.get());
+    // Its view gone, the frame goes back one window, once.
+    Frame().SetMemberView();
+    Step(2);
+    ASSERT_EQ(UIWindow::current(), hub->uiWindows->allianceMembersViews.get());
+    View().gameObject().SetActive(false);
+    Step(10);
+    EXPECT_EQ(UIWindow::current(), hub->uiWindows->store.get());
 }
 
 TEST_F(MembersWindowTest, TheManageButtonAndATapOnARow) {
