@@ -1,6 +1,5 @@
 #include "comms/Conversation.h"
 
-#include "session/ConvertJson.h"
 #include "session/RecordField.h"
 
 namespace zolt {
@@ -39,11 +38,12 @@ Conversation::Conversation(const Json& node) {
         if (entry.key == "allianceId") {
             ReadValue(&entry.value, "details.allianceId", InviterAllianceId);
         } else if (entry.key == "allianceName") {
-            AllianceName = ConvertJson::ToString(&entry.value);
+            ReadValue(&entry.value, "details.allianceName", AllianceName);
         } else if (entry.key == "allianceAcronym") {
-            AllianceAcronym = ConvertJson::ToString(&entry.value);
-        } else if (entry.key == "type") {
-            const std::string type = ConvertJson::ToString(&entry.value);
+            ReadValue(&entry.value, "details.allianceAcronym", AllianceAcronym);
+        } else if (entry.key == "type" && !entry.value.IsNull()) {
+            std::string type;
+            ReadValue(&entry.value, "details.type", type);
             IsTypeInvitation = type != "default";
             MessageType = IsTypeInvitation ? TypeOf(type) : MessageTypes::Default;
         }

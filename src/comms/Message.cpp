@@ -21,7 +21,8 @@ Message::Message(const Json& message, bool /*isInvitation*/,
     if (const Json* sender = message.Find("sender"); sender && sender->IsObject()) {
         ReadField(*sender, "avatarId", SenderAvatarId);
         if (const Json* acronym = sender->Find("allianceAcronym"))
-            SenderAcronym = "<" + ConvertJson::ToString(acronym) + ">";
+            SenderAcronym =
+                "<" + (acronym->IsNull() ? std::string() : ConvertJson::ToString(acronym)) + ">";
         ReadField(*sender, "name", SenderName);
         ReadField(*sender, "id", SenderId);
         std::int32_t side = 0;

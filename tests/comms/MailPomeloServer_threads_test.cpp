@@ -138,6 +138,12 @@ TEST_F(MailPomeloServer, TheInboxAnnouncesConversationsThenSystemMessages) {
     hub->GetInbox();
     ASSERT_TRUE(Done());
     EXPECT_TRUE(order.empty());
+    // No conversations: only the system messages, and the fetch lifts the blocker.
+    Script("city.cityHandler.getInbox", R"({"code": 200, "msg": {"systemMessages": {}}})");
+    hub->GetInbox();
+    ASSERT_TRUE(Until([&] { return !order.empty(); }));
+    EXPECT_TRUE(Done());
+    EXPECT_EQ(order, std::vector<std::string>{"system"});
 }
 
 TEST_F(MailPomeloServer, ANewMailIsSentWithItsToast) {
