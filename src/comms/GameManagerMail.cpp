@@ -1,6 +1,7 @@
 // The hub's mail operations: opening the mail window on the right view, the inbox fetch, new
 // mails, replies and leaving a conversation, each a routine of the hub around one request.
 #include "comms/DestinationUser.h"
+#include "comms/InboxReply.h"
 #include "comms/UICompose.h"
 #include "comms/UIMail.h"
 #include "core/Game.h"
@@ -91,10 +92,14 @@ engine::Routine GameManager::StartGetInbox() {
     Response response;
     BlockUI();
     co_await RequestManager::Instance().GetInbox(response);
+    mail::AnnounceInbox(response);
+}
+
+void mail::AnnounceInbox(const Response& response) {
     if (response.Code == Response::FAIL || response.Code == kNoAnswer) {
         Log::Warning("Mail: the inbox was not fetched (code {})", response.Code);
-        UnBlockUI();
-        co_return;
+        GameManager::UnBlockUI();
+        return;
     }
     const Json* message = response.Message.get();
     const Json* conversations = message ? message->Find("conversations") : nullptr;
@@ -110,10 +115,10 @@ engine::Routine GameManager::StartGetInbox() {
     }
     // The inbox view lifts the blocker once it has read the conversations; with none to read,
     // or no view listening, nothing else would.
-    if (!conversations || !UpdateMessages.HasSubscribers()) UnBlockUI();
+    if (!conversations || !GameManager::UpdateMessages.HasSubscribers()) GameManager::UnBlockUI();
     // The reply's document lives in `response` until both raises return.
-    if (conversations) UpdateMessages.Raise(*conversations);
-    if (systemMessages) UpdateSystemMessages.Raise(*systemMessages);
+    if (conversations) GameManager::UpdateMessages.Raise(*conversations);
+    if (systemMessages) GameManager::UpdateSystemMessages.Raise(*systemMessages);
 }
 
 void GameManager::StartConversation(std::int32_t recipientId, std::string recipientName,

@@ -47,6 +47,10 @@ public:
     // Opens the bar while something is selected, closes it otherwise, and counts the selection
     // on the delete label.
     void ToggleQuickAction();
+
+protected:
+    // The hub may open the mail window again.
+    void OnDisable() override;
 };
 
 }  // namespace zolt
