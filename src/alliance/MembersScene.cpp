@@ -54,21 +54,23 @@ GameObject* MemberRow(GameObject& parent, RowKind kind) {
         item->flagSprite = &WidgetOn<w::Sprite>(Child("Flag", row, -280, -20), 30, 20, 5);
         item->valueLabel = &LabelAt("Value", row, 80, 0, 180);
         if (kind == RowKind::LastSeen) item->lastSeenLabel = &LabelAt("Last Seen", row, 80, -25, 260);
-        row.AddComponent<w::BoxCollider>();
-        const Ref<UIMemberStatsItem> held(item);
-        row.AddComponent<w::Button>()->onClick.Add([held] {
-            if (held) held->OnClick();
-        });
     }
-    if (kind == RowKind::Stats) return &row;
-    item->button = &ButtonAt("Button", row, 340, 0, "btn_blue");
-    item->buttonLabel = &LabelAt("Label", item->button->gameObject(), 0, 0, 150);
-    if (kind != RowKind::Header) {
-        const Ref<UIMemberStatsItem> held(item);
-        item->button->onClick.Add([held] {
+    const Ref<UIMemberStatsItem> held(item);
+    if (kind != RowKind::Stats) {
+        item->button = &ButtonAt("Button", row, 340, 0, "btn_blue");
+        item->buttonLabel = &LabelAt("Label", item->button->gameObject(), 0, 0, 150);
+        if (!header) item->button->onClick.Add([held] {
             if (held) held->ManageUser();
         });
     }
+    if (header) return &row;
+    // Behind the row's button, the rest of the row taps.
+    GameObject& tap = Child("Tap Area", row, -80, 0);
+    WidgetOn<w::Widget>(tap, 740, 80, 2);
+    tap.AddComponent<w::BoxCollider>();
+    tap.AddComponent<w::Button>()->onClick.Add([held] {
+        if (held) held->OnClick();
+    });
     return &row;
 }
 

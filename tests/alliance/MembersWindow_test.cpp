@@ -250,8 +250,11 @@ TEST_F(MembersWindowTest, TheManageButtonAndATapOnARow) {
     const w::Grid& grid = *View().grid;
     ASSERT_EQ(grid.gameObject().childCount(), 4u);
     UIMemberStatsItem& osric = Row(grid, 3);
-    osric.gameObject().GetComponent<w::Button>()->Click();
-    Row(grid, 1).gameObject().GetComponent<w::Button>()->Click();  // the player's own: nothing
+    const auto tap = [](UIMemberStatsItem& row) {
+        row.gameObject().Find("Tap Area")->GetComponent<w::Button>()->Click();
+    };
+    tap(osric);
+    tap(Row(grid, 1));  // the player's own: nothing
     EXPECT_EQ(menus, std::vector<std::string>{"203 '' Osric 10 0 join 3107 true ''"});
 
     osric.button->Click();
