@@ -179,7 +179,8 @@ TEST_F(MailPomeloServer, AReadIsFollowedByTheUnreadCounts) {
         Delegate<int>::From([&totals](int total) { totals.push_back(total); }));
     Response read;
     hub->StartRoutine(RequestManager::Instance().ReadConversation(301, read));
-    ASSERT_TRUE(Until([&] { return !totals.empty(); }));
+    // The reply and the push that follows it travel apart: either may come first.
+    ASSERT_TRUE(Until([&] { return read.Code != 0 && !totals.empty(); }));
     EXPECT_EQ(read.Code, 200);
     EXPECT_EQ(LastBody("city.messagesHandler.readConversation"), R"({"conversationId":"301"})");
     // 303 stays unread; the system messages 401, 404 and 405.
@@ -260,6 +261,33 @@ TEST_F(MailPomeloServer, APlayerIsBlockedFromTheMenuAndUnblocked) {
     ConfirmDialog();
     EXPECT_TRUE(Done());
     EXPECT_EQ(unblocked.size(), 1u);
+}
+
+TEST_F(MailPomeloServer, TheMenusAllianceActionsCloseItAndNameThePlayer) {
+    UIUserMenu& menu = *hub->uiScripts->uiUserMenu;
+    struct Case {
+        void (UIUserMenu::*action)();
+        const char* route;
+        const char* body;
+    };
+    const Case cases[] = {
+        {&UIUserMenu::JoinAlliance, "city.allianceHandler.join", R"({"allianceAcronym":"DEF"})"},
+        {&UIUserMenu::ApplyToAlliance, "city.allianceHandler.playerManagement",
+         R"({"action":"apply","allianceId":"88"})"},
+        {&UIUserMenu::InviteInAlliance, "city.allianceHandler.allianceManagement",
+         R"({"action":"invite","userId":"2000137"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        menu.ShowUserMenu(105, "<DEF>", "Osric", 2000137, PlayerSide::North, "join", 88, false, "");
+        app->Step();
+        ASSERT_EQ(UIWindow::current(), hub->uiWindows->userMenuOverlay.get());
+        (menu.*c.action)();
+        EXPECT_NE(UIWindow::current(), hub->uiWindows->userMenuOverlay.get());
+        app->Step();
+        EXPECT_TRUE(Done());
+        EXPECT_EQ(LastBody(c.route), c.body);
+    }
 }
 
 }  // namespace
