@@ -50,7 +50,8 @@ void MarchDetailsWindow::Fill() {
 }
 
 void MarchDetailsWindow::ShowTime(float timeLeft) {
-    if (timeLeftLabel) timeLeftLabel->SetText(L::TimeLeft() + ": " + Utils::FormatTime(timeLeft + 1));
+    if (timeLeftLabel)
+        timeLeftLabel->SetText(L::TimeLeft() + ": " + Utils::FormatTime(timeLeft + 1));
 }
 
 void MarchDetailsWindow::Close() {
@@ -73,7 +74,8 @@ void MarchDetailsWindow::Update() {
             // The map follows the march.
             KingdomGridHandler* grid = KingdomGridHandler::Instance();
             if (grid && grid->scrollView && march->animator) {
-                const engine::Vector3 at = march->animator->gameObject().transform().localPosition();
+                const engine::Vector3 at =
+                    march->animator->gameObject().transform().localPosition();
                 grid->scrollView->transform().SetLocalPosition({-at.x, -at.y, -at.z});
             }
             return;

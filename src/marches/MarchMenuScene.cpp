@@ -145,7 +145,8 @@ void BuildScoutModal(GameManager& hub) {
     modal->scoutCostValueLabel = &LabelAt("Scout Cost", o, 0, 50, 600);
     modal->scoutDurationValueLabel = &LabelAt("Scout Duration", o, 0, 0, 600);
     GameObject& slow = Child("March Slow Warning", o, 0, -50);
-    LabelAt("Label", slow, 0, 0, 600).SetText("The march crosses a forest war zone: it moves slower there");
+    LabelAt("Label", slow, 0, 0, 600)
+        .SetText("The march crosses a forest war zone: it moves slower there");
     slow.SetActive(false);
     modal->marchSlowWorningHolder = &slow;
     w::Button& scout = ButtonAt("Scout", o, 0, -130, "btn_green", 220);

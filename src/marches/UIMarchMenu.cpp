@@ -100,12 +100,12 @@ engine::Routine UIMarchMenu::IUpdateView() {
         for (const auto& gathering : hub->PlayerGatheringsInfo()) {
             if (!gathering) continue;
             if (UIMarchMenuItem* row = AddRow())
-                row->SetValuesGathering(
-                    gathering->gatheringId(), kRullingCityAt, gathering->MapResourceType(),
-                    gathering->GridPosition(),
-                    UIMarchMenuItem::CountTroops(gathering->Troops().get()),
-                    static_cast<float>(gathering->TotalAmount()),
-                    gathering->GetCurrentAmountNow(), gathering->Speed(), gathering->HasHero);
+                row->SetValuesGathering(gathering->gatheringId(), kRullingCityAt,
+                                        gathering->MapResourceType(), gathering->GridPosition(),
+                                        UIMarchMenuItem::CountTroops(gathering->Troops().get()),
+                                        static_cast<float>(gathering->TotalAmount()),
+                                        gathering->GetCurrentAmountNow(), gathering->Speed(),
+                                        gathering->HasHero);
         }
     }
     for (const auto& [id, rally] : game.Rallies) {

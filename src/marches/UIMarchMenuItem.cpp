@@ -67,13 +67,20 @@ bool Collides(Vector2 destination) {
 std::string ResourceName(MapCacheResource::ResourceType type) {
     using R = MapCacheResource::ResourceType;
     switch (type) {
-        case R::Stone: return L::StoneResource();
-        case R::Wood: return L::WoodResource();
-        case R::Iron: return L::IronResource();
-        case R::Food: return L::FoodResource();
-        case R::Silver: return L::SilverResource();
-        case R::GoldKvK: return L::Gold();
-        default: return L::Resources();
+        case R::Stone:
+            return L::StoneResource();
+        case R::Wood:
+            return L::WoodResource();
+        case R::Iron:
+            return L::IronResource();
+        case R::Food:
+            return L::FoodResource();
+        case R::Silver:
+            return L::SilverResource();
+        case R::GoldKvK:
+            return L::Gold();
+        default:
+            return L::Resources();
     }
 }
 
@@ -107,7 +114,7 @@ engine::Routine IRecallReinforcement(std::shared_ptr<ActiveReinforcement> reinfo
                                      std::int32_t kingdomId) {
     Response response;
     co_await RequestManager::Instance().RecallReinforcements(reinforcement->PlayerID, response,
-                                                            kingdomId);
+                                                             kingdomId);
     if (response.Code == Response::OK) co_return;
     engine::Log::Warning("Reinforcement recall of {} not done (code {}); it still stands",
                          reinforcement->PlayerID, response.Code);
@@ -163,7 +170,8 @@ void UIMarchMenuItem::Reset(UIMarchMenuItemType type, std::uint64_t id, bool has
 void UIMarchMenuItem::SetHero(bool hasHero) {
     if (heroPortraitHolder) heroPortraitHolder->SetActive(hasHero);
     const auto& user = Game::Instance().User;
-    if (hasHero && heroPortrait && user) heroPortrait->SetSpriteName(user->ComputeAvatarSpriteName());
+    if (hasHero && heroPortrait && user)
+        heroPortrait->SetSpriteName(user->ComputeAvatarSpriteName());
     if (details) {
         engine::Vector3 at = details->transform().localPosition();
         at.x = hasHero ? kDetailsWithHero : kDetailsWithoutHero;
@@ -193,44 +201,44 @@ void UIMarchMenuItem::SetValuesMarch(std::uint64_t id, Type type, const std::str
     const auto look = [&]() -> Look {
         switch (type) {
             case Type::Attack:
-            case Type::AttackMonster: return {L::Marching(), L::MarchingTo(), &attackIcon, true};
+            case Type::AttackMonster:
+                return {L::Marching(), L::MarchingTo(), &attackIcon, true};
             case Type::Gather: {
                 std::string text = L::Marching();
                 if (collision)
                     text += "[000000]:[-] [FF0000]" + L::MarchMenuCollisionWarning() + "[-]";
                 return {std::move(text), L::MarchingTo(), &gatherIcon, true};
             }
-            case Type::Scout: return {L::Scout(), L::ScoutingAt(), &scoutIcon, true};
-            case Type::Trade: return {L::Trade(), L::TradeTo(), &gatherIcon, true};
+            case Type::Scout:
+                return {L::Scout(), L::ScoutingAt(), &scoutIcon, true};
+            case Type::Trade:
+                return {L::Trade(), L::TradeTo(), &gatherIcon, true};
             case Type::Reinforce:
                 return {L::ReinforceWindowTitle(), L::Reinforcing(), &reinforceIcon, true};
             case Type::Return:
             case Type::ReturningAttack:
             case Type::ReturningAttackMonster:
                 return {L::Returning(), L::ReturningTo(), &attackIcon, false};
-            case Type::ScoutReturn: return {L::Returning(), L::ReturningTo(), &scoutIcon, false};
-            case Type::ReturningTrade: return {L::Trade(), L::ReturningTo(), &gatherIcon, false};
+            case Type::ScoutReturn:
+                return {L::Returning(), L::ReturningTo(), &scoutIcon, false};
+            case Type::ReturningTrade:
+                return {L::Trade(), L::ReturningTo(), &gatherIcon, false};
             case Type::ReturningReinforce:
                 return {L::ReinforceWindowTitle(), L::ReturningTo(), &reinforceIcon, false};
             case Type::RallyJoin:
             case Type::Rally:
-            case Type::RallyStart: return {L::Rally(), L::MarchingTo(), &rallyIcon, false};
-            default: return {{}, {}, nullptr, false};
+            case Type::RallyStart:
+                return {L::Rally(), L::MarchingTo(), &rallyIcon, false};
+            default:
+                return {{}, {}, nullptr, false};
         }
     }();
 
-    SetButton(0, Button::GoTo, true);
-    SetButton(1, Button::SpeedUp, true);
-    SetButton(2, Button::None, true);
-    SetButton(3, Button::None, true);
-    if (type == Type::Rally || type == Type::RallyStart) {
-        SetButton(0, Button::Cancel, true);
-        SetButton(1, Button::GoTo, true);
-    } else if (look.canRecall) {
-        SetButton(0, Button::Recall, true);
-        SetButton(1, Button::GoTo, true);
-        SetButton(2, Button::SpeedUp, true);
-    }
+    SetButtons({Button::GoTo, Button::SpeedUp, Button::None, Button::None});
+    if (type == Type::Rally || type == Type::RallyStart)
+        SetButtons({Button::Cancel, Button::GoTo, Button::None, Button::None});
+    else if (look.canRecall)
+        SetButtons({Button::Recall, Button::GoTo, Button::SpeedUp, Button::None});
     if (typeText) typeText->SetText(look.text);
     if (coordinatesText) coordinatesText->SetText(look.icon ? look.prefix + " " + where : "");
     SetIcon(look.icon ? *look.icon : std::string());
@@ -292,10 +300,7 @@ void UIMarchMenuItem::SetValuesGathering(std::uint64_t id, const std::string& ru
     if (timeLabel) timeLabel->gameObject().SetActive(false);
     if (progressBarTypeLabel) progressBarTypeLabel->SetText(resourceName_ + ": ");
     ShowGatheringAmounts();
-    SetButton(0, Button::Recall, true);
-    SetButton(1, Button::GoTo, true);
-    SetButton(2, Button::None, true);
-    SetButton(3, Button::None, true);
+    SetButtons({Button::Recall, Button::GoTo, Button::None, Button::None});
     Count("UpdateGathering", &UIMarchMenuItem::UpdateGathering);
 }
 
@@ -331,10 +336,8 @@ void UIMarchMenuItem::SetRallyMarch(std::shared_ptr<Rally> rally) {
     if (troopsText) troopsText->SetText(TroopsLine(r ? r->TroopsRallied : 0));
     if (cityText) cityText->SetText("");
     const bool own = r && r->Owner && IsPlayer(r->Owner->ID);
-    SetButton(0, own ? Button::Cancel : Button::GoTo, true);
-    SetButton(1, own ? Button::GoTo : Button::None, true);
-    SetButton(2, Button::None, true);
-    SetButton(3, Button::None, true);
+    SetButtons({own ? Button::Cancel : Button::GoTo, own ? Button::GoTo : Button::None,
+                Button::None, Button::None});
     if (isActiveAndEnabled() && !listening_) {
         GameManager::UpdateRally.Add(this, &UIMarchMenuItem::OnRallyUpdate);
         listening_ = true;
@@ -398,10 +401,7 @@ void UIMarchMenuItem::SetReinforcementMarch(std::shared_ptr<ActiveReinforcement>
                                  "  Y:" + std::to_string(r->DisplayY) + "]");
     if (troopsText) troopsText->SetText(TroopsLine(r ? r->Troops : 0));
     if (cityText) cityText->SetText("");
-    SetButton(0, Button::Recall, true);
-    SetButton(1, Button::GoTo, true);
-    SetButton(2, Button::None, true);
-    SetButton(3, Button::None, true);
+    SetButtons({Button::Recall, Button::GoTo, Button::None, Button::None});
     if (progressBar) progressBar->SetValue(1);
     if (progressBarForeground) {
         progressBarForeground->SetSpriteName("progress_bar_blue");
@@ -409,6 +409,10 @@ void UIMarchMenuItem::SetReinforcementMarch(std::shared_ptr<ActiveReinforcement>
     }
     if (timeLeftLabel) timeLeftLabel->SetText("");
     if (progressBarTypeLabel) progressBarTypeLabel->SetText("");
+}
+
+void UIMarchMenuItem::SetButtons(const std::array<MarchButtonType, kButtons>& types) {
+    for (std::size_t i = 0; i < kButtons; ++i) SetButton(i, types[i], true);
 }
 
 void UIMarchMenuItem::SetButton(std::size_t index, MarchButtonType type, bool isEnabled) {
@@ -422,13 +426,30 @@ void UIMarchMenuItem::SetButton(std::size_t index, MarchButtonType type, bool is
     std::string label;
     void (UIMarchMenuItem::*action)() = nullptr;
     switch (type) {
-        case Button::Recall: label = L::MarchMenuRecall(); action = &UIMarchMenuItem::RecallMarch; break;
-        case Button::Troops: label = L::Troops(); break;
-        case Button::GoTo: label = L::SeeOnMapButton(); action = &UIMarchMenuItem::GoToMarch; break;
-        case Button::SpeedUp: label = L::SpeedUp(); action = &UIMarchMenuItem::SpeedUpMarch; break;
-        case Button::Cancel: label = L::Cancel(); action = &UIMarchMenuItem::CancelMarch; break;
-        case Button::Attack: label = L::Attack(); break;
-        case Button::None: return;
+        case Button::Recall:
+            label = L::MarchMenuRecall();
+            action = &UIMarchMenuItem::RecallMarch;
+            break;
+        case Button::Troops:
+            label = L::Troops();
+            break;
+        case Button::GoTo:
+            label = L::SeeOnMapButton();
+            action = &UIMarchMenuItem::GoToMarch;
+            break;
+        case Button::SpeedUp:
+            label = L::SpeedUp();
+            action = &UIMarchMenuItem::SpeedUpMarch;
+            break;
+        case Button::Cancel:
+            label = L::Cancel();
+            action = &UIMarchMenuItem::CancelMarch;
+            break;
+        case Button::Attack:
+            label = L::Attack();
+            break;
+        case Button::None:
+            return;
     }
     if (buttonLabels[index]) buttonLabels[index]->SetText(label);
     if (!action) return;
@@ -444,10 +465,10 @@ void UIMarchMenuItem::RecallMarch() {
     if (reinforcement_) {
         const std::shared_ptr<ActiveReinforcement> reinforcement = reinforcement_;
         Game::Instance().ActiveReinforcements.erase(reinforcement->PlayerID);
-        const std::int32_t kingdomId =
-            reinforcement->PlayerID < 0
-                ? KingdomsHandler::GetRealKingdomId(static_cast<std::int32_t>(reinforcement->DisplayK))
-                : 0;
+        const std::int32_t kingdomId = reinforcement->PlayerID < 0
+                                           ? KingdomsHandler::GetRealKingdomId(
+                                                 static_cast<std::int32_t>(reinforcement->DisplayK))
+                                           : 0;
         if (GameManager* hub = GameManager::Instance())
             hub->StartRoutine(IRecallReinforcement(reinforcement, kingdomId));
         reinforcement_ = nullptr;
@@ -534,8 +555,9 @@ engine::Routine UIMarchMenuItem::ICancelRally() {
     const engine::Ref<UIMarchMenuItem> self(this);
     // A march row holds no rally: the player's own rally is the one of the player's id.
     const auto& user = Game::Instance().User;
-    const std::uint32_t rallyId =
-        rally_ ? rally_->ID : user ? static_cast<std::uint32_t>(user->Id()) : 0;
+    const std::uint32_t rallyId = rally_ ? rally_->ID
+                                  : user ? static_cast<std::uint32_t>(user->Id())
+                                         : 0;
     Response response;
     co_await RequestManager::Instance().CancelStartRally(response);
     if (response.Code == Response::OK) {

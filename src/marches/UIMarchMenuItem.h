@@ -7,9 +7,9 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "engine/Math.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -62,7 +62,8 @@ public:
     engine::Ref<engine::widgets::Label> timeLabel;
     std::array<engine::Ref<engine::widgets::Button>, kButtons> buttons;
     std::array<engine::Ref<engine::widgets::Label>, kButtons> buttonLabels;
-    engine::Ref<engine::widgets::ScrollView> scrollView;  // the menu's, back to its start on a removal
+    engine::Ref<engine::widgets::ScrollView>
+        scrollView;  // the menu's, back to its start on a removal
 
     // --- settings
     std::string attackIcon = "attack_icon";
@@ -110,6 +111,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void SetButtons(const std::array<MarchButtonType, kButtons>& types);
     void Reset(UIMarchMenuItemType type, std::uint64_t id, bool hasHero);
     void SetHero(bool hasHero);
     void SetIcon(const std::string& sprite);

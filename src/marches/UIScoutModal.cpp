@@ -55,8 +55,8 @@ void UIScoutModal::SetButtonEnabled(bool enabled) {
 void UIScoutModal::OnEnable() {
     Fill();
     CancelInvoke();
-    InvokeRepeating("UpdateCostStatus", [this] { UpdateCostStatus(); }, kFirstCheck,
-                    kCheckInterval);
+    InvokeRepeating(
+        "UpdateCostStatus", [this] { UpdateCostStatus(); }, kFirstCheck, kCheckInterval);
 }
 
 void UIScoutModal::OnDisable() {
@@ -77,17 +77,17 @@ void UIScoutModal::Fill() {
     if (coordinatesLabel)
         coordinatesLabel->SetText(KingdomsHandler::GetDisplayCoordinatesWithKingdomString(target));
     const bool affordable = Silver() >= scoutCost;
-    if (scoutCostValueLabel) scoutCostValueLabel->SetText(CostText(affordable ? kAffordable : kUnaffordable));
+    if (scoutCostValueLabel)
+        scoutCostValueLabel->SetText(CostText(affordable ? kAffordable : kUnaffordable));
     SetButtonEnabled(affordable);
 
     const auto& heroes = game.HeroHandler;
     const bool resting =
         heroes && heroes->Hero && heroes->Hero->Status == Hero::HeroStatus::Resting;
     const float speed = game.Bonuses.GetMarchRealSpeed(kBaseScoutSpeed, resting, March::Type::None);
-    const engine::Vector2 castle =
-        game.User ? engine::Vector2{static_cast<float>(game.User->X()),
-                                    static_cast<float>(game.User->Y())}
-                  : engine::Vector2{};
+    const engine::Vector2 castle = game.User ? engine::Vector2{static_cast<float>(game.User->X()),
+                                                               static_cast<float>(game.User->Y())}
+                                             : engine::Vector2{};
     if (scoutDurationValueLabel)
         scoutDurationValueLabel->SetText(
             Utils::FormatTime(March::GetMarchTotalTimePreview(castle, target, speed)));

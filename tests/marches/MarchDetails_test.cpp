@@ -221,7 +221,8 @@ TEST_F(MarchWindowsTest, TheScoutCostFollowsTheWatchtowerAndTheSilver) {
     RunFor(1.05);
     EXPECT_EQ(Scout().scoutCostValueLabel->text(), cost("[B5E121FF]", "1,000") + "[-]");
     EXPECT_TRUE(Scout().scoutButton->isEnabled());
-    EXPECT_TRUE(Scout().scoutButton->gameObject().GetComponent<engine::widgets::BoxCollider>()->enabled());
+    EXPECT_TRUE(
+        Scout().scoutButton->gameObject().GetComponent<engine::widgets::BoxCollider>()->enabled());
 
     // No "totalScout" at the level: 1000; a tile that is no building or gathering keeps the cost.
     SelectTile(Castle({300, 400}, 3), {300, 400});

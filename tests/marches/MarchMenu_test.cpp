@@ -118,19 +118,40 @@ TEST_F(MarchMenuTest, AMarchRowShowsItsKindAndTheButtonsTheKindAllows) {
         Buttons buttons;
     };
     const Case cases[] = {
-        {Type::Attack, L::Marching(), L::MarchingTo(), "attack_icon",
+        {Type::Attack,
+         L::Marching(),
+         L::MarchingTo(),
+         "attack_icon",
          {B::Recall, B::GoTo, B::SpeedUp, B::None}},
-        {Type::Scout, L::Scout(), L::ScoutingAt(), "scout_icon",
+        {Type::Scout,
+         L::Scout(),
+         L::ScoutingAt(),
+         "scout_icon",
          {B::Recall, B::GoTo, B::SpeedUp, B::None}},
-        {Type::Reinforce, L::ReinforceWindowTitle(), L::Reinforcing(), "queue_reinforce_icon",
+        {Type::Reinforce,
+         L::ReinforceWindowTitle(),
+         L::Reinforcing(),
+         "queue_reinforce_icon",
          {B::Recall, B::GoTo, B::SpeedUp, B::None}},
-        {Type::ReturningAttackMonster, L::Returning(), L::ReturningTo(), "attack_icon",
+        {Type::ReturningAttackMonster,
+         L::Returning(),
+         L::ReturningTo(),
+         "attack_icon",
          {B::GoTo, B::SpeedUp, B::None, B::None}},
-        {Type::ReturningTrade, L::Trade(), L::ReturningTo(), "gather_icon",
+        {Type::ReturningTrade,
+         L::Trade(),
+         L::ReturningTo(),
+         "gather_icon",
          {B::GoTo, B::SpeedUp, B::None, B::None}},
-        {Type::RallyJoin, L::Rally(), L::MarchingTo(), "queue_rally_icon",
+        {Type::RallyJoin,
+         L::Rally(),
+         L::MarchingTo(),
+         "queue_rally_icon",
          {B::GoTo, B::SpeedUp, B::None, B::None}},
-        {Type::Rally, L::Rally(), L::MarchingTo(), "queue_rally_icon",
+        {Type::Rally,
+         L::Rally(),
+         L::MarchingTo(),
+         "queue_rally_icon",
          {B::Cancel, B::GoTo, B::None, B::None}},
         {Type::None, "", "", "", {B::GoTo, B::SpeedUp, B::None, B::None}},
     };
@@ -151,10 +172,9 @@ TEST_F(MarchMenuTest, AMarchRowShowsItsKindAndTheButtonsTheKindAllows) {
                   c.prefix.empty() ? "" : c.prefix + " " + Where({300, 400}));
         EXPECT_EQ(row.icon->spriteName(), c.icon);
         EXPECT_EQ(ButtonsOf(row), c.buttons);
-        EXPECT_EQ(row.buttonLabels[0]->text(),
-                  c.buttons[0] == B::Recall ? L::MarchMenuRecall()
-                  : c.buttons[0] == B::Cancel ? L::Cancel()
-                                              : L::SeeOnMapButton());
+        EXPECT_EQ(row.buttonLabels[0]->text(), c.buttons[0] == B::Recall   ? L::MarchMenuRecall()
+                                               : c.buttons[0] == B::Cancel ? L::Cancel()
+                                                                           : L::SeeOnMapButton());
         // Negative counts count nothing.
         EXPECT_EQ(row.troopsText->text(), L::Troops() + ": 1,300");
         EXPECT_EQ(row.cityText->text(), L::RullingCity() + ": Not Set Yet");
@@ -215,11 +235,14 @@ TEST_F(MarchMenuTest, AGatherMarchOnACollisionCourseWarnsUnlessTheIncomingMarchI
     };
     const Case cases[] = {
         {"an attack on the tile", R"({"id": 5, "type": 1, "time_left": 100,
-            "targetCoordinates": {"x": 300, "y": 400}})", L::Marching() + warning},
+            "targetCoordinates": {"x": 300, "y": 400}})",
+         L::Marching() + warning},
         {"a wonder march", R"({"id": 6, "type": 1, "time_left": 100, "target": "wonder",
-            "targetCoordinates": {"x": 300, "y": 400}})", L::Marching()},
+            "targetCoordinates": {"x": 300, "y": 400}})",
+         L::Marching()},
         {"another tile", R"({"id": 7, "type": 1, "time_left": 100,
-            "targetCoordinates": {"x": 301, "y": 400}})", L::Marching()},
+            "targetCoordinates": {"x": 301, "y": 400}})",
+         L::Marching()},
     };
     AddMarch(1, 3, {300, 400}, 100, 200);
     for (const Case& c : cases) {
