@@ -26,6 +26,7 @@ using L = ScriptLocalization;
 using Type = March::Type;
 
 void MarchDetailsWindow::OnEnable() {
+    closing_ = false;
     Fill();
 }
 
@@ -55,6 +56,9 @@ void MarchDetailsWindow::ShowTime(float timeLeft) {
 }
 
 void MarchDetailsWindow::Close() {
+    // Once: the modal stack hides it at the end of the frame.
+    if (closing_) return;
+    closing_ = true;
     UIModal::Hide(&gameObject(), 0);
 }
 

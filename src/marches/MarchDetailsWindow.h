@@ -33,6 +33,8 @@ private:
     void Fill();
     void ShowTime(float timeLeft);
     void Close();
+
+    bool closing_ = false;
 };
 
 }  // namespace zolt

@@ -98,7 +98,6 @@ void BuildMenu(GameManager& hub) {
 void BuildMenuButton(GameManager& hub) {
     GameObject* o = hub.uiComponents ? hub.uiComponents->marchMenuButton.get() : nullptr;
     if (!o || o->GetComponent<UIWindowButton>() || !hub.uiWindows) return;
-    if (auto* sprite = o->GetComponent<w::Sprite>()) sprite->SetSpriteName("marches_button");
     o->AddComponent<w::BoxCollider>();
     auto* button = o->AddComponent<UIWindowButton>();
     button->window = hub.uiWindows->marchMenu;

@@ -2,7 +2,8 @@
 // cancel that the server refuses keeps the row and the start timer and says so, an accepted one
 // ends the timer and hides the row; a reinforcement recall goes by the player id or, on the
 // wonder, by the real kingdom, and one the server refuses gives the reinforcement and its row
-// back with the free march slots as they were.
+// back with the free march slots as they were; a march row's recall with an owned item turns the
+// march back, and the menu shows it returning.
 #include "core/support/GameServerFixture.h"
 #include "map/KingdomsHandler.h"
 #include "marches/ActiveReinforcement.h"
@@ -151,6 +152,34 @@ TEST_F(MarchMenuPomeloServer, AReinforcementRecallGoesByPlayerOrRealKingdomAndAR
     app->Step(10);
     EXPECT_FALSE(game.ActiveReinforcements.contains(2000274));
     EXPECT_FALSE(game.ActiveReinforcements.contains(-2000000));
+}
+
+TEST_F(MarchMenuPomeloServer, AMarchRowsRecallAsksAndTheMarchComesBackAsAReturningRow) {
+    Connect();
+    hub->StartMarch({740, 420}, March::Type::Attack, 30, ParseJson(R"({"1": {"1": 100}})"), false,
+                    false, false);
+    const auto row = [](March::Type type) {
+        return Row([type](const UIMarchMenuItem& r) {
+            return r.itemType() == UIMarchMenuItem::UIMarchMenuItemType::March &&
+                   r.marchType() == type;
+        });
+    };
+    Open();
+    ASSERT_TRUE(Step([&] { return row(March::Type::Attack) != nullptr; }));
+    UIMarchMenuItem& attack = *row(March::Type::Attack);
+    const std::uint64_t id = attack.id();
+    ASSERT_EQ(attack.buttonType(0), B::Recall);
+    attack.buttons[0]->Click();
+    UIGeneralModalWithConfirmation& dialog = *hub->uiModals->generalModalWithConfirmation;
+    ASSERT_EQ(dialog.statementLabel->text(), L::AreYouSureMarchRecallPopUp());
+    dialog.okButton->Click();
+    ASSERT_TRUE(Step([&] {
+        const UIMarchMenuItem* back = row(March::Type::ReturningAttack);
+        return back && back->id() == id;
+    }));
+    EXPECT_EQ(LastBody("city.cityHandler.useItem"),
+              fmt::format(R"({{"id":"1206","marchId":{}}})", id));
+    EXPECT_EQ(row(March::Type::ReturningAttack)->buttonType(0), B::GoTo);
 }
 
 }  // namespace

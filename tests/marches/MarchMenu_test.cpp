@@ -8,6 +8,7 @@
 #include "core/support/PushFixture.h"
 #include "data/Utils.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/Events.h"
 #include "engine/widgets/Markup.h"
 #include "map/KingdomsHandler.h"
 #include "marches/ActiveReinforcement.h"
@@ -22,6 +23,7 @@
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowButton.h"
 #include "ui/UIWindows.h"
 
 #include <gtest/gtest.h>
@@ -344,7 +346,13 @@ TEST_F(MarchMenuTest, SpeedUpAndGoToOfAMarchNoLongerKnownDoNothing) {
         handed.push_back(timer);
     };
     AddMarch(7, 1, {300, 400}, 100, 200);
-    Open();
+    // Opened by the main screen's marches button.
+    hub->uiComponents->marchMenuButton->SetActive(true);
+    auto* button = hub->uiComponents->marchMenuButton->GetComponent<UIWindowButton>();
+    ASSERT_NE(button, nullptr);
+    button->OnClick(engine::widgets::PointerEvent{});
+    Step(3);
+    EXPECT_EQ(UIWindow::current(), hub->uiWindows->marchMenu.get());
     ASSERT_EQ(Rows().size(), 1u);
     UIMarchMenuItem& row = *Rows()[0];
     row.SpeedUpMarch();
