@@ -34,6 +34,7 @@
 #include "ui/UIWindows.h"
 
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -97,6 +98,14 @@ std::shared_ptr<MarchTimer> MarchTimerOf(std::uint64_t id) {
     for (const auto& timer : Game::Instance().MarchTimers)
         if (timer && timer->MarchID() == id) return timer;
     return nullptr;
+}
+
+// A gathered amount as a whole number; what the server's speed makes of it may be anything.
+std::int64_t Whole(float amount) {
+    if (!(amount > 0)) return 0;
+    if (amount >= static_cast<float>(std::numeric_limits<std::int64_t>::max()))
+        return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(amount);
 }
 
 void GoTo(Vector2 gridPosition) {
@@ -306,8 +315,8 @@ void UIMarchMenuItem::SetValuesGathering(std::uint64_t id, const std::string& ru
 
 void UIMarchMenuItem::ShowGatheringAmounts() {
     if (timeLeftLabel)
-        timeLeftLabel->SetText(Utils::FormatNumber(static_cast<std::int64_t>(left_)) + "/" +
-                               Utils::FormatNumber(static_cast<std::int64_t>(total_)));
+        timeLeftLabel->SetText(Utils::FormatNumber(Whole(left_)) + "/" +
+                               Utils::FormatNumber(Whole(total_)));
     if (progressBar) progressBar->SetValue(total_ > 0 ? left_ / total_ : 0);
 }
 

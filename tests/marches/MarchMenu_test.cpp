@@ -203,14 +203,15 @@ TEST_F(MarchMenuTest, AMarchRowCountsDownEverySecondAndGoesWhenItsTimeIsOut) {
 }
 
 TEST_F(MarchMenuTest, AGatheringRowCountsItsLoadUpAndOneAlreadyFullGoesAtOnce) {
-    const auto gathering = [&](int id, int total, int current, float speed) {
+    const auto gathering = [&](int id, int total, int current, std::string_view speed) {
         hub->m_PlayerGatheringsInfo.push_back(std::make_shared<PlayerGatheringCacheResource>(
             ParseJson(fmt::format(R"({{"id": {}, "resource_type": 2, "x": 300, "y": 400,
                 "total_amount": {}, "current_amount": {}, "speed": {}, "troops": {{}}}})",
                                   id, total, current, speed))));
     };
-    gathering(1, 1000, 990, 20);  // past its total at the first tick
-    gathering(2, 2000, 100, 10);
+    gathering(1, 1000, 990, "20");  // past its total at the first tick
+    gathering(2, 2000, 100, "10");
+    gathering(3, 2000, 100, "1000000000000000000000000000000");  // beyond any count: at once
     Open();
     ASSERT_EQ(Rows().size(), 1u);
     UIMarchMenuItem& row = *Rows()[0];
