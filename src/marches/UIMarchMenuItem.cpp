@@ -65,26 +65,6 @@ bool Collides(Vector2 destination) {
     return false;
 }
 
-std::string ResourceName(MapCacheResource::ResourceType type) {
-    using R = MapCacheResource::ResourceType;
-    switch (type) {
-        case R::Stone:
-            return L::StoneResource();
-        case R::Wood:
-            return L::WoodResource();
-        case R::Iron:
-            return L::IronResource();
-        case R::Food:
-            return L::FoodResource();
-        case R::Silver:
-            return L::SilverResource();
-        case R::GoldKvK:
-            return L::Gold();
-        default:
-            return L::Resources();
-    }
-}
-
 std::string TroopsLine(std::int64_t troops) {
     return L::Troops() + ": " + Utils::FormatNumber(troops);
 }
@@ -292,7 +272,7 @@ void UIMarchMenuItem::SetValuesGathering(std::uint64_t id, const std::string& ru
     Reset(UIMarchMenuItemType::Gathering, id, hasHero);
     marchType_ = Type::None;
     if (cityText) cityText->SetText(L::RullingCity() + ": " + rullingCityAt);
-    resourceName_ = ResourceName(resourceType);
+    resourceName_ = MapCacheResource::GetLocalizedStringForResourceType(resourceType);
     std::string text = L::Gathering() + " " + resourceName_;
     if (Collides(destination)) text += " [000000]|[-] [FF0000]" + L::PushTitle9() + "[-]";
     if (typeText) typeText->SetText(std::move(text));
