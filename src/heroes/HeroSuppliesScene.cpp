@@ -11,6 +11,7 @@
 #include "heroes/HeroesScene.h"
 #include "heroes/SuppliesItemsReceivedModal.h"
 #include "heroes/UIEquipSuppliesConfirmationWindow.h"
+#include "heroes/UIHeroEquipmentListing.h"
 #include "heroes/UIHeroCategorySuppliesWindow.h"
 #include "heroes/UIHeroItems.h"
 #include "heroes/UIHeroSupplies.h"
@@ -73,7 +74,7 @@ GameObject* MakeSuppliesRow(GameObject& list) {
     listing->levelLabel = &LabelAt("Level", row, -370, -65, 140);
     listing->titleLabel = &LabelAt("Title", row, -120, 75, 300);
     listing->detailsGrid = &heroscene::DetailsGridAt("Details", row, -120, 40, 30);
-    listing->detailTemplate = &UIHeroSuppliesListing::MakeDetailRow;
+    listing->detailTemplate = &UIHeroEquipmentListing::MakeDetailRow;
     listing->ownedLabel = &LabelAt("Owned", row, 220, 50, 200);
     listing->ownedBar = &heroscene::OwnedBarAt(row, 220, 25);
     GameObject& upgrade = Child("Upgrade Group", row, 220, -30);
@@ -163,7 +164,7 @@ void BuildUpgradeOverlay(GameManager& hub) {
     overlay->ownedLabel = &LabelAt("Owned", root, -350, 50, 200);
     overlay->ownedBar = &heroscene::OwnedBarAt(root, -350, 25);
     overlay->detailsGrid = &heroscene::DetailsGridAt("Bonuses", root, 100, 200, 34);
-    overlay->detailTemplate = &UIHeroSuppliesListing::MakeDetailRow;
+    overlay->detailTemplate = &UIHeroEquipmentListing::MakeDetailRow;
     overlay->timeLabel = &LabelAt("Time", root, 0, -120, 400);
     const auto requirement = [&root](const char* name, float x, engine::Ref<w::Label>& label,
                                      engine::Ref<GameObject>& ok, engine::Ref<GameObject>& notOk) {
