@@ -18,12 +18,12 @@
 
 namespace zolt {
 
-using engine::GameObject;
-using engine::Ref;
 using cityscene::ButtonAt;
 using cityscene::Child;
 using cityscene::LabelAt;
 using cityscene::SpriteOn;
+using engine::GameObject;
+using engine::Ref;
 namespace w = engine::widgets;
 
 namespace {

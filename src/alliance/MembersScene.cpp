@@ -27,12 +27,12 @@
 
 namespace zolt {
 
-using engine::GameObject;
-using engine::Ref;
 using cityscene::ButtonAt;
 using cityscene::Child;
 using cityscene::LabelAt;
 using cityscene::SpriteOn;
+using engine::GameObject;
+using engine::Ref;
 namespace w = engine::widgets;
 
 namespace {
@@ -53,15 +53,17 @@ GameObject* MemberRow(GameObject& parent, RowKind kind) {
         item->avatarSprite = &WidgetOn<w::Sprite>(Child("Avatar", row, -330, 0), 64, 64, 4);
         item->flagSprite = &WidgetOn<w::Sprite>(Child("Flag", row, -280, -20), 30, 20, 5);
         item->valueLabel = &LabelAt("Value", row, 80, 0, 180);
-        if (kind == RowKind::LastSeen) item->lastSeenLabel = &LabelAt("Last Seen", row, 80, -25, 260);
+        if (kind == RowKind::LastSeen)
+            item->lastSeenLabel = &LabelAt("Last Seen", row, 80, -25, 260);
     }
     const Ref<UIMemberStatsItem> held(item);
     if (kind != RowKind::Stats) {
         item->button = &ButtonAt("Button", row, 340, 0, "btn_blue");
         item->buttonLabel = &LabelAt("Label", item->button->gameObject(), 0, 0, 150);
-        if (!header) item->button->onClick.Add([held] {
-            if (held) held->ManageUser();
-        });
+        if (!header)
+            item->button->onClick.Add([held] {
+                if (held) held->ManageUser();
+            });
     }
     if (header) return &row;
     // Behind the row's button, the rest of the row taps.
@@ -136,12 +138,20 @@ void BuildRankPrivileges(GameManager& hub, UIWindows& windows, UIMemberManager* 
     if (manager) manager->rankPrivilegesWindow = &window->gameObject();
     GameObject& root = window->gameObject();
     auto* description = root.AddComponent<UIAllianceRankDescription>();
-    static constexpr const char* kRights[] = {
-        "Promote",     "Demote",        "Kick",           "Private Messaging", "Transfer Leadership",
-        "Go To Castle", "Change Status", "Login Activity", "Invite",            "Approve Applications"};
+    static constexpr const char* kRights[] = {"Promote",
+                                              "Demote",
+                                              "Kick",
+                                              "Private Messaging",
+                                              "Transfer Leadership",
+                                              "Go To Castle",
+                                              "Change Status",
+                                              "Login Activity",
+                                              "Invite",
+                                              "Approve Applications"};
     for (std::size_t i = 0; i < UIAllianceRankDescription::kRights; ++i) {
         GameObject& line = Child(kRights[i], root, -200, 260 - 50 * static_cast<float>(i));
-        description->rightSprites[i] = &SpriteOn(Child("Access", line, 400, 0), "mark_x", 36, 36, 6);
+        description->rightSprites[i] =
+            &SpriteOn(Child("Access", line, 400, 0), "mark_x", 36, 36, 6);
     }
     GameObject& leader = Child("Rank 5 Line", root, 0, -260);
     LabelAt("Label", leader, 60, 0, 600);
@@ -229,16 +239,16 @@ void MembersScene::InstallMemberRows() {
     MarchHooks::MakeMemberStatsRow = [](GameObject& parent, bool header) {
         return MemberRow(parent, header ? RowKind::Header : RowKind::Member);
     };
-    MarchHooks::SetMemberStatsItem =
-        [](GameObject& row, const AllianceMember* member, const std::string& name,
-           const std::string& value, std::int32_t rankNo, const std::string& lastSeen,
-           const std::string& allianceStatus, bool isMemberStatsView) {
-            auto* item = row.GetComponent<UIMemberStatsItem>();
-            if (!item) return MarchHooks::MemberStatsRow{};
-            item->Set(member, name, value, rankNo, lastSeen, allianceStatus, isMemberStatsView);
-            return MarchHooks::MemberStatsRow{item->button.get(), item->buttonLabel.get(),
-                                              item->backgroundSprite.get()};
-        };
+    MarchHooks::SetMemberStatsItem = [](GameObject& row, const AllianceMember* member,
+                                        const std::string& name, const std::string& value,
+                                        std::int32_t rankNo, const std::string& lastSeen,
+                                        const std::string& allianceStatus, bool isMemberStatsView) {
+        auto* item = row.GetComponent<UIMemberStatsItem>();
+        if (!item) return MarchHooks::MemberStatsRow{};
+        item->Set(member, name, value, rankNo, lastSeen, allianceStatus, isMemberStatsView);
+        return MarchHooks::MemberStatsRow{item->button.get(), item->buttonLabel.get(),
+                                          item->backgroundSprite.get()};
+    };
 }
 
 void MembersScene::Build(GameManager& hub) {

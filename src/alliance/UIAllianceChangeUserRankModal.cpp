@@ -38,8 +38,8 @@ void UIAllianceChangeUserRankModal::OnEnable() {
     if (!member_ || !descriptionLabel) return;
     std::string text = L::Replace(L::RankChangeDescriptionModal(), "{Player}",
                                   engine::widgets::EscapeSymbols(member_->Name));
-    descriptionLabel->SetText(L::Replace(std::move(text), "{rankLevel}",
-                                         std::to_string(member_->Rank)));
+    descriptionLabel->SetText(
+        L::Replace(std::move(text), "{rankLevel}", std::to_string(member_->Rank)));
 }
 
 void UIAllianceChangeUserRankModal::RankPressed(UIRankDisplay* pressed) {

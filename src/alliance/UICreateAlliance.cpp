@@ -77,9 +77,12 @@ void UICreateAlliance::Changed(engine::widgets::Input* field, engine::widgets::L
                                void (UICreateAlliance::*run)()) {
     CancelInvoke(check);
     const engine::Ref<UICreateAlliance> self(this);
-    Invoke(check, [self, run] {
-        if (self) (self.get()->*run)();
-    }, kCheckDelay);
+    Invoke(
+        check,
+        [self, run] {
+            if (self) (self.get()->*run)();
+        },
+        kCheckDelay);
     if (!field) return;
     std::string trimmed = Trim(field->value());
     if (trimmed != field->value()) field->SetValue(trimmed);
@@ -179,8 +182,8 @@ void UICreateAlliance::GetResponse(engine::JsonPtr failure, bool neverBeenInAlli
     if (neverBeenInAlliance) {
         alliance::ShowFreeGoldNotice(*hub, L::Alliance());
     } else {
-        const std::string title = "<" + TextOf(allianceAcronym.get()) + ">" +
-                                  TextOf(allianceName.get());
+        const std::string title =
+            "<" + TextOf(allianceAcronym.get()) + ">" + TextOf(allianceName.get());
         hub->ShowGeneralModal(L::Alliance(), engine::widgets::EscapeSymbols(title),
                               L::AllianceCreationSuccesful(), true);
     }

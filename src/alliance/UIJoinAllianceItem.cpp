@@ -19,8 +19,7 @@ constexpr const char* kGap = "     ";
 
 }  // namespace
 
-void UIJoinAllianceItem::SetAlliance(const std::string& leaderName,
-                                     const std::string& allianceName,
+void UIJoinAllianceItem::SetAlliance(const std::string& leaderName, const std::string& allianceName,
                                      const std::string& allianceAcronym, std::int32_t allianceId,
                                      const std::string& iconName, const Alliance& alliance) {
     allianceID = allianceId;
@@ -28,7 +27,8 @@ void UIJoinAllianceItem::SetAlliance(const std::string& leaderName,
     if (applyButton) applyButton->gameObject().SetActive(alliance.Status == Alliance::kStatusJoin);
     if (leaderLabel) leaderLabel->SetText(L::AllianceLeader() + ": " + EscapeSymbols(leaderName));
     if (nameLabel)
-        nameLabel->SetText("<" + EscapeSymbols(allianceAcronym) + ">" + EscapeSymbols(allianceName));
+        nameLabel->SetText("<" + EscapeSymbols(allianceAcronym) + ">" +
+                           EscapeSymbols(allianceName));
     if (detailsLabel)
         detailsLabel->SetText(L::AlliancePower() + ": " + Utils::FormatNumber(alliance.Power) +
                               kGap + L::Members() + ": " + Utils::FormatNumber(alliance.Members) +

@@ -148,7 +148,8 @@ void UIManageAllianceMemberModal::TransferAnswered(bool success) {
 }
 
 void UIManageAllianceMemberModal::UpdateAlliance(const Alliance* alliance) {
-    UIAllianceProfile::selectedAlliance = alliance ? std::make_shared<Alliance>(*alliance) : nullptr;
+    UIAllianceProfile::selectedAlliance =
+        alliance ? std::make_shared<Alliance>(*alliance) : nullptr;
 }
 
 void UIManageAllianceMemberModal::OnDisable() {

@@ -25,9 +25,8 @@ void UIMemberManager::OnDisable() {
 void UIMemberManager::Update() {
     // Only while the frame is the window shown: one step back, not one per frame of its fade.
     if (!panel || UIWindow::current() != panel.get()) return;
-    for (const engine::GameObject* view :
-         {membersView.get(), membersStatsView.get(), rankPrivilegesWindow.get(),
-          reinforceView.get()})
+    for (const engine::GameObject* view : {membersView.get(), membersStatsView.get(),
+                                           rankPrivilegesWindow.get(), reinforceView.get()})
         if (view && view->activeInHierarchy()) return;
     UIWindow::GoBack();
 }

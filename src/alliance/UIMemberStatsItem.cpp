@@ -39,7 +39,8 @@ void UIMemberStatsItem::Set(const AllianceMember* am, const std::string& name,
     if (lastSeenLabel) lastSeenLabel->SetText(lastSeen);
     if (valueLabel) valueLabel->SetText(value);
     if (rankLabel) rankLabel->SetText(std::to_string(rankNo));
-    if (avatarSprite && am) avatarSprite->SetSpriteName(User::ComputeAvatarSpriteName(am->AvatarId));
+    if (avatarSprite && am)
+        avatarSprite->SetSpriteName(User::ComputeAvatarSpriteName(am->AvatarId));
     if (!am) return;
 
     m_UserId = am->UserId;
@@ -65,7 +66,8 @@ void UIMemberStatsItem::ManageUser() {
     UIManageAllianceMemberModal* modal =
         hub && hub->uiModals ? hub->uiModals->manageAllianceMemberModal.get() : nullptr;
     if (!modal) return;
-    modal->SetUser(allianceMember ? &*allianceMember : nullptr, UIAllianceProfile::selectedAlliance);
+    modal->SetUser(allianceMember ? &*allianceMember : nullptr,
+                   UIAllianceProfile::selectedAlliance);
     UIModal::Show(&modal->gameObject(), 0);
 }
 

@@ -28,9 +28,9 @@ class UIMemberStatsItem;
 
 class UIMembersView : public engine::Component {
 public:
-    engine::ObjectTemplate memberTemplate;    // a member row, for viewers of ranks 1 to 3
-    engine::ObjectTemplate lastSeenTemplate;  // a member row with its last-seen label
-    engine::ObjectTemplate headerTemplate;    // a rank header
+    engine::ObjectTemplate memberTemplate;              // a member row, for viewers of ranks 1 to 3
+    engine::ObjectTemplate lastSeenTemplate;            // a member row with its last-seen label
+    engine::ObjectTemplate headerTemplate;              // a rank header
     engine::Color highlightColor{0.4f, 0.8f, 0.4f, 1};  // the player's own row
     engine::Ref<engine::widgets::Grid> grid;
     engine::Ref<engine::widgets::ScrollView> scrollView;

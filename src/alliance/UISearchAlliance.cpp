@@ -13,15 +13,18 @@ namespace zolt {
 void UISearchAlliance::Awake() {
     const engine::Ref<UISearchAlliance> self(this);
     // The search button runs the search alone, so one click sends one request.
-    if (searchButton) searchButton->onClick.Add([self] {
-        if (self) self->OnSearchButtonClicked();
-    });
-    if (cancelButton) cancelButton->onClick.Add([self] {
-        if (self) self->OnCancelButtonClicked();
-    });
-    if (searchInput) searchInput->onChange.Add([self] {
-        if (self) self->OnSearchTextChanged();
-    });
+    if (searchButton)
+        searchButton->onClick.Add([self] {
+            if (self) self->OnSearchButtonClicked();
+        });
+    if (cancelButton)
+        cancelButton->onClick.Add([self] {
+            if (self) self->OnCancelButtonClicked();
+        });
+    if (searchInput)
+        searchInput->onChange.Add([self] {
+            if (self) self->OnSearchTextChanged();
+        });
 }
 
 void UISearchAlliance::OnEnable() {

@@ -63,7 +63,9 @@ protected:
         std::string line = icon.gameObject().activeSelf() ? icon.spriteName() : "-";
         return line + " " + (label.gameObject().activeSelf() ? label.text() : "-");
     }
-    std::string NameFeedback() { return Feedback(*Form().nameFeedbackIcon, *Form().nameFeedbackLabel); }
+    std::string NameFeedback() {
+        return Feedback(*Form().nameFeedbackIcon, *Form().nameFeedbackLabel);
+    }
     std::string AcronymFeedback() {
         return Feedback(*Form().acronymFeedbackIcon, *Form().acronymFeedbackLabel);
     }
@@ -71,7 +73,9 @@ protected:
     AllianceRecorder recorder;
 };
 
-std::string Error(const std::string& term) { return "mark_x [D8004CFF]" + term; }
+std::string Error(const std::string& term) {
+    return "mark_x [D8004CFF]" + term;
+}
 
 TEST_F(AllianceEntryTest, TheNameIsCheckedHalfASecondAfterTheLastKeystroke) {
     OpenForm();
@@ -261,8 +265,8 @@ TEST_F(AllianceEntryTest, TheSearchButtonWaitsForThreeCharacters) {
     EXPECT_TRUE(search.searchButton->isEnabled());
     EXPECT_TRUE(search.cancelButton->gameObject().activeSelf());
 
-    GameManager::UpdateJoinAlliances.Raise(std::vector<std::shared_ptr<Alliance>>{
-        std::make_shared<Alliance>()});
+    GameManager::UpdateJoinAlliances.Raise(
+        std::vector<std::shared_ptr<Alliance>>{std::make_shared<Alliance>()});
     ASSERT_EQ(tab.grid->gameObject().childCount(), 1u);
     search.searchButton->Click();  // the list emptied, its loader back
     EXPECT_EQ(tab.grid->gameObject().childCount(), 0u);

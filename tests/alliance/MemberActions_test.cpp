@@ -89,17 +89,17 @@ TEST_F(MemberActionsTest, TheControlsFollowTheViewersRankAndTheLeader) {
         const char* enabled;
     };
     const std::vector<Case> cases = {
-        {1, 1, 99, "Gm"},        {2, 1, 99, "Gm"},     {3, 2, 99, "gGmp"},
-        {3, 3, 99, "gGm"},       {4, 3, 99, "gGmpk"},  {4, 4, 99, "gGm"},
-        {4, 5, 99, "gGm"},       {5, 4, kPlayer, "gGmpkt"}, {5, 5, kPlayer, "gGmkt"},
-        {5, 4, 0, "gGmp"},  // the placeholder alliance names no leader
-        {5, 4, 99, "gGmp"},  // rank 5 yet not the alliance's leader
+        {1, 1, 99, "Gm"},         {2, 1, 99, "Gm"},  {3, 2, 99, "gGmp"}, {3, 3, 99, "gGm"},
+        {4, 3, 99, "gGmpk"},      {4, 4, 99, "gGm"}, {4, 5, 99, "gGm"},  {5, 4, kPlayer, "gGmpkt"},
+        {5, 5, kPlayer, "gGmkt"}, {5, 4, 0, "gGmp"},  // the placeholder alliance names no leader
+        {5, 4, 99, "gGmp"},                           // rank 5 yet not the alliance's leader
     };
     for (const Case& c : cases) {
         Viewer(c.viewer);
         const AllianceMember target = Target(c.target);
         Modal().SetUser(&target, AllianceLedBy(c.leaderId));
-        EXPECT_EQ(Enabled(), c.enabled) << c.viewer << " on " << c.target << " led by " << c.leaderId;
+        EXPECT_EQ(Enabled(), c.enabled)
+            << c.viewer << " on " << c.target << " led by " << c.leaderId;
     }
     // Without the alliance or the member only the gift stays.
     Viewer(5);
@@ -186,9 +186,8 @@ TEST_F(MemberActionsTest, KickAndTransferAskFirst) {
     dialog.okButton->Click();
     Step(2);
     EXPECT_EQ(recorder.blocks, 2);
-    EXPECT_EQ(recorder.dialogs.back(),
-              (Dialog{L::LeadershipTransferFailed(), "", L::LeadershipTransferedFailedDescription()}));
-
+    EXPECT_EQ(recorder.dialogs.back(), (Dialog{L::LeadershipTransferFailed(), "",
+                                               L::LeadershipTransferedFailedDescription()}));
 }
 
 TEST_F(MemberActionsTest, TheOtherButtons) {
@@ -227,8 +226,7 @@ TEST_F(MemberActionsTest, ThePrivilegesOfEachRank) {
     };
     Viewer(1);
     // Promote, demote, kick, messaging, transfer, go to, status, activity, invite, approve.
-    const char* expected[] = {"---+------", "---+------", "++-+-+----", "++++-+++++",
-                              "++++++++++"};
+    const char* expected[] = {"---+------", "---+------", "++-+-+----", "++++-+++++", "++++++++++"};
     for (int rank = 1; rank <= 5; ++rank) {
         description.Set(rank);
         EXPECT_EQ(marks(), expected[rank - 1]) << rank;

@@ -82,7 +82,9 @@ protected:
         return *hub->uiWindows->allianceMembersViews->gameObject().GetComponent<UIMemberManager>();
     }
     UIMembersView& View() { return *hub->uiScripts->uiMembersView; }
-    UIMemberStatsItem& MemberRow(std::int32_t userId) { return *View().memberListDictionary.at(userId); }
+    UIMemberStatsItem& MemberRow(std::int32_t userId) {
+        return *View().memberListDictionary.at(userId);
+    }
     // The next member list on screen (the old rows go before the new are built).
     bool NextMembers() {
         const std::size_t lists = recorder->members.size();
@@ -90,7 +92,9 @@ protected:
             return recorder->members.size() > lists && !View().memberListDictionary.empty();
         });
     }
-    UIGeneralModalWithConfirmation& Confirmation() { return *UIGeneralModalWithConfirmation::Shared(); }
+    UIGeneralModalWithConfirmation& Confirmation() {
+        return *UIGeneralModalWithConfirmation::Shared();
+    }
 };
 
 TEST_F(MembersPomeloServer, CreatedFromTheFormJoinedFromTheListAndFoundBySearch) {
@@ -131,19 +135,23 @@ TEST_F(MembersPomeloServer, CreatedFromTheFormJoinedFromTheListAndFoundBySearch)
     ASSERT_TRUE(hawks->joinButton->gameObject().activeSelf());
     hawks->joinButton->Click();
     ASSERT_TRUE(UntilAlliance(6001));
-    EXPECT_EQ(recorder->toasts.back().text, L::JoinAllianceSuccess());
+    // The reply's toast may come after the user push.
+    EXPECT_TRUE(Step([&] {
+        return !recorder->toasts.empty() &&
+               recorder->toasts.back().text == L::JoinAllianceSuccess();
+    }));
     ASSERT_TRUE(Step([&] { return WindowsUnwound(); }));
 
     // Found by search.
     Leave();
     OpenJoinWindow();
-    auto& search = *hub->uiWindows->joinAllianceTab->gameObject().GetComponentInChildren<UISearchAlliance>();
+    auto& search =
+        *hub->uiWindows->joinAllianceTab->gameObject().GetComponentInChildren<UISearchAlliance>();
     search.searchInput->Type("Red");
     ASSERT_TRUE(search.searchButton->isEnabled());
     search.searchButton->Click();
-    ASSERT_TRUE(Step([&] {
-        return Tab().grid->gameObject().childCount() == 1 && JoinRow(4410) != nullptr;
-    }));
+    ASSERT_TRUE(Step(
+        [&] { return Tab().grid->gameObject().childCount() == 1 && JoinRow(4410) != nullptr; }));
     EXPECT_EQ(LastBody("city.allianceHandler.getByName"), R"({"name":"Red"})");
     JoinRow(4410)->joinButton->Click();
     ASSERT_TRUE(UntilAlliance(4410));
@@ -189,7 +197,8 @@ TEST_F(MembersPomeloServer, TheLeaderPromotesKicksAndHandsTheLeadershipOver) {
     ranks.rankButtons[2]->button->Click();
     Click(ranks.gameObject(), "Confirm");
     ASSERT_TRUE(NextMembers());
-    EXPECT_EQ(recorder->dialogs.back(), (Dialog{L::RankChanged(), "", L::RankChangedDescription()}));
+    EXPECT_EQ(recorder->dialogs.back(),
+              (Dialog{L::RankChanged(), "", L::RankChangedDescription()}));
     EXPECT_EQ(MemberRow(kTorvald).allianceMember->Rank, 3u);
     EXPECT_EQ(LastBody("city.allianceHandler.setUserRank"),
               R"({"memberId":"2000411","newRank":"3"})");

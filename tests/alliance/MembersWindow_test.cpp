@@ -57,9 +57,7 @@ protected:
         return *hub->uiWindows->allianceMembersViews->gameObject().GetComponent<UIMemberManager>();
     }
     UIMembersView& View() { return *hub->uiScripts->uiMembersView; }
-    UIMembersStats& Stats() {
-        return *Frame().membersStatsView->GetComponent<UIMembersStats>();
-    }
+    UIMembersStats& Stats() { return *Frame().membersStatsView->GetComponent<UIMembersStats>(); }
     void ShowMembers(const std::vector<AllianceMember>& members) {
         GameManager::UpdateAllianceMembers.Raise(members);
         Step(2);
@@ -86,9 +84,9 @@ TEST_F(MembersWindowTest, MembersStandUnderOneHeaderPerRankStrongestFirst) {
                  Member(12, "Bert", 1, 900)});
 
     const w::Grid& grid = *View().grid;
-    EXPECT_EQ(Names(grid), (std::vector<std::string>{"1. Header", "2. Member", "3. Header",
-                                                     "4. Member", "5. Member", "6. Header",
-                                                     "7. Member"}));
+    EXPECT_EQ(Names(grid),
+              (std::vector<std::string>{"1. Header", "2. Member", "3. Header", "4. Member",
+                                        "5. Member", "6. Header", "7. Member"}));
     EXPECT_EQ(Row(grid, 0).nameLabel->text(), L::Rank() + " 5 - R5");
     EXPECT_EQ(Row(grid, 1).nameLabel->text(), "Lead[[]b]");
     EXPECT_EQ(Row(grid, 2).nameLabel->text(), L::Rank() + " 4 - R4");
@@ -131,9 +129,9 @@ TEST_F(MembersWindowTest, ManagersSeeWhenEachMemberWasLastOnline) {
     std::string today = L::LastSeeonOnlineToday();
     for (std::size_t at = today.find(':'); at != std::string::npos; at = today.find(':', at + 4))
         today.replace(at, 1, ":[b]");
-    const std::string texts[] = {
-        today, today, L::Replace(L::LastSeenOnline(), "{DAYS}", "[b]2[/b]"),
-        L::Replace(L::LastSeenOnline(), "{DAYS}", "[b]40[/b]")};
+    const std::string texts[] = {today, today,
+                                 L::Replace(L::LastSeenOnline(), "{DAYS}", "[b]2[/b]"),
+                                 L::Replace(L::LastSeenOnline(), "{DAYS}", "[b]40[/b]")};
     for (std::size_t i = 0; i < 4; ++i) {
         ASSERT_NE(Row(grid, i + 1).lastSeenLabel.get(), nullptr);
         EXPECT_EQ(Row(grid, i + 1).lastSeenLabel->text(), texts[i]) << i;
@@ -192,8 +190,8 @@ TEST_F(MembersWindowTest, TheStatsViewRanksEveryMemberByPowerOnce) {
     Step();
     EXPECT_EQ(Stats().viewTitle->text(), L::MembersStats());
     EXPECT_FALSE(View().gameObject().activeSelf());
-    const std::vector<AllianceMember> members = {Member(10, "Osric", 4, 100),
-                                                 Member(1, "Me", 2, 300), Member(11, "Bert", 5, 50)};
+    const std::vector<AllianceMember> members = {
+        Member(10, "Osric", 4, 100), Member(1, "Me", 2, 300), Member(11, "Bert", 5, 50)};
     ShowMembers(members);
     ShowMembers(members);  // a second list while open: still one set of rows
     const w::Grid& grid = *Stats().grid;
