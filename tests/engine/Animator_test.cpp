@@ -109,6 +109,57 @@ TEST_F(AnimatorTest, PlayingWhatIsNotThereIsLoggedOnceAndChangesNothing) {
     EXPECT_EQ(log.Count("no state \"Missing\""), 1u);
 }
 
+// A switch: "Go" leaves the idle loop for a half-second swap that fires its event halfway and
+// returns to the idle state at its end.
+constexpr const char* kSwitch = R"({
+  "defaultState": "Idle",
+  "states": [
+    {"name": "Idle", "transitions": [{"trigger": "Go", "to": "Swap"}, {"trigger": "Go"},
+                                     {"trigger": "Lost", "to": "Nowhere"}]},
+    {"name": "Swap", "length": 0.5, "loop": false, "next": "Idle",
+     "events": [{"function": "Swap", "time": 0.25}]}
+  ]})";
+
+TEST_F(AnimatorTest, ATriggerTakesItsTransitionOnceAndAStateGoesOnToItsNext) {
+    LogCapture log;
+    GameObject& o = MakeObject("Button");
+    auto* listener = o.AddComponent<Listener>();
+    auto* animator = o.AddComponent<Animator>();
+    animator->SetController(AnimatorController::FromJson(Json::Parse(kSwitch).value, "test"));
+    EXPECT_TRUE(log.Contains("a transition of \"Idle\" skipped"));
+
+    animator->SetTrigger("Go");
+    EXPECT_TRUE(animator->IsTriggerSet("Go"));
+    Step(1);  // taken at once: the swap plays from its start
+    EXPECT_EQ(animator->currentState(), "Swap");
+    EXPECT_FALSE(animator->IsTriggerSet("Go"));
+    animator->SetTrigger("Go");  // not a transition of the swap: kept for the idle state
+    Step(2);
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"Swap"}));
+    Step(1);  // the end: back to idle
+    EXPECT_EQ(animator->currentState(), "Idle");
+    Step(1);  // the kept trigger swaps again
+    EXPECT_EQ(animator->currentState(), "Swap");
+    EXPECT_EQ(animator->history(),
+              (std::deque<std::string>{"Idle", "Swap", "Idle", "Swap"}));
+
+    // Cleared before an update, or by a restart: nothing moves.
+    Step(4);
+    animator->SetTrigger("Go");
+    animator->ResetTrigger("Go");
+    Step(1);
+    EXPECT_EQ(animator->currentState(), "Idle");
+    animator->SetTrigger("Go");
+    animator->Rebind();
+    EXPECT_FALSE(animator->IsTriggerSet("Go"));
+    // A transition to a state the controller lacks is logged and leaves the trigger set.
+    animator->SetTrigger("Lost");
+    Step(2);
+    EXPECT_EQ(animator->currentState(), "Idle");
+    EXPECT_TRUE(animator->IsTriggerSet("Lost"));
+    EXPECT_EQ(log.Count("no state to go to \"Nowhere\""), 1u);
+}
+
 TEST_F(AnimatorTest, ParticleSystemsRecordWhatPlayed) {
     GameObject& o = MakeObject("Muzzle");
     auto* fx = o.AddComponent<ParticleSystem>();
