@@ -10,6 +10,7 @@
 #include "heroes/EquipmentItemSprite.h"
 #include "heroes/EquipmentItemsReceivedModal.h"
 #include "heroes/HeroEquipmentState.h"
+#include "heroes/HeroSceneParts.h"
 #include "heroes/HeroesScene.h"
 #include "heroes/UIHeroEquipmentListing.h"
 #include "heroes/UIHeroEquipmentWindow.h"
@@ -38,24 +39,11 @@ using cityscene::ButtonAt;
 using cityscene::Child;
 using cityscene::LabelAt;
 using cityscene::SpriteOn;
+using heroscene::Bind;
+using heroscene::CaptionedButton;
+using heroscene::MakeReceivedRow;
 
 namespace {
-
-template <typename View, void (View::*action)()>
-void Bind(w::Button& button, View& view) {
-    engine::Ref<View> held(&view);
-    button.onClick.Add([held] {
-        if (held) ((*held).*action)();
-    });
-}
-
-// A button with its caption.
-w::Button& CaptionedButton(const char* name, GameObject& parent, float x, float y,
-                           const char* sprite, int width = 150) {
-    w::Button& button = ButtonAt(name, parent, x, y, sprite, width);
-    LabelAt("Label", button.gameObject(), 0, 0, width - 10, 7);
-    return button;
-}
 
 // The seven slot buttons, around the figure.
 void BuildDollButtons(GameObject& parent) {
@@ -307,17 +295,6 @@ void BuildRenameModal(GameManager& hub, GameObject& modals) {
     ButtonAt("Close", view, 270, 130, "btn_close", 56).onClick.Add([] { UIModal::HideLast(); });
     view.SetActive(false);
     hub.uiModals->modalChangePresetName = modal;
-}
-
-GameObject* MakeReceivedRow(GameObject& grid) {
-    GameObject& row = Child("Received", grid);
-    WidgetOn<w::Widget>(row, 500, 80, 3);
-    auto* item = row.AddComponent<UIDisplayAmountItem>();
-    item->iconBackground = &SpriteOn(Child("Icon Background", row, -200, 0), "", 70, 70, 4);
-    item->icon = &SpriteOn(Child("Icon", row, -200, 0), "", 64, 64, 5);
-    item->label = &LabelAt("Name", row, 0, 0, 260);
-    item->amount = &LabelAt("Amount", row, 200, 0, 100);
-    return &row;
 }
 
 void BuildChestModal(GameManager& hub, GameObject& modals) {

@@ -1,12 +1,27 @@
 #include "heroes/HeroViewsSupport.h"
 
+#include "core/Game.h"
 #include "core/GameManager.h"
+#include "engine/widgets/BoxCollider.h"
+#include "engine/widgets/DragScrollView.h"
+#include "heroes/UpgradeHeroEquipmentTimer.h"
+#include "heroes/UpgradeHeroSuppliesTimer.h"
+#include "items/UIResourcesItemsAmount.h"
+#include "ui/ScriptLocalization.h"
+#include "ui/UIGeneralModalWithConfirmation.h"
+#include "ui/UIModal.h"
 #include "data/ActionExtensions.h"
 #include "engine/widgets/Panel.h"
 #include "engine/Preferences.h"
 #include "heroes/UIHeroPresetItem.h"
+#include "items/UISpeedUpItems.h"
 #include "marches/MarchHooks.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace zolt::heroes {
 
@@ -24,6 +39,61 @@ bool PresetsWindowActive() {
     engine::widgets::Panel* window =
         hub && hub->uiWindows ? hub->uiWindows->uiHeroPresetsWindow.get() : nullptr;
     return window && window->gameObject().activeInHierarchy();
+}
+
+void OpenSpeedUps(std::shared_ptr<QueueTimer> timer) {
+    UISpeedUpItems::timerPressed = std::move(timer);
+    GameManager* hub = GameManager::Instance();
+    if (hub && hub->uiWindows) UIWindow::ShowClean(hub->uiWindows->speedUpItems.get(), true);
+}
+
+void OfferRunningUpgradeSpeedUp(bool suppliesFirst) {
+    UIGeneralModalWithConfirmation* dialog = UIGeneralModalWithConfirmation::Shared();
+    if (!dialog) return;
+    engine::Ref<UIGeneralModalWithConfirmation> held(dialog);
+    dialog->SetValues(
+        [held, suppliesFirst] {
+            Game& game = Game::Instance();
+            std::shared_ptr<QueueTimer> first = game.UpgradeEquipmentTimer;
+            std::shared_ptr<QueueTimer> second = game.UpgradeSuppliesTimer;
+            if (suppliesFirst) std::swap(first, second);
+            if (first)
+                OpenSpeedUps(std::move(first));
+            else if (second)
+                OpenSpeedUps(std::move(second));
+            else if (held)
+                held->CloseModal();
+        },
+        [held] {
+            if (held) held->CloseModal();
+        },
+        ScriptLocalization::EquipmentUpgradeInProgressPopupTitle(),
+        ScriptLocalization::EquipmentUpgradeInProgressPopupDescription());
+    dialog->CustomizeForSpeedUp();
+    UIModal::Show(&dialog->gameObject(), 0, true);
+}
+
+engine::widgets::Button& ShortPriceButton(engine::GameObject& target,
+                                          engine::Ref<engine::widgets::Button>& held) {
+    namespace w = engine::widgets;
+    if (!held) {
+        if (!target.GetComponent<w::BoxCollider>()) target.AddComponent<w::BoxCollider>();
+        if (!target.GetComponent<w::DragScrollView>()) target.AddComponent<w::DragScrollView>();
+        held = target.GetComponent<w::Button>();
+        if (!held) held = target.AddComponent<w::Button>();
+    }
+    held->onClick.Clear();
+    return *held;
+}
+
+void ShowResourceChooser(std::int32_t resourceType, std::int64_t neededQuantity) {
+    UIResourcesItemsAmount* chooser = UIResourcesItemsAmount::instance.get();
+    GameManager* hub = GameManager::Instance();
+    if (!chooser || !hub || !hub->uiWindows) return;
+    chooser->selectedResource = resourceType;
+    chooser->selectedQuantity = static_cast<std::uint32_t>(std::clamp<std::int64_t>(
+        neededQuantity, 0, std::numeric_limits<std::uint32_t>::max()));
+    UIWindow::Show(hub->uiWindows->resourcesItemsQuantity.get(), true);
 }
 
 }  // namespace zolt::heroes
