@@ -27,8 +27,12 @@ void UIBuffBonus::Set(std::int32_t id) {
     if (bonusNameLabel) bonusNameLabel->SetText(Bonuses::GetBonusLocalizedName(id));
     const float value =
         Game::Instance().Bonuses.GetBonusDisplayValue(Bonuses::GetBonusType(id), /*includeHero=*/true);
+    if (bonusValueLabel) bonusValueLabel->SetText(ValueText(value));
+}
+
+std::string UIBuffBonus::ValueText(float value) {
     const auto whole = static_cast<std::int64_t>(std::isfinite(value) ? std::trunc(value) : 0);
-    if (bonusValueLabel) bonusValueLabel->SetText(Utils::FormatNumber(whole) + "%");
+    return Utils::FormatNumber(whole) + "%";
 }
 
 // --- the window

@@ -38,6 +38,8 @@ public:
 
     // The type's name and its shown value, truncated to a whole number, followed by "%".
     void Set(std::int32_t id);
+    // A shown value truncated toward zero, followed by "%" (12.9: "12%").
+    static std::string ValueText(float value);
 };
 
 class UIBuffsWindow : public engine::Component {
