@@ -61,9 +61,7 @@ T* Add(GameObject& parent, const char* name) {
 }
 
 GameObject& RowObject(GameObject& parent, const char* name, int height) {
-    GameObject& object = parent.AddChild(name);
-    object.AddComponent<Widget>()->SetHeight(height);
-    return object;
+    return ItemRowTemplates::RowObject(parent, name, height);
 }
 
 // A tab toggle of `group` that shows `shown` while on; starts as `on`.

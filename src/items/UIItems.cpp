@@ -234,7 +234,9 @@ engine::Routine UIItems::ShowStoreSide(std::string scrollTo) {
         const auto lists = TabLists(storeItems.get());
         if (UIItemsTabContent* special = lists[0]) special->ScrollToItem(std::move(scrollTo));
     }
-    UIWindow::ShowClean(gameObject().GetComponent<engine::widgets::Panel>(), true);
+    // Without its panel, showing clean would unwind the whole history instead.
+    if (auto* panel = gameObject().GetComponent<engine::widgets::Panel>())
+        UIWindow::ShowClean(panel, true);
 }
 
 }  // namespace zolt

@@ -74,7 +74,8 @@ void UIShowItems::Open(Mode mode, std::shared_ptr<UIShowItemsHandler> handler,
 
     // Shown already: showing again changes nothing, so the list refreshes here.
     const bool shownAlready = gameObject().activeInHierarchy();
-    UIWindow::Show(gameObject().GetComponent<engine::widgets::Panel>(), true);
+    if (auto* panel = gameObject().GetComponent<engine::widgets::Panel>())
+        UIWindow::Show(panel, true);
     if (shownAlready) RefreshView();
     current->UpdateItemsStatus(0);
 
