@@ -41,7 +41,6 @@ using cityscene::LabelAt;
 using cityscene::SpriteOn;
 using heroscene::Bind;
 using heroscene::CaptionedButton;
-using heroscene::MakeReceivedRow;
 
 namespace {
 
@@ -136,11 +135,7 @@ GameObject* MakeEquipmentRow(GameObject& list) {
     GameObject& controls = Child("Upgrade Controls", row, 220, 0);
     listing->upgradeControls = &controls;
     listing->ownedLabel = &LabelAt("Owned", controls, 0, 50, 200);
-    GameObject& barObject = Child("Owned Bar", controls, 0, 25);
-    listing->progressBar = barObject.AddComponent<w::ProgressBar>();
-    auto& fill = SpriteOn(Child("Fill", barObject), "progress_bar_fill", 180, 10, 4);
-    fill.SetType(w::SpriteType::Filled);
-    listing->progressBar->SetForegroundWidget(&fill);
+    listing->progressBar = &heroscene::OwnedBarAt(controls, 0, 25);
     listing->upgradeButton = &CaptionedButton("Upgrade", controls, 0, -30, "btn_green");
     listing->speedUpButton = &CaptionedButton("Speed Up", controls, 0, -30, "btn_blue");
     listing->helpButton = &CaptionedButton("Help", controls, 0, -30, "btn_blue");
@@ -186,15 +181,8 @@ void BuildUpgradeOverlay(GameManager& hub) {
     overlay->icon = &SpriteOn(Child("Icon", root, -350, 180), "", 120, 120, 5);
     overlay->levelLabel = &LabelAt("Level", root, -350, 90, 200);
     overlay->ownedLabel = &LabelAt("Owned", root, -350, 50, 200);
-    GameObject& barObject = Child("Owned Bar", root, -350, 25);
-    overlay->ownedBar = barObject.AddComponent<w::ProgressBar>();
-    auto& fill = SpriteOn(Child("Fill", barObject), "progress_bar_fill", 180, 10, 4);
-    fill.SetType(w::SpriteType::Filled);
-    overlay->ownedBar->SetForegroundWidget(&fill);
-    auto* grid = Child("Bonuses", root, 100, 200).AddComponent<w::Grid>();
-    grid->SetArrangement(w::Arrangement::Vertical);
-    grid->SetCellHeight(34);
-    overlay->detailsGrid = grid;
+    overlay->ownedBar = &heroscene::OwnedBarAt(root, -350, 25);
+    overlay->detailsGrid = &heroscene::DetailsGridAt("Bonuses", root, 100, 200, 34);
     overlay->detailTemplate = &UIHeroEquipmentListing::MakeDetailRow;
     overlay->timeLabel = &LabelAt("Time", root, 0, -120, 400);
     overlay->copiesRequirement = &LabelAt("Copies", root, -200, -180, 200);
@@ -298,22 +286,9 @@ void BuildRenameModal(GameManager& hub, GameObject& modals) {
 }
 
 void BuildChestModal(GameManager& hub, GameObject& modals) {
-    GameObject& view = Child("EquipmentItemsReceivedModal", modals);
-    view.AddComponent<w::Panel>()->SetDepth(12);
-    SpriteOn(Child("Frame", view), "frame", 640, 520, 1);
-    auto* modal = view.AddComponent<EquipmentItemsReceivedModal>();
-    GameObject& scroll = Child("Rows", view, 0, 0);
-    scroll.AddComponent<w::Panel>();
-    modal->scrollView = scroll.AddComponent<w::ScrollView>();
-    modal->scrollView->SetMovement(w::Movement::Vertical);
-    auto* grid = Child("Grid", scroll, 0, 160).AddComponent<w::Grid>();
-    grid->SetArrangement(w::Arrangement::Vertical);
-    grid->SetCellHeight(84);
-    modal->grid = grid;
-    modal->rowTemplate = &MakeReceivedRow;
-    ButtonAt("Close", view, 290, 230, "btn_close", 56).onClick.Add([] { UIModal::HideLast(); });
-    view.SetActive(false);
-    hub.uiModals->equipmentItemsReceivedModal = modal;
+    hub.uiModals->equipmentItemsReceivedModal =
+        &heroscene::BuildReceivedModal<EquipmentItemsReceivedModal>("EquipmentItemsReceivedModal",
+                                                                    modals);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "heroes/HeroesScene.h"
 #include "heroes/SuppliesItemsReceivedModal.h"
 #include "heroes/UIEquipSuppliesConfirmationWindow.h"
+#include "heroes/UIHeroEquipmentListing.h"
 #include "heroes/UIHeroCategorySuppliesWindow.h"
 #include "heroes/UIHeroItems.h"
 #include "heroes/UIHeroSupplies.h"
@@ -19,7 +20,6 @@
 #include "heroes/UIUpgradeSuppliesOverlay.h"
 #include "ui/MainScene.h"
 #include "ui/UIComponents.h"
-#include "ui/UIModal.h"
 #include "ui/UIModals.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
@@ -28,7 +28,6 @@ namespace zolt {
 
 using engine::GameObject;
 namespace w = engine::widgets;
-using cityscene::ButtonAt;
 using cityscene::Child;
 using cityscene::LabelAt;
 using cityscene::SpriteOn;
@@ -74,17 +73,10 @@ GameObject* MakeSuppliesRow(GameObject& list) {
     listing->icon = &SpriteOn(Child("Icon", row, -370, 10), "", 100, 100, 5);
     listing->levelLabel = &LabelAt("Level", row, -370, -65, 140);
     listing->titleLabel = &LabelAt("Title", row, -120, 75, 300);
-    auto* grid = Child("Details", row, -120, 40).AddComponent<w::Grid>();
-    grid->SetArrangement(w::Arrangement::Vertical);
-    grid->SetCellHeight(30);
-    listing->detailsGrid = grid;
-    listing->detailTemplate = &UIHeroSuppliesListing::MakeDetailRow;
+    listing->detailsGrid = &heroscene::DetailsGridAt("Details", row, -120, 40, 30);
+    listing->detailTemplate = &UIHeroEquipmentListing::MakeDetailRow;
     listing->ownedLabel = &LabelAt("Owned", row, 220, 50, 200);
-    GameObject& barObject = Child("Owned Bar", row, 220, 25);
-    listing->ownedBar = barObject.AddComponent<w::ProgressBar>();
-    auto& fill = SpriteOn(Child("Fill", barObject), "progress_bar_fill", 180, 10, 4);
-    fill.SetType(w::SpriteType::Filled);
-    listing->ownedBar->SetForegroundWidget(&fill);
+    listing->ownedBar = &heroscene::OwnedBarAt(row, 220, 25);
     GameObject& upgrade = Child("Upgrade Group", row, 220, -30);
     listing->upgradeParent = &upgrade;
     listing->upgradeButton = &CaptionedButton("Upgrade", upgrade, 0, 0, "btn_green");
@@ -113,42 +105,33 @@ GameObject* MakeSuppliesRow(GameObject& list) {
     return &row;
 }
 
-GameObject& EmptyState(GameObject& root) {
+// A supplies list window: its title, its rows and its empty state.
+template <typename Window>
+Window* BuildListWindow(GameManager& hub, const char* name) {
+    w::Panel* panel = MainScene::AddWindow(hub, name);
+    if (!panel) return nullptr;
+    GameObject& root = panel->gameObject();
+    auto* window = root.AddComponent<Window>();
+    window->thisPanel = panel;
+    window->titleLabel = &LabelAt("Title", root, 0, 310, 600);
+    const cityscene::RowList list = cityscene::RowListAt("Rows", root, -20, 200, 210);
+    window->grid = list.grid;
+    window->scrollView = list.view;
     GameObject& empty = Child("Empty", root);
     LabelAt("Text", empty, 0, 0, 600);
     empty.SetActive(false);
-    return empty;
+    window->emptyList = &empty;
+    window->rowTemplate = &MakeSuppliesRow;
+    return window;
 }
 
-void BuildCategoryWindow(GameManager& hub) {
-    w::Panel* panel = MainScene::AddWindow(hub, "HeroCategorySupplies");
-    if (!panel) return;
-    GameObject& root = panel->gameObject();
-    auto* window = root.AddComponent<UIHeroCategorySuppliesWindow>();
-    window->thisPanel = panel;
-    window->headerIcon = &SpriteOn(Child("Header Icon", root, -400, 310), "supplies_bandages", 80, 80, 5);
-    window->titleLabel = &LabelAt("Title", root, 0, 310, 600);
-    const cityscene::RowList list = cityscene::RowListAt("Rows", root, -20, 200, 210);
-    window->grid = list.grid;
-    window->scrollView = list.view;
-    window->emptyList = &EmptyState(root);
-    window->rowTemplate = &MakeSuppliesRow;
-    hub.uiScripts->uiHeroCategorySuppliesWindow = window;
-}
-
-void BuildKindWindow(GameManager& hub) {
-    w::Panel* panel = MainScene::AddWindow(hub, "HeroSupplies");
-    if (!panel) return;
-    GameObject& root = panel->gameObject();
-    auto* window = root.AddComponent<UIHeroSuppliesWindow>();
-    window->thisPanel = panel;
-    window->titleLabel = &LabelAt("Title", root, 0, 310, 600);
-    const cityscene::RowList list = cityscene::RowListAt("Rows", root, -20, 200, 210);
-    window->grid = list.grid;
-    window->scrollView = list.view;
-    window->emptyList = &EmptyState(root);
-    window->rowTemplate = &MakeSuppliesRow;
-    hub.uiScripts->uiHeroSuppliesWindow = window;
+void BuildListWindows(GameManager& hub) {
+    if (auto* choice = BuildListWindow<UIHeroCategorySuppliesWindow>(hub, "HeroCategorySupplies")) {
+        choice->headerIcon = &SpriteOn(Child("Header Icon", choice->gameObject(), -400, 310),
+                                       "supplies_bandages", 80, 80, 5);
+        hub.uiScripts->uiHeroCategorySuppliesWindow = choice;
+    }
+    hub.uiScripts->uiHeroSuppliesWindow = BuildListWindow<UIHeroSuppliesWindow>(hub, "HeroSupplies");
 }
 
 void BuildConfirmation(GameManager& hub) {
@@ -179,16 +162,9 @@ void BuildUpgradeOverlay(GameManager& hub) {
     overlay->icon = &SpriteOn(Child("Icon", root, -350, 180), "", 120, 120, 5);
     overlay->levelLabel = &LabelAt("Level", root, -350, 90, 200);
     overlay->ownedLabel = &LabelAt("Owned", root, -350, 50, 200);
-    GameObject& barObject = Child("Owned Bar", root, -350, 25);
-    overlay->ownedBar = barObject.AddComponent<w::ProgressBar>();
-    auto& fill = SpriteOn(Child("Fill", barObject), "progress_bar_fill", 180, 10, 4);
-    fill.SetType(w::SpriteType::Filled);
-    overlay->ownedBar->SetForegroundWidget(&fill);
-    auto* grid = Child("Bonuses", root, 100, 200).AddComponent<w::Grid>();
-    grid->SetArrangement(w::Arrangement::Vertical);
-    grid->SetCellHeight(34);
-    overlay->detailsGrid = grid;
-    overlay->detailTemplate = &UIHeroSuppliesListing::MakeDetailRow;
+    overlay->ownedBar = &heroscene::OwnedBarAt(root, -350, 25);
+    overlay->detailsGrid = &heroscene::DetailsGridAt("Bonuses", root, 100, 200, 34);
+    overlay->detailTemplate = &UIHeroEquipmentListing::MakeDetailRow;
     overlay->timeLabel = &LabelAt("Time", root, 0, -120, 400);
     const auto requirement = [&root](const char* name, float x, engine::Ref<w::Label>& label,
                                      engine::Ref<GameObject>& ok, engine::Ref<GameObject>& notOk) {
@@ -214,36 +190,18 @@ void BuildUpgradeOverlay(GameManager& hub) {
     hub.uiScripts->uiUpgradeSuppliesOverlay = overlay;
 }
 
-void BuildReceivedModal(GameManager& hub, GameObject& modals) {
-    GameObject& view = Child("SuppliesItemsReceivedModal", modals);
-    view.AddComponent<w::Panel>()->SetDepth(12);
-    SpriteOn(Child("Frame", view), "frame", 640, 520, 1);
-    auto* modal = view.AddComponent<SuppliesItemsReceivedModal>();
-    GameObject& scroll = Child("Rows", view, 0, 0);
-    scroll.AddComponent<w::Panel>();
-    modal->scrollView = scroll.AddComponent<w::ScrollView>();
-    modal->scrollView->SetMovement(w::Movement::Vertical);
-    auto* grid = Child("Grid", scroll, 0, 160).AddComponent<w::Grid>();
-    grid->SetArrangement(w::Arrangement::Vertical);
-    grid->SetCellHeight(84);
-    modal->grid = grid;
-    modal->rowTemplate = &heroscene::MakeReceivedRow;
-    ButtonAt("Close", view, 290, 230, "btn_close", 56).onClick.Add([] { UIModal::HideLast(); });
-    view.SetActive(false);
-    hub.uiModals->suppliesItemsReceivedModal = modal;
-}
-
 }  // namespace
 
 void HeroesScene::BuildSupplies(GameManager& hub) {
     if (!hub.uiWindows || !hub.uiScripts || !hub.uiModals) return;
     BuildSlots(hub);
-    BuildCategoryWindow(hub);
-    BuildKindWindow(hub);
+    BuildListWindows(hub);
     BuildConfirmation(hub);
     BuildUpgradeOverlay(hub);
     if (GameObject* modals = hub.uiComponents ? hub.uiComponents->uiModalHolder.get() : nullptr)
-        BuildReceivedModal(hub, *modals);
+        hub.uiModals->suppliesItemsReceivedModal =
+            &heroscene::BuildReceivedModal<SuppliesItemsReceivedModal>("SuppliesItemsReceivedModal",
+                                                                       *modals);
 }
 
 void HeroesScene::InstallSuppliesSlots() {

@@ -3,7 +3,12 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "engine/widgets/BoxCollider.h"
+#include "data/Utils.h"
 #include "engine/widgets/DragScrollView.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Widget.h"
+#include "ui/UIDisplayAmountItem.h"
 #include "heroes/UpgradeHeroEquipmentTimer.h"
 #include "heroes/UpgradeHeroSuppliesTimer.h"
 #include "items/UIResourcesItemsAmount.h"
@@ -94,6 +99,26 @@ void ShowResourceChooser(std::int32_t resourceType, std::int64_t neededQuantity)
     chooser->selectedQuantity = static_cast<std::uint32_t>(std::clamp<std::int64_t>(
         neededQuantity, 0, std::numeric_limits<std::uint32_t>::max()));
     UIWindow::Show(hub->uiWindows->resourcesItemsQuantity.get(), true);
+}
+
+void ShowReceivedRows(engine::GameObject& modal, engine::widgets::Grid* grid,
+                      engine::widgets::ScrollView* scrollView,
+                      const engine::ObjectTemplate& rowTemplate,
+                      const std::vector<ReceivedRow>& rows) {
+    if (grid) Utils::ClearChildren(&grid->gameObject());
+    if (grid && rowTemplate)
+        for (const ReceivedRow& entry : rows) {
+            engine::GameObject* object = rowTemplate(grid->gameObject());
+            auto* row = object ? object->GetComponent<UIDisplayAmountItem>() : nullptr;
+            if (!row) continue;
+            row->SetItem(entry.name, entry.amount, entry.icon, entry.iconBackground, {});
+            Utils::StretchWidget(object->GetComponent<engine::widgets::Widget>(),
+                                 scrollView ? &scrollView->gameObject() : &grid->gameObject(), 24,
+                                 -24);
+        }
+    if (grid) grid->Reposition();
+    if (scrollView) scrollView->ResetPosition();
+    UIModal::Show(&modal, 0);
 }
 
 }  // namespace zolt::heroes

@@ -5,13 +5,20 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/widgets/Button.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zolt {
 class QueueTimer;
+namespace engine::widgets {
+class Grid;
+class ScrollView;
+}  // namespace engine::widgets
 }  // namespace zolt
 
 namespace zolt::heroes {
@@ -34,5 +41,19 @@ engine::widgets::Button& ShortPriceButton(engine::GameObject& target,
                                           engine::Ref<engine::widgets::Button>& held);
 // The resource amount chooser for `neededQuantity` of `resourceType`.
 void ShowResourceChooser(std::int32_t resourceType, std::int64_t neededQuantity);
+
+// One row of a received-pieces modal.
+struct ReceivedRow {
+    std::string name;
+    std::string amount;
+    std::string icon;
+    std::string iconBackground;
+};
+// The rows of a received-pieces modal, made from `rowTemplate` under `grid` (emptied first),
+// then the modal shown over the dim overlay.
+void ShowReceivedRows(engine::GameObject& modal, engine::widgets::Grid* grid,
+                      engine::widgets::ScrollView* scrollView,
+                      const engine::ObjectTemplate& rowTemplate,
+                      const std::vector<ReceivedRow>& rows);
 
 }  // namespace zolt::heroes

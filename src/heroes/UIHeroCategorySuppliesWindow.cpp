@@ -96,4 +96,9 @@ void UIHeroCategorySuppliesWindow::ReloadCategories() {
     ShowCategories(slotId, true, true, nullptr);
 }
 
+void UIHeroCategorySuppliesWindow::ShowForSlot(std::int32_t slot) {
+    if (UIHeroCategorySuppliesWindow* window = Instance())
+        window->ShowCategories(slot, true, true, nullptr);
+}
+
 }  // namespace zolt

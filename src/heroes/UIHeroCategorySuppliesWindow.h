@@ -48,6 +48,8 @@ public:
     void ShowCategories(std::int32_t slotID, bool checkInitialState, bool showWindow,
                         engine::widgets::Panel* customBack);
     void ReloadCategories();
+    // The scene's window shown for `slot` (the boosts menu's supply rows open it so).
+    static void ShowForSlot(std::int32_t slot);
 
     // The stacks the window lists for `slot`, in row order.
     static std::vector<std::shared_ptr<SuppliesItemState>> RowsFor(std::int32_t slot);

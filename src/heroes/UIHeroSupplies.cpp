@@ -185,8 +185,7 @@ void UIHeroSupply::OnOpenEquipClick() {
                                 });
         return;
     }
-    if (UIHeroCategorySuppliesWindow* window = UIHeroCategorySuppliesWindow::Instance())
-        window->ShowCategories(slotIndex, true, true, nullptr);
+    UIHeroCategorySuppliesWindow::ShowForSlot(slotIndex);
 }
 
 void UIHeroSupply::OnUnavailableItemClick() {

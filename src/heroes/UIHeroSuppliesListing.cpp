@@ -24,7 +24,6 @@
 #include "heroes/UIUpgradeSuppliesOverlay.h"
 #include "heroes/UpgradeHeroSuppliesTimer.h"
 #include "ui/ScriptLocalization.h"
-#include "ui/SceneBuilding.h"
 #include "ui/UIDetailRow.h"
 
 #include <utility>
@@ -244,16 +243,6 @@ UIDetailRow* UIHeroSuppliesListing::AddActiveTimer(w::Grid* grid,
     const std::int32_t end = finishTime < 1 ? itemState.FinishAt : finishTime;
     return AddDuration(grid, itemPrefab, title,
                        static_cast<float>(Utils::GetRemainingTime(end)));
-}
-
-engine::GameObject* UIHeroSuppliesListing::MakeDetailRow(engine::GameObject& parent) {
-    engine::GameObject& row = engine::GameObject::Create("Detail", &parent);
-    WidgetOn<w::Widget>(row, 400, 30, 6);
-    auto* detail = row.AddComponent<UIDetailRow>();
-    detail->leftValue = &WidgetOn<w::Label>(engine::GameObject::Create("Name", &row), 240, 30, 7);
-    detail->rightValues.emplace_back(
-        &WidgetOn<w::Label>(engine::GameObject::Create("Value", &row), 160, 30, 7));
-    return &row;
 }
 
 // ===== Countdown and button check

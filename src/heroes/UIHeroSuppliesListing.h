@@ -105,8 +105,6 @@ public:
                                        const std::string& colorCode, const std::string& title,
                                        const SuppliesItemState& itemState,
                                        std::int32_t finishTime);
-    // One detail row: a `UIDetailRow` with its title and one value.
-    static engine::GameObject* MakeDetailRow(engine::GameObject& parent);
 
     // The upgrade check once (the 0.2 s routine runs it); false once no upgrade runs.
     bool CheckButtons();
