@@ -168,10 +168,7 @@ void HeroesScene::InstallSlots() {
             hub->uiModals->equipmentItemsReceivedModal->ShowItems(items);
     };
     InstallSuppliesSlots();
-    ItemsHooks::ShowSuppliesCategories = [](std::int32_t slotId) {
-        if (UIHeroCategorySuppliesWindow* window = UIHeroCategorySuppliesWindow::Instance())
-            window->ShowCategories(slotId, true, true, nullptr);
-    };
+    ItemsHooks::ShowSuppliesCategories = &UIHeroCategorySuppliesWindow::ShowForSlot;
 }
 
 UIKnightsSelectionOverlay* HeroesScene::KnightsSelection() {

@@ -10,6 +10,7 @@
 #include "heroes/HeroSuppliesState.h"
 #include "heroes/SuppliesIconTable.h"
 #include "heroes/SuppliesItemState.h"
+#include "heroes/UIHeroCategorySuppliesWindow.h"
 #include "items/Booster.h"
 #include "items/ItemTexts.h"
 #include "items/ItemsHooks.h"
@@ -219,9 +220,17 @@ TEST_F(BoostsTest, ARowCountsDownByItselfAndHidesItsRunningPartAtTheEnd) {
 }
 
 TEST_F(BoostsTest, ASupplyRowOpensTheChooserOnceResearchedElseAsksToGoToTheUniversity) {
+    UIBoostMenu& menu = OpenMenu();
+    // The heroes' chooser, through the slot the game scene fills.
+    Row(menu, "slot 1")->getItemsButton->Click();
+    Step(3);
+    ASSERT_TRUE(UIHeroCategorySuppliesWindow::IsActive());
+    EXPECT_EQ(UIHeroCategorySuppliesWindow::Instance()->slotId, 1);
+    UIWindow::GoBack();
+    Step(3);
+
     std::vector<std::int32_t> opened;
     ItemsHooks::ShowSuppliesCategories = [&opened](std::int32_t slot) { opened.push_back(slot); };
-    UIBoostMenu& menu = OpenMenu();
     Row(menu, "slot 1")->getItemsButton->Click();
     EXPECT_EQ(opened, (std::vector<std::int32_t>{1}));
     // Lost meanwhile: the research prompt instead.
