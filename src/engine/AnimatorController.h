@@ -37,7 +37,7 @@ struct AnimatorState {
     std::string name;
     float length = 1;
     bool loop = true;
-    std::vector<AnimationEvent> events;  // by time
+    std::vector<AnimationEvent> events;             // by time
     std::vector<AnimatorTransition> transitions{};  // the first whose trigger is set is taken
     std::string next{};  // entered at the end of a state that does not loop; "" stays at its end
 };

@@ -179,6 +179,13 @@ GameObject* BuffRow(GameObject& parent) {
     return &object;
 }
 
+// Shows one of the scene's window panels; nothing while the scene has none.
+void ShowWindow(engine::Ref<Panel> UIWindows::*window) {
+    const UIHolders* hub = UIHooks::Hub();
+    if (Panel* panel = hub && hub->uiWindows ? (hub->uiWindows->*window).get() : nullptr)
+        UIWindow::Show(panel, true);
+}
+
 UIShowItems* ShowItemsWindow() {
     const UIHolders* hub = UIHooks::Hub();
     return hub && hub->uiScripts ? hub->uiScripts->uiShowItems.get() : nullptr;
@@ -194,6 +201,8 @@ UIItems& ItemsWindowScene::BuildItems(GameObject& window) {
     items->resourcePackRowPrefab = &ItemRowTemplates::ResourcePackRow;
     items->anchorObject = &window;
     items->goldButton = ItemRowTemplates::ButtonOn(window, "Gold Button");
+    // The gold button leads to the gold store.
+    items->goldButton->onClick.Add([] { ShowWindow(&UIWindows::store); });
     GameObject& sides = window.AddChild("Sides");
     auto& store = BuildSide<StoreItems>(window, *items, "Store - Tab Content", kStoreTabsGroup);
     auto& mine = BuildSide<MyItems>(window, *items, UIItemsTabContent::kMyItemsParent.data(),
@@ -201,7 +210,8 @@ UIItems& ItemsWindowScene::BuildItems(GameObject& window) {
     items->GiveTemplates();
     items->storeItems = &store;
     items->myItems = &mine;
-    items->storeToggle = TabToggle(sides, "Store Toggle", kItemsSidesGroup, store.gameObject(), true);
+    items->storeToggle =
+        TabToggle(sides, "Store Toggle", kItemsSidesGroup, store.gameObject(), true);
     items->myItemsToggle =
         TabToggle(sides, "My Items Toggle", kItemsSidesGroup, mine.gameObject(), false);
     return *items;
@@ -284,11 +294,7 @@ UIBoostsButton& ItemsWindowScene::BuildBoostsButton(GameObject& parent) {
     button->nextSprite = Add<Sprite>(active, "Next");
     button->timerLabel = Add<Label>(active, "Timer");
     active.SetActive(false);
-    tap->onClick.Add([] {
-        const UIHolders* hub = UIHooks::Hub();
-        if (Panel* panel = hub && hub->uiWindows ? hub->uiWindows->boostsWindow.get() : nullptr)
-            UIWindow::Show(panel, true);
-    });
+    tap->onClick.Add([] { ShowWindow(&UIWindows::boostsWindow); });
     return *button;
 }
 

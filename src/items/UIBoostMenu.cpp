@@ -10,19 +10,20 @@
 #include "heroes/SuppliesIconTable.h"
 #include "heroes/SuppliesItemState.h"
 #include "items/Booster.h"
+#include "items/ItemOperations.h"
 #include "items/ItemTexts.h"
 #include "items/ItemsHandler.h"
 #include "items/ItemsHooks.h"
 #include "items/UIBoostsButton.h"
 #include "items/UIShowItems.h"
-#include "items/ItemOperations.h"
 #include "marches/MarchHooks.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIHooks.h"
 #include "ui/UIScripts.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace zolt {
 
@@ -102,7 +103,8 @@ void UIBoostMenuItem::BindGetItems(void (UIBoostMenuItem::*action)()) {
 void UIBoostMenuItem::StartCountdown() {
     if (timeLeftBackgorund) timeLeftBackgorund->SetColor(CountdownColor(m_TimeLeft));
     CancelInvoke(kCountdown);
-    InvokeRepeating(kCountdown, [this] { UpdateProgressTimer(); }, 0.001, m_Speed);
+    InvokeRepeating(
+        kCountdown, [this] { UpdateProgressTimer(); }, 0.001, m_Speed);
 }
 
 void UIBoostMenuItem::SetValuesBoost(const std::string& boostName, const Booster* activeBoost) {
@@ -136,7 +138,8 @@ void UIBoostMenuItem::setSuppliesSlotBoost(const std::string& boostName) {
     slotId = UIBoostsButton::SupplySlotOf(boostName);
     BindGetItems(&UIBoostMenuItem::OpenSuppliesCategoryWindow);
     const SuppliesItemState* stack = nullptr;
-    if (const HeroSuppliesState* supplies = Game::Instance().HeroCurrentSupplies.get(); supplies && slotId != 0)
+    if (const HeroSuppliesState* supplies = Game::Instance().HeroCurrentSupplies.get();
+        supplies && slotId != 0)
         for (const auto& s : supplies->CurrentSuppliesItems)
             if (s && s->SlotId == slotId) {
                 stack = s.get();
@@ -152,9 +155,12 @@ void UIBoostMenuItem::setSuppliesSlotBoost(const std::string& boostName) {
         SetText(boostTimeLeftLabel.get(), ScriptLocalization::BoostInactive());
         return;
     }
-    SetSprite(boostIcon.get(), HeroEquipmentSprites(), SuppliesIconTable::IconSprite(stack->SuppliesId));
-    SetText(boostTitle.get(), ScriptLocalization::Translate(fmt::format("SupplyItem{}", stack->SuppliesId)));
-    SetText(boostInfo.get(), fmt::format("{} {}", ScriptLocalization::Level(), stack->CurrentLevel));
+    SetSprite(boostIcon.get(), HeroEquipmentSprites(),
+              SuppliesIconTable::IconSprite(stack->SuppliesId));
+    SetText(boostTitle.get(),
+            ScriptLocalization::Translate(fmt::format("SupplyItem{}", stack->SuppliesId)));
+    SetText(boostInfo.get(),
+            fmt::format("{} {}", ScriptLocalization::Level(), stack->CurrentLevel));
     m_Speed = 1;
     m_TimeLeft = static_cast<float>(Utils::GetRemainingTime(stack->FinishAt));
     ShowIf(boostBonusHolder.get(), false);
@@ -186,11 +192,10 @@ void UIBoostMenuItem::OpenSuppliesCategoryWindow() {
         ActionExtensions::Fire(ItemsHooks::ShowSuppliesCategories, slotId);
         return;
     }
-    ItemOperations::Confirm("UIBoostMenuItem", ScriptLocalization::Warning(),
-                            ScriptLocalization::ResearchEquipmentSlotNotification(), [] {
-                                ActionExtensions::Fire(MarchHooks::OpenBuildingView, kUniversity,
-                                                       false);
-                            });
+    ItemOperations::Confirm(
+        "UIBoostMenuItem", ScriptLocalization::Warning(),
+        ScriptLocalization::ResearchEquipmentSlotNotification(),
+        [] { ActionExtensions::Fire(MarchHooks::OpenBuildingView, kUniversity, false); });
 }
 
 // --- the menu

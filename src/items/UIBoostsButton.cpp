@@ -63,7 +63,8 @@ void UIBoostsButton::Awake() {
 
 void UIBoostsButton::OnEnable() {
     visibleBoosts.clear();
-    InvokeRepeating(kCheck, [this] { CheckForBoosters(); }, 0.001, 1.0);
+    InvokeRepeating(
+        kCheck, [this] { CheckForBoosters(); }, 0.001, 1.0);
 }
 
 void UIBoostsButton::OnDisable() {
@@ -111,7 +112,8 @@ void UIBoostsButton::CheckForBoosters() {
 }
 
 void UIBoostsButton::ShowTimeLeft() {
-    if (!timerLabel || shownBoost < 0 || shownBoost >= static_cast<std::int32_t>(visibleBoosts.size()))
+    if (!timerLabel || shownBoost < 0 ||
+        shownBoost >= static_cast<std::int32_t>(visibleBoosts.size()))
         return;
     timerLabel->SetText(Utils::FormatTime(
         static_cast<float>(visibleBoosts[static_cast<std::size_t>(shownBoost)]->TimeLeft())));

@@ -15,7 +15,8 @@ namespace zolt {
 
 void UIBuffCategory::Set(const std::string& categoryKey) {
     category = categoryKey;
-    if (categoryLabel) categoryLabel->SetText(ScriptLocalization::Translate("BoostsMenu" + category));
+    if (categoryLabel)
+        categoryLabel->SetText(ScriptLocalization::Translate("BoostsMenu" + category));
 }
 
 void UIBuffCategory::OnEnable() {
@@ -25,8 +26,8 @@ void UIBuffCategory::OnEnable() {
 void UIBuffBonus::Set(std::int32_t id) {
     bonusId = id;
     if (bonusNameLabel) bonusNameLabel->SetText(Bonuses::GetBonusLocalizedName(id));
-    const float value =
-        Game::Instance().Bonuses.GetBonusDisplayValue(Bonuses::GetBonusType(id), /*includeHero=*/true);
+    const float value = Game::Instance().Bonuses.GetBonusDisplayValue(Bonuses::GetBonusType(id),
+                                                                      /*includeHero=*/true);
     if (bonusValueLabel) bonusValueLabel->SetText(ValueText(value));
 }
 
@@ -57,7 +58,8 @@ void UIBuffsWindow::UpdateView() {
 }
 
 void UIBuffsWindow::AddCategoryRow(const std::string& categoryName) {
-    engine::GameObject* row = table && categoryPrefab ? categoryPrefab(table->gameObject()) : nullptr;
+    engine::GameObject* row =
+        table && categoryPrefab ? categoryPrefab(table->gameObject()) : nullptr;
     if (!row) return;
     row->SetName("Category_" + categoryName);
     if (auto* header = row->GetComponent<UIBuffCategory>()) header->Set(categoryName);
@@ -75,7 +77,8 @@ void UIBuffsWindow::AddBonusRow(std::int32_t bonusId) {
         buffBonuses.emplace_back(bonus);
     }
     if (auto* widget = row->GetComponent<engine::widgets::Widget>())
-        Utils::StretchWidget(widget, scrollView ? &scrollView->gameObject() : &gameObject(), 10, -10);
+        Utils::StretchWidget(widget, scrollView ? &scrollView->gameObject() : &gameObject(), 10,
+                             -10);
     table->Reposition();
 }
 

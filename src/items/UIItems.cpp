@@ -62,8 +62,8 @@ std::optional<Category> UIItemsTabContent::CategoryOf(std::string_view tabName) 
 }
 
 std::vector<std::shared_ptr<Item>> UIItemsTabContent::EntriesFor(std::string_view tabName,
-                                                                  ItemClass itemClass,
-                                                                  bool storeSideShown) {
+                                                                 ItemClass itemClass,
+                                                                 bool storeSideShown) {
     const auto category = CategoryOf(tabName);
     if (!category) return {};
     const ItemsHandler& items = *Game::Instance().Items;
@@ -84,7 +84,8 @@ std::vector<std::shared_ptr<Item>> UIItemsTabContent::EntriesFor(std::string_vie
 
 void UIItemsTabContent::Awake() {
     if (!grid)
-        grid = gameObject().GetComponentInChildren<engine::widgets::Grid>(engine::Inactive::Include);
+        grid =
+            gameObject().GetComponentInChildren<engine::widgets::Grid>(engine::Inactive::Include);
     if (!scrollView) scrollView = gameObject().GetComponent<engine::widgets::ScrollView>();
     if (UIItems* window = UIItems::instance.get()) {
         if (!myItemPrefab) myItemPrefab = window->itemPrefab;
@@ -200,9 +201,8 @@ std::array<UIItemsTabContent*, 5> UIItems::TabLists(const ItemsSideTabs* side) c
 }
 
 void UIItems::ReloadCurrentTab() {
-    for (const ItemsSideTabs* side :
-         {static_cast<const ItemsSideTabs*>(storeItems.get()),
-          static_cast<const ItemsSideTabs*>(myItems.get())})
+    for (const ItemsSideTabs* side : {static_cast<const ItemsSideTabs*>(storeItems.get()),
+                                      static_cast<const ItemsSideTabs*>(myItems.get())})
         for (UIItemsTabContent* tab : TabLists(side))
             if (tab && tab->gameObject().activeInHierarchy()) {
                 tab->RefreshView();

@@ -70,7 +70,13 @@ class UIItemsTabContent : public UIScrollableUIItemsList {
 public:
     enum class ItemClass : std::int32_t { Store = 0, MyItems = 1 };
     // Declared with the tab; the tab logic does not read it.
-    enum class ItemType : std::int32_t { Special = 0, Resource = 1, SpeedUp = 2, War = 3, Treasure = 4 };
+    enum class ItemType : std::int32_t {
+        Special = 0,
+        Resource = 1,
+        SpeedUp = 2,
+        War = 3,
+        Treasure = 4
+    };
 
     static constexpr std::string_view kMyItemsParent = "My Items - Tab Content";
 

@@ -83,7 +83,8 @@ void UIShowItems::Open(Mode mode, std::shared_ptr<UIShowItemsHandler> handler,
     CancelInvoke(kProgressRepeat);
     if (special) StartRoutine(RepeatItemsStatus());
     if (mode == Mode::Vip)
-        InvokeRepeating(kProgressRepeat, [this] { UpdateProgressBar(); }, 0.1, 1.0);
+        InvokeRepeating(
+            kProgressRepeat, [this] { UpdateProgressBar(); }, 0.1, 1.0);
 }
 
 engine::Routine UIShowItems::RepeatItemsStatus() {
@@ -117,8 +118,9 @@ engine::Routine UIShowItems::IRefreshView() {
             // No rows of an earlier opening stay.
             ClearWindow();
         } else {
-            std::stable_sort(entries.begin(), entries.end(),
-                             [](const auto& a, const auto& b) { return a->Quantity < b->Quantity; });
+            std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+                return a->Quantity < b->Quantity;
+            });
             DisplayContent(entries, /*foundNewItemKind=*/false);
             handler->ExecuteOnEnable();
         }

@@ -61,9 +61,9 @@ void UIShowItemsHandlerSpecial::GetItems() {
     if (!book && !golden && !upgrade) return;
     for (auto& item : Game::Instance().Items->GetStoreItems(ItemsHandler::ItemCategory::Special)) {
         const Item* offer = item.get();
-        const bool matches = book ? Is<ItemBookOfWarPack>(offer) || Is<ItemBookOfWar>(offer)
-                                  : golden ? Is<ItemGoldenScroll>(offer)
-                                           : Is<ItemUpgradeScroll>(offer);
+        const bool matches = book     ? Is<ItemBookOfWarPack>(offer) || Is<ItemBookOfWar>(offer)
+                             : golden ? Is<ItemGoldenScroll>(offer)
+                                      : Is<ItemUpgradeScroll>(offer);
         if (matches) WindowData.DisplayItems.push_back(std::move(item));
     }
 }
@@ -81,7 +81,7 @@ void UIShowItemsHandlerSpecial::UpdateItemsStatus(std::uint32_t) {
     const std::int32_t owned = Game::Instance().Items->GetItemsNoOwned(required->Id);
     if (titleLabel)
         titleLabel->SetColor(owned < static_cast<std::int64_t>(itemsRequired) ? kErrorColor
-                                                                               : kValidColor);
+                                                                              : kValidColor);
     std::string term;
     if (Is<ItemBookOfWar>(required))
         term = ScriptLocalization::WarScrollsRequired();

@@ -140,8 +140,7 @@ TEST_F(AnimatorTest, ATriggerTakesItsTransitionOnceAndAStateGoesOnToItsNext) {
     EXPECT_EQ(animator->currentState(), "Idle");
     Step(1);  // the kept trigger swaps again
     EXPECT_EQ(animator->currentState(), "Swap");
-    EXPECT_EQ(animator->history(),
-              (std::deque<std::string>{"Idle", "Swap", "Idle", "Swap"}));
+    EXPECT_EQ(animator->history(), (std::deque<std::string>{"Idle", "Swap", "Idle", "Swap"}));
 
     // Cleared before an update, or by a restart: nothing moves.
     Step(4);

@@ -63,7 +63,9 @@ protected:
     UIBoostMenu& OpenMenu() {
         Button().gameObject().GetComponent<engine::widgets::Button>()->Click();
         Step(3);
-        return *UIHooks::Hub()->uiWindows->boostsWindow->gameObject().GetComponentInChildren<UIBoostMenu>();
+        return *UIHooks::Hub()
+                    ->uiWindows->boostsWindow->gameObject()
+                    .GetComponentInChildren<UIBoostMenu>();
     }
     // The menu's rows: a header's text, or a boost row's type name (a supply row's slot).
     static std::vector<std::string> Rows(UIBoostMenu& menu) {
@@ -74,14 +76,17 @@ protected:
             if (auto* header = row->GetComponent<UIBoostCategory>())
                 rows.push_back("# " + header->categoryLabel->text());
             else if (auto* item = row->GetComponent<UIBoostMenuItem>())
-                rows.push_back(item->slotId ? "slot " + std::to_string(item->slotId) : item->typeName);
+                rows.push_back(item->slotId ? "slot " + std::to_string(item->slotId)
+                                            : item->typeName);
         }
         return rows;
     }
     static UIBoostMenuItem* Row(UIBoostMenu& menu, std::string_view name) {
-        for (UIBoostMenuItem* row : menu.table->gameObject().GetComponentsInChildren<UIBoostMenuItem>(
+        for (UIBoostMenuItem* row :
+             menu.table->gameObject().GetComponentsInChildren<UIBoostMenuItem>(
                  engine::Inactive::Include))
-            if (row->typeName == name || (row->slotId && name == "slot " + std::to_string(row->slotId)))
+            if (row->typeName == name ||
+                (row->slotId && name == "slot " + std::to_string(row->slotId)))
                 return row;
         return nullptr;
     }
@@ -101,7 +106,8 @@ TEST_F(BoostsTest, WithNoBoostTheButtonShowsItsEmptyStateAndWithOneItNeverSwitch
     RunFor(10);
     EXPECT_EQ(Button().shownBoost, 0);
     EXPECT_EQ(Button().thisAnimator->currentState(), "Idle");
-    EXPECT_EQ(Button().timerLabel->text(), Utils::FormatTime(Game::Instance().ActiveBoosts[0]->TimeLeft()));
+    EXPECT_EQ(Button().timerLabel->text(),
+              Utils::FormatTime(Game::Instance().ActiveBoosts[0]->TimeLeft()));
 }
 
 TEST_F(BoostsTest, ThreeBoostsSwitchThreeSecondsAfterTheChangeThenEveryFourWrappingToTheFirst) {
@@ -159,14 +165,25 @@ TEST_F(BoostsTest, TheMenuListsTheBoostsThePlayerRunsOrCanGetThenTheUnlockedSupp
     const std::vector<std::string> rows = Rows(menu);
     // Neither the kingdom pass (not running) nor the temporary boosts not owned nor running nor
     // the second supply slot (its research not done).
-    const std::vector<std::string> expected{
-        "# " + ScriptLocalization::BoostersMenuTitle(),
-        "peaceShield", "troopAttackBooster", "troopAttackDebuffBooster",
-        "troopDefenseBooster", "troopDefenseDebuffBooster", "antiscoutBooster",
-        "marchSizeBooster", "marchSpeedBooster", "lordXpBooster", "upkeepReductionBooster",
-        "gatheringSpeedBooster", "stoneProductionBooster", "woodProductionBooster",
-        "ironProductionBooster", "foodProductionBooster", "silverProductionBooster",
-        "# " + ScriptLocalization::Supplies(), "slot 1"};
+    const std::vector<std::string> expected{"# " + ScriptLocalization::BoostersMenuTitle(),
+                                            "peaceShield",
+                                            "troopAttackBooster",
+                                            "troopAttackDebuffBooster",
+                                            "troopDefenseBooster",
+                                            "troopDefenseDebuffBooster",
+                                            "antiscoutBooster",
+                                            "marchSizeBooster",
+                                            "marchSpeedBooster",
+                                            "lordXpBooster",
+                                            "upkeepReductionBooster",
+                                            "gatheringSpeedBooster",
+                                            "stoneProductionBooster",
+                                            "woodProductionBooster",
+                                            "ironProductionBooster",
+                                            "foodProductionBooster",
+                                            "silverProductionBooster",
+                                            "# " + ScriptLocalization::Supplies(),
+                                            "slot 1"};
     EXPECT_EQ(rows, expected);
 
     // Red below 15 minutes, yellow below an hour, green from an hour.
@@ -175,7 +192,8 @@ TEST_F(BoostsTest, TheMenuListsTheBoostsThePlayerRunsOrCanGetThenTheUnlockedSupp
     EXPECT_EQ(any.CountdownColor(900), any.yellowColor);
     EXPECT_EQ(any.CountdownColor(3599), any.yellowColor);
     EXPECT_EQ(any.CountdownColor(3600), any.greenColor);
-    EXPECT_EQ(Row(menu, "peaceShield")->timeLeftBackgorund->color(), Row(menu, "peaceShield")->redColor);
+    EXPECT_EQ(Row(menu, "peaceShield")->timeLeftBackgorund->color(),
+              Row(menu, "peaceShield")->redColor);
     EXPECT_EQ(Row(menu, "troopAttackBooster")->timeLeftBackgorund->color(),
               Row(menu, "troopAttackBooster")->yellowColor);
     EXPECT_EQ(Row(menu, "antiscoutBooster")->timeLeftBackgorund->color(),
@@ -184,12 +202,13 @@ TEST_F(BoostsTest, TheMenuListsTheBoostsThePlayerRunsOrCanGetThenTheUnlockedSupp
     EXPECT_EQ(attack.boostBonus->text(), "20%");
     EXPECT_TRUE(attack.activesContainer->activeSelf());
     EXPECT_FALSE(Row(menu, "lordXpBooster")->activesContainer->activeSelf());
-    EXPECT_EQ(Row(menu, "lordXpBooster")->boostTimeLeftLabel->text(), ScriptLocalization::BoostInactive());
+    EXPECT_EQ(Row(menu, "lordXpBooster")->boostTimeLeftLabel->text(),
+              ScriptLocalization::BoostInactive());
 
     // The empty supply slot.
     UIBoostMenuItem& slot = *Row(menu, "slot 1");
-    EXPECT_EQ(slot.boostTitle->text(),
-              ItemTexts::Format("BoostersSupplySlotNotEquippedTitle", {{"{SUPPLY_SLOT_NUMBER}", "1"}}));
+    EXPECT_EQ(slot.boostTitle->text(), ItemTexts::Format("BoostersSupplySlotNotEquippedTitle",
+                                                         {{"{SUPPLY_SLOT_NUMBER}", "1"}}));
     EXPECT_EQ(slot.boostIconDisabled->spriteName(), "supplies_placeholder");
     EXPECT_FALSE(slot.activesContainer->activeSelf());
 
@@ -213,9 +232,11 @@ TEST_F(BoostsTest, ARowCountsDownByItselfAndHidesItsRunningPartAtTheEnd) {
     const Booster replaced(2, 0, "peaceShield");
     row.SetValuesBoost("peaceShield", &replaced);
     Step(1);
-    EXPECT_EQ(row.boostTimeLeftLabel->text(), ScriptLocalization::TimeLeft() + ": " + Utils::FormatTime(2));
+    EXPECT_EQ(row.boostTimeLeftLabel->text(),
+              ScriptLocalization::TimeLeft() + ": " + Utils::FormatTime(2));
     RunFor(3.2);
-    EXPECT_EQ(row.boostTimeLeftLabel->text(), ScriptLocalization::TimeLeft() + ": " + Utils::FormatTime(0));
+    EXPECT_EQ(row.boostTimeLeftLabel->text(),
+              ScriptLocalization::TimeLeft() + ": " + Utils::FormatTime(0));
     EXPECT_FALSE(row.activesContainer->activeSelf());
 }
 

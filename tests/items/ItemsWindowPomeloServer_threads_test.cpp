@@ -33,8 +33,8 @@ class ItemsWindowPomeloServer : public GameServerTest {
 protected:
     // The row of an item id below a list's grid (owned or from the store); null when none.
     static UIItem* RowOf(UIScrollableUIItemsList& list, std::string_view id, ItemKind kind) {
-        for (UIItem* row : list.grid->gameObject().GetComponentsInChildren<UIItem>(
-                 engine::Inactive::Exclude))
+        for (UIItem* row :
+             list.grid->gameObject().GetComponentsInChildren<UIItem>(engine::Inactive::Exclude))
             if (row->Item && row->Item->Id == id && row->Item->ItemKind == kind) return row;
         return nullptr;
     }
@@ -98,12 +98,13 @@ TEST_F(ItemsWindowPomeloServer, ABoostUsedFromTheShowItemsWindowShowsOnTheButton
 
     // The menu's row runs, green, and counts down by itself.
     button.gameObject().GetComponent<engine::widgets::Button>()->Click();
-    UIBoostMenu* menu = UIHooks::Hub()->uiWindows->boostsWindow->gameObject()
-                            .GetComponentInChildren<UIBoostMenu>();
+    UIBoostMenu* menu =
+        UIHooks::Hub()->uiWindows->boostsWindow->gameObject().GetComponentInChildren<UIBoostMenu>();
     ASSERT_NE(menu, nullptr);
     UIBoostMenuItem* row = nullptr;
     ASSERT_TRUE(Step([&] {
-        for (UIBoostMenuItem* r : menu->table->gameObject().GetComponentsInChildren<UIBoostMenuItem>(
+        for (UIBoostMenuItem* r :
+             menu->table->gameObject().GetComponentsInChildren<UIBoostMenuItem>(
                  engine::Inactive::Include))
             if (r->typeName == "lordXpBooster" && !r->boostTimeLeftLabel->text().empty() &&
                 r->boostTimeLeftLabel->text() != ScriptLocalization::BoostInactive())

@@ -41,8 +41,8 @@ protected:
     ItemsWindowTest() {
         Game& game = Game::Instance();
         game.Items->ItemDetails(SharedJson(kCatalogue));
-        game.Items->StoreItems(SharedJson(
-            R"({"1": 100, "2": 10, "3": 20, "4": 30, "5": 5, "6": 6, "7": 7, "8": 8})"));
+        game.Items->StoreItems(
+            SharedJson(R"({"1": 100, "2": 10, "3": 20, "4": 30, "5": 5, "6": 6, "7": 7, "8": 8})"));
         game.Items->PlayerItems = ParseJson(R"({"1": 1, "2": 2, "3": 4})");
         game.BookmarksCapacity = 45;
     }

@@ -102,7 +102,8 @@ TEST_F(ShowItemsTest, ARequirementOfAnotherKindListsNothingAndClearsTheEarlierRo
     Step(3);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"80"}));
     EXPECT_EQ(Window().windowTitle->text(), ScriptLocalization::BoostersMenuTitle());
-    EXPECT_EQ(Window().totalItems->text(), ScriptLocalization::Translate("troopAttackBoosterTitle"));
+    EXPECT_EQ(Window().totalItems->text(),
+              ScriptLocalization::Translate("troopAttackBoosterTitle"));
 
     Window().ShowSpecialItems(2, Catalogue("70"));
     Step(3);
