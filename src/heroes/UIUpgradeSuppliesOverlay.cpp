@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/User.h"
 #include "data/Utils.h"
+#include "engine/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -63,6 +64,9 @@ UIUpgradeSuppliesOverlay* UIUpgradeSuppliesOverlay::Instance() {
 void UIUpgradeSuppliesOverlay::ShowUpgradeOverlay(std::shared_ptr<SuppliesItemState> itemState) {
     if (!itemState) return;
     currentItem = std::move(itemState);
+    if (!supplies::PriceOf(*currentItem))
+        engine::Log::Warning("Supply {} has no level rows: no price and no upgrade",
+                             currentItem->ToString());
     SetUpLayout();
     SetUpDetails();
     if (thisPanel) UIWindow::Show(thisPanel.get(), false);

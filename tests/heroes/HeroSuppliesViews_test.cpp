@@ -372,6 +372,32 @@ TEST_F(HeroSuppliesViews, TheOverlayShowsTheIncreaseAndSilverEqualToThePriceIsSh
               "8%");
 }
 
+TEST_F(HeroSuppliesViews, AStackOfAnUnknownKindShowsNoBonusesNoPriceAndNoUpgrade) {
+    const auto stack = Stack(9, 2, 5, 0, -1);
+    GiveResource(5, 100000);
+    UIHeroCategorySuppliesWindow& window = *UIHeroCategorySuppliesWindow::Instance();
+    window.ShowCategories(1, true, true, nullptr);
+    Step();
+    const auto rows = RowsOf(*window.grid);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(Details(*rows[0]), (std::vector<std::string>{L::OriginalTime() + "=" + Utils::FormatTime(0),
+                                                           L::RealTime() + "=" + Utils::FormatTime(0)}));
+    EXPECT_FALSE(rows[0]->upgradeMarker->activeSelf());
+    EXPECT_EQ(rows[0]->icon->spriteName(), "supplies_extra_ammo");
+
+    UIUpgradeSuppliesOverlay& overlay = *UIUpgradeSuppliesOverlay::Instance();
+    overlay.ShowUpgradeOverlay(stack);
+    Step();
+    EXPECT_EQ(log.Count("has no level rows: no price and no upgrade"), 1u);
+    EXPECT_FALSE(overlay.upgradeButton->isEnabled());
+    EXPECT_FALSE(overlay.timeLabel->gameObject().activeSelf());
+    EXPECT_FALSE(overlay.silverRequirement->activeSelf());
+    EXPECT_TRUE(overlay.detailsGrid->gameObject().GetComponentsInChildren<UIDetailRow>().empty());
+    overlay.OnUpgradeClick();
+    Settle();
+    EXPECT_EQ(Sent("city.heroHandler.upgradeSupply"), 0u);
+}
+
 TEST_F(HeroSuppliesViews, AnUpgradeWhileAnEquipmentUpgradeRunsOffersItsSpeedUpAndSendsNothing) {
     const auto stack = Stack(1, 1, 5, 0, -1);
     GiveResource(5, 100000);
