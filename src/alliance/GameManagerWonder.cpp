@@ -1,4 +1,5 @@
 // The hub's kingdom-title operations: who holds the titles of a kingdom, and the king giving one.
+#include "alliance/AllianceSupport.h"
 #include "alliance/WonderTitle.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -19,16 +20,8 @@ using engine::Log;
 
 namespace {
 
-// Lifts the block when the routine ends, also when the hub goes away before the reply.
-struct BlockedMeanwhile {
-    BlockedMeanwhile() { GameManager::BlockUI(); }
-    ~BlockedMeanwhile() { GameManager::UnBlockUI(); }
-    BlockedMeanwhile(const BlockedMeanwhile&) = delete;
-    BlockedMeanwhile& operator=(const BlockedMeanwhile&) = delete;
-};
-
 engine::Routine FetchTitles(std::int32_t realKingdomId) {
-    const BlockedMeanwhile blocked;
+    const alliance::BlockedMeanwhile blocked;
     Response response;
     co_await RequestManager::Instance().RequestGetWonderTitles(std::to_string(realKingdomId),
                                                                response);
@@ -56,7 +49,7 @@ engine::Routine FetchTitles(std::int32_t realKingdomId) {
 
 engine::Routine GiveTitle(std::int32_t kingdomId, std::int32_t userId, std::int32_t titleId,
                           std::function<void(bool)> callback) {
-    const BlockedMeanwhile blocked;
+    const alliance::BlockedMeanwhile blocked;
     Response response;
     co_await RequestManager::Instance().AssignWonderTitle(kingdomId, userId, titleId, response);
     if (callback) callback(response.Code == Response::OK);

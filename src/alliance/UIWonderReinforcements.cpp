@@ -1,5 +1,6 @@
 #include "alliance/UIWonderReinforcements.h"
 
+#include "alliance/AllianceSupport.h"
 #include "city/EmbassyBuildingDetails.h"
 #include "city/TroopTypes.h"
 #include "core/Game.h"
@@ -35,14 +36,6 @@ namespace {
 constexpr int kRowLeft = 30;
 constexpr int kRowRight = -60;
 
-// Lifts the block when the check ends, also when the window goes away before the reply.
-struct BlockedMeanwhile {
-    BlockedMeanwhile() { GameManager::BlockUI(); }
-    ~BlockedMeanwhile() { GameManager::UnBlockUI(); }
-    BlockedMeanwhile(const BlockedMeanwhile&) = delete;
-    BlockedMeanwhile& operator=(const BlockedMeanwhile&) = delete;
-};
-
 // A tier or troop-type key; 0 when it is no number.
 std::uint32_t KeyNumber(std::string_view key) {
     std::uint32_t value = 0;
@@ -65,7 +58,7 @@ void UIWonderReinforcements::OnEnable() {
 }
 
 engine::Routine UIWonderReinforcements::CheckWonderEmbassy() {
-    const BlockedMeanwhile blocked;
+    const alliance::BlockedMeanwhile blocked;
     const auto& user = Game::Instance().User;
     // The player's own kingdom's wonder, whichever wonder tile opened the window.
     const engine::Vector2 centre = WarZone::GetCenterGridCoordinates(user ? user->KingdomId() : 0);
