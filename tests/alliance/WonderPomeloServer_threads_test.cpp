@@ -16,6 +16,7 @@
 #include "engine/widgets/Label.h"
 #include "items/Item.h"
 #include "map/CastleCacheResource.h"
+#include "marches/UIReinforceStatusModal.h"
 #include "map/WonderCacheResource.h"
 #include "map/WorldTile.h"
 #include "session/RecordField.h"
@@ -124,6 +125,18 @@ TEST_F(WonderPomeloServer, TheWonderTitlesAreFetchedAndTheCrownedPlayerGivesOne)
     EXPECT_FALSE(wonder.rows[0]->playerPart->activeSelf());
     EXPECT_TRUE(wonder.reinforcementsButton->gameObject().activeSelf());
 
+    // A 200 without "titles": logged, every holder gone, no event (the rows stay).
+    ASSERT_EQ(GetField<int>(Ask("city.testHandler.scriptReply",
+                                R"({"route": "city.wonderHandler.getTitles",
+                                    "reply": {"code": 200, "msg": {}}})"),
+                            "code"),
+              200);
+    hub->GetWonderTitles(1);
+    ASSERT_TRUE(Step([&] { return log.Contains("Error receiveing titles") && !GameManager::isUIBlocked; }));
+    EXPECT_FALSE(Game::WonderTitles.at(9)->AssignedPlayer.has_value());
+    EXPECT_EQ(wonder.rows.size(), 16u);
+    EXPECT_TRUE(wonder.rows[7]->playerPart->activeSelf());
+
     // The assignment window on a castle of the kingdom, its owner given the Queen.
     ASSERT_EQ(GetField<int>(Ask("city.allianceTestHandler.crown", R"({"king": true})"), "code"),
               200);
@@ -174,6 +187,10 @@ TEST_F(WonderPomeloServer, TheGarrisonOfThePlayersOwnWonderIsShown) {
     EXPECT_FALSE(window.noReinforcementsHolder->activeSelf());
     EXPECT_EQ(window.rows[0]->rightLabel->text(), "5,000");
     EXPECT_EQ(window.rows[2]->icon->spriteName(), "3_roman_small");
+    // The button reinforces the selected tile.
+    window.reinforceButton->onClick.Invoke();
+    EXPECT_EQ(hub->uiModals->reinforceStatusModal->targetCoordinates,
+              (engine::Vector2{3840, 512}));
 }
 
 TEST_F(WonderPomeloServer, ATitleIssuedInTheKingdomIsToasted) {

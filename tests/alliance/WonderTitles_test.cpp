@@ -187,7 +187,11 @@ TEST_F(WonderTitlesTest, TheAssignWindowNeverListsTheKingAndNamesTheCastlesOwner
     Select(std::make_shared<CastleCacheResource>(ParseJson(
                R"({"x": 700, "y": 380, "id": 55, "name": "Ann[i]", "allianceAcronym": "R[D"})")),
            {700, 380});
+    // A fetch that never reached the server empties the holders and raises nothing.
+    Hold(2, R"({"userId": 1, "userName": "Queen"})");
     auto& assign = Shown<UIWonderAssignTitles>(hub->uiWindows->uiWonderAssignTitlesView);
+    EXPECT_FALSE(Game::WonderTitles.at(2)->AssignedPlayer.has_value());
+    EXPECT_TRUE(assign.rows.empty());
     Hold(3, R"({"userId": 1, "userName": "Hand"})");
     Rebuild();
     EXPECT_EQ(assign.targetLabel->text(),
