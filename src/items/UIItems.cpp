@@ -73,7 +73,7 @@ std::vector<std::shared_ptr<Item>> UIItemsTabContent::EntriesFor(std::string_vie
         return !item || Is<ItemBookOfWarPack>(*item) || Is<ItemStamina>(*item) ||
                Is<ItemChangeName>(*item);
     });
-    if (storeSideShown && BookmarkSlotsFull())
+    if (storeSideShown && !ItemBookmark::CapacityCanGrow())
         std::erase_if(entries, [](const auto& item) { return Is<ItemBookmark>(*item); });
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         if (a->OrderIndex != b->OrderIndex) return a->OrderIndex < b->OrderIndex;

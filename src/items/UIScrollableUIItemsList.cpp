@@ -83,13 +83,6 @@ bool UIScrollableUIItemsList::StoreSideShown() const {
     return ItemsHooks::IsItemsStoreSideShown && ItemsHooks::IsItemsStoreSideShown();
 }
 
-bool UIScrollableUIItemsList::BookmarkSlotsFull() {
-    const auto owned = Game::Instance().Items->GetMyItems("bookmarkSlots");
-    const std::int64_t slots = Game::Instance().BookmarksCapacity / 5 +
-                               (owned.empty() || !owned.front() ? 0 : owned.front()->Amount);
-    return slots > 9;
-}
-
 void UIScrollableUIItemsList::Fill(Item& item, UIItem& row) {
     switch (item.ItemKind) {
         case zolt::ItemKind::MyItem:
@@ -149,7 +142,9 @@ void UIScrollableUIItemsList::DisplayContent(
         const engine::Vector3 position = ClearWindow();
         const bool storeSide = StoreSideShown();
         for (const auto& entry : entries) {
-            if (storeSide && dynamic_cast<const ItemBookmark*>(entry.get()) && BookmarkSlotsFull())
+            // The store's bookmark item is not offered once the capacity cannot grow.
+            if (storeSide && dynamic_cast<const ItemBookmark*>(entry.get()) &&
+                !ItemBookmark::CapacityCanGrow())
                 continue;
             const SceneTemplate& prefab = Owned(*entry) ? myItemPrefab : storeItemPrefab;
             GameObject* object = grid && prefab ? prefab(grid->gameObject()) : nullptr;

@@ -65,9 +65,6 @@ public:
 protected:
     // Whether the items window shows its store side (the bookmark rule of a rebuild).
     virtual bool StoreSideShown() const;
-    // The bookmark capacity cannot grow any more: capacity / 5 plus the owned bookmark-slot
-    // items above 9. The store stops offering the bookmark item then.
-    static bool BookmarkSlotsFull();
     // The rows below the grid that show an item, keyed by its `Id`.
     AddedObjects RowsWithItems(engine::Inactive inactive) const;
 

@@ -287,6 +287,16 @@ public:
     engine::Routine CollectAllAllianceGifts(Response& response);
     engine::Routine ClearAllianceGift(std::uint32_t id, Response& response);
     engine::Routine ClearOpenAndExpiredGifts(Response& response);
+    // The alliance store and the kingdom titles (alliance/WonderRequests.cpp):
+    // "city.storeItemsHandler.purchaseItem" {"id", "amount" (its decimal digits as a JSON
+    // string), "store": "alliance"}; "city.wonderHandler.getTitles" {"kingdomId" (the real
+    // kingdom's decimal digits as a JSON string)}; "city.wonderHandler.assignTitle" {"kingdomId",
+    // "userId", "titleId"} (numbers).
+    engine::Routine PurchaseAllianceStoreItem(Response& response, std::string id,
+                                              std::uint32_t amount);
+    engine::Routine RequestGetWonderTitles(std::string kingdomId, Response& response);
+    engine::Routine AssignWonderTitle(std::int32_t kingdomId, std::int32_t userId,
+                                      std::int32_t titleId, Response& response);
     // Items (items/ItemRequests.cpp). Ids travel as text, except in "useItems"; counts, slots
     // and march ids as numbers; "spendGold" (true) only when the item is bought and used.
     // "city.cityHandler.useItem" {"id", "amount", ["speedUpType"], ["marchId"], ["name"],

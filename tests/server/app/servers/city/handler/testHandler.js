@@ -14,6 +14,7 @@ const marches = require('../../../../lib/marches');
 const quests = require('../../../../lib/quests');
 const research = require('../../../../lib/research');
 const training = require('../../../../lib/training');
+const wonder = require('../../../../lib/wonder');
 const healing = require('../../../../lib/healing');
 const reports = require('../../../../lib/reports');
 
@@ -49,7 +50,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', 'city.cityHandler.startTrain',
   'city.cityHandler.startHeal', 'city.presetsHandler.save',
   'city.cityHandler.getReports', 'city.messagesHandler.readReport',
-  ...alliance.ROUTES, ...gifts.ROUTES];
+  ...alliance.ROUTES, ...gifts.ROUTES, ...wonder.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
 const EMBASSY_PUSH_ROUTES = ['onRefreshEmbassy', 'onReinforcementsReceived'];
