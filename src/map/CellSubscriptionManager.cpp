@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 #include "map/CastleCacheResource.h"
 #include "map/GatherPointCacheResource.h"
+#include "map/CellRectangle.h"
 #include "map/GatheringCacheResource.h"
 #include "map/GridHelperClass.h"
 #include "map/GridMath.h"
@@ -114,25 +115,7 @@ void CellSubscriptionManager::SubscribeAndUnsubscribeFromMap(Vector2 gridPositio
     currentGridRefferencePoint = gridPosition;
     const auto [topLeft, bottomRight] = RectForSubscriptionCells(gridPosition);
 
-    std::vector<Vector2> dropped;
-    for (const Vector2 cell : m_SubscribedCells)
-        if (cell.x < topLeft.x || cell.x > bottomRight.x || cell.y > topLeft.y ||
-            cell.y < bottomRight.y)
-            dropped.push_back(cell);
-
-    std::vector<Vector2> added;
-    // The corners are whole cells. A rectangle of wild size (a corrupt screen measure or point)
-    // stops at the world's cell counts, which no view comes near.
-    constexpr std::int64_t kMaxColumns = 2048;
-    constexpr std::int64_t kMaxRows = 1024;
-    for (std::int64_t i = 0; i < kMaxColumns && topLeft.x + static_cast<float>(i) <= bottomRight.x;
-         ++i)
-        for (std::int64_t j = 0; j < kMaxRows && bottomRight.y + static_cast<float>(j) <= topLeft.y;
-             ++j) {
-            const Vector2 cell{topLeft.x + static_cast<float>(i),
-                               bottomRight.y + static_cast<float>(j)};
-            if (!IsSubscribed(cell)) added.push_back(cell);
-        }
+    auto [dropped, added] = map::DiffCells(m_SubscribedCells, topLeft, bottomRight);
 
     if (!dropped.empty()) {
         for (const Vector2 cell : dropped) UnsubscribeTo(cell);
@@ -318,11 +301,8 @@ void CellSubscriptionManager::Update() {
     const Vector2 q = currentGridRefferencePoint;
     const Vector2 g = GridHelperClass::Instance().GridBufferSize();
     const Vector2 b = BufferSize();
-    const Vector2 s = m_CellSize;
     // More than half a cell from the subscription point: B / 2 = g + s.
-    const bool moved = p.x + g.x + s.x / 2 > q.x + b.x / 2 || p.x - g.x - s.x / 2 < q.x - b.x / 2 ||
-                       p.y + g.y + s.y / 2 > q.y + b.y / 2 || p.y - g.y - s.y / 2 < q.y - b.y / 2;
-    if (!moved) return;
+    if (!map::MovedPastHalfCell(p, q, g, b, m_CellSize)) return;
     const Vector2 centre = ViewCentre();
     SubscribeAndUnsubscribeFromMap(centre, false);
     const auto [topLeft, bottomRight] = RectForSubscriptionCells(centre);
