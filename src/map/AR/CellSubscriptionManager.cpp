@@ -193,6 +193,18 @@ void CellSubscriptionManager::Start() {
 
 void CellSubscriptionManager::OnEnable() {
     if (!unsubcribeOnEnableOrDisable) return;
+    // On the first opening the grid starts after this step: the fresh subscription waits for
+    // it (the first frame), or its rectangle would be that of no tiles, 3 x 3 cells.
+    const GridHelperClass* grid = GridHelperClass::Instance();
+    if (grid && !grid->HasStarted()) {
+        subscribeOnFirstFrame = true;
+        return;
+    }
+    SubscribeAfresh();
+}
+
+void CellSubscriptionManager::SubscribeAfresh() {
+    subscribeOnFirstFrame = false;
     UnSubscribeToMapZone(subscribedCells, false);
     UnsubscribeAll();
     SubscribeAndUnsubscribeFromMap(ViewPosition(), false);
@@ -200,6 +212,7 @@ void CellSubscriptionManager::OnEnable() {
 }
 
 void CellSubscriptionManager::OnDisable() {
+    subscribeOnFirstFrame = false;
     if (GameManager::isShuttingDown || !unsubcribeOnEnableOrDisable) return;
     // The 3D marches go one frame later.
     if (GameManager* hub = GameManager::Instance(); hub && hub->gameObject().activeInHierarchy())
@@ -217,6 +230,7 @@ void CellSubscriptionManager::OnDisable() {
 void CellSubscriptionManager::Update() {
     const MapController* controller = MapController::Instance();
     const GridHelperClass* grid = GridHelperClass::Instance();
+    if (subscribeOnFirstFrame) return SubscribeAfresh();
     if (!controller || !grid) return;
     if (!map::MovedPastHalfCell(controller->currentGridRefencePoint, currentGridReferencePoint,
                                 grid->GridBufferSize(), BufferSize(), m_CellSize))

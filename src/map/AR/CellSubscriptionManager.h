@@ -5,7 +5,9 @@
 // down), it subscribes the cells of the rectangle of +-18 x +-26 tiles around the view (5 x 5
 // cells) and drops those left behind with their records; the tiles of a dropped cell keep what
 // they show. With `unsubcribeOnEnableOrDisable` set, enabling subscribes afresh and disabling
-// ends the subscription ("lastUnsubscribe") and clears the 3D marches one frame later. In the 2D
+// ends the subscription ("lastUnsubscribe") and clears the 3D marches one frame later; on the
+// first opening, before the 3D grid has measured the view, the fresh subscription waits for the
+// first frame, when it has. In the 2D
 // mode the bookkeeping still runs, so cells and cache stay in step, but nothing is sent.
 //
 // The cache holds at most one record per grid position, in arrival order; each record added or
@@ -86,9 +88,12 @@ protected:
 
 private:
     void UnsubscribeAll();
+    // Everything subscribed dropped, then the rectangle around the view subscribed.
+    void SubscribeAfresh();
 
     MapRecordCache cachedResources;
     std::vector<engine::Vector2> subscribedCells;
+    bool subscribeOnFirstFrame = false;
 };
 
 }  // namespace zolt::AR

@@ -83,6 +83,7 @@ void GridHelperClass::Start() {
     }
     nrOfTilesOnWidth = kTilesInView;
     nrOfTilesOnHeight = kTilesInView;
+    started_ = true;
 }
 
 }  // namespace zolt::AR

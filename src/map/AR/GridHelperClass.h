@@ -30,6 +30,8 @@ public:
     engine::Vector2 GridBufferSize() const;
     engine::Vector2 GridBoundsSize() const;
     engine::Vector2 TileSize() const { return tileSize; }
+    // The view measured and the tile counts set.
+    bool HasStarted() const { return started_; }
 
     // Takes the map container's x scale as the multiplier (kept as it was without a container).
     engine::Vector3 GridToWorld(float x, float y);
@@ -48,6 +50,7 @@ protected:
     void Start() override;
 
 private:
+    bool started_ = false;
     bool IsOutOf(engine::Vector3 worldPosition, engine::Vector2 gridPosition, engine::Vector2 half);
 };
 
