@@ -283,16 +283,23 @@ void CellSubscriptionManager::OnEnable() {
 void CellSubscriptionManager::OnDisable() {
     if (GameManager::isShuttingDown || !unsubscribeOnEnableOrDisable) return;
     // The marches of the view go at the end of this frame, after whatever draws them in it.
-    if (GameManager* hub = GameManager::Instance(); hub && hub->gameObject().activeInHierarchy())
-        hub->StartRoutine([]() -> engine::Routine {
-            co_await engine::EndOfFrame();
-            ActionExtensions::Fire(MapHooks::ClearMarches);
-        }());
-    else
-        ActionExtensions::Fire(MapHooks::ClearMarches);
+    ClearMarchesLater(MarchesClear::EndOfFrame);
     UnSubscribeToMapZone(m_SubscribedCells, true);
     UnsubscribeAll();
     unsubscribeOnEnableOrDisable = false;
+}
+
+void CellSubscriptionManager::ClearMarchesLater(MarchesClear when) {
+    GameManager* hub = GameManager::Instance();
+    if (!hub || !hub->gameObject().activeInHierarchy())
+        return ActionExtensions::Fire(MapHooks::ClearMarches);
+    hub->StartRoutine([](MarchesClear at) -> engine::Routine {
+        if (at == MarchesClear::EndOfFrame)
+            co_await engine::EndOfFrame();
+        else
+            co_await engine::NextFrame();
+        ActionExtensions::Fire(MapHooks::ClearMarches);
+    }(when));
 }
 
 void CellSubscriptionManager::Update() {

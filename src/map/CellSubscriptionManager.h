@@ -106,6 +106,11 @@ public:
     // Forgets the subscription, the cache, the flag and the instance, without requests (tests).
     static void Reset();
 
+    // Every march of the current view removed (`MapHooks.ClearMarches`) at the end of this frame
+    // or on the next one, through a routine of the hub; at once without a running hub.
+    enum class MarchesClear { EndOfFrame, NextFrame };
+    static void ClearMarchesLater(MarchesClear when);
+
     // The grid position at the centre of the 2D map view: that of the negated local position of
     // the map's scroll object (`UIComponents.kindomScrollView`); (0, 0) without one.
     static engine::Vector2 ViewCentre();

@@ -72,19 +72,6 @@ protected:
         options.dispatch = Dispatch::IoThread;
         HubServerTest::Connect(options);
     }
-    Json Requests(std::string_view route) {
-        const Json reply =
-            Ask("map.testHandler.requests", fmt::format(R"({{"route": "{}"}})", route));
-        EXPECT_EQ(GetField<std::int32_t>(reply, "code"), 200) << reply.Write();
-        const Json* msg = reply.Find("msg");
-        return msg ? msg->Clone() : Json::Object();
-    }
-    static std::vector<int> Zones(const Json& request) {
-        std::vector<int> ids;
-        if (const Json* list = request.Find("zones"))
-            for (const Json& id : list->Elements()) ids.push_back(GetValue<std::int32_t>(&id, "id"));
-        return ids;
-    }
     void Switch3D(bool open) {
         cells->unsubcribeOnEnableOrDisable = true;
         hub->uiComponents->arKingdomView->SetActive(open);

@@ -3,9 +3,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
-#include "data/ActionExtensions.h"
 #include "engine/Log.h"
-#include "engine/Routine.h"
 #include "map/AR/GridHelperClass.h"
 #include "map/AR/MapController.h"
 #include "map/AR/WorldTile.h"
@@ -13,7 +11,6 @@
 #include "map/CellSubscriptionManager.h"
 #include "map/GridMath.h"
 #include "map/MapCacheResource.h"
-#include "map/MapHooks.h"
 #include "session/RecordField.h"
 
 #include <exception>
@@ -215,13 +212,8 @@ void CellSubscriptionManager::OnDisable() {
     subscribeOnFirstFrame = false;
     if (GameManager::isShuttingDown || !unsubcribeOnEnableOrDisable) return;
     // The 3D marches go one frame later.
-    if (GameManager* hub = GameManager::Instance(); hub && hub->gameObject().activeInHierarchy())
-        hub->StartRoutine([]() -> engine::Routine {
-            co_await engine::NextFrame();
-            ActionExtensions::Fire(MapHooks::ClearMarches);
-        }());
-    else
-        ActionExtensions::Fire(MapHooks::ClearMarches);
+    zolt::CellSubscriptionManager::ClearMarchesLater(
+        zolt::CellSubscriptionManager::MarchesClear::NextFrame);
     UnSubscribeToMapZone(subscribedCells, true);
     UnsubscribeAll();
     unsubcribeOnEnableOrDisable = false;

@@ -1,6 +1,5 @@
 #include "map/AR/MapAsset.h"
 
-#include "data/Constants.h"
 #include "engine/GameObject.h"
 #include "map/AR/MapController.h"
 #include "map/AR/PoolManager.h"
@@ -38,13 +37,9 @@ void MapAsset::Reset() {
 
 void MapAsset::Repool() {
     Reset();
-    MapController* controller = MapController::Instance();
-    if (controller && controller->mapContainer)
-        gameObject().SetParent(controller->mapContainer.get());
-    gameObject().transform().SetPosition(Constants::OFFSCREEN_POSITION);
-    gameObject().SetActive(false);
-    if (PoolManager* pool = PoolManager::Instance())
-        pool->AddObjectInPool(m_MapAssetType, gameObject());
+    const MapController* controller = MapController::Instance();
+    PoolManager::Park(gameObject(), controller ? controller->mapContainer.get() : nullptr,
+                      m_MapAssetType);
 }
 
 void MapAsset::SetVisibility(float visibility) {

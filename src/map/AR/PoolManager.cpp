@@ -1,5 +1,6 @@
 #include "map/AR/PoolManager.h"
 
+#include "data/Constants.h"
 #include "engine/Log.h"
 #include "engine/ObjectPool.h"
 #include "map/AR/MapController.h"
@@ -66,6 +67,13 @@ void PoolManager::AddObjectInPool(MapAssetType kind, GameObject& object) {
         return held.get() == &object;
     });
     if (!listed) list.emplace_back(&object);
+}
+
+void PoolManager::Park(GameObject& object, GameObject* parent, MapAssetType kind) {
+    if (parent) object.SetParent(parent);
+    object.transform().SetPosition(Constants::OFFSCREEN_POSITION);
+    object.SetActive(false);
+    if (PoolManager* pool = Instance()) pool->AddObjectInPool(kind, object);
 }
 
 bool PoolManager::hasObjectOfType(MapAssetType kind) const {

@@ -40,6 +40,9 @@ public:
     }
     engine::GameObject* GetObject(MapAssetType kind);
     void AddObjectInPool(MapAssetType kind, engine::GameObject& object);
+    // A pooled object returned: under `parent` (when there is one), parked off screen, inactive,
+    // and on the scene pool's free list of its kind.
+    static void Park(engine::GameObject& object, engine::GameObject* parent, MapAssetType kind);
 
     bool hasKey(MapAssetType kind) const { return objectsPool.contains(kind); }
     // The kind has a free list with at least one object.

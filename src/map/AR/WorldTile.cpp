@@ -45,13 +45,9 @@ void WorldTile::Reset() {
 void WorldTile::Repool() {
     Reset();
     markedForRepool = true;
-    MapController* controller = MapController::Instance();
-    if (controller && controller->unusedAssetsContainer)
-        gameObject().SetParent(controller->unusedAssetsContainer.get());
-    gameObject().transform().SetPosition(Constants::OFFSCREEN_POSITION);
-    gameObject().SetActive(false);
-    if (PoolManager* pool = PoolManager::Instance())
-        pool->AddObjectInPool(MapAssetType::EmptyTile, gameObject());
+    const MapController* controller = MapController::Instance();
+    PoolManager::Park(gameObject(), controller ? controller->unusedAssetsContainer.get() : nullptr,
+                      MapAssetType::EmptyTile);
 }
 
 engine::GameObject* WorldTile::BuildTemplate(engine::GameObject& parent) {
