@@ -65,14 +65,6 @@ bool In2DView() {
     return GameManager::ViewMapMode == ViewMapMode::Normal2D;
 }
 
-Json CellIds(const std::vector<Vector2>& cells) {
-    Json ids = Json::Array();
-    ids.Reserve(cells.size());
-    for (const Vector2 cell : cells)
-        ids.Push(Json::Number(CellSubscriptionManager::GetCellId(cell)));
-    return ids;
-}
-
 }  // namespace
 
 // ===== Cells
@@ -88,6 +80,13 @@ Vector2 CellSubscriptionManager::GridToCell(Vector2 gridPosition) {
 std::int32_t CellSubscriptionManager::GetCellId(Vector2 cell) {
     return map::SaturateToInt32(static_cast<std::int64_t>(map::Truncate(cell.x)) +
                                 map::Truncate(cell.y * kCellsPerRow));
+}
+
+Json CellSubscriptionManager::CellIds(const std::vector<Vector2>& cells) {
+    Json ids = Json::Array();
+    ids.Reserve(cells.size());
+    for (const Vector2 cell : cells) ids.Push(Json::Number(GetCellId(cell)));
+    return ids;
 }
 
 Vector2 CellSubscriptionManager::BufferSize() {
@@ -204,10 +203,8 @@ bool CellSubscriptionManager::UpdateMapCacheResource(const Json& details,
     // Read as the records read them.
     const Vector2 position{static_cast<float>(GetField<std::int32_t>(details, "x", -1)),
                            static_cast<float>(GetField<std::int32_t>(details, "y", -1))};
-    std::shared_ptr<MapCacheResource> record = cachedResources.Find(position);
+    std::shared_ptr<MapCacheResource> record = cachedResources.Find(position, kind);
     if (!record) return false;
-    const MapCacheResource& held = *record;
-    if (typeid(held) != kind) return false;
     try {
         record->UpdateCacheResource(details);
         cachedResources.Reindex(position);

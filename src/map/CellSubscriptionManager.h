@@ -72,6 +72,8 @@ public:
     // The ids of a subscribe request: the listed neighbours of the castle's cell first (right,
     // left, lower, upper), then the other cells in their order; the castle's cell is not moved.
     static engine::Json SubscribeZoneIds(std::vector<engine::Vector2> cells);
+    // The cells' ids in list order, as a request sends them.
+    static engine::Json CellIds(const std::vector<engine::Vector2>& cells);
     // In the 2D view only, for a non-empty list: the ids in list order, through
     // `GameManager.UnsubscribeTpMapZone`.
     static void UnSubscribeToMapZone(const std::vector<engine::Vector2>& cells,

@@ -27,14 +27,6 @@ bool In3DView() {
     return GameManager::ViewMapMode != ViewMapMode::Normal2D;
 }
 
-Json CellIds(const std::vector<Vector2>& cells) {
-    Json ids = Json::Array();
-    ids.Reserve(cells.size());
-    for (const Vector2 cell : cells)
-        ids.Push(Json::Number(CellSubscriptionManager::GetCellId(cell)));
-    return ids;
-}
-
 WorldTile* TileInUse(Vector2 gridPosition) {
     const MapController* controller = MapController::Instance();
     return controller ? controller->GetWorldTile(gridPosition) : nullptr;
@@ -111,7 +103,7 @@ void CellSubscriptionManager::UnSubscribeToMapZone(const std::vector<Vector2>& c
         engine::Log::Warning("3D map cells not unsubscribed: there is no hub");
         return;
     }
-    hub->UnsubscribeTpMapZone(CellIds(cells), lastUnsubscribe);
+    hub->UnsubscribeTpMapZone(zolt::CellSubscriptionManager::CellIds(cells), lastUnsubscribe);
 }
 
 void CellSubscriptionManager::subscribeTo(Vector2 cell) {
@@ -150,10 +142,8 @@ bool CellSubscriptionManager::UpdateMapCacheResource(const Json& details,
     if (!details.Has("y")) return false;
     const Vector2 position{static_cast<float>(GetField<std::int32_t>(details, "x", -1)),
                            static_cast<float>(GetField<std::int32_t>(details, "y", -1))};
-    std::shared_ptr<MapCacheResource> record = cachedResources.Find(position);
+    std::shared_ptr<MapCacheResource> record = cachedResources.Find(position, kind);
     if (!record) return false;
-    const MapCacheResource& held = *record;
-    if (typeid(held) != kind) return false;
     try {
         record->UpdateCacheResource(details);
         cachedResources.Reindex(position);
