@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
+#include "engine/Renderer.h"
 #include "engine/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 
@@ -194,6 +195,43 @@ TEST_F(AnimatorTest, SpriteBoundsFollowTheScaleAndMaterialsAreShared) {
     other->SetSharedMaterial(shared);
     shared->renderQueue = 3100;
     EXPECT_EQ(other->sharedMaterial()->renderQueue, 3100);
+}
+
+// A renderer's own material is a copy of the shared one made on first use: its named properties
+// change that renderer alone; a new shared material starts a new copy.
+TEST_F(AnimatorTest, MaterialInstancesKeepTheirOwnProperties) {
+    auto shared = std::make_shared<Material>("Castle");
+    shared->SetFloat("_SliceAmount", 0.25f);
+    auto* a = MakeObject("A").AddComponent<MeshRenderer>();
+    auto* b = MakeObject("B").AddComponent<SkinnedMeshRenderer>();
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+
+    Material& own = a->material();
+    EXPECT_EQ(&own, &a->material());
+    EXPECT_EQ(own.name, "Castle (Instance)");
+    EXPECT_FLOAT_EQ(own.GetFloat("_SliceAmount"), 0.25f);
+    own.SetFloat("_SliceAmount", 0.75f);
+    own.SetColor("_Color", Color{0, 1, 0, 1});
+    own.SetTextureOffset("_MainTex", {0.5f, 0});
+    own.SetTextureOffset("_Detail", {0, 2});
+    EXPECT_FLOAT_EQ(own.GetFloat("_SliceAmount"), 0.75f);
+    EXPECT_EQ(own.GetColor("_Color"), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(own.mainTextureOffset, (Vector2{0.5f, 0}));
+    EXPECT_EQ(own.GetTextureOffset("_Detail"), (Vector2{0, 2}));
+    // Never set: 0, clear.
+    EXPECT_FLOAT_EQ(own.GetFloat("_Other"), 0);
+    EXPECT_FALSE(own.HasFloat("_Other"));
+    EXPECT_EQ(own.GetColor("_Other"), Color::Clear());
+
+    EXPECT_FLOAT_EQ(shared->GetFloat("_SliceAmount"), 0.25f);
+    EXPECT_EQ(b->sharedMaterial(), shared);
+    b->material().SetColor("_Color", Color::Black());
+    EXPECT_EQ(a->material().GetColor("_Color"), (Color{0, 1, 0, 1}));
+
+    a->SetSharedMaterial(shared);
+    EXPECT_NE(&a->material(), &own);
+    EXPECT_FLOAT_EQ(a->material().GetFloat("_SliceAmount"), 0.25f);
 }
 
 TEST(RandomTest, ASeededSourceRepeatsItsDrawsWithinTheirRanges) {
