@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace zolt {
+
+enum class PlayerSide : std::int32_t;
 
 class AllianceHooks {
 public:
@@ -19,12 +22,21 @@ public:
     static inline std::function<void(bool isInvitesWindow)> ManageAllianceInvitesWindowSet;
     // Whether the invitations window is shown. Empty: false.
     static inline std::function<bool()> IsManageAllianceInvitesWindowShown;
+    // `UIUserMenu.ShowUserMenu`: opens the menu of actions on a player (a member row passes an
+    // empty acronym and no text to copy; `isMembersView` when it is the members view). The menu
+    // does not use `side`.
+    static inline std::function<void(std::int32_t avatarId, std::string allianceAcronym,
+                                     std::string userName, std::int32_t userId, PlayerSide side,
+                                     std::string allianceStatus, std::int32_t allianceId,
+                                     bool isMembersView, std::string messageToCopy)>
+        ShowUserMenu;
 
     // Empties every slot (tests).
     static void Reset() {
         RemoveUserFromView = nullptr;
         ManageAllianceInvitesWindowSet = nullptr;
         IsManageAllianceInvitesWindowShown = nullptr;
+        ShowUserMenu = nullptr;
     }
 };
 

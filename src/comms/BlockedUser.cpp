@@ -18,4 +18,9 @@ BlockedUser::BlockedUser(std::string allianceAcronym, std::string userName, std:
       m_UserName(std::move(userName)),
       m_UserId(userId) {}
 
+std::string BlockedUser::ShownName(const std::string& allianceAcronym,
+                                   const std::string& userName) {
+    return allianceAcronym.empty() ? userName : "<" + allianceAcronym + ">" + userName;
+}
+
 }  // namespace zolt

@@ -19,6 +19,11 @@ public:
     // A player just blocked.
     BlockedUser(std::string allianceAcronym, std::string userName, std::int32_t userId);
 
+    // "<" + acronym + ">" + name, or the name alone without an acronym: how the player is named
+    // in the blocking texts and the blocked-players list (player text, not escaped).
+    static std::string ShownName(const std::string& allianceAcronym, const std::string& userName);
+    std::string ShownName() const { return ShownName(m_AllianceAcronym, m_UserName); }
+
     const std::string& AllianceAcronym() const { return m_AllianceAcronym; }
     const std::string& UserName() const { return m_UserName; }
     std::int32_t UserId() const { return m_UserId; }

@@ -6,6 +6,7 @@
 #include "comms/UIReportDetails.h"
 #include "comms/UIReportMessage.h"
 #include "comms/UIReports.h"
+#include "comms/UserMenuScene.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
@@ -123,6 +124,7 @@ void CommsScene::Build(GameManager& hub) {
     if (!windows->reports) windows->reports = MainScene::AddWindow(hub, "Reports");
     UIReportDetails* details = BuildReportDetails(hub);
     if (w::Panel* reports = windows->reports.get()) BuildReportsTab(hub, *reports, details);
+    UserMenuScene::Build(hub);
 }
 
 }  // namespace zolt

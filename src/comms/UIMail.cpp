@@ -1,6 +1,7 @@
 #include "comms/UIMail.h"
 
 #include "comms/UIInboxMessage.h"
+#include "core/GameManager.h"
 #include "engine/widgets/Label.h"
 #include "ui/ScriptLocalization.h"
 
@@ -17,6 +18,10 @@ void UIMail::ToggleQuickAction() {
     if (deleteMessagesButtonLabel)
         deleteMessagesButtonLabel->SetText(ScriptLocalization::Delete() + " (" +
                                            std::to_string(selectedMessages.size()) + ")");
+}
+
+void UIMail::OnDisable() {
+    GameManager::isMailOpen = false;
 }
 
 }  // namespace zolt

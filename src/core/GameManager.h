@@ -852,9 +852,43 @@ public:
     engine::Routine IChatSendMessage(std::string channelId, std::string body);
 
     // ===== Mail (comms/GameManagerMail.cpp). Main thread.
-    // Opens the mail window on its compose view addressed to the recipient (`showClean`: on a
-    // clean window stack).
+    // Opens the mail window, at the end of the frame, on its compose view addressed to the
+    // recipient; the window history is emptied down to the bottom window either way, and
+    // `showClean` hides that window at once rather than on the next frame.
     void ComposeMessage(DestinationUser destinationUser, bool showClean);
+    engine::Routine IComposeMessage(DestinationUser destinationUser, bool showClean);
+    // Opens the mail window on a clean window stack, on the reports when only reports are unread,
+    // else on the inbox. Nothing while the mail window is open.
+    void OpenMail();
+    // Fetches the inbox under the blocker and raises `UpdateMessages` ("conversations"), then
+    // `UpdateSystemMessages` ("systemMessages"). The inbox view lifts the blocker once it has read
+    // the conversations; a reply without them (500, code 0, the key missing) or nothing listening
+    // to `UpdateMessages` lifts it here. Returns at once.
+    void GetInbox();
+    engine::Routine StartGetInbox();
+    // Sends a new mail under the blocker (recipient 0: the player's whole alliance) and reports
+    // it with a toast: sent on 200, not sent on 500 or code 0. Returns at once.
+    void StartConversation(std::int32_t recipientId, std::string recipientName,
+                           std::string subject, std::string body);
+    engine::Routine IStartConversation(std::int32_t recipientId, std::string recipientName,
+                                       std::string subject, std::string body);
+    // A reply under the blocker; the outcome is not reported.
+    void SendReply(std::int32_t conversationId, std::string body);
+    engine::Routine ISendReply(std::int32_t conversationId, std::string body);
+    // Leaves a conversation without blocking; on 200 with `goBack`, one window back.
+    void LeaveConversation(std::int32_t conversationId, bool goBack);
+    engine::Routine ILeaveConversation(std::int32_t conversationId, bool goBack);
+    // The adviser's shown name: the South side's for a South player, else the North side's.
+    static std::string AdviserName();
+
+    // ===== Blocking players (comms/GameManagerBlocking.cpp). Main thread. Each asks for
+    // confirmation first; the routine runs under the blocker and changes `blockedUsers` only on
+    // code 200, raising `BlockUserEvent` or `UnblockUserEvent`. The acronym is the bare one.
+    void BlockUser(std::string allianceAcronym, std::string userName, std::int32_t userId);
+    engine::Routine IBlockUser(std::string allianceAcronym, std::string userName,
+                               std::int32_t userId);
+    void UnblockUser(std::int32_t userId);
+    engine::Routine IUnblockUser(std::int32_t userId);
 
     // ===== Reports (comms/GameManagerReports.cpp). Main thread.
     // Fetches the report list under the blocker and raises `UpdateReports` with its "reports"

@@ -132,6 +132,31 @@ public:
     engine::Routine GetReports(Response& response);
     engine::Routine ReadReport(std::int32_t reportId, Response& response);
 
+    // The mail's requests (comms/MailRequests.cpp), each waiting until its reply. Ids marked
+    // "text" travel as JSON strings of their decimal digits, the others as JSON numbers:
+    // "city.cityHandler.getInbox" {} (the reply's "msg"."conversations" and "systemMessages"),
+    // "city.messagesHandler.readConversation" {"conversationId" text},
+    // "city.messagesHandler.readSystemMessage" {"messageId" text},
+    // "city.messagesHandler.claimItemsFromSystemMessage" {"messageId"},
+    // "city.messagesHandler.startConversation" {"recipientId" (0: the alliance), "subject",
+    // "body"}, "city.messagesHandler.replyToConversation" {"conversation_id" text, "body"},
+    // "city.messagesHandler.leaveConversation" {"conversationId" text},
+    // "city.messagesHandler.deleteMessages" {"ids" (an array of numbers), "type" ("conversation"
+    // or "report")}, "city.messagesHandler.blockUser" and "city.messagesHandler.unblockUser"
+    // {"userId" text}.
+    engine::Routine GetInbox(Response& response);
+    engine::Routine ReadConversation(std::int32_t conversationId, Response& response);
+    engine::Routine ReadSystemMessage(std::int32_t messageId, Response& response);
+    engine::Routine ClaimItemsFromSystemMessage(std::int32_t messageId, Response& response);
+    engine::Routine StartConversation(std::int32_t recipientId, std::string subject,
+                                      std::string body, Response& response);
+    engine::Routine ReplyToConversation(std::int32_t conversationId, std::string body,
+                                        Response& response);
+    engine::Routine LeaveConversation(std::int32_t conversationId, Response& response);
+    engine::Routine DeleteMessages(engine::Json messageIds, std::string type, Response& response);
+    engine::Routine BlockUser(std::int32_t userId, Response& response);
+    engine::Routine UnblockUser(std::int32_t userId, Response& response);
+
     // The shape of every request operation: sends `body` (an object) on `route` and waits; the
     // reply is stored with `Response::Set`. `response` must outlive the routine's wait (keep it
     // in the awaiting routine's frame); the routine owns copies of the route and body.

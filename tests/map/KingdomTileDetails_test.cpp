@@ -4,6 +4,8 @@
 // the rally check's order, send resources, the bookmark and the hand-overs to mail, alliance and
 // marches.
 #include "comms/DestinationUser.h"
+#include "comms/UICompose.h"
+#include "comms/UIMail.h"
 #include "core/Bonuses.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -489,14 +491,17 @@ TEST_F(KingdomTileDetailsTest, TheButtonsHandOverToTheirOperations) {
     Tap("Window/Other City Buttons/Enemy/Attack");
     EXPECT_EQ(actions, (std::vector<std::string>{"scout", "attack"}));
 
-    // Mail: the tile comes back after the mail window; the compose hand-over waits for mail.
-    // (The invite goes to the server: KingdomTilePomeloServer.)
-    Tap("Window/Other City Buttons/Two Buttons Row/Mail");
+    // Mail: the tile comes back after the mail window, which opens on the compose view
+    // addressed to the castle's owner. (The invite goes to the server: KingdomTilePomeloServer.)
+    UICompose::destinationUser = {};
+    ASSERT_EQ(w::Click(Modal(), "Window/Other City Buttons/Two Buttons Row/Mail"),
+              w::ClickResult::Clicked);
     EXPECT_EQ(GameManager::ExecuteAfterHideAll, GameManager::QueueAction::OpenTilePopup);
-    EXPECT_TRUE(log.Contains("GameManager::ComposeMessage"));
-    const DestinationUser to(*std::static_pointer_cast<CastleCacheResource>(tile_->cacheResource));
-    EXPECT_EQ(to.ownerId, 9);
-    EXPECT_EQ(to.playerName, "Osric");
+    Step(2);
+    EXPECT_EQ(UIMail::selectedView, UIMail::View::Compose);
+    EXPECT_EQ(UICompose::destinationUser.ownerId, 9);
+    EXPECT_EQ(UICompose::destinationUser.playerName, "Osric");
+    EXPECT_EQ(UIWindow::current(), hub->uiWindows->mail.get());
 
     // The ally's buttons.
     actions.clear();

@@ -41,4 +41,10 @@ function push(state) {
   return { code: 200, msg: { id: report.id } };
 }
 
-module.exports = { list, read, push };
+// The listed reports with these ids taken out.
+function remove(state, ids) {
+  const reports = of(state);
+  reports.list = reports.list.filter((r) => !ids.includes(r.id));
+}
+
+module.exports = { list, read, push, remove };

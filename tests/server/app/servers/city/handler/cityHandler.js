@@ -19,6 +19,7 @@ const training = require('../../../../lib/training');
 const healing = require('../../../../lib/healing');
 const skills = require('../../../../lib/skills');
 const reports = require('../../../../lib/reports');
+const mail = require('../../../../lib/mail');
 const presets = require('../../../../lib/presets');
 const teleport = require('../../../../lib/teleport');
 
@@ -328,6 +329,13 @@ Handler.prototype.startHeal = function (msg, session, next) {
 Handler.prototype.hireKnight = function (msg, session, next) {
   const state = city.of(this.app, session);
   reply(state, 'city.cityHandler.hireKnight', msg, next, () => knights.hire(state, int(msg.knightId)));
+};
+
+// Request: {}. Reply: {"code": 200, "msg": {"conversations": {...}, "systemMessages": {...}}},
+// the connection's mail (lib/mail.js: data/mail.json and what the tests changed).
+Handler.prototype.getInbox = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.getInbox', msg, next, () => mail.inbox(state));
 };
 
 // Request: {}. Reply: {"code": 200, "msg": {"reports": [...]}}, the connection's reports

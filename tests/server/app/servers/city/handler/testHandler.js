@@ -17,6 +17,7 @@ const training = require('../../../../lib/training');
 const wonder = require('../../../../lib/wonder');
 const healing = require('../../../../lib/healing');
 const reports = require('../../../../lib/reports');
+const mail = require('../../../../lib/mail');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -50,7 +51,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', 'city.cityHandler.startTrain',
   'city.cityHandler.startHeal', 'city.presetsHandler.save',
   'city.cityHandler.getReports', 'city.messagesHandler.readReport',
-  ...alliance.ROUTES, ...gifts.ROUTES, ...wonder.ROUTES];
+  ...alliance.ROUTES, ...gifts.ROUTES, ...wonder.ROUTES, ...mail.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
 const EMBASSY_PUSH_ROUTES = ['onRefreshEmbassy', 'onReinforcementsReceived'];
@@ -254,6 +255,13 @@ Handler.prototype.heroTimer = function (msg, session, next) {
 Handler.prototype.giftPush = function (msg, session, next) {
   if (gifts.PUSH_ROUTES.includes(msg.route)) gifts.pushed(city.of(this.app, session), msg.route, msg.message);
   pushOnRoute(this.app, gifts.PUSH_ROUTES, 'gift', msg, session, next);
+};
+
+// Request: {"own"?: true}. Reply: {"code": 200, "msg": {}}, then "onNewMessage" {"conversationId",
+// "sender"}: a new unread message from the canned sender, or (with "own") one the player sent
+// from another device (lib/mail.js).
+Handler.prototype.mailPush = function (msg, session, next) {
+  next(null, mail.pushNew(city.of(this.app, session), (msg || {}).own === true));
 };
 
 // Request: {}. A new unread report joins the connection's reports (lib/reports.js), then
