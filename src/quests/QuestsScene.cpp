@@ -73,17 +73,36 @@ List ListAt(GameObject& parent, float y) {
     return {view, Node("Grid", scroll).AddComponent<UICustomGridList>()};
 }
 
+// A tappable list row: its background sprite, its collider and the button of the row's tap.
+struct Row {
+    GameObject& object;
+    w::Sprite& look;
+    w::Button& tap;
+};
+Row RowBase(std::string name, GameObject& parent, int height) {
+    GameObject& o = Node(std::move(name), parent);
+    auto& look = WidgetOn<w::Sprite>(o, 1000, height, 3);
+    look.SetSpriteName("list_row");
+    o.AddComponent<w::BoxCollider>();
+    return {o, look, *o.AddComponent<w::Button>()};
+}
+
+// A scale tween that pulses an object while it is switched on (off at first).
+void Pulse(GameObject& o) {
+    auto* pulse = o.AddComponent<engine::TweenScale>();
+    pulse->to = {1.1f, 1.1f, 1.1f};
+    pulse->style = engine::TweenStyle::PingPong;
+    pulse->SetEnabled(false);
+}
+
 // ----- the quests window and its pages
 
 template <typename RowT>
 GameObject* TimedQuestRow(GameObject& parent) {
-    GameObject& o = Node("Quest", parent);
-    auto& look = WidgetOn<w::Sprite>(o, 1000, 100, 3);
-    look.SetSpriteName("list_row");
-    o.AddComponent<w::BoxCollider>();
-    auto* tap = o.AddComponent<w::Button>();
+    const Row base = RowBase("Quest", parent, 100);
+    GameObject& o = base.object;
     auto* row = o.AddComponent<RowT>();
-    row->widget = &look;
+    row->widget = &base.look;
     row->bulletSprite = &SpriteAt("Bullet", o, -450, 0, 40, "");
     row->questTypeLabel = &Make<w::Label>("Title", o, -100, 0, 560, 30);
     row->startQuestButton = &ButtonAt("Start", o, 400, 0, "btn_green");
@@ -106,7 +125,7 @@ GameObject* TimedQuestRow(GameObject& parent) {
         return &reward;
     };
     engine::Ref<RowT> held(row);
-    tap->onClick.Add([held] {
+    base.tap.onClick.Add([held] {
         if (held) held->Toggle();
     });
     row->startQuestButton->onClick.Add([held] {
@@ -153,18 +172,12 @@ Window& TimedQuestsPage(GameObject& page) {
 }
 
 GameObject* DailyTaskRow(GameObject& parent) {
-    GameObject& o = Node("Task", parent);
-    auto& look = WidgetOn<w::Sprite>(o, 1000, 120, 3);
-    look.SetSpriteName("list_row");
-    o.AddComponent<w::BoxCollider>();
-    auto* tap = o.AddComponent<w::Button>();
+    const Row base = RowBase("Task", parent, 120);
+    GameObject& o = base.object;
     auto* row = o.AddComponent<UIDailyTaskItem>();
-    row->background = &look;
+    row->background = &base.look;
     GameObject& iconHolder = Node("Icon Holder", o, -430, 0);
-    auto* pulse = iconHolder.AddComponent<engine::TweenScale>();
-    pulse->to = {1.1f, 1.1f, 1.1f};
-    pulse->style = engine::TweenStyle::PingPong;
-    pulse->SetEnabled(false);
+    Pulse(iconHolder);
     row->iconHolder = &iconHolder;
     auto& glow = SpriteAt("Glow", iconHolder, 0, 0, 110, "dailytask_glow");
     glow.gameObject().SetActive(false);
@@ -194,7 +207,7 @@ GameObject* DailyTaskRow(GameObject& parent) {
     row->collectRewardBackground = &backdrop;
     row->collectTaskButtonLabel = &Make<w::Label>("Label", button, 0, 0, 140, 30);
     engine::Ref<UIDailyTaskItem> held(row);
-    tap->onClick.Add([held] {
+    base.tap.onClick.Add([held] {
         if (held) held->OnRowTapped();
     });
     row->collectTaskButton->onClick.Add([held] {
@@ -229,10 +242,7 @@ UIDailyTasksThreshold& ChestStrip(GameObject& page) {
         chest->glow = &glow.gameObject();
         chest->icon = &SpriteAt("Icon", o, 0, 0, 90, "");
         chest->icon->gameObject().AddComponent<w::BoxCollider>();
-        auto* pulse = chest->icon->gameObject().AddComponent<engine::TweenScale>();
-        pulse->to = {1.1f, 1.1f, 1.1f};
-        pulse->style = engine::TweenStyle::PingPong;
-        pulse->SetEnabled(false);
+        Pulse(chest->icon->gameObject());
         auto& tooltip = Make<w::Sprite>("Tooltip", o, 0, -150, 340, 200);
         tooltip.SetSpriteName("tooltip_bg");
         tooltip.gameObject().AddComponent<engine::TweenAlpha>(tooltip)->from = 0;
@@ -288,7 +298,7 @@ UIEmpireQuests& BuildQuestsWindow(GameManager& hub, w::Panel& panel) {
     auto* window = root.AddComponent<UIEmpireQuests>();
     window->windowTitle = &Make<w::Label>("Title", root, 0, 320, 600, 40);
     const std::pair<const char*, Type> pickers[] = {
-        {"City Quests Tab", Type::CityQuests},   {"Daily Quests Tab", Type::DailyQuests},
+        {"City Quests Tab", Type::CityQuests},         {"Daily Quests Tab", Type::DailyQuests},
         {"Alliance Quests Tab", Type::AllianceQuests}, {"VIP Quests Tab", Type::VipQuests},
         {"Daily Tasks Tab", Type::DailyTasks},
     };

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace zolt {
@@ -56,52 +57,6 @@ bool IsVipActive() {
     return vip && vip->IsActive;
 }
 
-std::vector<std::shared_ptr<DailyQuest>>& DailyQuestKind::List(GameManager& hub) {
-    return hub.dailyQuests;
-}
-bool DailyQuestKind::InProgress() { return GameManager::isDailyQuestInProgress; }
-DateTime DailyQuestKind::RefreshDate() { return GameManager::dateForDailyQuestsRefresh; }
-std::shared_ptr<QueueTimer> DailyQuestKind::Timer() { return Game::Instance().DailyQuestTimer; }
-ChangeEvent<>& DailyQuestKind::Changed() { return GameManager::UpdateDailyQuests; }
-bool DailyQuestKind::AutoCompletes(const VipLevel& level) { return level.AutoCompleteDailyQuests; }
-void DailyQuestKind::Start(GameManager& hub, std::shared_ptr<Quest> quest,
-                           GameManager::QuestStarted callback) {
-    hub.StartDailyQuest(std::move(quest), std::move(callback));
-}
-void DailyQuestKind::Collect(GameManager& hub, std::shared_ptr<Quest> quest,
-                             GameManager::QuestCollected<Quest> callback) {
-    hub.CollectDailyQuest(std::move(quest), std::move(callback));
-}
-void DailyQuestKind::CollectAll(GameManager& hub, std::vector<std::shared_ptr<Quest>> list,
-                                GameManager::QuestCollected<Quest> callback) {
-    hub.CollectDailyQuests(std::move(list), std::move(callback));
-}
-
-std::vector<std::shared_ptr<AllianceQuest>>& AllianceQuestKind::List(GameManager& hub) {
-    return hub.allianceQuests;
-}
-bool AllianceQuestKind::InProgress() { return GameManager::isAllianceQuestInProgress; }
-DateTime AllianceQuestKind::RefreshDate() { return GameManager::dateForAllianceQuestsRefresh; }
-std::shared_ptr<QueueTimer> AllianceQuestKind::Timer() {
-    return Game::Instance().AllianceQuestTimer;
-}
-ChangeEvent<>& AllianceQuestKind::Changed() { return GameManager::UpdateAllianceQuests; }
-bool AllianceQuestKind::AutoCompletes(const VipLevel& level) {
-    return level.AutoCompleteAllianceQuests;
-}
-void AllianceQuestKind::Start(GameManager& hub, std::shared_ptr<Quest> quest,
-                              GameManager::QuestStarted callback) {
-    hub.StartAllianceQuest(std::move(quest), std::move(callback));
-}
-void AllianceQuestKind::Collect(GameManager& hub, std::shared_ptr<Quest> quest,
-                                GameManager::QuestCollected<Quest> callback) {
-    hub.CollectAllianceQuest(std::move(quest), std::move(callback));
-}
-void AllianceQuestKind::CollectAll(GameManager& hub, std::vector<std::shared_ptr<Quest>> list,
-                                   GameManager::QuestCollected<Quest> callback) {
-    hub.CollectAllianceQuests(std::move(list), std::move(callback));
-}
-
 }  // namespace quests
 
 namespace {
@@ -114,10 +69,14 @@ constexpr int kTimerBarOffset = -90;
 template <typename Status>
 const char* StatusName(Status status) {
     switch (status) {
-        case Status::Available: return "Available";
-        case Status::Started: return "Started";
-        case Status::Completed: return "Completed";
-        default: return "None";
+        case Status::Available:
+            return "Available";
+        case Status::Started:
+            return "Started";
+        case Status::Completed:
+            return "Completed";
+        default:
+            return "None";
     }
 }
 
@@ -160,8 +119,8 @@ void UITimedQuestItem<Kind>::Set(std::shared_ptr<Quest> shown) {
     const Status status = quest_->QuestStatus;
     if (status == Status::Available && startQuestButton)
         startQuestButton->SetIsEnabled(!Kind::InProgress());
-    const bool collect = status == Status::Completed ||
-                         (status == Status::Available && VipAutoCompletes<Kind>());
+    const bool collect =
+        status == Status::Completed || (status == Status::Available && VipAutoCompletes<Kind>());
     if (collect) {
         if (startQuestButton) startQuestButton->gameObject().SetActive(false);
         if (collectQuestButton) collectQuestButton->gameObject().SetActive(true);
@@ -247,7 +206,7 @@ void UITimedQuestItem<Kind>::Toggle() {
     add("silver_s", ScriptLocalization::SilverResource(), quest_->GetRewardValue(Reward::Silver));
     add("stone_s", ScriptLocalization::StoneResource(), quest_->GetRewardValue(Reward::Stone));
     add("wood_s", ScriptLocalization::WoodResource(), quest_->GetRewardValue(Reward::Wood));
-    if constexpr (Kind::kAlliancePoints)
+    if constexpr (std::is_same_v<Quest, AllianceQuest>)
         add("alliance_points", ScriptLocalization::AlliancePoints(),
             quest_->GetRewardValue(Reward::AlliancePoints));
     widget->SetHeight(widget->height() + rewardHeight * static_cast<int>(count + 1));

@@ -15,11 +15,17 @@
 #pragma once
 
 #include "core/ChangeEvent.h"
+#include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/VipLevel.h"
 #include "data/DateTime.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "items/ItemKindTypes.h"
+#include "quests/AllianceQuest.h"
+#include "quests/AllianceQuestTimer.h"
+#include "quests/DailyQuest.h"
+#include "quests/DailyQuestTimer.h"
 #include "ui/SceneTemplate.h"
 
 #include <cstdint>
@@ -43,12 +49,8 @@ class Sprite;
 class Widget;
 }  // namespace engine::widgets
 
-class AllianceQuest;
-class DailyQuest;
-class QueueTimer;
 class UICustomGridList;
 class UIQueueTimer;
-class VipLevel;
 
 namespace quests {
 
@@ -58,43 +60,50 @@ enum class VipLookup { Silent, Logged };
 const VipLevel* PlayerVipLevel(VipLookup lookup);
 bool IsVipActive();
 
-struct DailyQuestKind {
-    using Quest = DailyQuest;
-    static constexpr std::string_view kStatusLog = " DQ status: ";
-    static constexpr RefreshQuestsType kRefreshType = RefreshQuestsType::Daily;
-    static constexpr bool kAlliancePoints = false;
-    static std::vector<std::shared_ptr<Quest>>& List(GameManager& hub);
-    static bool InProgress();
-    static DateTime RefreshDate();
-    static std::shared_ptr<QueueTimer> Timer();
-    static ChangeEvent<>& Changed();
-    static bool AutoCompletes(const VipLevel& level);
+// A kind's parts: the hub's list, running flag and refresh date, the model's timer, the change
+// event, the VIP benefit, the hub's start, collect and collect-all, the refresh item's type and
+// the letter of the status log line.
+template <typename QuestT, auto kList, auto kInProgress, auto kRefresh, auto kTimer, auto kChanged,
+          auto kAutoCompletes, auto kStart, auto kCollect, auto kCollectAll,
+          RefreshQuestsType kRefreshTypeT, char kLetter>
+struct TimedQuestKind {
+    using Quest = QuestT;
+    static constexpr RefreshQuestsType kRefreshType = kRefreshTypeT;
+    static constexpr char kStatusLog[] = {' ', kLetter, 'Q', ' ', 's', 't', 'a',
+                                          't', 'u',     's', ':', ' ', '\0'};
+    static std::vector<std::shared_ptr<Quest>>& List(GameManager& hub) { return hub.*kList; }
+    static bool InProgress() { return *kInProgress; }
+    static DateTime RefreshDate() { return *kRefresh; }
+    static std::shared_ptr<QueueTimer> Timer() { return Game::Instance().*kTimer; }
+    static ChangeEvent<>& Changed() { return *kChanged; }
+    static bool AutoCompletes(const VipLevel& level) { return level.*kAutoCompletes; }
     static void Start(GameManager& hub, std::shared_ptr<Quest> quest,
-                      GameManager::QuestStarted callback);
+                      GameManager::QuestStarted callback) {
+        (hub.*kStart)(std::move(quest), std::move(callback));
+    }
     static void Collect(GameManager& hub, std::shared_ptr<Quest> quest,
-                        GameManager::QuestCollected<Quest> callback);
+                        GameManager::QuestCollected<Quest> callback) {
+        (hub.*kCollect)(std::move(quest), std::move(callback));
+    }
     static void CollectAll(GameManager& hub, std::vector<std::shared_ptr<Quest>> list,
-                           GameManager::QuestCollected<Quest> callback);
+                           GameManager::QuestCollected<Quest> callback) {
+        (hub.*kCollectAll)(std::move(list), std::move(callback));
+    }
 };
 
-struct AllianceQuestKind {
-    using Quest = AllianceQuest;
-    static constexpr std::string_view kStatusLog = " AQ status: ";
-    static constexpr RefreshQuestsType kRefreshType = RefreshQuestsType::Alliance;
-    static constexpr bool kAlliancePoints = true;
-    static std::vector<std::shared_ptr<Quest>>& List(GameManager& hub);
-    static bool InProgress();
-    static DateTime RefreshDate();
-    static std::shared_ptr<QueueTimer> Timer();
-    static ChangeEvent<>& Changed();
-    static bool AutoCompletes(const VipLevel& level);
-    static void Start(GameManager& hub, std::shared_ptr<Quest> quest,
-                      GameManager::QuestStarted callback);
-    static void Collect(GameManager& hub, std::shared_ptr<Quest> quest,
-                        GameManager::QuestCollected<Quest> callback);
-    static void CollectAll(GameManager& hub, std::vector<std::shared_ptr<Quest>> list,
-                           GameManager::QuestCollected<Quest> callback);
-};
+using DailyQuestKind =
+    TimedQuestKind<DailyQuest, &GameManager::dailyQuests, &GameManager::isDailyQuestInProgress,
+                   &GameManager::dateForDailyQuestsRefresh, &Game::DailyQuestTimer,
+                   &GameManager::UpdateDailyQuests, &VipLevel::AutoCompleteDailyQuests,
+                   &GameManager::StartDailyQuest, &GameManager::CollectDailyQuest,
+                   &GameManager::CollectDailyQuests, RefreshQuestsType::Daily, 'D'>;
+using AllianceQuestKind =
+    TimedQuestKind<AllianceQuest, &GameManager::allianceQuests,
+                   &GameManager::isAllianceQuestInProgress,
+                   &GameManager::dateForAllianceQuestsRefresh, &Game::AllianceQuestTimer,
+                   &GameManager::UpdateAllianceQuests, &VipLevel::AutoCompleteAllianceQuests,
+                   &GameManager::StartAllianceQuest, &GameManager::CollectAllianceQuest,
+                   &GameManager::CollectAllianceQuests, RefreshQuestsType::Alliance, 'A'>;
 
 }  // namespace quests
 

@@ -63,8 +63,7 @@ void UIDailyTaskItem::Set(std::shared_ptr<DailyTask> shown) {
     if (progressLabel) {
         progressLabel->SetText(Utils::FormatNumberKilo(task_->Progress) + "/" +
                                Utils::FormatNumberKilo(task_->HowMany));
-        progressLabel->SetColor(task_->Progress == task_->HowMany ? kReachedColor
-                                                                  : kProgressColor);
+        progressLabel->SetColor(task_->Progress == task_->HowMany ? kReachedColor : kProgressColor);
     }
     UpdateDailyTaskRewards();
 }
@@ -73,8 +72,8 @@ void UIDailyTaskItem::UpdateDailyTaskRewards() {
     if (!task_) return;
     using Reward = DailyTask::Reward;
     const std::pair<w::Label*, Reward> amounts[] = {
-        {stoneAmount.get(), Reward::Stone}, {woodAmount.get(), Reward::Wood},
-        {foodAmount.get(), Reward::Food},   {ironAmount.get(), Reward::Iron},
+        {stoneAmount.get(), Reward::Stone},   {woodAmount.get(), Reward::Wood},
+        {foodAmount.get(), Reward::Food},     {ironAmount.get(), Reward::Iron},
         {silverAmount.get(), Reward::Silver}, {pointsAmount.get(), Reward::Points},
     };
     for (const auto& [label, slot] : amounts)

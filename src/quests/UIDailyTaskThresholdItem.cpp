@@ -104,7 +104,8 @@ void UIDailyTaskThresholdItem::Set(int index, w::Button* thresholdButton) {
     }
     bool reached = false;
     if (chest) {
-        chest->CanBeCollected = Game::Instance().DailyTasksPoints >= static_cast<std::uint32_t>(key);
+        chest->CanBeCollected =
+            Game::Instance().DailyTasksPoints >= static_cast<std::uint32_t>(key);
         reached = chest->CanBeCollected;
         buttonIsCollectable = reached && !chest->IsCollected;
         currentThresholdIsCollected = chest->IsCollected;
@@ -121,7 +122,7 @@ void UIDailyTaskThresholdItem::Set(int index, w::Button* thresholdButton) {
             currentThresholdIsCollected
                 ? ScriptLocalization::DailyTasksChestCollected()
                 : ScriptLocalization::Replace(ScriptLocalization::DailyTasksChestThresholds(),
-                                            "{AMOUNT}", std::to_string(key));
+                                              "{AMOUNT}", std::to_string(key));
         if (!text.empty()) tooltipDescription->SetText(text);
         tooltipDescription->SetColor(currentThresholdIsCollected ? kCollectedColor
                                                                  : engine::Color::Black());
@@ -168,8 +169,8 @@ void UIDailyTaskThresholdItem::SetRewards(const DailyTaskThresholdReward& reward
     GameObject* row = rewardTemplate(grid->gameObject());
     if (!row) return;
     row->SetName(fmt::format("Reward {:02}", grid->gameObject().childCount()));
-    if (auto* view = row->GetComponentInChildren<UIDailyTaskThresholdReward>(
-            engine::Inactive::Include))
+    if (auto* view =
+            row->GetComponentInChildren<UIDailyTaskThresholdReward>(engine::Inactive::Include))
         view->Set(reward, currentThresholdIsCollected);
     Utils::StretchWidget(row->GetComponent<w::Widget>(),
                          scrollView ? &scrollView->gameObject() : nullptr, 0, 0);

@@ -38,7 +38,7 @@ public:
     static constexpr engine::Color kCollectedColor{0.22745098f, 0.40784314f, 0, 1};
 
     engine::Ref<engine::GameObject> glow;
-    engine::Ref<engine::widgets::Sprite> icon;  // carries a scale tween
+    engine::Ref<engine::widgets::Sprite> icon;     // carries a scale tween
     engine::Ref<engine::widgets::Widget> tooltip;  // carries an alpha tween
     engine::Ref<engine::widgets::Label> tooltipDescription;
     engine::Ref<engine::widgets::ScrollView> scrollView;

@@ -10,8 +10,8 @@
 namespace zolt {
 
 void UIDailyTaskThresholdReward::Set(const DailyTaskThresholdReward& reward, bool isCollected) {
-    const engine::Color color = isCollected ? UIDailyTaskThresholdItem::kCollectedColor
-                                            : engine::Color{0, 0, 0, 1};
+    const engine::Color color =
+        isCollected ? UIDailyTaskThresholdItem::kCollectedColor : engine::Color{0, 0, 0, 1};
     if (tIcon) tIcon->SetSpriteName(reward.GetRewardSprite());
     if (tName) {
         tName->SetText(reward.GetRewardName());

@@ -16,8 +16,8 @@
 #include "ui/ScriptLocalization.h"
 #include "ui/UICustomGridList.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace zolt {
 
@@ -73,7 +73,8 @@ void UIDailyTasks::HideTooltips() {
 void UIDailyTasks::UpdateDailyTaskPoints() {
     const std::uint32_t shown = Game::Instance().DailyTasksPoints;
     if (progressBar) progressBar->SetValue(std::min(static_cast<float>(shown) / kFullPoints, 1.0f));
-    if (points) points->SetText(ScriptLocalization::Points() + ": " + Utils::FormatNumberKilo(shown));
+    if (points)
+        points->SetText(ScriptLocalization::Points() + ": " + Utils::FormatNumberKilo(shown));
     SetThresholdChests();
     StartPointsAnimation();
 }
@@ -83,10 +84,10 @@ void UIDailyTasks::StartPointsAnimation() {
     pointsAnimation_.Kill();
     GameObject& badge = *dailyTasksPointsHolder;
     pointsAnimation_ = Tweens::NewSequence();
-    pointsAnimation_.Append(Tweens::ScaleTo(badge, {1.1f, 1.1f, 1.1f}, 0.3f)
-                                .SetEase(engine::Ease::InOutQuad));
-    pointsAnimation_.Append(Tweens::ScaleTo(badge, {1, 1, 1}, 0.3f)
-                                .SetEase(engine::Ease::InOutQuad));
+    pointsAnimation_.Append(
+        Tweens::ScaleTo(badge, {1.1f, 1.1f, 1.1f}, 0.3f).SetEase(engine::Ease::InOutQuad));
+    pointsAnimation_.Append(
+        Tweens::ScaleTo(badge, {1, 1, 1}, 0.3f).SetEase(engine::Ease::InOutQuad));
     for (const float angle : {-11.0f, 11.0f, -11.0f, 0.0f})
         pointsAnimation_.Append(
             Tweens::LocalRotateTo(badge, {0, 0, angle}, 0.1f).SetEase(engine::Ease::InSine));

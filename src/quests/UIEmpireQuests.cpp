@@ -11,12 +11,23 @@ namespace zolt {
 void UIEmpireQuests::PickQuestsTypes(QuestsType type) {
     std::string title;
     switch (type) {
-        case QuestsType::CityQuests: title = ScriptLocalization::CityQuests(); break;
-        case QuestsType::DailyQuests: title = ScriptLocalization::DailyQuests(); break;
-        case QuestsType::AllianceQuests: title = ScriptLocalization::AllianceQuests(); break;
-        case QuestsType::VipQuests: title = ScriptLocalization::VipQuests(); break;
-        case QuestsType::DailyTasks: title = ScriptLocalization::DailyTasksMenu(); break;
-        default: return;
+        case QuestsType::CityQuests:
+            title = ScriptLocalization::CityQuests();
+            break;
+        case QuestsType::DailyQuests:
+            title = ScriptLocalization::DailyQuests();
+            break;
+        case QuestsType::AllianceQuests:
+            title = ScriptLocalization::AllianceQuests();
+            break;
+        case QuestsType::VipQuests:
+            title = ScriptLocalization::VipQuests();
+            break;
+        case QuestsType::DailyTasks:
+            title = ScriptLocalization::DailyTasksMenu();
+            break;
+        default:
+            return;
     }
     const auto show = [](const engine::Ref<engine::GameObject>& page, bool shown) {
         if (page) page->SetActive(shown);

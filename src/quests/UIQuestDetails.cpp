@@ -50,8 +50,8 @@ void UIQuestDetails::SetCollectButtonState(bool isOn) {
 
 engine::Routine UIQuestDetails::UpdateDisplay() {
     SetCollectButtonState(false);
-    for (GameObject* row : {Power.get(), XP.get(), Food.get(), Stone.get(), Iron.get(), Wood.get(),
-                            Silver.get()}) {
+    for (GameObject* row :
+         {Power.get(), XP.get(), Food.get(), Stone.get(), Iron.get(), Wood.get(), Silver.get()}) {
         if (!row) continue;
         if (w::Label* label = LabelOf(row)) {
             const std::string& text = label->text();
@@ -64,10 +64,9 @@ engine::Routine UIQuestDetails::UpdateDisplay() {
     quest = QuestDisplay::activeQuest;
     if (quest && quest->GetQuestCategory() == CityQuest::Category::Completed) {
         SetCollectButtonState(true);
-        if (auto* button = collectButton
-                               ? collectButton->GetComponentInChildren<w::Button>(
-                                     engine::Inactive::Include)
-                               : nullptr) {
+        if (auto* button = collectButton ? collectButton->GetComponentInChildren<w::Button>(
+                                               engine::Inactive::Include)
+                                         : nullptr) {
             button->onClick.Clear();
             engine::Ref<UIQuestDetails> self(this);
             button->onClick.Add([self] {

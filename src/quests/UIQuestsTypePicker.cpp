@@ -7,8 +7,7 @@ namespace zolt {
 
 void UIQuestsTypePicker::OnClick() {
     GameManager* hub = GameManager::Instance();
-    UIEmpireQuests* window =
-        hub && hub->uiScripts ? hub->uiScripts->uiEmpireQuests.get() : nullptr;
+    UIEmpireQuests* window = hub && hub->uiScripts ? hub->uiScripts->uiEmpireQuests.get() : nullptr;
     if (window) window->PickQuestsTypes(QuestType);
 }
 

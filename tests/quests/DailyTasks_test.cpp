@@ -69,7 +69,9 @@ protected:
         hub->uiScripts->uiEmpireQuests->PickQuestsTypes(UIEmpireQuests::QuestsType::DailyTasks);
         Step(2);
     }
-    static std::shared_ptr<Item> ItemOf(const char* id) { return Game::Instance().Items->GetItem(id); }
+    static std::shared_ptr<Item> ItemOf(const char* id) {
+        return Game::Instance().Items->GetItem(id);
+    }
     // A chest's look: "glow" or "-", the icon's alpha and sprite.
     std::string Look(std::size_t i) {
         UIDailyTaskThresholdItem& chest = Chest(i);
@@ -129,17 +131,18 @@ TEST_F(DailyTasks, AChestsRowsAndToastNameItsItems) {
     std::vector<std::string> rows;
     for (GameObject* o : Chest(0).grid->GetChildList()) {
         auto* row = o->GetComponent<UIDailyTaskThresholdReward>();
-        rows.push_back(fmt::format("{}|{}|{}|{}", row->tIcon->spriteName(), row->tName->text(),
-                                   row->tAmount->text(),
-                                   row->tName->color() == UIDailyTaskThresholdItem::kCollectedColor));
+        rows.push_back(fmt::format(
+            "{}|{}|{}|{}", row->tIcon->spriteName(), row->tName->text(), row->tAmount->text(),
+            row->tName->color() == UIDailyTaskThresholdItem::kCollectedColor));
     }
     const auto food = ItemOf("1");
     const auto speed = ItemOf("2");
     ASSERT_NE(food, nullptr);
     ASSERT_NE(speed, nullptr);
-    EXPECT_EQ(rows, (std::vector<std::string>{
-                        fmt::format("{}|{}|2|true", food->GetIconSpriteName(), food->GetTitle()),
-                        fmt::format("{}|{}|1|true", speed->GetIconSpriteName(), speed->GetTitle())}));
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{
+                  fmt::format("{}|{}|2|true", food->GetIconSpriteName(), food->GetTitle()),
+                  fmt::format("{}|{}|1|true", speed->GetIconSpriteName(), speed->GetTitle())}));
 
     // The toast before the request: one item is its title alone; a resource item's amount with
     // " x " and the first word of its title; another item's amount, "x" and its whole title;
@@ -195,9 +198,9 @@ TEST_F(DailyTasks, TaskRowsShowProgressIconsAndTheCollectButton) {
               ScriptLocalization::MessageRewardCollectedButton());
     const std::vector<Rewards> toasts = RewardToasts();
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0], (Rewards{{"wood_s", "2,500"},
-                                  {"food_s", "5,000"},
-                                  {"dailytasks-activity-points", "10"}}));
+    EXPECT_EQ(
+        toasts[0],
+        (Rewards{{"wood_s", "2,500"}, {"food_s", "5,000"}, {"dailytasks-activity-points", "10"}}));
     Step(2);
     EXPECT_TRUE(rows[0]->collectTaskButton->isEnabled());
     EXPECT_EQ(rows[0]->collectTaskButton->state(), w::ButtonState::Normal);

@@ -132,9 +132,9 @@ TEST_F(QuestWindows, ThePickerShowsOnePageAndTitlesTheWindow) {
         ASSERT_NE(tab, nullptr);
         tab->GetComponent<w::Button>()->Click();
         Step();
-        for (GameObject* page : {window.cityQuests.get(), window.dailyQuests.get(),
-                                 window.allianceQuests.get(), window.vipQuests.get(),
-                                 window.dailyTasks.get()})
+        for (GameObject* page :
+             {window.cityQuests.get(), window.dailyQuests.get(), window.allianceQuests.get(),
+              window.vipQuests.get(), window.dailyTasks.get()})
             EXPECT_EQ(page->activeSelf(), page == c.page) << page->name();
         EXPECT_EQ(window.windowTitle->text(), c.title);
     }
@@ -149,10 +149,10 @@ TEST_F(QuestWindows, ThePickerShowsOnePageAndTitlesTheWindow) {
 
 TEST_F(QuestWindows, DetailsShowTheGivenRewardsAndTheButtonOfTheCategory) {
     Game::Instance().Bonuses = Bonuses(SharedJson(R"({"42": 10})"));
-    const auto completed = std::make_shared<CityQuest>(
-        ParseJson(R"({"id": 3, "rewards": {"power": 500, "gold": 20,
+    const auto completed =
+        std::make_shared<CityQuest>(ParseJson(R"({"id": 3, "rewards": {"power": 500, "gold": 20,
                       "resources": {"wood": 2000}}})"),
-        CityQuest::Category::Completed);
+                                    CityQuest::Category::Completed);
     const auto build = std::make_shared<CityQuest>(
         ParseJson(R"({"id": 12, "rewards": {"xp": 1000, "resources": {"food": 12000}}})"),
         CityQuest::Category::Build);
@@ -164,10 +164,12 @@ TEST_F(QuestWindows, DetailsShowTheGivenRewardsAndTheButtonOfTheCategory) {
         std::vector<std::string> rows;
     };
     const Case cases[] = {
-        {completed, true,
+        {completed,
+         true,
          {ScriptLocalization::Power() + ": 500", ScriptLocalization::WoodResource() + ": 2,000"}},
         // After a completed one: the guide button, and only the new amounts.
-        {build, false,
+        {build,
+         false,
          {ScriptLocalization::XPResource() + ": 1,100",
           ScriptLocalization::FoodResource() + ": 12,000"}},
         {goldOnly, false, {}},
@@ -281,11 +283,10 @@ TEST_F(QuestWindows, ARowUnfoldsToItsRewardsAndFoldsBack) {
     auto* second = Daily().Rows()[1];
     second->Toggle();
     EXPECT_EQ(RewardRows(*second),
-              (std::vector<std::string>{title, "power_s|" + ScriptLocalization::Power() + ": 300 ",
-                                        "xp_s|" + xp + "450",
-                                        "food_s|" + ScriptLocalization::FoodResource() + ": 1,200 ",
-                                        "stone_s|" + ScriptLocalization::StoneResource() +
-                                            ": 90,000 "}));
+              (std::vector<std::string>{
+                  title, "power_s|" + ScriptLocalization::Power() + ": 300 ", "xp_s|" + xp + "450",
+                  "food_s|" + ScriptLocalization::FoodResource() + ": 1,200 ",
+                  "stone_s|" + ScriptLocalization::StoneResource() + ": 90,000 "}));
     // A rebuild starts every row folded.
     GameManager::UpdateDailyQuests.Raise();
     Step();
@@ -323,8 +324,8 @@ TEST_F(QuestWindows, TheRefreshCountdownRunsFromTheDeviceClockAtEnabling) {
 }
 
 TEST_F(QuestWindows, TheTimerBarShowsWhileAQuestRuns) {
-    Game::Instance().DailyQuestTimer = std::make_shared<DailyQuestTimer>(
-        ParseJson(R"({"time_left": 1520, "real_time": 3600})"));
+    Game::Instance().DailyQuestTimer =
+        std::make_shared<DailyQuestTimer>(ParseJson(R"({"time_left": 1520, "real_time": 3600})"));
     GameManager::isDailyQuestInProgress = true;
     Open(Type::DailyQuests);
     ASSERT_TRUE(Daily().progressBarHolderWidget->gameObject().activeSelf());
@@ -352,9 +353,8 @@ TEST_F(QuestWindows, CollectAllNeedsTheLevelAndRunningVip) {
     hub->uiModals->activateVIPModal = vipModal.AddComponent<w::Panel>();
     std::vector<std::string> dialogs;
     HubHooks::ShowGeneralModal = [&](const std::string& title, const std::string&,
-                                     const std::string& text, bool) {
-        dialogs.push_back(title + "|" + text);
-    };
+                                     const std::string& text,
+                                     bool) { dialogs.push_back(title + "|" + text); };
     engine::LogCapture log;
     // The button shows for a level that completes daily quests, running or not.
     for (const auto& [level, shown] : {std::pair{1u, false}, {5u, true}, {8u, true}}) {
