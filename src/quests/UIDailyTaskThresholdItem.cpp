@@ -110,8 +110,10 @@ void UIDailyTaskThresholdItem::Set(int index, w::Button* thresholdButton) {
         buttonIsCollectable = reached && !chest->IsCollected;
         currentThresholdIsCollected = chest->IsCollected;
     } else {
-        engine::Log::Warning("Daily-task chest of {} points: the server sent none; shown locked",
-                             key);
+        // Before the login data there are no chests at all: nothing to tell.
+        if (hub && !hub->dailyTaskThresholds.empty())
+            engine::Log::Warning(
+                "Daily-task chest of {} points: the server sent none; shown locked", key);
         buttonIsCollectable = false;
         currentThresholdIsCollected = false;
     }

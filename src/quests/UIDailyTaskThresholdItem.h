@@ -3,9 +3,10 @@
 // reach it, whether it was collected, its look (glowing and pulsing while it waits to be
 // collected, dimmed below its points, open once collected), its tooltip text and its reward
 // rows. A tap on a collectable chest collects it (the rewards toast first, the request after;
-// the collected state comes by push); on any other chest it shows the tooltip. A place whose
-// chest the server did not send shows a locked chest (logged). Main thread only; the widgets are
-// set by the scene and may be absent.
+// the collected state comes by push; the button is given back when the collect ends, also when
+// the chest goes away first); on any other chest it shows the tooltip. A place whose chest the
+// server did not send among the others shows a locked chest (logged). Main thread only; the
+// widgets are set by the scene and may be absent.
 #pragma once
 
 #include "engine/Component.h"

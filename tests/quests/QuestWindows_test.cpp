@@ -297,6 +297,17 @@ TEST_F(QuestWindows, ARowUnfoldsToItsRewardsAndFoldsBack) {
     Step();
     auto* alliance = Alliance().Rows()[0];
     alliance->Toggle();
+    const auto row = [](int n, const char* sprite, const std::string& text) {
+        return fmt::format(
+            "  Reward {:02} [widget]\n    Sprite [sprite \"{}\"]\n"
+            "    Border{} [sprite \"list_separator\"]\n    Label [label \"{}\"]\n",
+            n, sprite, n == 1 ? " (inactive)" : "", text);
+    };
+    EXPECT_EQ(w::Dump(alliance->rewardsGrid->gameObject()),
+              "Rewards [grid]\n" + row(1, "_empty", ScriptLocalization::Rewards()) +
+                  row(2, "power_s", ScriptLocalization::Power() + ": 500 ") +
+                  row(3, "wood_s", ScriptLocalization::WoodResource() + ": 100,000 ") +
+                  row(4, "alliance_points", ScriptLocalization::AlliancePoints() + ": 200 "));
     EXPECT_EQ(RewardRows(*alliance),
               (std::vector<std::string>{
                   title, "power_s|" + ScriptLocalization::Power() + ": 500 ",
