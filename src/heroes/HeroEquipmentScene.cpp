@@ -10,6 +10,7 @@
 #include "heroes/EquipmentItemSprite.h"
 #include "heroes/EquipmentItemsReceivedModal.h"
 #include "heroes/HeroEquipmentState.h"
+#include "heroes/HeroSceneParts.h"
 #include "heroes/HeroesScene.h"
 #include "heroes/UIHeroEquipmentListing.h"
 #include "heroes/UIHeroEquipmentWindow.h"
@@ -38,24 +39,10 @@ using cityscene::ButtonAt;
 using cityscene::Child;
 using cityscene::LabelAt;
 using cityscene::SpriteOn;
+using heroscene::Bind;
+using heroscene::CaptionedButton;
 
 namespace {
-
-template <typename View, void (View::*action)()>
-void Bind(w::Button& button, View& view) {
-    engine::Ref<View> held(&view);
-    button.onClick.Add([held] {
-        if (held) ((*held).*action)();
-    });
-}
-
-// A button with its caption.
-w::Button& CaptionedButton(const char* name, GameObject& parent, float x, float y,
-                           const char* sprite, int width = 150) {
-    w::Button& button = ButtonAt(name, parent, x, y, sprite, width);
-    LabelAt("Label", button.gameObject(), 0, 0, width - 10, 7);
-    return button;
-}
 
 // The seven slot buttons, around the figure.
 void BuildDollButtons(GameObject& parent) {
@@ -148,11 +135,7 @@ GameObject* MakeEquipmentRow(GameObject& list) {
     GameObject& controls = Child("Upgrade Controls", row, 220, 0);
     listing->upgradeControls = &controls;
     listing->ownedLabel = &LabelAt("Owned", controls, 0, 50, 200);
-    GameObject& barObject = Child("Owned Bar", controls, 0, 25);
-    listing->progressBar = barObject.AddComponent<w::ProgressBar>();
-    auto& fill = SpriteOn(Child("Fill", barObject), "progress_bar_fill", 180, 10, 4);
-    fill.SetType(w::SpriteType::Filled);
-    listing->progressBar->SetForegroundWidget(&fill);
+    listing->progressBar = &heroscene::OwnedBarAt(controls, 0, 25);
     listing->upgradeButton = &CaptionedButton("Upgrade", controls, 0, -30, "btn_green");
     listing->speedUpButton = &CaptionedButton("Speed Up", controls, 0, -30, "btn_blue");
     listing->helpButton = &CaptionedButton("Help", controls, 0, -30, "btn_blue");
@@ -198,15 +181,8 @@ void BuildUpgradeOverlay(GameManager& hub) {
     overlay->icon = &SpriteOn(Child("Icon", root, -350, 180), "", 120, 120, 5);
     overlay->levelLabel = &LabelAt("Level", root, -350, 90, 200);
     overlay->ownedLabel = &LabelAt("Owned", root, -350, 50, 200);
-    GameObject& barObject = Child("Owned Bar", root, -350, 25);
-    overlay->ownedBar = barObject.AddComponent<w::ProgressBar>();
-    auto& fill = SpriteOn(Child("Fill", barObject), "progress_bar_fill", 180, 10, 4);
-    fill.SetType(w::SpriteType::Filled);
-    overlay->ownedBar->SetForegroundWidget(&fill);
-    auto* grid = Child("Bonuses", root, 100, 200).AddComponent<w::Grid>();
-    grid->SetArrangement(w::Arrangement::Vertical);
-    grid->SetCellHeight(34);
-    overlay->detailsGrid = grid;
+    overlay->ownedBar = &heroscene::OwnedBarAt(root, -350, 25);
+    overlay->detailsGrid = &heroscene::DetailsGridAt("Bonuses", root, 100, 200, 34);
     overlay->detailTemplate = &UIHeroEquipmentListing::MakeDetailRow;
     overlay->timeLabel = &LabelAt("Time", root, 0, -120, 400);
     overlay->copiesRequirement = &LabelAt("Copies", root, -200, -180, 200);
@@ -309,34 +285,10 @@ void BuildRenameModal(GameManager& hub, GameObject& modals) {
     hub.uiModals->modalChangePresetName = modal;
 }
 
-GameObject* MakeReceivedRow(GameObject& grid) {
-    GameObject& row = Child("Received", grid);
-    WidgetOn<w::Widget>(row, 500, 80, 3);
-    auto* item = row.AddComponent<UIDisplayAmountItem>();
-    item->iconBackground = &SpriteOn(Child("Icon Background", row, -200, 0), "", 70, 70, 4);
-    item->icon = &SpriteOn(Child("Icon", row, -200, 0), "", 64, 64, 5);
-    item->label = &LabelAt("Name", row, 0, 0, 260);
-    item->amount = &LabelAt("Amount", row, 200, 0, 100);
-    return &row;
-}
-
 void BuildChestModal(GameManager& hub, GameObject& modals) {
-    GameObject& view = Child("EquipmentItemsReceivedModal", modals);
-    view.AddComponent<w::Panel>()->SetDepth(12);
-    SpriteOn(Child("Frame", view), "frame", 640, 520, 1);
-    auto* modal = view.AddComponent<EquipmentItemsReceivedModal>();
-    GameObject& scroll = Child("Rows", view, 0, 0);
-    scroll.AddComponent<w::Panel>();
-    modal->scrollView = scroll.AddComponent<w::ScrollView>();
-    modal->scrollView->SetMovement(w::Movement::Vertical);
-    auto* grid = Child("Grid", scroll, 0, 160).AddComponent<w::Grid>();
-    grid->SetArrangement(w::Arrangement::Vertical);
-    grid->SetCellHeight(84);
-    modal->grid = grid;
-    modal->rowTemplate = &MakeReceivedRow;
-    ButtonAt("Close", view, 290, 230, "btn_close", 56).onClick.Add([] { UIModal::HideLast(); });
-    view.SetActive(false);
-    hub.uiModals->equipmentItemsReceivedModal = modal;
+    hub.uiModals->equipmentItemsReceivedModal =
+        &heroscene::BuildReceivedModal<EquipmentItemsReceivedModal>("EquipmentItemsReceivedModal",
+                                                                    modals);
 }
 
 }  // namespace

@@ -148,6 +148,7 @@ void HeroesScene::Build(GameManager& hub) {
     if (mainUi) BuildKnightsSelection(hub, *mainUi);
     BuildSkillTree(hub);
     BuildEquipmentAndPresets(hub);
+    BuildSupplies(hub);
 }
 
 void HeroesScene::InstallSlots() {
@@ -164,6 +165,7 @@ void HeroesScene::InstallSlots() {
         if (hub && hub->uiModals && hub->uiModals->equipmentItemsReceivedModal)
             hub->uiModals->equipmentItemsReceivedModal->ShowItems(items);
     };
+    InstallSuppliesSlots();
 }
 
 UIKnightsSelectionOverlay* HeroesScene::KnightsSelection() {

@@ -21,6 +21,12 @@ public:
     // The hero window with its paper doll and preset buttons, the equipment window, the upgrade
     // overlay, the presets window, the rename and chest modals (heroes/HeroEquipmentScene.cpp).
     static void BuildEquipmentAndPresets(GameManager& hub);
+    // The supply slots beside the paper doll, the supplies windows, the equip confirmation, the
+    // upgrade overlay and the received modal (heroes/HeroSuppliesScene.cpp), after the hero
+    // window.
+    static void BuildSupplies(GameManager& hub);
+    // The supplies' hero slots (heroes/HeroSuppliesScene.cpp).
+    static void InstallSuppliesSlots();
     static void InstallSlots();
     // The scene's knights overlay; null without a game scene.
     static UIKnightsSelectionOverlay* KnightsSelection();

@@ -78,7 +78,8 @@ public:
     static void AddDetailItem(engine::widgets::Grid* parentGrid,
                               const engine::ObjectTemplate& itemPrefab, const std::string& title,
                               float bonus, float addedBonus, int leftOffset, int rightOffset);
-    // One bonus row: a `UIDetailRow` with its name and one value.
+    // One detail row (a bonus, a time): a `UIDetailRow` with its title and one value; the
+    // supplies rows and overlay use it too.
     static engine::GameObject* MakeDetailRow(engine::GameObject& parent);
 
     // The timer check once (tests step it through the 0.2 s routine too).

@@ -15,12 +15,12 @@
 #include "heroes/EquipmentItemDefinition.h"
 #include "heroes/EquipmentItemState.h"
 #include "heroes/UIHeroEquipmentListing.h"
+#include "heroes/HeroViewsSupport.h"
 #include "heroes/UIHeroEquipmentWindow.h"
 #include "heroes/UIHeroItems.h"
 #include "heroes/UpgradeHeroEquipmentTimer.h"
 #include "heroes/UpgradeHeroSuppliesTimer.h"
 #include "items/UIResourcesItemsAmount.h"
-#include "items/UISpeedUpItems.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
 #include "ui/UIModal.h"
@@ -55,12 +55,6 @@ void ShowIf(const engine::Ref<W>& widget, bool shown) {
 std::uint64_t SilverOwned() {
     const auto silver = Game::Instance().getResource(kSilver);
     return silver ? silver->Amount() : 0;
-}
-
-void OpenSpeedUpsFor(std::shared_ptr<QueueTimer> timer) {
-    UISpeedUpItems::timerPressed = std::move(timer);
-    GameManager* hub = GameManager::Instance();
-    if (hub && hub->uiWindows) UIWindow::ShowClean(hub->uiWindows->speedUpItems.get(), true);
 }
 
 // The figures of the next upgrade of a piece.
@@ -134,20 +128,14 @@ void UIUpgradeEquipmentOverlay::SetUpLayout() {
                                        Utils::FormatNumber(up.copies));
     }
     if (!up.silverEnough && silverRequirement) {
-        if (!silverRequirementButton) {
-            engine::GameObject& target = silverRequirement->gameObject();
-            if (!target.GetComponent<w::BoxCollider>()) target.AddComponent<w::BoxCollider>();
-            if (!target.GetComponent<w::DragScrollView>()) target.AddComponent<w::DragScrollView>();
-            silverRequirementButton = target.GetComponent<w::Button>();
-            if (!silverRequirementButton) silverRequirementButton = target.AddComponent<w::Button>();
-        }
-        silverRequirementButton->onClick.Clear();
+        w::Button& shortcut =
+            heroes::ShortPriceButton(silverRequirement->gameObject(), silverRequirementButton);
         const std::int64_t missing =
             static_cast<std::int64_t>(up.silverCost) -
             static_cast<std::int64_t>(std::min<std::uint64_t>(
                 SilverOwned(), static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())));
         engine::Ref<UIUpgradeEquipmentOverlay> self(this);
-        silverRequirementButton->onClick.Add([self, missing] {
+        shortcut.onClick.Add([self, missing] {
             if (self) self->ShowResourcesWindowForNotEnoughResources(kSilver, missing);
         });
     } else if (silverRequirementButton) {
@@ -215,26 +203,7 @@ void UIUpgradeEquipmentOverlay::OnDisable() {
 void UIUpgradeEquipmentOverlay::OnUpgradeClick() {
     if (!currentItem) return;
     if (GameManager::isEquipmentUpgradeInProgress || GameManager::isSupplyUpgradeInProgress) {
-        UIGeneralModalWithConfirmation* dialog = UIGeneralModalWithConfirmation::Shared();
-        if (!dialog) return;
-        engine::Ref<UIGeneralModalWithConfirmation> held(dialog);
-        dialog->SetValues(
-            [held] {
-                Game& game = Game::Instance();
-                if (game.UpgradeEquipmentTimer)
-                    OpenSpeedUpsFor(game.UpgradeEquipmentTimer);
-                else if (game.UpgradeSuppliesTimer)
-                    OpenSpeedUpsFor(game.UpgradeSuppliesTimer);
-                else if (held)
-                    held->CloseModal();
-            },
-            [held] {
-                if (held) held->CloseModal();
-            },
-            ScriptLocalization::EquipmentUpgradeInProgressPopupTitle(),
-            ScriptLocalization::EquipmentUpgradeInProgressPopupDescription());
-        dialog->CustomizeForSpeedUp();
-        UIModal::Show(&dialog->gameObject(), 0, true);
+        heroes::OfferRunningUpgradeSpeedUp(false);
         return;
     }
     const auto piece = currentItem;
@@ -246,18 +215,12 @@ void UIUpgradeEquipmentOverlay::OnUpgradeClick() {
 }
 
 void UIUpgradeEquipmentOverlay::OnSpeedUpClick() {
-    OpenSpeedUpsFor(Game::Instance().UpgradeEquipmentTimer);
+    heroes::OpenSpeedUps(Game::Instance().UpgradeEquipmentTimer);
 }
 
 void UIUpgradeEquipmentOverlay::ShowResourcesWindowForNotEnoughResources(
     std::int32_t resourceType, std::int64_t neededQuantity) {
-    UIResourcesItemsAmount* chooser = UIResourcesItemsAmount::instance.get();
-    GameManager* hub = GameManager::Instance();
-    if (!chooser || !hub || !hub->uiWindows) return;
-    chooser->selectedResource = resourceType;
-    chooser->selectedQuantity = static_cast<std::uint32_t>(std::clamp<std::int64_t>(
-        neededQuantity, 0, std::numeric_limits<std::uint32_t>::max()));
-    UIWindow::Show(hub->uiWindows->resourcesItemsQuantity.get(), true);
+    heroes::ShowResourceChooser(resourceType, neededQuantity);
 }
 
 }  // namespace zolt

@@ -9,6 +9,7 @@
 #include "marches/IncomingMarchPushes.h"
 #include "marches/IncomingMarchesScene.h"
 #include "marches/MarchManager.h"
+#include "marches/MarchMenuScene.h"
 #include "marches/MarchPresetsScene.h"
 #include "marches/MarchPushes.h"
 #include "marches/MilitaryManager.h"
@@ -43,6 +44,7 @@ void MarchesScene::Build(GameManager& hub) {
     IncomingMarchesScene::Build(hub);
     MarchPresetsScene::Build(hub);
     HallOfWarScene::Build(hub);
+    MarchMenuScene::Build(hub);
     if (MarchManager::Instance()) return;
     engine::GameObject& object = engine::GameObject::Create("March Manager");
     auto* manager = object.AddComponent<MarchManager>();
@@ -55,6 +57,7 @@ void MarchesScene::InstallSlots() {
     RallyScene::InstallSlots();
     SendResourcesScene::InstallSlots();
     IncomingMarchesScene::InstallSlots();
+    MarchMenuScene::InstallSlots();
     MapHooks::ShowAttackWindow = &MilitaryManager::ShowAttackWindow;
     MapHooks::StartScout = &MilitaryManager::StartScout;
     MapHooks::ShowRallyWindow = &MilitaryManager::ShowRallyWindow;

@@ -8,9 +8,9 @@
 #include "engine/widgets/Markup.h"
 #include "map/KingdomsHandler.h"
 #include "marches/IncomingMarch.h"
-#include "marches/MarchTimer.h"
 #include "marches/PlayerMarchCacheResource.h"
 #include "marches/UIIncomingMarchDetails.h"
+#include "marches/UIMarchMenuItem.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIWindowButton.h"
 #include "ui/UIWindows.h"
@@ -123,18 +123,7 @@ void UIIncomingMarchMenuItem::GoToMarch() {
     const engine::Vector2 target = KingdomsHandler::GetDisplayGridPosition(march_->TargetCoordinates);
     for (const auto& own : hub->PlayerMarchesInfo()) {
         if (!own || KingdomsHandler::GetDisplayGridPosition(own->CoordFinish()) != target) continue;
-        for (const auto& timer : Game::Instance().MarchTimers) {
-            if (!timer || timer->MarchID() != own->MarchID()) continue;
-            const float realTime = static_cast<float>(timer->RealTime());
-            const float done =
-                realTime > 0 ? (realTime - static_cast<float>(timer->TimeLeft())) / realTime : 0;
-            const engine::Vector2 start = own->CoordInitMarch();
-            const engine::Vector2 now = start + (own->CoordFinish() - start) * done;
-            const engine::Vector2 display = KingdomsHandler::GetDisplayGridPosition(now);
-            hub->GoToMapCoordinates(static_cast<int>(display.x), static_cast<int>(display.y),
-                                    KingdomsHandler::GetDisplayKingdomId(now));
-            return;
-        }
+        UIMarchMenuItem::GoToOwnMarch(own->MarchID());
         return;
     }
 }

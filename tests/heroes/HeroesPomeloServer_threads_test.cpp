@@ -3,11 +3,18 @@
 // new one accepted, ending in the blocker with its countdown; a pushed level-up showing its modal
 // a second later, and none under test automation; an equipment upgrade refused while the login's
 // runs, then one from its reply to its finish push; a supply taken off slot 1, another put on
-// and taken off, the slot's boost following.
+// and taken off, the slot's boost following; the same through the supplies windows: a supply
+// chosen in the slot's choice window and confirmed, shown on its slot view, taken off again, and
+// an upgrade from the overlay shown first in the kind's window.
+#include "city/Research.h"
 #include "core/support/GameServerFixture.h"
+#include "data/ResearchRequirements.h"
 #include "data/TestAutomationControl.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
 #include "heroes/EquipmentItemDefinition.h"
 #include "heroes/EquipmentItemState.h"
 #include "heroes/Hero.h"
@@ -18,7 +25,14 @@
 #include "heroes/HeroesScene.h"
 #include "heroes/Knight.h"
 #include "heroes/SuppliesItemState.h"
+#include "heroes/UIEquipSuppliesConfirmationWindow.h"
+#include "heroes/UIHeroCategorySuppliesWindow.h"
+#include "heroes/UIHeroItems.h"
 #include "heroes/UIHeroLevelUpModal.h"
+#include "heroes/UIHeroSupplies.h"
+#include "heroes/UIHeroSuppliesListing.h"
+#include "heroes/UIHeroSuppliesWindow.h"
+#include "heroes/UIUpgradeSuppliesOverlay.h"
 #include "heroes/UIKnightsSelectionOverlay.h"
 #include "heroes/UpgradeHeroEquipmentTimer.h"
 #include "heroes/UpgradeHeroSuppliesTimer.h"
@@ -26,6 +40,8 @@
 #include "ui/ScriptLocalization.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
+#include "ui/UIScripts.h"
+#include "ui/UIWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +50,8 @@
 
 namespace zolt::test {
 namespace {
+
+namespace w = engine::widgets;
 
 class HeroesPomeloServer : public GameServerTest {
 protected:
@@ -233,6 +251,90 @@ TEST_F(HeroesPomeloServer, ASupplyGoesOnSlotOneAndOffAgainWithItsBoost) {
     ASSERT_TRUE(Step([&] { return active->SlotId == 0; }));
     EXPECT_EQ(SlotBoost("suppliesSlot1"), nullptr);
     EXPECT_FLOAT_EQ(supplies.GetEquippedBonus(15), bonus);
+}
+
+TEST_F(HeroesPomeloServer, ASupplyChosenInItsWindowsRunsOnItsSlotAndAnUpgradeShowsFirst) {
+    Connect();
+    ASSERT_FALSE(HasFatalFailure());
+    ResearchRequirements::SetResearchLevel(
+        [](std::int32_t research) -> std::uint8_t { return research == 47 ? 1 : 0; });
+    HeroSuppliesState& supplies = *game.HeroCurrentSupplies;
+    const auto onSlot = [&](int slot) -> std::shared_ptr<SuppliesItemState> {
+        for (const auto& stack : supplies.CurrentSuppliesItems)
+            if (stack->SlotId == slot) return stack;
+        return nullptr;
+    };
+    const auto rowsOf = [](w::Grid& grid) {
+        return grid.gameObject().GetComponentsInChildren<UIHeroSuppliesListing>();
+    };
+    // The login's upgrades end first: one at a time. The server runs only the equipment's; the
+    // supplies' ends by its finish push, handed in as the inbox would.
+    Ask("city.testHandler.heroTimer", "{}");
+    ASSERT_TRUE(Step([] { return !GameManager::isEquipmentUpgradeInProgress; }));
+    hub->OnFinishSupplyTimer(engine::Json::Object());
+    ASSERT_FALSE(GameManager::isSupplyUpgradeInProgress);
+
+    // Slot 1's supply taken off in its choice window: a started stack.
+    UIHeroCategorySuppliesWindow& choice = *UIHeroCategorySuppliesWindow::Instance();
+    UIHeroCategorySuppliesWindow::ShowForSlot(1);
+    ASSERT_TRUE(Step([] { return UIHeroCategorySuppliesWindow::IsActive(); }));
+    auto rows = rowsOf(*choice.grid);
+    ASSERT_FALSE(rows.empty());
+    const auto worn = rows[0]->currentItemState;
+    ASSERT_EQ(worn, onSlot(1));
+    rows[0]->removeInChoiceButton->Click();
+    ASSERT_TRUE(Step([&] { return worn->SlotId == 0; }));
+    EXPECT_GT(worn->FinishAt, 0);
+    EXPECT_EQ(SlotBoost("suppliesSlot1"), nullptr);
+
+    // Kind 7 chosen and confirmed: on the slot with its boost.
+    ASSERT_TRUE(Step([&] { return !rowsOf(*choice.grid).empty(); }));
+    rows = rowsOf(*choice.grid);
+    UIHeroSuppliesListing* seven = nullptr;
+    for (UIHeroSuppliesListing* row : rows)
+        if (row->currentItemState->SuppliesId == 7) seven = row;
+    ASSERT_NE(seven, nullptr);
+    seven->quickEquipButton->Click();
+    UIEquipSuppliesConfirmationWindow& confirmation = *UIEquipSuppliesConfirmationWindow::Instance();
+    ASSERT_TRUE(Step([&] { return confirmation.gameObject().activeInHierarchy(); }));
+    confirmation.OnContinuePressed();
+    ASSERT_TRUE(Step([&] { return onSlot(1) && onSlot(1)->SuppliesId == 7; }));
+    EXPECT_GT(onSlot(1)->FinishAt, 0);
+    EXPECT_NE(SlotBoost("suppliesSlot1"), nullptr);
+    EXPECT_EQ(LastBody("city.heroHandler.equipSupply"), R"({"id":7,"level":1,"slot":1})");
+
+    // The hero window's first slot shows it with its countdown.
+    w::Panel* heroWindow =
+        hub->uiScripts->uiHeroItems->gameObject().parent()->GetComponent<w::Panel>();
+    UIWindow::Show(heroWindow, true);
+    ASSERT_TRUE(Step([&] { return heroWindow->gameObject().activeInHierarchy(); }));
+    const auto views =
+        heroWindow->gameObject().GetComponentsInChildren<UIHeroSupply>(engine::Inactive::Include);
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views[0]->icon->spriteName(), "supplies_gun_grease");
+    EXPECT_GT(views[0]->remainingTime, 0);
+    EXPECT_TRUE(views[1]->isAvailableForUnlock);
+
+    // An upgrade of kind 1 from the overlay: its piece first in the kind's window.
+    const auto below = supplies.FindFreshStack(1, 2);
+    ASSERT_NE(below, nullptr);
+    UIUpgradeSuppliesOverlay& overlay = *UIUpgradeSuppliesOverlay::Instance();
+    overlay.ShowUpgradeOverlay(below);
+    overlay.OnUpgradeClick();
+    ASSERT_TRUE(Step([&] { return game.UpgradeSuppliesTimer && supplies.UpgradingItem; }));
+    EXPECT_EQ(LastBody("city.heroHandler.upgradeSupply"), R"({"id":1,"level":3})");
+    UIHeroSuppliesWindow& kind = *UIHeroSuppliesWindow::Instance();
+    kind.ShowAvailableSupplies(below, 1, true, true);
+    ASSERT_TRUE(Step([] { return UIHeroSuppliesWindow::IsActive(); }));
+    rows = rowsOf(*kind.grid);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0]->currentItemState, supplies.UpgradingItem);
+    const bool askHelp = game.User && game.User->IsInAlliance() &&
+                         !game.UpgradeSuppliesTimer->isHelpRequested();
+    EXPECT_EQ(rows[0]->speedUpButton->gameObject().activeSelf(), !askHelp);
+    EXPECT_EQ(rows[0]->helpButton->gameObject().activeSelf(), askHelp);
+    EXPECT_FALSE(rows[0]->upgradeButton->gameObject().activeSelf());
+    ResearchRequirements::SetResearchLevel(&Research::LevelOf);
 }
 
 }  // namespace
