@@ -725,6 +725,9 @@ public:
                                QuestCollected<AllianceQuest> callback);
     void CollectVipQuests(std::vector<std::shared_ptr<AllianceQuest>> quests,
                           QuestCollected<AllianceQuest> callback);
+    // Asks the server for the next day's tasks (quests/GameManagerDailyTasks.cpp); a refusal
+    // (500) shows the `Error` toast with the server's message; the new tasks come by push.
+    engine::Routine IResetDailyTasks();
 
     // Whether the player is signed in to game services (account sets it); false: signed out.
     static inline bool isSocialAuthenticated = false;

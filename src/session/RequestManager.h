@@ -275,6 +275,12 @@ public:
     engine::Routine CollectDailyQuest(std::int32_t questId, Response& response);
     engine::Routine CollectAllianceQuest(std::int32_t questId, Response& response);
     engine::Routine CollectVipQuest(std::int32_t questId, Response& response);
+    // Daily tasks: "city.cityHandler.collectDailyTask" {"taskId"} and
+    // "city.cityHandler.collectThresholdChest" {"threshold"}, both JSON numbers;
+    // "city.cityHandler.resetDailyTasks" with an empty object.
+    engine::Routine CollectDailyTask(std::int32_t taskId, Response& response);
+    engine::Routine CollectThresholdChest(std::int32_t threshold, Response& response);
+    engine::Routine ResetDailyTasks(Response& response);
     // The alliance's membership and management (alliance/AllianceRequests.cpp): every value
     // travels as a JSON string, numbers as their decimal digits; a request without keys sends {}.
     // Membership: "city.cityHandler.getAlliance", "city.cityHandler.getAllianceMembers",

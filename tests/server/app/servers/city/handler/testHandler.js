@@ -41,6 +41,8 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.startDailyQuest', 'city.cityHandler.startAllianceQuest',
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
   'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest',
+  'city.cityHandler.collectDailyTask', 'city.cityHandler.collectThresholdChest',
+  'city.cityHandler.resetDailyTasks',
   'city.cityHandler.useItem', 'city.cityHandler.useItems', 'city.storeItemsHandler.purchaseItem',
   'city.cityHandler.useHeroSkillPoints',
   'city.cityHandler.hireKnight', 'city.cityHandler.rewardVideoAdd',
