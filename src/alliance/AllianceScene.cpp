@@ -2,9 +2,11 @@
 
 #include "alliance/AllianceEntryScene.h"
 #include "alliance/AllianceGiftsScene.h"
+#include "alliance/AllianceStoreScene.h"
 #include "alliance/MembersScene.h"
 #include "alliance/UIHelpRequest.h"
 #include "alliance/UIHelpRequestsView.h"
+#include "alliance/WonderScene.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
@@ -116,6 +118,8 @@ void AllianceScene::Build(GameManager& hub) {
     // The king's title assignment; its contents come with the kingdom titles.
     if (!windows->uiWonderAssignTitlesView)
         windows->uiWonderAssignTitlesView = MainScene::AddWindow(hub, "WonderAssignTitles");
+    WonderScene::Build(hub);
+    AllianceStoreScene::Build(hub);
     if (!windows->helpRequests) windows->helpRequests = MainScene::AddWindow(hub, "HelpRequests");
     w::Panel* window = windows->helpRequests.get();
     if (!window) return;

@@ -76,4 +76,12 @@ void ShowClean(engine::widgets::Panel* window, std::string_view what) {
     UIWindow::ShowClean(window, true);
 }
 
+BlockedMeanwhile::BlockedMeanwhile() {
+    GameManager::BlockUI();
+}
+
+BlockedMeanwhile::~BlockedMeanwhile() {
+    GameManager::UnBlockUI();
+}
+
 }  // namespace zolt::alliance

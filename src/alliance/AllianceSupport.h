@@ -52,4 +52,13 @@ void ShowFreeGoldNotice(GameManager& hub, const std::string& title);
 // The window on an emptied window stack; logged when the scene has no such window.
 void ShowClean(engine::widgets::Panel* window, std::string_view what);
 
+// Blocks the interface for its lifetime: a routine that holds one unblocks when it ends, also
+// when its owner goes away before the reply.
+struct BlockedMeanwhile {
+    BlockedMeanwhile();
+    ~BlockedMeanwhile();
+    BlockedMeanwhile(const BlockedMeanwhile&) = delete;
+    BlockedMeanwhile& operator=(const BlockedMeanwhile&) = delete;
+};
+
 }  // namespace zolt::alliance

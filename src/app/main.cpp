@@ -14,7 +14,8 @@
 // Options: --gate-port=N (a server on 127.0.0.1:N, none started), --ntp-port=N (with
 // --gate-port: that server's network clock, UDP on 127.0.0.1:N), --timeout=S (default 30),
 // --fresh (a temporary persistent data folder: a first start, nothing cached), --verbose (the
-// log's info lines too), TEST_VERSION (test automation: after the login the tapper works the
+// log's info lines too), --view-map-mode=M (the world map's renderer: Normal2D, the default,
+// Normal3D or AugmentedReality; also a line of data/client.ini), TEST_VERSION (test automation: after the login the tapper works the
 // game scene for 60 s; status 4 when it found nothing to tap), and the device settings of
 // `engine::DeviceSettings` ("--persistent-path=...", ...).
 //
@@ -27,6 +28,7 @@
 #include "city/CityScene.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/ViewMapModeSetting.h"
 #include "data/AutoClicker.h"
 #include "data/NTPTime.h"
 #include "data/TestAutomationControl.h"
@@ -129,6 +131,9 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
             if (!ParseNumber(arg.substr(6), seconds) || seconds < 0)
                 options.error = fmt::format("{}: not a number of seconds", arg);
             options.map = seconds;
+        } else if (arg.starts_with(ViewMapModeSetting::kOption)) {
+            if (!ViewMapModeSetting::Parse(arg.substr(ViewMapModeSetting::kOption.size())))
+                options.error = fmt::format("{}: not a map mode", arg);
         } else if (arg == "--fresh") {
             options.fresh = true;
         } else if (arg == "--verbose") {
@@ -493,6 +498,7 @@ int main(int argc, char** argv) {
             "zolt-client [--gate-port=N [--ntp-port=N]] [--timeout=S] [--follow=S] [--map=S] "
             "[--fresh] "
             "[--verbose] "
+            "[--view-map-mode=Normal2D|Normal3D|AugmentedReality] "
             "[TEST_VERSION] "
             "[device settings]\n"
             "Starts the bundled test server (unless --gate-port names a running one on "
@@ -522,6 +528,7 @@ int main(int argc, char** argv) {
     }
     engine::Device::Configure(settings);
     const std::filesystem::path folder = engine::Device::PersistentDataPath();
+    GameManager::ViewMapMode = ViewMapModeSetting::Read(ViewMapModeSetting::DefaultFile(), args);
 
     app::TestServer server;
     std::string host = "127.0.0.1";

@@ -385,6 +385,60 @@ float Bonuses::GetSuppliesActiveTimeBonus() const {
     return BaseValue(Id(Type::SuppliesActiveTime)) / 100.0f;
 }
 
+std::string_view Bonuses::TypeName(std::int32_t id) {
+    static constexpr std::array<std::string_view, Count> kTypeNames{
+        "None",
+        "TroopTraining",
+        "Research",
+        "Construction",
+        "FoodProduction",
+        "StoneProduction",
+        "IronProduction",
+        "WoodProduction",
+        "TroopLoad",
+        "MarchSpeed",
+        "Gathering",
+        "GoldGatheringSpeed",
+        "SilverProduction",
+        "TroopAttack",
+        "TroopHealth",
+        "TroopDefense",
+        "RangedAttack",
+        "SiegeAttack",
+        "CavalryAttack",
+        "InfantryAttack",
+        "TrapBuilding",
+        "TrapAttack",
+        "RangedDefense",
+        "SiegeDefense",
+        "CavalryDefense",
+        "InfantryDefense",
+        "UpkeepReduction",
+        "MarchSize",
+        "TradeMarchSpeed",
+        "Antiscout",
+        "GatheringMarchSpeed",
+        "MonsterMarchSpeed",
+        "TroopDefenseDebuff",
+        "TroopHealthDebuff",
+        "TroopAttackDebuff",
+        "ResourceProduction",
+        "ResourceCapacity",
+        "InfantryHealth",
+        "CavalryHealth",
+        "RangedHealth",
+        "RallyTroopAttack",
+        "RallyMarchSpeedDebuff",
+        "MoreLordXp",
+        "SuppliesActiveTime",
+        "CavalryHealthDebuff",
+        "InfantryHealthDebuff",
+        "RangedHealthDebuff",
+    };
+    if (id < 0 || id >= static_cast<std::int32_t>(Count)) return {};
+    return kTypeNames[static_cast<std::size_t>(id)];
+}
+
 std::string Bonuses::GetBonusLocalizedName(std::int32_t id) {
     if (id < 0 || static_cast<std::size_t>(id) >= Count) return {};
     return Names()[static_cast<std::size_t>(id)];

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -163,6 +164,9 @@ public:
     static Type GetBonusType(std::int32_t id) { return static_cast<Type>(id); }
     // `Names()[id]`; the empty text outside 0 to 46.
     static std::string GetBonusLocalizedName(std::int32_t id);
+    // The type's own name ("Construction" for 3), which composed terms follow; the empty text
+    // outside 0 to 46.
+    static std::string_view TypeName(std::int32_t id);
     // The icon of types 0 to 43; null for any other number.
     static const BonusImageDetails* GetBonusImageDetails(std::int32_t id);
     // The localized names by type, index 0 the empty text; built on first use.

@@ -725,6 +725,9 @@ public:
                                QuestCollected<AllianceQuest> callback);
     void CollectVipQuests(std::vector<std::shared_ptr<AllianceQuest>> quests,
                           QuestCollected<AllianceQuest> callback);
+    // Asks the server for the next day's tasks (quests/GameManagerDailyTasks.cpp); a refusal
+    // (500) shows the `Error` toast with the server's message; the new tasks come by push.
+    engine::Routine IResetDailyTasks();
 
     // Whether the player is signed in to game services (account sets it); false: signed out.
     static inline bool isSocialAuthenticated = false;
@@ -826,6 +829,14 @@ public:
     // player's to alliances ("apply", "accept", "reject"), with their toasts.
     void AllianceMemberActions(std::string action, std::int32_t userId);
     void PlayerAllianceActions(std::string action, std::int32_t allianceId);
+    // Kingdom titles (alliance/GameManagerWonder.cpp), each blocking until its reply is handled.
+    // Who holds the titles of the real kingdom: every holder of `Game.WonderTitles` is emptied,
+    // then a 200 reply with "titles" assigns them and raises `UpdateWonderTitles`.
+    void GetWonderTitles(std::int32_t realKingdomId);
+    // Gives the player a title; `callback` gets whether the server answered 200. The holders are
+    // not changed: the next fetch brings them.
+    void AssignTitle(std::int32_t kingdomId, std::int32_t userId, std::int32_t titleId,
+                     std::function<void(bool success)> callback);
 
     // ===== Chat channels (comms/GameManagerChat.cpp). Main thread.
     // Joins a channel unless a join of its room is already in flight; returns at once. The reply

@@ -2,6 +2,7 @@
 #include "data/ActionExtensions.h"
 
 #include "alliance/AllianceGiftItem.h"
+#include "alliance/WonderTitle.h"
 #include "city/Troop.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -288,6 +289,12 @@ void ReadTables(const JsonPtr& document, const Json& config, Game& game) {
     if (const Json* titles = Member(config, "kingdomTitles", Expect::Object)) {
         Game::WonderTitles.clear();
         game.Configuration.KingdomTitles = Alias(document, titles);
+        for (const auto& title : titles->Members()) {
+            auto id = ParseId(title.key, "kingdomTitles");
+            if (!id || !Checked(&title.value, Path("kingdomTitles", title.key), Expect::Object))
+                continue;
+            Game::WonderTitles.insert_or_assign(*id, std::make_shared<WonderTitle>(title.value));
+        }
     }
 
     if (const Json* steps = Member(config, "instantBuild", Expect::Array))

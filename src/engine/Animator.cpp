@@ -19,6 +19,7 @@ void Animator::Rebind() {
     time_ = 0;
     fresh_ = false;
     parameters_.clear();
+    triggers_.clear();
     if (!controller_) return;
     parameters_ = controller_->parameters;
     if (const AnimatorState* state = controller_->DefaultState()) Enter(*state);
@@ -45,6 +46,39 @@ void Animator::Enter(const AnimatorState& state) {
     if (history_.size() > kHistory) history_.pop_front();
 }
 
+void Animator::SetTrigger(std::string_view name) {
+    triggers_.emplace(name);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    if (auto it = triggers_.find(name); it != triggers_.end()) triggers_.erase(it);
+}
+
+void Animator::TakeTransition() {
+    const AnimatorState* state = controller_->FindState(current_);
+    if (!state) return;
+    for (const AnimatorTransition& t : state->transitions) {
+        auto trigger = triggers_.find(t.trigger);
+        if (trigger == triggers_.end()) continue;
+        const AnimatorState* target = controller_->FindState(t.to);
+        if (!target) {
+            Warn("no state to go to", t.to);
+            continue;
+        }
+        triggers_.erase(trigger);
+        Enter(*target);
+        return;
+    }
+}
+
+void Animator::EnterNext(const std::string& name) {
+    if (name.empty()) return;
+    if (const AnimatorState* next = controller_->FindState(name))
+        Enter(*next);
+    else
+        Warn("no next state", name);
+}
+
 void Animator::SetInteger(std::string_view name, int value) {
     auto it = parameters_.find(name);
     if (it == parameters_.end())
@@ -60,6 +94,7 @@ int Animator::GetInteger(std::string_view name) const {
 
 void Animator::Update() {
     if (!controller_ || current_.empty()) return;
+    if (!triggers_.empty()) TakeTransition();
     const AnimatorState* state = controller_->FindState(current_);
     if (!state) return;
     const auto dt = static_cast<float>(App::Current().clock().deltaTime());
@@ -71,7 +106,10 @@ void Animator::Update() {
     if (!state->loop || state->length <= 0) {
         time_ = std::min(to, state->length);
         // The end is part of a state that stops there: an event at its length fires.
-        FireEvents(from, to >= state->length ? state->length + 1e-6f : to);
+        const bool ended = to >= state->length;
+        FireEvents(from, ended ? state->length + 1e-6f : to);
+        // An event handler that played another state has moved on already.
+        if (ended && current_ == playing) EnterNext(state->next);
         return;
     }
     // A looping state: each pass fires its events; an event handler that plays another state

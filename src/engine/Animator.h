@@ -3,7 +3,11 @@
 // shows, and calls the state's animation events by name when the time passes them.
 //
 // `Play(state)` enters a state at its start; `Rebind()` restarts the animator: back to the
-// controller's default state at time 0, the parameters back to their defaults. While enabled,
+// controller's default state at time 0, the parameters back to their defaults and no trigger
+// set. `SetTrigger` sets a trigger that stays set until a transition of the state being played
+// takes it (at the next Update, which then plays the new state from its start) or
+// `ResetTrigger` clears it; a state that does not loop and names a `next` enters it once its
+// end has passed (its events at the end fire first). While enabled,
 // each Update advances the state by the scaled frame time: a looping state wraps (its events fire
 // again on every pass), any other stops at its end. An event fires once as the time reaches it
 // (an event at 0 with the first advance) and goes to every enabled component of the same object
@@ -46,6 +50,10 @@ public:
     void Play(std::string_view stateName);
     void Rebind();
 
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool IsTriggerSet(std::string_view name) const { return triggers_.contains(name); }
+
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
 
@@ -59,6 +67,10 @@ protected:
 
 private:
     void Enter(const AnimatorState& state);
+    // Takes the first transition of the current state whose trigger is set.
+    void TakeTransition();
+    // Enters `name` (when the controller has it) after the current state ended.
+    void EnterNext(const std::string& name);
     // Fires the events of the current state with times in [from, to).
     void FireEvents(float from, float to);
     void Warn(std::string_view what, std::string_view name);
@@ -68,6 +80,7 @@ private:
     float time_ = 0;
     bool fresh_ = false;  // entered and not yet advanced: its events at 0 are still due
     std::map<std::string, int, std::less<>> parameters_;
+    std::set<std::string, std::less<>> triggers_;
     std::deque<std::string> history_;
     std::set<std::string, std::less<>> warned_;
 };

@@ -53,6 +53,21 @@ AnimatorState ReadState(const Json& json, std::string_view what) {
             state.events.begin(), state.events.end(),
             [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     }
+    if (const Json* transitions = json.Find("transitions"); transitions && transitions->IsArray())
+        for (const Json& t : transitions->Elements()) {
+            AnimatorTransition transition;
+            if (t.IsObject()) {
+                transition.trigger = ReadText(t.Find("trigger"));
+                transition.to = ReadText(t.Find("to"));
+            }
+            if (transition.trigger.empty() || transition.to.empty()) {
+                Log::Warning("Animator controller {}: a transition of \"{}\" skipped", what,
+                             state.name);
+                continue;
+            }
+            state.transitions.push_back(std::move(transition));
+        }
+    state.next = ReadText(json.Find("next"));
     return state;
 }
 

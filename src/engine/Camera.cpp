@@ -54,6 +54,11 @@ Vector3 Camera::right() const {
     return gameObject().transform().TransformDirection({1, 0, 0});
 }
 
+Matrix4x4 Camera::cameraToWorldMatrix() const {
+    const Transform& t = gameObject().transform();
+    return Matrix4x4::TRS(t.position(), t.rotation(), t.lossyScale().Scale({1, 1, -1}));
+}
+
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
     const Rect r = pixelRect();
     const float x = r.width() > 0 ? (screen.x - r.xMin) / r.width() : 0;

@@ -21,6 +21,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Matrix4x4.h"
 
 #include <string_view>
 #include <vector>
@@ -60,6 +61,10 @@ public:
     Vector3 forward() const;
     Vector3 up() const;
     Vector3 right() const;
+
+    // From camera space, which looks along -z (x right, y up), to the world: the camera's
+    // position, rotation and scale with z flipped.
+    Matrix4x4 cameraToWorldMatrix() const;
 
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;

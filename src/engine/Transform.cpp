@@ -82,6 +82,17 @@ Vector3 Transform::InverseTransformDirection(Vector3 world) const {
     return Unrotate(p ? p->InverseTransformDirection(world) : world, localEulerAngles_);
 }
 
+Quaternion Transform::rotation() const {
+    Quaternion q = localRotation();
+    for (const Transform* t = parent(); t; t = t->parent()) q = t->localRotation() * q;
+    return q;
+}
+
+void Transform::SetRotation(Quaternion world) {
+    const Transform* p = parent();
+    SetLocalRotation(p ? Quaternion::Inverse(p->rotation()) * world : world);
+}
+
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;
     for (const Transform* t = parent(); t; t = t->parent()) s = s.Scale(t->localScale_);

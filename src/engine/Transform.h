@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/Quaternion.h"
 
 namespace zolt::engine {
 
@@ -18,6 +19,12 @@ public:
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
     Vector3 localEulerAngles() const { return localEulerAngles_; }
     void SetLocalEulerAngles(Vector3 e) { localEulerAngles_ = e; }
+    // The local Euler angles as a rotation, and back (read again as angles of 0 to 360).
+    Quaternion localRotation() const { return Quaternion::Euler(localEulerAngles_); }
+    void SetLocalRotation(Quaternion q) { localEulerAngles_ = q.eulerAngles(); }
+    // The rotation in the world: the parents' rotations, then this one's.
+    Quaternion rotation() const;
+    void SetRotation(Quaternion world);
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) { localScale_ = s; }
 

@@ -7,12 +7,14 @@
 #include "heroes/EquipmentItemsReceivedModal.h"
 #include "heroes/HeroHandler.h"
 #include "heroes/HeroHooks.h"
+#include "heroes/UIHeroCategorySuppliesWindow.h"
 #include "heroes/UIHeroDisplay.h"
 #include "heroes/UIHeroLevelUpModal.h"
 #include "heroes/UIKnightBuilding.h"
 #include "heroes/UIKnightSelectorTroopsMenu.h"
 #include "heroes/UIPresetsHolder.h"
 #include "heroes/UIKnightsSelectionOverlay.h"
+#include "items/ItemsHooks.h"
 #include "marches/MarchHooks.h"
 #include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
@@ -166,6 +168,7 @@ void HeroesScene::InstallSlots() {
             hub->uiModals->equipmentItemsReceivedModal->ShowItems(items);
     };
     InstallSuppliesSlots();
+    ItemsHooks::ShowSuppliesCategories = &UIHeroCategorySuppliesWindow::ShowForSlot;
 }
 
 UIKnightsSelectionOverlay* HeroesScene::KnightsSelection() {

@@ -15,6 +15,8 @@
 #include "ui/ScriptLocalization.h"
 #include "ui/ScriptTerms.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -226,6 +228,31 @@ std::string ItemBookmark::GetTitle() const {
 
 std::string ItemBookmark::GetDescription() const {
     return ItemTexts::Format("BookmarkSlotsItemDescription", {}, 50);
+}
+
+namespace {
+
+// The amount of the first owned slot item; 0 when none is owned.
+std::int64_t OwnedSlotItems() {
+    const Game& game = Game::Instance();
+    if (!game.Items) return 0;
+    const auto owned = game.Items->GetMyItems("bookmarkSlots");
+    return owned.empty() || !owned.front() ? 0 : owned.front()->Amount;
+}
+
+}  // namespace
+
+std::uint32_t ItemBookmark::PurchasableUnits() {
+    const Game& game = Game::Instance();
+    const std::int64_t units = (static_cast<std::int64_t>(game.MaxBookmarksCapacity) -
+                                static_cast<std::int64_t>(game.BookmarksCapacity)) /
+                                   5 -
+                               OwnedSlotItems();
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(units, 0, UINT32_MAX));
+}
+
+bool ItemBookmark::CapacityCanGrow() {
+    return Game::Instance().BookmarksCapacity / 5 + OwnedSlotItems() <= 9;
 }
 
 void ItemBookmark::HandleItemIfPossible(UIItem& /*uiItem*/,

@@ -7,6 +7,7 @@
 
 #include "items/Item.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace zolt {
@@ -32,6 +33,14 @@ public:
 
     // Runs `action` at once.
     void HandleItemIfPossible(UIItem& uiItem, const std::function<void()>& action) const;
+
+    // How many slot items the player may still buy: the free capacity (`Game.MaxBookmarksCapacity`
+    // less `Game.BookmarksCapacity`) in items of five slots, less the slot items already owned;
+    // never below 0, whatever the server sent.
+    static std::uint32_t PurchasableUnits();
+    // Whether the stores still offer slot items: the capacity in items of five slots plus the
+    // slot items owned is at most 9.
+    static bool CapacityCanGrow();
 };
 
 }  // namespace zolt

@@ -30,9 +30,7 @@ Button* CaptionedButton(GameObject& parent, const char* name) {
 }
 
 GameObject& RowObject(GameObject& parent, const char* name, int height) {
-    GameObject& object = parent.AddChild(name);
-    object.AddComponent<Widget>()->SetHeight(height);
-    return object;
+    return ItemRowTemplates::RowObject(parent, name, height);
 }
 
 // The parts every item row has: texts, icon, value labels, the info button.
@@ -54,6 +52,12 @@ UIItem& ItemRow(GameObject& parent, const char* name) {
 }
 
 }  // namespace
+
+GameObject& ItemRowTemplates::RowObject(GameObject& parent, const char* name, int height) {
+    GameObject& object = parent.AddChild(name);
+    object.AddComponent<Widget>()->SetHeight(height);
+    return object;
+}
 
 Button* ItemRowTemplates::ButtonOn(GameObject& parent, const char* name) {
     GameObject& object = parent.AddChild(name);

@@ -36,6 +36,8 @@ public:
         return parent.AddChild(name).AddComponent<T>();
     }
     static engine::widgets::Button* ButtonOn(engine::GameObject& parent, const char* name);
+    // A new child with a widget of the row's height.
+    static engine::GameObject& RowObject(engine::GameObject& parent, const char* name, int height);
 };
 
 }  // namespace zolt

@@ -3,6 +3,7 @@
 // empty slot does nothing: an item use arms no refresh for a window that is not there.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace zolt {
@@ -39,6 +40,10 @@ public:
     // and its redraw cost.
     static inline std::function<void()> OnBlackMarketListRefresh;
 
+    // `UIHeroCategorySuppliesWindow.ShowCategories(slotId, true, true, none)` (heroes): the
+    // supplies chooser for a supply slot of the hero, from the boosts menu's supply rows.
+    static inline std::function<void(std::int32_t slotId)> ShowSuppliesCategories;
+
     // Empties every slot (tests).
     static void Reset() {
         RefreshSpeedUpItems = nullptr;
@@ -50,6 +55,7 @@ public:
         SelectStorePack = nullptr;
         UpdateShowItemsBoostersLists = nullptr;
         OnBlackMarketListRefresh = nullptr;
+        ShowSuppliesCategories = nullptr;
     }
 };
 

@@ -1,4 +1,5 @@
 #include "items/ItemsScene.h"
+#include "items/ItemsWindowScene.h"
 
 #include "city/CityScene.h"
 #include "core/GameManager.h"
@@ -141,6 +142,7 @@ void ItemsScene::Build(GameManager& hub) {
     ResourceItemsScene::Build(hub);
     if (hub.uiWindows && hub.uiWindows->speedUpItems)
         BuildSpeedUpItems(hub.uiWindows->speedUpItems->gameObject());
+    ItemsWindowScene::Build(hub);
     GameObject* root = hub.uiComponents ? hub.uiComponents->uiRoot.get() : nullptr;
     if (!root || !hub.uiScripts) return;
     hub.uiScripts->uiBuyUserItemOverlay = &BuildOverlay(root);

@@ -197,20 +197,6 @@ std::uint32_t UnitsForGold(std::int32_t cost) {
     return Game::Instance().GoldAmount / static_cast<std::uint32_t>(cost);
 }
 
-// Free bookmark capacity in items of five slots, less the slot items already owned; never
-// below 0.
-std::uint32_t BookmarkUnits() {
-    Game& game = Game::Instance();
-    std::int64_t units = (static_cast<std::int64_t>(game.MaxBookmarksCapacity) -
-                          static_cast<std::int64_t>(game.BookmarksCapacity)) /
-                         5;
-    if (game.Items) {
-        const auto owned = game.Items->GetMyItems("bookmarkSlots");
-        if (!owned.empty() && owned.front()) units -= owned.front()->Amount;
-    }
-    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(units, 0, UINT32_MAX));
-}
-
 bool ShortOfOne(std::int32_t cost) {
     return static_cast<std::int64_t>(Game::Instance().GoldAmount) < cost;
 }
@@ -223,7 +209,7 @@ void UIItem::BuyItem() {
     GameManager* hub = GameManager::Instance();
     if (!hub || !hub->CheckIfEnoughGoldAvailable(Item->GoldCost)) return;
     const std::uint32_t maxItems = dynamic_cast<const ItemBookmark*>(Item.get())
-                                       ? BookmarkUnits()
+                                       ? ItemBookmark::PurchasableUnits()
                                        : UnitsForGold(Item->GoldCost);
     ShowChooser(maxItems, ShortOfOne(Item->GoldCost), /*isBuy=*/true, &UIItem::OnBuyOverlayClick);
 }

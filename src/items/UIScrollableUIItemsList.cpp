@@ -142,14 +142,10 @@ void UIScrollableUIItemsList::DisplayContent(
         const engine::Vector3 position = ClearWindow();
         const bool storeSide = StoreSideShown();
         for (const auto& entry : entries) {
-            if (storeSide && dynamic_cast<const ItemBookmark*>(entry.get())) {
-                // The store's bookmark item is not offered once the capacity cannot grow.
-                const auto owned = Game::Instance().Items->GetMyItems("bookmarkSlots");
-                const std::int64_t slots =
-                    Game::Instance().BookmarksCapacity / 5 +
-                    (owned.empty() || !owned.front() ? 0 : owned.front()->Amount);
-                if (slots > 9) continue;
-            }
+            // The store's bookmark item is not offered once the capacity cannot grow.
+            if (storeSide && dynamic_cast<const ItemBookmark*>(entry.get()) &&
+                !ItemBookmark::CapacityCanGrow())
+                continue;
             const SceneTemplate& prefab = Owned(*entry) ? myItemPrefab : storeItemPrefab;
             GameObject* object = grid && prefab ? prefab(grid->gameObject()) : nullptr;
             UIItem* row = object ? object->GetComponent<UIItem>() : nullptr;

@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 #include "map/CastleCacheResource.h"
 #include "map/GatherPointCacheResource.h"
+#include "map/CellRectangle.h"
 #include "map/GatheringCacheResource.h"
 #include "map/GridHelperClass.h"
 #include "map/GridMath.h"
@@ -64,14 +65,6 @@ bool In2DView() {
     return GameManager::ViewMapMode == ViewMapMode::Normal2D;
 }
 
-Json CellIds(const std::vector<Vector2>& cells) {
-    Json ids = Json::Array();
-    ids.Reserve(cells.size());
-    for (const Vector2 cell : cells)
-        ids.Push(Json::Number(CellSubscriptionManager::GetCellId(cell)));
-    return ids;
-}
-
 }  // namespace
 
 // ===== Cells
@@ -87,6 +80,13 @@ Vector2 CellSubscriptionManager::GridToCell(Vector2 gridPosition) {
 std::int32_t CellSubscriptionManager::GetCellId(Vector2 cell) {
     return map::SaturateToInt32(static_cast<std::int64_t>(map::Truncate(cell.x)) +
                                 map::Truncate(cell.y * kCellsPerRow));
+}
+
+Json CellSubscriptionManager::CellIds(const std::vector<Vector2>& cells) {
+    Json ids = Json::Array();
+    ids.Reserve(cells.size());
+    for (const Vector2 cell : cells) ids.Push(Json::Number(GetCellId(cell)));
+    return ids;
 }
 
 Vector2 CellSubscriptionManager::BufferSize() {
@@ -114,25 +114,7 @@ void CellSubscriptionManager::SubscribeAndUnsubscribeFromMap(Vector2 gridPositio
     currentGridRefferencePoint = gridPosition;
     const auto [topLeft, bottomRight] = RectForSubscriptionCells(gridPosition);
 
-    std::vector<Vector2> dropped;
-    for (const Vector2 cell : m_SubscribedCells)
-        if (cell.x < topLeft.x || cell.x > bottomRight.x || cell.y > topLeft.y ||
-            cell.y < bottomRight.y)
-            dropped.push_back(cell);
-
-    std::vector<Vector2> added;
-    // The corners are whole cells. A rectangle of wild size (a corrupt screen measure or point)
-    // stops at the world's cell counts, which no view comes near.
-    constexpr std::int64_t kMaxColumns = 2048;
-    constexpr std::int64_t kMaxRows = 1024;
-    for (std::int64_t i = 0; i < kMaxColumns && topLeft.x + static_cast<float>(i) <= bottomRight.x;
-         ++i)
-        for (std::int64_t j = 0; j < kMaxRows && bottomRight.y + static_cast<float>(j) <= topLeft.y;
-             ++j) {
-            const Vector2 cell{topLeft.x + static_cast<float>(i),
-                               bottomRight.y + static_cast<float>(j)};
-            if (!IsSubscribed(cell)) added.push_back(cell);
-        }
+    auto [dropped, added] = map::DiffCells(m_SubscribedCells, topLeft, bottomRight);
 
     if (!dropped.empty()) {
         for (const Vector2 cell : dropped) UnsubscribeTo(cell);
@@ -221,10 +203,8 @@ bool CellSubscriptionManager::UpdateMapCacheResource(const Json& details,
     // Read as the records read them.
     const Vector2 position{static_cast<float>(GetField<std::int32_t>(details, "x", -1)),
                            static_cast<float>(GetField<std::int32_t>(details, "y", -1))};
-    std::shared_ptr<MapCacheResource> record = cachedResources.Find(position);
+    std::shared_ptr<MapCacheResource> record = cachedResources.Find(position, kind);
     if (!record) return false;
-    const MapCacheResource& held = *record;
-    if (typeid(held) != kind) return false;
     try {
         record->UpdateCacheResource(details);
         cachedResources.Reindex(position);
@@ -300,16 +280,23 @@ void CellSubscriptionManager::OnEnable() {
 void CellSubscriptionManager::OnDisable() {
     if (GameManager::isShuttingDown || !unsubscribeOnEnableOrDisable) return;
     // The marches of the view go at the end of this frame, after whatever draws them in it.
-    if (GameManager* hub = GameManager::Instance(); hub && hub->gameObject().activeInHierarchy())
-        hub->StartRoutine([]() -> engine::Routine {
-            co_await engine::EndOfFrame();
-            ActionExtensions::Fire(MapHooks::ClearMarches);
-        }());
-    else
-        ActionExtensions::Fire(MapHooks::ClearMarches);
+    ClearMarchesLater(MarchesClear::EndOfFrame);
     UnSubscribeToMapZone(m_SubscribedCells, true);
     UnsubscribeAll();
     unsubscribeOnEnableOrDisable = false;
+}
+
+void CellSubscriptionManager::ClearMarchesLater(MarchesClear when) {
+    GameManager* hub = GameManager::Instance();
+    if (!hub || !hub->gameObject().activeInHierarchy())
+        return ActionExtensions::Fire(MapHooks::ClearMarches);
+    hub->StartRoutine([](MarchesClear at) -> engine::Routine {
+        if (at == MarchesClear::EndOfFrame)
+            co_await engine::EndOfFrame();
+        else
+            co_await engine::NextFrame();
+        ActionExtensions::Fire(MapHooks::ClearMarches);
+    }(when));
 }
 
 void CellSubscriptionManager::Update() {
@@ -318,11 +305,8 @@ void CellSubscriptionManager::Update() {
     const Vector2 q = currentGridRefferencePoint;
     const Vector2 g = GridHelperClass::Instance().GridBufferSize();
     const Vector2 b = BufferSize();
-    const Vector2 s = m_CellSize;
     // More than half a cell from the subscription point: B / 2 = g + s.
-    const bool moved = p.x + g.x + s.x / 2 > q.x + b.x / 2 || p.x - g.x - s.x / 2 < q.x - b.x / 2 ||
-                       p.y + g.y + s.y / 2 > q.y + b.y / 2 || p.y - g.y - s.y / 2 < q.y - b.y / 2;
-    if (!moved) return;
+    if (!map::MovedPastHalfCell(p, q, g, b, m_CellSize)) return;
     const Vector2 centre = ViewCentre();
     SubscribeAndUnsubscribeFromMap(centre, false);
     const auto [topLeft, bottomRight] = RectForSubscriptionCells(centre);

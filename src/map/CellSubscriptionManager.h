@@ -72,6 +72,8 @@ public:
     // The ids of a subscribe request: the listed neighbours of the castle's cell first (right,
     // left, lower, upper), then the other cells in their order; the castle's cell is not moved.
     static engine::Json SubscribeZoneIds(std::vector<engine::Vector2> cells);
+    // The cells' ids in list order, as a request sends them.
+    static engine::Json CellIds(const std::vector<engine::Vector2>& cells);
     // In the 2D view only, for a non-empty list: the ids in list order, through
     // `GameManager.UnsubscribeTpMapZone`.
     static void UnSubscribeToMapZone(const std::vector<engine::Vector2>& cells,
@@ -105,6 +107,11 @@ public:
 
     // Forgets the subscription, the cache, the flag and the instance, without requests (tests).
     static void Reset();
+
+    // Every march of the current view removed (`MapHooks.ClearMarches`) at the end of this frame
+    // or on the next one, through a routine of the hub; at once without a running hub.
+    enum class MarchesClear { EndOfFrame, NextFrame };
+    static void ClearMarchesLater(MarchesClear when);
 
     // The grid position at the centre of the 2D map view: that of the negated local position of
     // the map's scroll object (`UIComponents.kindomScrollView`); (0, 0) without one.

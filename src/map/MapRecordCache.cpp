@@ -30,6 +30,14 @@ const MapRecordCache::Record& MapRecordCache::Find(engine::Vector2 gridPosition)
     return found == byPosition_.end() ? none : *found->second.entry;
 }
 
+MapRecordCache::Record MapRecordCache::Find(engine::Vector2 gridPosition,
+                                            const std::type_info& kind) const {
+    const Record& record = Find(gridPosition);
+    if (!record) return nullptr;
+    const MapCacheResource& held = *record;
+    return typeid(held) == kind ? record : nullptr;
+}
+
 void MapRecordCache::Erase(std::unordered_map<std::uint64_t, Place>::iterator place) {
     const auto cell = byCell_.find(place->second.cell);
     if (cell != byCell_.end()) {

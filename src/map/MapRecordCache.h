@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     void Add(Record record);
     // The record at the position, or null.
     const Record& Find(engine::Vector2 gridPosition) const;
+    // The same when the record is exactly of class `kind` (a subclass does not count).
+    Record Find(engine::Vector2 gridPosition, const std::type_info& kind) const;
     // Drops the record at the position; false when there was none.
     bool RemoveAt(engine::Vector2 gridPosition);
     // Drops every record of the cell; how many went.

@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Panel.h"
+#include "map/AR/ARMapScene.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/KingdomGridHandler.h"
 #include "map/KingdomTileDetailsWindow.h"
@@ -168,6 +169,7 @@ void MapScene::Build(GameManager& hub) {
     }
     if (hub.uiModals) AddTileWindows(*components, *hub.uiModals);
     TileWindowsScene::Build(hub);
+    AR::ARMapScene::Build(hub);
 }
 
 }  // namespace zolt

@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "data/ActionExtensions.h"
+#include "map/AR/CellSubscriptionManager.h"
+#include "map/AR/MapController.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/KingdomGridHandler.h"
 #include "map/MapHomeIndicator.h"
@@ -16,9 +18,15 @@
 namespace zolt {
 
 void MapSlots::Install() {
-    UIHooks::SetResubscribeMapCells(
-        [] { CellSubscriptionManager::unsubscribeOnEnableOrDisable = true; });
-    UIHooks::SetRefreshMapGrid([] { KingdomGridHandler::refreshOnEnable = true; });
+    UIHooks::SetResubscribeMapCells([] {
+        CellSubscriptionManager::unsubscribeOnEnableOrDisable = true;
+        if (AR::CellSubscriptionManager* cells = AR::CellSubscriptionManager::Instance())
+            cells->unsubcribeOnEnableOrDisable = true;
+    });
+    UIHooks::SetRefreshMapGrid([] {
+        KingdomGridHandler::refreshOnEnable = true;
+        if (AR::MapController* map = AR::MapController::Instance()) map->refreshOnEnable = true;
+    });
     UIHooks::SetMapHomeIndicator([](bool show) {
         GameManager* hub = GameManager::Instance();
         MapHomeIndicator* indicator =
@@ -34,6 +42,8 @@ void MapSlots::Install() {
     });
     HubHooks::RestartMapCellSubscription = [] {
         CellSubscriptionManager::unsubscribeOnEnableOrDisable = true;
+        if (AR::CellSubscriptionManager* cells = AR::CellSubscriptionManager::Instance())
+            cells->unsubcribeOnEnableOrDisable = true;
     };
     HubHooks::RemoveMapMarches = [] { ActionExtensions::Fire(MapHooks::ClearMarches); };
 
@@ -73,6 +83,14 @@ void MapSlots::Install() {
         tile.SetMonsterFortResource(r);
     };
     MapHooks::SetWonderResource = [](WorldTile& tile, const auto& r) { tile.SetWonderResource(r); };
+
+    // The 3D map, while it is shown and not about to rebuild around the castle.
+    MapHooks::CenterGridPosition3D = [](std::int32_t x, std::int32_t y, std::int32_t k) {
+        AR::MapController* map = AR::MapController::Instance();
+        if (!map || map->refreshOnEnable || !map->gameObject().activeInHierarchy()) return false;
+        map->CenterGridPosition(x, y, k);
+        return true;
+    };
 }
 
 }  // namespace zolt

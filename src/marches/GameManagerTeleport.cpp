@@ -14,6 +14,7 @@
 #include "engine/LocalizationManager.h"
 #include "engine/Log.h"
 #include "items/ItemTeleport.h"
+#include "map/AR/MapController.h"
 #include "map/KingdomGridHandler.h"
 #include "map/KingdomsHandler.h"
 #include "map/Landmark.h"
@@ -67,7 +68,7 @@ const KvKGameEvent* RunningKvK() {
 }
 
 // The map that is shown centred on the destination; `retint` also redraws the tiles' tints for
-// the castle's kingdom. The 3D map centres through its slot once it fills it.
+// the castle's kingdom.
 void CentreMap(Vector2 destination, bool retint) {
     if (GameManager::ViewMapMode == ViewMapMode::Normal2D) {
         if (KingdomGridHandler* grid = KingdomGridHandler::Instance()) {
@@ -82,6 +83,9 @@ void CentreMap(Vector2 destination, bool retint) {
                                        static_cast<std::int32_t>(local.y),
                                        KingdomsHandler::GetDisplayKingdomId(destination));
     }
+    if (retint)
+        if (AR::MapController* map = AR::MapController::Instance())
+            map->UpdateTileTintsAfterTeleport();
 }
 
 // The own kingdom's four landmark slots for a kingdom the castle moved into: emptied first, so

@@ -12,6 +12,7 @@
 namespace zolt {
 
 class CityQuest;
+class ItemRefreshQuests;
 class QuestDisplay;
 
 class QuestHooks {
@@ -30,6 +31,12 @@ public:
     // (none keeps the row as it is).
     static inline std::function<void(const std::shared_ptr<CityQuest>& quest)> SetRecommendedQuest;
 
+    // --- items
+    // `UIShowItems.ShowRefreshQuestsItems(itemsNeeded, item)`: the show-items window offering the
+    // quest-refresh items, with the store item's long description (null: none in the store).
+    static inline std::function<void(int itemsNeeded, std::shared_ptr<ItemRefreshQuests> item)>
+        ShowRefreshQuestsItems;
+
     // --- VIP
     // `UIVipScreenIndicator.UpdateInformation`: the main screen's VIP level badge redrawn.
     static inline std::function<void()> UpdateVipScreenIndicator;
@@ -46,6 +53,7 @@ public:
         RefreshRecommendedQuests = nullptr;
         RefreshCityQuests = nullptr;
         SetRecommendedQuest = nullptr;
+        ShowRefreshQuestsItems = nullptr;
         ShowGooglePlayModal = nullptr;
         UpdateVipScreenIndicator = nullptr;
     }

@@ -1,5 +1,6 @@
-// The quest requests. Every one sends {"questId"} with the id's exact decimal digits as a JSON
-// string, so an id of eight digits or more travels as written.
+// The quest requests. The quest ones send {"questId"} with the id's exact decimal digits as a
+// JSON string, so an id of eight digits or more travels as written; the daily-task ones send
+// their task id or chest points as JSON numbers.
 #include "engine/Json.h"
 #include "session/RequestManager.h"
 #include "session/Response.h"
@@ -43,6 +44,20 @@ engine::Routine RequestManager::CollectAllianceQuest(std::int32_t questId, Respo
 }
 engine::Routine RequestManager::CollectVipQuest(std::int32_t questId, Response& response) {
     return SendQuestId(*this, "city.cityHandler.collectVipQuest", questId, response);
+}
+
+engine::Routine RequestManager::CollectDailyTask(std::int32_t taskId, Response& response) {
+    engine::Json body = engine::Json::Object();
+    body.Set("taskId", engine::Json::Number(taskId));
+    return Send("city.cityHandler.collectDailyTask", std::move(body), response);
+}
+engine::Routine RequestManager::CollectThresholdChest(std::int32_t threshold, Response& response) {
+    engine::Json body = engine::Json::Object();
+    body.Set("threshold", engine::Json::Number(threshold));
+    return Send("city.cityHandler.collectThresholdChest", std::move(body), response);
+}
+engine::Routine RequestManager::ResetDailyTasks(Response& response) {
+    return Send("city.cityHandler.resetDailyTasks", engine::Json::Object(), response);
 }
 
 }  // namespace zolt

@@ -2,6 +2,11 @@
 
 #include "core/Bonuses.h"
 #include "core/Game.h"
+#include "core/HubHooks.h"
+#include "data/ActionExtensions.h"
+#include "engine/Json.h"
+#include "engine/widgets/Markup.h"
+#include "session/ConvertJson.h"
 #include "engine/Log.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UINotification.h"
@@ -24,12 +29,24 @@ std::int64_t WithHeroExperience(std::int32_t xp) {
 }
 
 void ShowRewardsToast(const Rewards& rewards) {
+    ShowRewardsToast(ScriptLocalization::Rewards(), rewards);
+}
+
+void ShowRewardsToast(const std::string& title, const Rewards& rewards) {
     UINotification* toasts = UINotification::Instance();
     if (!toasts) {
         engine::Log::Warning("Quest rewards toast not shown: there is no toast keeper");
         return;
     }
-    toasts->ShowWithRewards(ScriptLocalization::Rewards(), rewards, "quests_icon");
+    toasts->ShowWithRewards(title, rewards, "quests_icon");
+}
+
+void ShowServerError(const Response& response) {
+    std::string text;
+    if (const engine::Json* message = response.Message.get())
+        text = message->IsScalar() ? ConvertJson::ToString(*message) : message->Write();
+    ActionExtensions::Fire(HubHooks::ShowNotification, ScriptLocalization::Error(),
+                           engine::widgets::EscapeSymbols(text), std::string("error_icon"));
 }
 
 void RewardSums::Add(std::string_view sprite, std::int64_t amount) {

@@ -6,6 +6,7 @@
 #include "data/Utils.h"
 #include "quests/AllianceQuest.h"
 #include "quests/CityQuest.h"
+#include "session/Response.h"
 #include "ui/UINotificationItemWRewards.h"
 
 #include <cstdint>
@@ -21,8 +22,13 @@ namespace zolt::quests {
 // of bonus / 100 * xp, worked in single precision; kept inside the 64-bit range.
 std::int64_t WithHeroExperience(std::int32_t xp);
 
-// The rewards toast titled `Rewards` with the quests icon.
+// The rewards toast titled `Rewards` (or `title`) with the quests icon.
 void ShowRewardsToast(const Rewards& rewards);
+void ShowRewardsToast(const std::string& title, const Rewards& rewards);
+
+// The toast `Error` with the reply's message (its text, or its JSON when it is no plain value)
+// escaped, since the label reads markup, and the error icon.
+void ShowServerError(const Response& response);
 
 // A quest's rewards in the toast's order, each as (sprite, amount) with the amount the quest
 // gives: power, experience, food, iron, loyalty, silver, stone, wood, then the gold of a city

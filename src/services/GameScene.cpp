@@ -18,6 +18,7 @@
 #include "marches/MarchesScene.h"
 #include "quests/EventsScene.h"
 #include "quests/QuestSlots.h"
+#include "quests/QuestsScene.h"
 #include "quests/UIQuestHelper.h"
 #include "services/QuickActionsHandler.h"
 #include "services/UIMoreMenu.h"
@@ -75,6 +76,7 @@ GameManager* GameScene::Build() {
     MarchesScene::Build(*hub);
     MarchesScene::InstallSlots();
     QuestSlots::Install();
+    QuestsScene::Build(*hub);
     EventsScene::Build(*hub);
     AllianceScene::Build(*hub);
     CommsScene::Build(*hub);

@@ -275,6 +275,12 @@ public:
     engine::Routine CollectDailyQuest(std::int32_t questId, Response& response);
     engine::Routine CollectAllianceQuest(std::int32_t questId, Response& response);
     engine::Routine CollectVipQuest(std::int32_t questId, Response& response);
+    // Daily tasks: "city.cityHandler.collectDailyTask" {"taskId"} and
+    // "city.cityHandler.collectThresholdChest" {"threshold"}, both JSON numbers;
+    // "city.cityHandler.resetDailyTasks" with an empty object.
+    engine::Routine CollectDailyTask(std::int32_t taskId, Response& response);
+    engine::Routine CollectThresholdChest(std::int32_t threshold, Response& response);
+    engine::Routine ResetDailyTasks(Response& response);
     // The alliance's membership and management (alliance/AllianceRequests.cpp): every value
     // travels as a JSON string, numbers as their decimal digits; a request without keys sends {}.
     // Membership: "city.cityHandler.getAlliance", "city.cityHandler.getAllianceMembers",
@@ -312,6 +318,16 @@ public:
     engine::Routine CollectAllAllianceGifts(Response& response);
     engine::Routine ClearAllianceGift(std::uint32_t id, Response& response);
     engine::Routine ClearOpenAndExpiredGifts(Response& response);
+    // The alliance store and the kingdom titles (alliance/WonderRequests.cpp):
+    // "city.storeItemsHandler.purchaseItem" {"id", "amount" (its decimal digits as a JSON
+    // string), "store": "alliance"}; "city.wonderHandler.getTitles" {"kingdomId" (the real
+    // kingdom's decimal digits as a JSON string)}; "city.wonderHandler.assignTitle" {"kingdomId",
+    // "userId", "titleId"} (numbers).
+    engine::Routine PurchaseAllianceStoreItem(Response& response, std::string id,
+                                              std::uint32_t amount);
+    engine::Routine RequestGetWonderTitles(std::string kingdomId, Response& response);
+    engine::Routine AssignWonderTitle(std::int32_t kingdomId, std::int32_t userId,
+                                      std::int32_t titleId, Response& response);
     // Items (items/ItemRequests.cpp). Ids travel as text, except in "useItems"; counts, slots
     // and march ids as numbers; "spendGold" (true) only when the item is bought and used.
     // "city.cityHandler.useItem" {"id", "amount", ["speedUpType"], ["marchId"], ["name"],

@@ -76,6 +76,7 @@ public:
     engine::Ref<engine::widgets::Panel> uiBookmarksWindow;           // map bookmarks
     engine::Ref<engine::widgets::Panel> selectPlayerSide;            // choice of the player side
     engine::Ref<engine::widgets::Panel> allianceManagementWindows;   // alliance management
+    engine::Ref<engine::widgets::Panel> allianceStore;               // alliance store
 
     // The start scene's account sign-in overlay (its manager's `AccountOverlay`), not set here:
     // read through the slot in UIHooks; null when there is none.

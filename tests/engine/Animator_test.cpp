@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
+#include "engine/Renderer.h"
 #include "engine/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 
@@ -109,6 +110,56 @@ TEST_F(AnimatorTest, PlayingWhatIsNotThereIsLoggedOnceAndChangesNothing) {
     EXPECT_EQ(log.Count("no state \"Missing\""), 1u);
 }
 
+// A switch: "Go" leaves the idle loop for a half-second swap that fires its event halfway and
+// returns to the idle state at its end.
+constexpr const char* kSwitch = R"({
+  "defaultState": "Idle",
+  "states": [
+    {"name": "Idle", "transitions": [{"trigger": "Go", "to": "Swap"}, {"trigger": "Go"},
+                                     {"trigger": "Lost", "to": "Nowhere"}]},
+    {"name": "Swap", "length": 0.5, "loop": false, "next": "Idle",
+     "events": [{"function": "Swap", "time": 0.25}]}
+  ]})";
+
+TEST_F(AnimatorTest, ATriggerTakesItsTransitionOnceAndAStateGoesOnToItsNext) {
+    LogCapture log;
+    GameObject& o = MakeObject("Button");
+    auto* listener = o.AddComponent<Listener>();
+    auto* animator = o.AddComponent<Animator>();
+    animator->SetController(AnimatorController::FromJson(Json::Parse(kSwitch).value, "test"));
+    EXPECT_TRUE(log.Contains("a transition of \"Idle\" skipped"));
+
+    animator->SetTrigger("Go");
+    EXPECT_TRUE(animator->IsTriggerSet("Go"));
+    Step(1);  // taken at once: the swap plays from its start
+    EXPECT_EQ(animator->currentState(), "Swap");
+    EXPECT_FALSE(animator->IsTriggerSet("Go"));
+    animator->SetTrigger("Go");  // not a transition of the swap: kept for the idle state
+    Step(2);
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"Swap"}));
+    Step(1);  // the end: back to idle
+    EXPECT_EQ(animator->currentState(), "Idle");
+    Step(1);  // the kept trigger swaps again
+    EXPECT_EQ(animator->currentState(), "Swap");
+    EXPECT_EQ(animator->history(), (std::deque<std::string>{"Idle", "Swap", "Idle", "Swap"}));
+
+    // Cleared before an update, or by a restart: nothing moves.
+    Step(4);
+    animator->SetTrigger("Go");
+    animator->ResetTrigger("Go");
+    Step(1);
+    EXPECT_EQ(animator->currentState(), "Idle");
+    animator->SetTrigger("Go");
+    animator->Rebind();
+    EXPECT_FALSE(animator->IsTriggerSet("Go"));
+    // A transition to a state the controller lacks is logged and leaves the trigger set.
+    animator->SetTrigger("Lost");
+    Step(2);
+    EXPECT_EQ(animator->currentState(), "Idle");
+    EXPECT_TRUE(animator->IsTriggerSet("Lost"));
+    EXPECT_EQ(log.Count("no state to go to \"Nowhere\""), 1u);
+}
+
 TEST_F(AnimatorTest, ParticleSystemsRecordWhatPlayed) {
     GameObject& o = MakeObject("Muzzle");
     auto* fx = o.AddComponent<ParticleSystem>();
@@ -144,6 +195,43 @@ TEST_F(AnimatorTest, SpriteBoundsFollowTheScaleAndMaterialsAreShared) {
     other->SetSharedMaterial(shared);
     shared->renderQueue = 3100;
     EXPECT_EQ(other->sharedMaterial()->renderQueue, 3100);
+}
+
+// A renderer's own material is a copy of the shared one made on first use: its named properties
+// change that renderer alone; a new shared material starts a new copy.
+TEST_F(AnimatorTest, MaterialInstancesKeepTheirOwnProperties) {
+    auto shared = std::make_shared<Material>("Castle");
+    shared->SetFloat("_SliceAmount", 0.25f);
+    auto* a = MakeObject("A").AddComponent<MeshRenderer>();
+    auto* b = MakeObject("B").AddComponent<SkinnedMeshRenderer>();
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+
+    Material& own = a->material();
+    EXPECT_EQ(&own, &a->material());
+    EXPECT_EQ(own.name, "Castle (Instance)");
+    EXPECT_FLOAT_EQ(own.GetFloat("_SliceAmount"), 0.25f);
+    own.SetFloat("_SliceAmount", 0.75f);
+    own.SetColor("_Color", Color{0, 1, 0, 1});
+    own.SetTextureOffset("_MainTex", {0.5f, 0});
+    own.SetTextureOffset("_Detail", {0, 2});
+    EXPECT_FLOAT_EQ(own.GetFloat("_SliceAmount"), 0.75f);
+    EXPECT_EQ(own.GetColor("_Color"), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(own.mainTextureOffset, (Vector2{0.5f, 0}));
+    EXPECT_EQ(own.GetTextureOffset("_Detail"), (Vector2{0, 2}));
+    // Never set: 0, clear.
+    EXPECT_FLOAT_EQ(own.GetFloat("_Other"), 0);
+    EXPECT_FALSE(own.HasFloat("_Other"));
+    EXPECT_EQ(own.GetColor("_Other"), Color::Clear());
+
+    EXPECT_FLOAT_EQ(shared->GetFloat("_SliceAmount"), 0.25f);
+    EXPECT_EQ(b->sharedMaterial(), shared);
+    b->material().SetColor("_Color", Color::Black());
+    EXPECT_EQ(a->material().GetColor("_Color"), (Color{0, 1, 0, 1}));
+
+    a->SetSharedMaterial(shared);
+    EXPECT_NE(&a->material(), &own);
+    EXPECT_FLOAT_EQ(a->material().GetFloat("_SliceAmount"), 0.25f);
 }
 
 TEST(RandomTest, ASeededSourceRepeatsItsDrawsWithinTheirRanges) {

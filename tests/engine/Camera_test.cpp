@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace zolt::engine;
 using zolt::test::ExpectNear;
 
@@ -100,4 +102,25 @@ TEST_F(CameraTest, TheEventCameraReachesTheLayersOfBothMasks) {
     EXPECT_FLOAT_EQ(events->RayLength(), 50);
     events->rangeDistance = 7;
     EXPECT_FLOAT_EQ(events->RayLength(), 7);
+}
+
+// A camera tilted 45 degrees down over the ground: its camera-to-world matrix sends camera space's
+// -z (the view direction) along its forward, and a screen point at a depth lands at that distance
+// along the ray through it.
+TEST_F(CameraTest, CameraToWorldMatrixAndScreenPointsAtADepth) {
+    Camera& c = Make("Camera", false);
+    c.fieldOfView = 90;
+    c.gameObject().transform().SetLocalPosition({1, 10, -10});
+    c.gameObject().transform().SetLocalEulerAngles({45, 0, 0});
+    const Matrix4x4 m = c.cameraToWorldMatrix();
+    ExpectNear(m.MultiplyVector({0, 0, -1}), c.forward());
+    ExpectNear(m.MultiplyVector({1, 0, 0}), {1, 0, 0});
+    ExpectNear(m.MultiplyPoint3x4({0, 0, 0}), {1, 10, -10});
+    const float d = 10 * std::sqrt(2.0f);
+    ExpectNear(m.MultiplyPoint3x4({0, 0, -d}), {1, 0, 0});
+    // The screen's centre at that depth is the ground point the camera looks at.
+    ExpectNear(c.ScreenToWorldPoint({500, 1000, d}), {1, 0, 0});
+    // Off-screen points extrapolate: the viewport's top edge and its mirror below.
+    const Vector3 top = c.ScreenToWorldPoint({500, 2000, 1});
+    ExpectNear(top, Vector3{1, 10, -10} + c.forward() + c.up());
 }

@@ -43,3 +43,45 @@ TEST_F(TransformTest, ComposesParentsAndSetsWorldPositionBack) {
                {5, -2, 1});
     ExpectNear(inner.transform().InverseTransformPoint({-4, 1, 0}), {1, 0, 0});
 }
+
+// Rotations as quaternions agree with the Euler angles the transform keeps, in both directions,
+// and compose through the parents; look rotations face their direction with up kept upright.
+TEST_F(TransformTest, RotationsAndLookRotations) {
+    const Vector3 angles[] = {{0, 45, 0}, {30, 60, 10}, {350, 200, 90}, {90, 30, 0}};
+    for (const Vector3 e : angles) {
+        const Quaternion q = Quaternion::Euler(e);
+        GameObject& o = MakeObject("Turned");
+        o.transform().SetLocalEulerAngles(e);
+        // The same rotation of a point as the transform's own.
+        ExpectNear(q * Vector3{1, 2, 3}, o.transform().TransformDirection({1, 2, 3}));
+        // Angles read back give the same rotation.
+        ExpectNear(Quaternion::Euler(q.eulerAngles()) * Vector3{1, 2, 3}, q * Vector3{1, 2, 3});
+    }
+    ExpectNear(Quaternion::Euler({30, 60, 10}).eulerAngles(), {30, 60, 10});
+
+    GameObject& parent = MakeObject("Parent");
+    GameObject& child = MakeObject("Child", &parent);
+    parent.transform().SetLocalEulerAngles({0, 90, 0});
+    child.transform().SetLocalRotation(Quaternion::Euler({0, 45, 0}));
+    ExpectNear(child.transform().localEulerAngles(), {0, 45, 0});
+    ExpectNear(child.transform().rotation() * Vector3{0, 0, 1},
+               child.transform().TransformDirection({0, 0, 1}));
+    child.transform().SetRotation(Quaternion::identity());
+    ExpectNear(child.transform().localEulerAngles(), {0, 270, 0});
+    ExpectNear(child.transform().TransformDirection({0, 0, 1}), {0, 0, 1});
+
+    // Facing +x with world up: forward +x, up +y, right -z.
+    const Quaternion look = Quaternion::LookRotation({2, 0, 0});
+    ExpectNear(look * Vector3{0, 0, 1}, {1, 0, 0});
+    ExpectNear(look * Vector3{0, 1, 0}, {0, 1, 0});
+    ExpectNear(look.eulerAngles(), {0, 90, 0});
+    // Down and away: up stays in the vertical plane of the direction.
+    const Vector3 dir = Vector3{0, -1, 1}.Normalized();
+    const Quaternion down = Quaternion::LookRotation(dir);
+    ExpectNear(down * Vector3{0, 0, 1}, dir);
+    ExpectNear(down * Vector3{1, 0, 0}, {1, 0, 0});
+    // A forward along the up, and none at all.
+    ExpectNear(Quaternion::LookRotation({0, 1, 0}) * Vector3{0, 0, 1}, {0, 1, 0});
+    ExpectNear(Quaternion::LookRotation({0, 0, -1}, {0, 0, 1}) * Vector3{0, 0, 1}, {0, 0, -1});
+    EXPECT_EQ(Quaternion::LookRotation({}), Quaternion::identity());
+}

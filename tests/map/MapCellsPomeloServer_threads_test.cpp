@@ -101,22 +101,6 @@ protected:
             "onRefreshTile", [this](const Json&) { ++tilePushes; }, Dispatch::IoThread);
     }
 
-    // What the server received on a map route from this connection, and the zones it holds: the
-    // reply's "msg".
-    Json Requests(std::string_view route) {
-        const Json reply =
-            Ask("map.testHandler.requests", fmt::format(R"({{"route": "{}"}})", route));
-        EXPECT_EQ(GetField<std::int32_t>(reply, "code"), 200) << reply.Write();
-        const Json* msg = reply.Find("msg");
-        return msg ? msg->Clone() : Json::Object();
-    }
-    static std::vector<int> Zones(const Json& request) {
-        std::vector<int> ids;
-        if (const Json* zones = request.Find("zones"))
-            for (const Json& id : zones->Elements())
-                ids.push_back(GetValue<std::int32_t>(&id, "id"));
-        return ids;
-    }
 
     void CentreOn(Vector2 grid) {
         const engine::Vector3 world = GridHelperClass::GridToWorld(grid);

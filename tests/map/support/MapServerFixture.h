@@ -20,12 +20,17 @@
 #include "map/GridHelperClass.h"
 #include "map/KingdomGridHandler.h"
 #include "map/WorldTile.h"
+#include "session/RecordField.h"
 #include "ui/UIModal.h"
 #include "ui/UIModalButton.h"
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace zolt::test {
 
@@ -49,6 +54,23 @@ protected:
         Base::TearDown();
         if (width_ > 0) engine::Device::SetScreenSize(width_, height_);
         GridHelperClass::Reset();
+    }
+
+    // What the server received on a map route from this connection, and the zones it holds: the
+    // reply's "msg" of the map backend's test route; the cell ids of one of its requests.
+    engine::Json Requests(std::string_view route) {
+        const engine::Json reply =
+            this->Ask("map.testHandler.requests", fmt::format(R"({{"route": "{}"}})", route));
+        EXPECT_EQ(GetField<std::int32_t>(reply, "code"), 200) << reply.Write();
+        const engine::Json* msg = reply.Find("msg");
+        return msg ? msg->Clone() : engine::Json::Object();
+    }
+    static std::vector<int> Zones(const engine::Json& request) {
+        std::vector<int> ids;
+        if (const engine::Json* zones = request.Find("zones"))
+            for (const engine::Json& id : zones->Elements())
+                ids.push_back(GetValue<std::int32_t>(&id, "id"));
+        return ids;
     }
 
 private:

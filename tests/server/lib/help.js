@@ -48,4 +48,4 @@ function helpAll(state, requests) {
     { total: held.total, pointsFromHelping: held.pointsFromHelping });
 }
 
-module.exports = { PUSH_ROUTES, POINTS_PER_HELP, pushOwnRequest, helpAll };
+module.exports = { PUSH_ROUTES, POINTS_PER_HELP, points, pushOwnRequest, helpAll };

@@ -19,6 +19,7 @@ const data = require('./data');
 const city = require('./city');
 const research = require('./research');
 const skills = require('./skills');
+const help = require('./help');
 
 const FAIL = { code: 500 };
 const MAX_COUNT = 1000000;
@@ -160,6 +161,7 @@ function rewardVideo(state, msg) {
 
 // Request: {"id", "amount"}.
 function purchase(state, msg) {
+  if (msg.store === 'alliance') return purchaseForPoints(state, msg);
   const id = String(msg.id);
   const amount = Number(msg.amount);
   const total = priceOf(id) * amount;
@@ -168,6 +170,27 @@ function purchase(state, msg) {
   state.gold -= total;
   state.items[id] = ownedOf(state, id) + amount;
   pushLater(state, true, [id]);
+  return { reply: { code: 200, msg: {} } };
+}
+
+// The alliance store: "amount" a decimal text, the price the configuration's "allianceStoreItems",
+// paid with the connection's alliance points (lib/help.js); then "onRefreshAlliancePoints" and
+// "onRefreshItems".
+function purchaseForPoints(state, msg) {
+  const id = String(msg.id);
+  const amount = typeof msg.amount === 'string' && /^\d+$/.test(msg.amount) ? Number(msg.amount) : 0;
+  const price = Number(((data.config || {}).allianceStoreItems || {})[id]);
+  const held = help.points(state);
+  const total = Number.isSafeInteger(price) && price > 0 ? price * amount : 0;
+  if (!(id in catalogue()) || !isCount(amount) || total === 0 || total > held.total)
+    return { reply: FAIL };
+  held.total -= total;
+  state.items[id] = ownedOf(state, id) + amount;
+  setImmediate(() => {
+    city.push(state, 'onRefreshAlliancePoints',
+      { total: held.total, pointsFromHelping: held.pointsFromHelping });
+    city.push(state, 'onRefreshItems', counts(state, [id]));
+  });
   return { reply: { code: 200, msg: {} } };
 }
 

@@ -8,12 +8,17 @@ const city = require('./city');
 const data = require('./data');
 
 // The canned target embassies by grid position "x,y": Ragnhild's castle holds 12,000 of 20,000,
-// Osric's has no embassy (level 0). Any other castle is unknown.
+// Osric's has no embassy (level 0), the wonder of kingdom 1 holds 9,000 of 50,000. Any other
+// place is unknown.
 const EMBASSIES = {
   '640,300': { level: 3, troopCapacity: 20000, reinforcements: { received: { 1: { 1: 12000 } }, sent: {} },
     totalReinforcements: { received: 12000, sent: 0 } },
   '649,311': { level: 0, troopCapacity: 0, reinforcements: { received: {}, sent: {} },
     totalReinforcements: { received: 0, sent: 0 } },
+  // The wonder of kingdom 1 (its centre), which the player's alliance holds: 9,000 of 50,000.
+  '768,512': { level: 1, troopCapacity: 50000,
+    reinforcements: { received: { 1: { 1: 5000, 3: 2500 }, 3: { 2: 1500 } }, sent: {} },
+    totalReinforcements: { received: 9000, sent: 0 } },
 };
 const WONDER_X = 256;
 const WONDER_Y = 512;

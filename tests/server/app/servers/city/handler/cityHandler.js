@@ -10,6 +10,7 @@ const city = require('../../../../lib/city');
 const help = require('../../../../lib/help');
 const knights = require('../../../../lib/knights');
 const quests = require('../../../../lib/quests');
+const dailyTasks = require('../../../../lib/dailyTasks');
 const items = require('../../../../lib/items');
 const blackMarket = require('../../../../lib/blackMarket');
 const marches = require('../../../../lib/marches');
@@ -200,6 +201,10 @@ Handler.prototype.recallReinforcements = function (msg, session, next) {
 // The eight quest routes (lib/quests.js): the start and collect of the daily, alliance and VIP
 // quests, and the collect and skip of a city quest.
 quests.addRoutes(Handler.prototype, reply);
+
+// The three daily-task routes (lib/dailyTasks.js): a task collected, a chest collected, the
+// tasks reset.
+dailyTasks.addRoutes(Handler.prototype, reply);
 
 // Request: {"id", "amount"?, "spendGold"?, ...the variant's keys}. An owned use, or a bought one
 // within the gold: {"code": 200, "msg": {}}, then the items push (and the gold push); otherwise

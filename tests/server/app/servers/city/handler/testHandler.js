@@ -14,6 +14,7 @@ const marches = require('../../../../lib/marches');
 const quests = require('../../../../lib/quests');
 const research = require('../../../../lib/research');
 const training = require('../../../../lib/training');
+const wonder = require('../../../../lib/wonder');
 const healing = require('../../../../lib/healing');
 const reports = require('../../../../lib/reports');
 const mail = require('../../../../lib/mail');
@@ -40,6 +41,8 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.startDailyQuest', 'city.cityHandler.startAllianceQuest',
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
   'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest',
+  'city.cityHandler.collectDailyTask', 'city.cityHandler.collectThresholdChest',
+  'city.cityHandler.resetDailyTasks',
   'city.cityHandler.useItem', 'city.cityHandler.useItems', 'city.storeItemsHandler.purchaseItem',
   'city.cityHandler.useHeroSkillPoints',
   'city.cityHandler.hireKnight', 'city.cityHandler.rewardVideoAdd',
@@ -50,7 +53,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', 'city.cityHandler.startTrain',
   'city.cityHandler.startHeal', 'city.presetsHandler.save',
   'city.cityHandler.getReports', 'city.messagesHandler.readReport',
-  ...alliance.ROUTES, ...gifts.ROUTES, ...mail.ROUTES];
+  ...alliance.ROUTES, ...gifts.ROUTES, ...wonder.ROUTES, ...mail.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
 const EMBASSY_PUSH_ROUTES = ['onRefreshEmbassy', 'onReinforcementsReceived'];

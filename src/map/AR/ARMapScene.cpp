@@ -1,0 +1,60 @@
+#include "map/AR/ARMapScene.h"
+
+#include "core/GameManager.h"
+#include "data/Constants.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "map/AR/CellSubscriptionManager.h"
+#include "map/AR/GridHelperClass.h"
+#include "map/AR/MapController.h"
+#include "map/AR/PoolManager.h"
+#include "map/AR/WorldTile.h"
+#include "ui/UIComponents.h"
+
+namespace zolt::AR {
+
+using engine::GameObject;
+
+namespace {
+
+// Above the map, tilted down by 45 degrees, the view's centre on the ground 10 units ahead.
+constexpr engine::Vector3 kCameraPosition{0, 7.0710678f, -7.0710678f};
+constexpr engine::Vector3 kCameraAngles{45, 0, 0};
+
+}  // namespace
+
+void ARMapScene::Build(GameManager& hub) {
+    UIComponents* components = hub.uiComponents;
+    GameObject* view = components ? components->arKingdomView.get() : nullptr;
+    if (!view) {
+        engine::Log::Warning("The game scene has no 3D map view; the 3D map is not added");
+        return;
+    }
+    if (view->FindDescendant("AR Map")) return;
+    GameObject& root = view->AddChild("AR Map");
+    if (const int layer = Constants::ARLayer(); layer >= 0) root.SetLayer(layer);
+
+    GameObject& cameraObject = root.AddChild("AR Camera");
+    cameraObject.transform().SetLocalPosition(kCameraPosition);
+    cameraObject.transform().SetLocalEulerAngles(kCameraAngles);
+    auto* camera = cameraObject.AddComponent<engine::Camera>();
+    camera->cullingMask = 1 << root.layer();
+    GameObject& container = root.AddChild("Map Container");
+    GameObject& parent = container.AddChild("Map Parent");
+    GameObject& unused = root.AddChild("Unused Assets");
+
+    auto* controller = root.AddComponent<MapController>();
+    controller->arCamera = camera;
+    controller->mapContainer = &container;
+    controller->mapParent = &parent;
+    controller->unusedAssetsContainer = &unused;
+    controller->refreshOnEnable = true;
+    root.AddComponent<GridHelperClass>();
+    auto* pool = root.AddComponent<PoolManager>();
+    pool->prefabs.emplace_back(&WorldTile::BuildTemplate);
+    pool->prefabDetails.push_back({"ARWorldTile", "WorldTile", MapAssetType::EmptyTile});
+    root.AddComponent<CellSubscriptionManager>()->unsubcribeOnEnableOrDisable = true;
+}
+
+}  // namespace zolt::AR

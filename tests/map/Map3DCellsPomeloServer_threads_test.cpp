@@ -1,0 +1,136 @@
+// The 3D map's cell subscription against the real Pomelo test server (tests/server): in the 3D
+// mode, opening the 3D view sends one subscribe of the cells around the castle without
+// "firstSubscribe", castle neighbours first, and the zones come back to the 3D map (not to the
+// 2D cache); closing sends one unsubscribe of them all with "lastUnsubscribe" and clears the 3D
+// marches a frame later. In the 2D mode the 3D view sends nothing.
+#include "core/GameManager.h"
+#include "core/support/HubServerFixture.h"
+#include "map/AR/CellSubscriptionManager.h"
+#include "map/AR/MapController.h"
+#include "map/CellSubscriptionManager.h"
+#include "map/MapHooks.h"
+#include "map/support/MapServerFixture.h"
+#include "session/PomeloClient.h"
+#include "session/RecordField.h"
+#include "support/StepUntil.h"
+#include "ui/UIComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zolt::test {
+namespace {
+
+using engine::Json;
+
+constexpr std::string_view kSubscribe = "map.mapHandler.subscribe";
+constexpr std::string_view kUnsubscribe = "map.mapHandler.unSubscribe";
+
+int Id(int x, int y) {
+    return x + 2048 * y;
+}
+
+// The canned castle (700, 380) is in cell (87, 23); the 3D rectangle of +-18 x +-26 tiles around
+// it runs over cells 85 to 89 across and 22 to 25 down: its right, left, lower and upper
+// neighbours first, then column by column.
+std::vector<int> ExpectedZones() {
+    std::vector<int> ids = {Id(88, 23), Id(86, 23), Id(87, 22), Id(87, 24)};
+    for (int x = 85; x <= 89; ++x)
+        for (int y = 22; y <= 25; ++y)
+            if (std::find(ids.begin(), ids.begin() + 4, Id(x, y)) == ids.begin() + 4)
+                ids.push_back(Id(x, y));
+    return ids;
+}
+
+class Map3DCellsPomeloServer : public MapServerTest {
+protected:
+    void SetUp() override {
+        MapServerTest::SetUp();
+        if (HasFatalFailure()) return;
+        MapHooks::ClearMarches = [this] { ++marchClears; };
+        // The zone pushes the 3D map receives, by id.
+        MapHooks::HandleOnMapEvent = [this](const Json& body) {
+            if (const Json* zone = body.Find("zoneSubscribe"))
+                zones3D.insert(GetField<std::int32_t>(*zone, "zoneId", -1));
+        };
+        engine::GameObject* root = hub->uiComponents->arKingdomView->FindDescendant("AR Map");
+        ASSERT_NE(root, nullptr);
+        cells = root->GetComponent<AR::CellSubscriptionManager>();
+        ASSERT_NE(cells, nullptr);
+    }
+    void TearDown() override {
+        GameManager::ViewMapMode = ViewMapMode::Normal2D;
+        MapServerTest::TearDown();
+    }
+
+    void Connect() {
+        PomeloClient::Options options;
+        options.dispatch = Dispatch::IoThread;
+        HubServerTest::Connect(options);
+    }
+    void Switch3D(bool open) {
+        cells->unsubcribeOnEnableOrDisable = true;
+        hub->uiComponents->arKingdomView->SetActive(open);
+    }
+
+    AR::CellSubscriptionManager* cells = nullptr;
+    std::set<int> zones3D;
+    int marchClears = 0;
+};
+
+TEST_F(Map3DCellsPomeloServer, OpeningAndClosingTheThreeDimensionalMap) {
+    GameManager::ViewMapMode = ViewMapMode::Normal3D;
+    Connect();
+    Switch3D(true);
+    const std::vector<int> expected = ExpectedZones();
+    ASSERT_TRUE(StepUntil(
+        app->app(), [&] { return zones3D.size() == expected.size(); }, 20));
+    EXPECT_EQ(zones3D, std::set<int>(expected.begin(), expected.end()));
+
+    const Json subscribes = Requests(kSubscribe);
+    ASSERT_EQ(subscribes.Find("requests")->Size(), 1u);
+    const Json& first = *subscribes.Find("requests")->At(0);
+    EXPECT_EQ(Zones(first), expected);
+    EXPECT_EQ(first.Find("firstSubscribe"), nullptr);
+    EXPECT_EQ(Requests(kUnsubscribe).Find("requests")->Size(), 0u);
+    // The zones went to the 3D map, not to the 2D cache.
+    EXPECT_TRUE(CellSubscriptionManager::CachedResources().empty());
+    EXPECT_EQ(cells->SubscribedCells().size(), expected.size());
+
+    Switch3D(false);
+    EXPECT_EQ(marchClears, 0);
+    app->Step();
+    EXPECT_EQ(marchClears, 1);
+    ASSERT_TRUE(StepUntil(
+        app->app(), [&] { return Requests(kUnsubscribe).Find("requests")->Size() == 1u; }, 10));
+    const Json unsubscribes = Requests(kUnsubscribe);
+    const Json& last = *unsubscribes.Find("requests")->At(0);
+    std::vector<int> dropped = Zones(last);
+    std::vector<int> sorted = expected;
+    std::sort(dropped.begin(), dropped.end());
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(dropped, sorted);
+    ASSERT_NE(last.Find("lastUnsubscribe"), nullptr);
+    EXPECT_TRUE(last.Find("lastUnsubscribe")->IsTrue());
+    EXPECT_EQ(unsubscribes.Find("zones")->Size(), 0u);
+    EXPECT_TRUE(cells->SubscribedCells().empty());
+    EXPECT_EQ(Requests(kSubscribe).Find("requests")->Size(), 1u);
+}
+
+TEST_F(Map3DCellsPomeloServer, InTheTwoDimensionalModeTheThreeDimensionalMapSendsNothing) {
+    Connect();
+    Switch3D(true);
+    app->Step(10);
+    Switch3D(false);
+    app->Step(10);
+    EXPECT_EQ(Requests(kSubscribe).Find("requests")->Size(), 0u);
+    EXPECT_EQ(Requests(kUnsubscribe).Find("requests")->Size(), 0u);
+    EXPECT_TRUE(zones3D.empty());
+}
+
+}  // namespace
+}  // namespace zolt::test
