@@ -18,12 +18,14 @@
 #include "quests/UIEmpireQuests.h"
 #include "quests/UIQuestDetails.h"
 #include "quests/UIQuestsTypePicker.h"
+#include "quests/UIRecommendedQuest.h"
 #include "quests/UIRecommendedQuests.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UICustomGridList.h"
 #include "ui/UIQueueTimer.h"
+#include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindowButton.h"
 #include "ui/UIWindows.h"
@@ -441,6 +443,25 @@ UIRecommendedQuests& BuildQuestsMenu(GameManager& hub, w::Panel& panel) {
     return *menu;
 }
 
+// The adviser on the main screen's recommended-quest marker: portrait, bubble and arrow.
+UIRecommendedQuest& BuildAdviser(GameObject& root) {
+    const bool wasActive = root.activeSelf();
+    root.SetActive(false);
+    auto* adviser = root.AddComponent<UIRecommendedQuest>();
+    auto& portrait = SpriteAt("Advisor", root, 0, 0, 120, "");
+    portrait.gameObject().AddComponent<w::BoxCollider>();
+    portrait.gameObject().AddComponent<w::Button>();
+    adviser->advisor = &portrait.gameObject();
+    auto& bubble = SpriteAt("Speech Bubble", root, 140, 40, 160, "speech_bubble");
+    bubble.SetAlpha(0);
+    adviser->speechBubble = &bubble.gameObject();
+    auto& arrow = SpriteAt("Arrow", root, 0, 90, 50, "icon_arrow");
+    arrow.gameObject().SetActive(false);
+    adviser->arrow = &arrow.gameObject();
+    root.SetActive(wasActive);
+    return *adviser;
+}
+
 }  // namespace
 
 void QuestsScene::Build(GameManager& hub) {
@@ -458,6 +479,10 @@ void QuestsScene::Build(GameManager& hub) {
         hub.uiScripts->uiRecommendedQuests = &BuildQuestsMenu(hub, *window);
     }
     UIRecommendedQuests::Install();
+    if (GameObject* marker = hub.uiComponents ? hub.uiComponents->highlightRecommendedQuest.get()
+                                              : nullptr)
+        hub.uiScripts->uiRecommendedQuestAdviser = &BuildAdviser(*marker);
+    UIRecommendedQuest::Install();
     // The refresh button's offer is the items window's show-items mode.
     QuestHooks::ShowRefreshQuestsItems = [](int itemsNeeded,
                                             std::shared_ptr<ItemRefreshQuests> item) {

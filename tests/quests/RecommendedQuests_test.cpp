@@ -2,6 +2,7 @@
 // to collect and the player's VIP benefits, the alliance and VIP entries of a player without an
 // alliance or running VIP, the refresh countdowns across window refreshes, and the daily tasks'
 // reset on the server-corrected clock.
+#include "core/HubHooks.h"
 #include "core/User.h"
 #include "core/VIPState.h"
 #include "data/Utils.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
+#include "quests/UIRecommendedQuest.h"
 #include "quests/UIRecommendedQuests.h"
 #include "quests/support/QuestFixture.h"
 #include "ui/ScriptLocalization.h"
@@ -222,6 +224,44 @@ TEST_F(RecommendedQuests, TheDailyTasksResetOnTheServerClock) {
     EXPECT_EQ(log.Count(kNotSent), 2u);
     engine::Object::Destroy(&holder);
     Step();
+}
+
+TEST_F(RecommendedQuests, TheAdviserWaitsForThePlayerThenPopsIn) {
+    Game::Instance().User = nullptr;
+    GameObject& holder = GameObject::Create("Adviser", &hub->uiWindows->windowHolder->gameObject());
+    auto* adviser = holder.AddComponent<UIRecommendedQuest>();
+    GameObject& portrait = GameObject::Create("Advisor", &holder);
+    auto* button = portrait.AddComponent<w::Button>();
+    GameObject& bubble = GameObject::Create("Speech Bubble", &holder);
+    auto* bubbleLook = bubble.AddComponent<w::Sprite>();
+    bubbleLook->SetAlpha(0);
+    adviser->advisor = &portrait;
+    adviser->speechBubble = &bubble;
+    RunFor(5);
+    EXPECT_EQ(button->normalSprite(), "");
+    EXPECT_FLOAT_EQ(portrait.transform().localScale().x, 1);
+    auto user = std::make_shared<User>(ParseJson(R"({"id": 7})"));
+    user->SetPlayerSide(PlayerSide::South);
+    Game::Instance().User = user;
+    Step();
+    EXPECT_EQ(button->normalSprite(), "2_advisor_circle");
+    RunFor(3.1);  // the pause, then shrunk away
+    EXPECT_LT(portrait.transform().localScale().x, 0.05f);
+    EXPECT_FLOAT_EQ(bubbleLook->alpha(), 0);
+    RunFor(0.7);  // grown back past full size and settled
+    EXPECT_FLOAT_EQ(portrait.transform().localScale().x, 1);
+    RunFor(0.6);  // the bubble has faded in
+    EXPECT_FLOAT_EQ(bubbleLook->alpha(), 1);
+    engine::Object::Destroy(&holder);
+    Step();
+
+    // The hub's reminder shows the scene adviser's arrow; the guide hides it.
+    UIRecommendedQuest& scene = *hub->uiScripts->uiRecommendedQuestAdviser;
+    EXPECT_FALSE(scene.arrow->activeSelf());
+    HubHooks::ShowRecommendedQuestArrow();
+    EXPECT_TRUE(scene.arrow->activeSelf());
+    scene.DeactivateArrow();
+    EXPECT_FALSE(scene.arrow->activeSelf());
 }
 
 }  // namespace
