@@ -448,8 +448,8 @@ UIRecommendedQuest& BuildAdviser(GameObject& root) {
     const bool wasActive = root.activeSelf();
     root.SetActive(false);
     auto* adviser = root.AddComponent<UIRecommendedQuest>();
+    // The portrait's button carries its sprites; it takes no taps of its own.
     auto& portrait = SpriteAt("Advisor", root, 0, 0, 120, "");
-    portrait.gameObject().AddComponent<w::BoxCollider>();
     portrait.gameObject().AddComponent<w::Button>();
     adviser->advisor = &portrait.gameObject();
     auto& bubble = SpriteAt("Speech Bubble", root, 140, 40, 160, "speech_bubble");
