@@ -4,7 +4,10 @@
 #include "city/Building.h"
 #include "city/BuildingFactory.h"
 #include "data/BuildingsTypes.h"
+#include "quests/UIQuestGuide.h"
 #include "quests/UIQuestHelper.h"
+#include "quests/UIRecommendedQuest.h"
+#include "ui/UIComponents.h"
 #include "quests/support/QuestFixture.h"
 #include "ui/UIScripts.h"
 
@@ -123,6 +126,43 @@ TEST_F(QuestHelper, EmptyTilesAreSoughtInTheBuildingsArea) {
     EXPECT_EQ(Helper().GetBuildingType(), 0);
     EXPECT_EQ(Helper().GetTrainTroopType(), "");
     EXPECT_FALSE(Helper().IsUrbanBuilding() || Helper().IsRuralBuilding());
+}
+
+TEST_F(QuestHelper, AGuidePointsAtItsTileAndForgetsItWhenHidden) {
+    GameObject& holder = GameObject::Create("Upgrade Guide", GameManager::cityTiles[0]->parent());
+    holder.SetActive(false);
+    auto* guide = holder.AddComponent<UIQuestGuide>();
+    GameObject& tile = *GameManager::cityTiles[12];
+    UIRecommendedQuest& adviser = *hub->uiScripts->uiRecommendedQuestAdviser;
+    adviser.ShowQuestArrow();
+    GameManager::isGuideActive = false;
+
+    guide->Set(tile, BuildingsTypes::BARRACKS);
+    EXPECT_TRUE(holder.activeSelf());
+    EXPECT_TRUE(GameManager::isGuideActive);
+    EXPECT_FALSE(adviser.arrow->activeSelf());
+    EXPECT_EQ(guide->targetTile.get(), &tile);
+    EXPECT_EQ(guide->buildingName, "BARRACKS");
+    // No building keeps the one it had.
+    guide->Set(tile, 0);
+    EXPECT_EQ(guide->buildingId, BuildingsTypes::BARRACKS);
+    EXPECT_EQ(guide->buildingName, "BARRACKS");
+    // Troops by kind name; an unknown name keeps the kind, the tier follows.
+    guide->Set(tile, "cavalry", 2);
+    EXPECT_EQ(guide->troopType, 3);
+    EXPECT_EQ(guide->troopTier, 2);
+    guide->Set(tile, "dragons", 4);
+    EXPECT_EQ(guide->troopType, 3);
+    EXPECT_EQ(guide->troopTier, 4);
+
+    guide->restartSteps = false;  // the steps have started
+    guide->CloseGuide();
+    EXPECT_FALSE(holder.activeSelf());
+    EXPECT_FALSE(GameManager::isGuideActive);
+    EXPECT_EQ(guide->targetTile.get(), nullptr);
+    EXPECT_TRUE(guide->restartSteps);
+    engine::Object::Destroy(&holder);
+    Step();
 }
 
 }  // namespace
