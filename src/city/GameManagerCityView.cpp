@@ -28,10 +28,7 @@ using engine::GameObject;
 
 constexpr int kTiles = static_cast<int>(GameManager::kCityTiles);
 
-GameObject* TileObject(int tile) {
-    const auto& tiles = GameManager::cityTiles;
-    return tile >= 0 && static_cast<std::size_t>(tile) < tiles.size() ? tiles[tile] : nullptr;
-}
+using cityview::TileObject;
 
 // The tile's state marker: its sprite, then shown or hidden.
 void SetIndicator(GameObject& tile, const char* sprite, bool shown) {
@@ -80,44 +77,6 @@ void AfterDrawing(const Building& building) {
     }
 }
 
-struct Search {
-    int index = 0;
-    bool found = false;
-};
-
-// The tile of the kind's building that the guidance points at: among those below `maxLevel` the
-// highest (not below 1), a later one winning a tie; one at or above `maxLevel` raises it and wins.
-Search FindBuildingToRaise(std::int32_t buildingType, std::int32_t maxLevel) {
-    Search search;
-    std::int32_t best = 1;
-    for (int tile = 0; tile < kTiles; ++tile) {
-        const auto& building = GameManager::buildingTiles[static_cast<std::size_t>(tile)];
-        if (!building || building->Type() != buildingType) continue;
-        const std::int32_t level = building->Level();
-        if (level < maxLevel) {
-            search.found = true;
-            if (level < best) continue;
-            best = level;
-        } else {
-            maxLevel = level;
-        }
-        search.index = tile;
-        search.found = true;
-    }
-    return search;
-}
-
-// The first empty tile of the kind's area; null when there is none.
-GameObject* FindEmptyTile(std::int32_t buildingType) {
-    const std::string_view area = BuildingsTypes::IsUrban(buildingType) ? "Urban" : "Rural";
-    for (int tile = 0; tile < kTiles; ++tile) {
-        if (GameManager::buildingTiles[static_cast<std::size_t>(tile)]) continue;
-        GameObject* object = TileObject(tile);
-        if (object && object->tag() == area) return object;
-    }
-    return nullptr;
-}
-
 void ScrollTo(GameObject& tile) {
     if (CityHooks::ScrollView) CityHooks::ScrollView(tile);
 }
@@ -135,16 +94,16 @@ void Guide(std::int32_t guideType, GameObject& tile, std::int32_t buildingType) 
 // pointed at it.
 enum class Guidance { Highlight, QuestGuide };
 void PointAtBuilding(std::int32_t buildingType, std::int32_t maxLevel, Guidance how) {
-    const Search search = FindBuildingToRaise(buildingType, maxLevel);
-    if (search.found) {
-        GameObject* tile = TileObject(search.index);
+    if (const std::optional<int> found = cityview::FindBuildingToRaise(buildingType, maxLevel)) {
+        GameObject* tile = TileObject(*found);
         if (!tile) return;
         ScrollTo(*tile);
         Highlight(*tile, true);
         if (how == Guidance::QuestGuide) Guide(kGuideUpgrade, *tile, buildingType);
         return;
     }
-    GameObject* empty = FindEmptyTile(buildingType);
+    GameObject* empty =
+        cityview::FindEmptyTile(BuildingsTypes::IsUrban(buildingType) ? "Urban" : "Rural");
     if (!empty) return;
     ScrollTo(*empty);
     if (how == Guidance::QuestGuide)
@@ -154,6 +113,40 @@ void PointAtBuilding(std::int32_t buildingType, std::int32_t maxLevel, Guidance 
 }
 
 }  // namespace
+
+GameObject* cityview::TileObject(int tile) {
+    const auto& tiles = GameManager::cityTiles;
+    return tile >= 0 && static_cast<std::size_t>(tile) < tiles.size() ? tiles[tile] : nullptr;
+}
+
+std::optional<int> cityview::FindBuildingToRaise(std::int32_t buildingType,
+                                                 std::int32_t maxLevel) {
+    std::optional<int> chosen;
+    std::int32_t best = 1;
+    for (int tile = 0; tile < kTiles; ++tile) {
+        const auto& building = GameManager::buildingTiles[static_cast<std::size_t>(tile)];
+        if (!building || building->Type() != buildingType) continue;
+        const std::int32_t level = building->Level();
+        if (level < maxLevel) {
+            if (!chosen) chosen = 0;  // a building below the best keeps the walk's start
+            if (level < best) continue;
+            best = level;
+        } else {
+            maxLevel = level;
+        }
+        chosen = tile;
+    }
+    return chosen;
+}
+
+GameObject* cityview::FindEmptyTile(std::string_view area) {
+    for (int tile = 0; tile < kTiles; ++tile) {
+        if (GameManager::buildingTiles[static_cast<std::size_t>(tile)]) continue;
+        GameObject* object = TileObject(tile);
+        if (object && object->tag() == area) return object;
+    }
+    return nullptr;
+}
 
 void cityview::DrawBuildingTile(GameObject& tile, const std::shared_ptr<Building>& building,
                                 int tileId, bool isFinished, bool force) {

@@ -1,11 +1,13 @@
 // What the city view's hub operations (city/GameManagerCityView.cpp) give the game scene besides
 // the `GameManager` members: the drawing behind `GameManager.SetBuildingTile`
 // (`CityViewHooks::DrawBuildingTile`) and behind `GameManager.SetRallyIndicator`
-// (`SocialHooks::ShowRallyIndicator`), and the names they use. Main thread only.
+// (`SocialHooks::ShowRallyIndicator`), the tile searches of the guidance and the names they
+// use. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace zolt {
@@ -31,6 +33,16 @@ void DrawBuildingTile(engine::GameObject& tile, const std::shared_ptr<Building>&
                       int tileId, bool isFinished, bool force);
 // The rally marker on the first tile holding a hall of war.
 void ShowRallyIndicator(bool show);
+
+// The tile object of a city tile index; null outside the city or before the view exists.
+engine::GameObject* TileObject(int tile);
+// The tile of the kind's building to raise towards `maxLevel`: among those below it the highest
+// (not below 1), a later one winning a tie; one at or above it raises it and wins. None when the
+// city holds no building of the kind.
+std::optional<int> FindBuildingToRaise(std::int32_t buildingType, std::int32_t maxLevel);
+// The first tile in index order tagged `area` ("Urban" or "Rural") that holds no building; null
+// when there is none.
+engine::GameObject* FindEmptyTile(std::string_view area);
 
 }  // namespace cityview
 }  // namespace zolt

@@ -18,12 +18,16 @@
 #include "quests/UIEmpireQuests.h"
 #include "quests/UIQuestDetails.h"
 #include "quests/UIQuestsTypePicker.h"
+#include "quests/UIRecommendedQuest.h"
+#include "quests/UIRecommendedQuests.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UICustomGridList.h"
 #include "ui/UIQueueTimer.h"
+#include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
+#include "ui/UIWindowButton.h"
 #include "ui/UIWindows.h"
 
 #include <algorithm>
@@ -375,6 +379,89 @@ UIQuestDetails& BuildDetailsWindow(w::Panel& panel) {
     return *details;
 }
 
+// ----- the quests menu
+
+// One entry: its button opens the quests window on the kind's page; a tick and an arrow beside it,
+// and a countdown label when the kind has one.
+struct Entry {
+    GameObject& object;
+    w::Sprite& tick;
+    w::Sprite& arrow;
+    w::Label* countdown;
+};
+Entry MenuEntry(GameManager& hub, GameObject& parent, std::string name, float y, Type type,
+                bool countdown) {
+    Row base = RowBase(std::move(name), parent, 90);
+    GameObject& o = base.object;
+    o.transform().SetLocalPosition({0, y, 0});
+    auto* open = o.AddComponent<UIWindowButton>();
+    open->window = hub.uiWindows->empireQuests;
+    open->action = UIWindowButton::Action::Show;
+    base.tap.onClick.Add([type] {
+        GameManager* current = GameManager::Instance();
+        if (current && current->uiScripts && current->uiScripts->uiEmpireQuests)
+            current->uiScripts->uiEmpireQuests->PickQuestsTypes(type);
+    });
+    Make<w::Label>("Title", o, -200, 15, 500, 30);
+    auto& tick = SpriteAt("Check Icon", o, 420, 0, 50, "icon_check");
+    auto& arrow = SpriteAt("Arrow", o, 420, 0, 50, "icon_arrow");
+    tick.gameObject().SetActive(false);
+    w::Label* label = countdown ? &Make<w::Label>("Time Left", o, -200, -20, 500, 26) : nullptr;
+    return {o, tick, arrow, label};
+}
+
+UIRecommendedQuests& BuildQuestsMenu(GameManager& hub, w::Panel& panel) {
+    GameObject& root = panel.gameObject();
+    // The menu's fields are set before its first enabling.
+    const bool wasActive = root.activeSelf();
+    root.SetActive(false);
+    auto* menu = root.AddComponent<UIRecommendedQuests>();
+    const Entry city = MenuEntry(hub, root, "Empire Quests", 200, Type::CityQuests, false);
+    const Entry daily = MenuEntry(hub, root, "Daily Quests", 100, Type::DailyQuests, true);
+    const Entry tasks = MenuEntry(hub, root, "Daily Tasks", 0, Type::DailyTasks, true);
+    const Entry alliance = MenuEntry(hub, root, "Alliance Quests", -100, Type::AllianceQuests, true);
+    const Entry vip = MenuEntry(hub, root, "VIP Quests", -200, Type::VipQuests, true);
+    menu->empireQuests = &city.object;
+    menu->dailyQuests = &daily.object;
+    menu->allianceQuests = &alliance.object;
+    menu->VIPQuests = &vip.object;
+    menu->checkIconEmpireQuests = &city.tick;
+    menu->checkIconDailyQuests = &daily.tick;
+    menu->checkIconDailyTasks = &tasks.tick;
+    menu->checkIconAllianceQuests = &alliance.tick;
+    menu->checkIconVIPQuests = &vip.tick;
+    menu->arrowCityQuests = &city.arrow;
+    menu->arrowDailyQuests = &daily.arrow;
+    menu->arrowDailyTasks = &tasks.arrow;
+    menu->arrowAllianceQuests = &alliance.arrow;
+    menu->arrowVipQuests = &vip.arrow;
+    menu->dailyQuestsTimeLeftLabel = daily.countdown;
+    menu->dailyTasksTimeLeftLabel = tasks.countdown;
+    menu->allianceQuestsTimeLeftLabel = alliance.countdown;
+    menu->vipQuestsTimeLeftLabel = vip.countdown;
+    root.SetActive(wasActive);
+    return *menu;
+}
+
+// The adviser on the main screen's recommended-quest marker: portrait, bubble and arrow.
+UIRecommendedQuest& BuildAdviser(GameObject& root) {
+    const bool wasActive = root.activeSelf();
+    root.SetActive(false);
+    auto* adviser = root.AddComponent<UIRecommendedQuest>();
+    // The portrait's button carries its sprites; it takes no taps of its own.
+    auto& portrait = SpriteAt("Advisor", root, 0, 0, 120, "");
+    portrait.gameObject().AddComponent<w::Button>();
+    adviser->advisor = &portrait.gameObject();
+    auto& bubble = SpriteAt("Speech Bubble", root, 140, 40, 160, "speech_bubble");
+    bubble.SetAlpha(0);
+    adviser->speechBubble = &bubble.gameObject();
+    auto& arrow = SpriteAt("Arrow", root, 0, 90, 50, "icon_arrow");
+    arrow.gameObject().SetActive(false);
+    adviser->arrow = &arrow.gameObject();
+    root.SetActive(wasActive);
+    return *adviser;
+}
+
 }  // namespace
 
 void QuestsScene::Build(GameManager& hub) {
@@ -387,6 +474,15 @@ void QuestsScene::Build(GameManager& hub) {
         hub.uiWindows->questDetails = window;
         hub.uiScripts->uiQuestDetails = &BuildDetailsWindow(*window);
     }
+    if (w::Panel* window = MainScene::AddWindow(hub, "RecommendedQuests")) {
+        hub.uiWindows->recommendedQuests = window;
+        hub.uiScripts->uiRecommendedQuests = &BuildQuestsMenu(hub, *window);
+    }
+    UIRecommendedQuests::Install();
+    if (GameObject* marker = hub.uiComponents ? hub.uiComponents->highlightRecommendedQuest.get()
+                                              : nullptr)
+        hub.uiScripts->uiRecommendedQuestAdviser = &BuildAdviser(*marker);
+    UIRecommendedQuest::Install();
     // The refresh button's offer is the items window's show-items mode.
     QuestHooks::ShowRefreshQuestsItems = [](int itemsNeeded,
                                             std::shared_ptr<ItemRefreshQuests> item) {

@@ -52,6 +52,13 @@ const VipLevel* PlayerVipLevel(VipLookup lookup) {
     return nullptr;
 }
 
+std::string RefreshCountdownText(std::int64_t secondsLeft) {
+    const std::string term = ScriptLocalization::DailyQuestRefreshQuestsTimer();
+    const std::string time = Utils::FormatTime(static_cast<float>(secondsLeft));
+    return engine::LocalizationManager::Instance().IsRight2Left() ? time + " " + term
+                                                                  : term + " " + time;
+}
+
 bool IsVipActive() {
     const auto& vip = Game::Instance().VipState;
     return vip && vip->IsActive;
@@ -343,11 +350,7 @@ void UITimedQuests<Kind, Row>::UpdateTimer() {
         refreshInLabel->SetText("");
         return;
     }
-    const std::string term = ScriptLocalization::DailyQuestRefreshQuestsTimer();
-    const std::string time = Utils::FormatTime(static_cast<float>(secondsLeftTillRefresh));
-    refreshInLabel->SetText(engine::LocalizationManager::Instance().IsRight2Left()
-                                ? time + " " + term
-                                : term + " " + time);
+    refreshInLabel->SetText(quests::RefreshCountdownText(secondsLeftTillRefresh));
     --secondsLeftTillRefresh;
 }
 

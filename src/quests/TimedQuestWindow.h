@@ -59,6 +59,8 @@ enum class VipLookup { Silent, Logged };
 // asked: such a level grants no quest benefit).
 const VipLevel* PlayerVipLevel(VipLookup lookup);
 bool IsVipActive();
+// A list's refresh countdown: the term and the time, the time first in a right-to-left language.
+std::string RefreshCountdownText(std::int64_t secondsLeft);
 
 // A kind's parts: the hub's list, running flag and refresh date, the model's timer, the change
 // event, the VIP benefit, the hub's start, collect and collect-all, the refresh item's type and

@@ -1,11 +1,18 @@
 #include "quests/UIQuestHelper.h"
 
+#include "city/Building.h"
 #include "city/CityHooks.h"
+#include "city/GameManagerCityView.h"
 #include "core/GameManager.h"
+#include "data/BuildingsTypes.h"
 #include "engine/Tween.h"
 #include "engine/widgets/Sprite.h"
+#include "quests/CityQuest.h"
+#include "session/RecordField.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
+
+#include <optional>
 
 namespace zolt {
 
@@ -88,6 +95,80 @@ void UIQuestHelper::HighlightTile(GameObject& tile, bool scaleBuilding) {
             },
             kShownSeconds);
     }
+}
+
+void UIQuestHelper::Recenter() {
+    TakeViews();
+    if (!centerOnChild) return;
+    centerOnChild->SetEnabled(true);
+    centerOnChild->Recenter();
+    centerOnChild->SetEnabled(false);
+}
+
+void UIQuestHelper::ShowFound(bool pulse) {
+    if (!tile) return;
+    ScrollView(*tile);
+    HighlightTile(*tile, pulse);
+}
+
+void UIQuestHelper::HighLightTile(int tileId) {
+    tile = cityview::TileObject(tileId);
+    if (!tile) return Recenter();
+    ShowFound(false);
+}
+
+void UIQuestHelper::FindEmptyTile() {
+    FindEmptyTile(IsUrbanBuilding() ? "Urban" : "Rural");
+}
+
+void UIQuestHelper::FindEmptyTile(std::string_view area) {
+    tile = cityview::FindEmptyTile(area);
+    emptyTile = tile;
+    if (!tile) return Recenter();
+    ShowFound(false);
+}
+
+void UIQuestHelper::FindBuilding(bool lookForUpgrade, std::int32_t type) {
+    tile = nullptr;
+    if (type == -1) type = GetBuildingType();
+    if (lookForUpgrade) {
+        if (const std::optional<int> found = cityview::FindBuildingToRaise(type, GetLevel()))
+            tile = cityview::TileObject(*found);
+    } else {
+        for (int index = 0; index < static_cast<int>(GameManager::kCityTiles) && !tile; ++index) {
+            const auto& building = GameManager::buildingTiles[static_cast<std::size_t>(index)];
+            if (building && building->Type() == type) tile = cityview::TileObject(index);
+        }
+    }
+    ShowFound(true);
+}
+
+std::int32_t UIQuestHelper::GetBuildingType() const {
+    std::int32_t type = 0;
+    if (quest) ReadField(quest->Requirements(), "what", type);
+    return type;
+}
+
+std::int32_t UIQuestHelper::GetLevel() const {
+    std::int32_t level = 0;
+    if (quest) ReadField(quest->Requirements(), "level", level);
+    return level;
+}
+
+std::string UIQuestHelper::GetTrainTroopType() const {
+    std::string what;
+    if (quest) ReadField(quest->Requirements(), "what", what);
+    return what;
+}
+
+bool UIQuestHelper::IsUrbanBuilding() const {
+    return BuildingsTypes::IsUrban(GetBuildingType());
+}
+
+bool UIQuestHelper::IsRuralBuilding() const {
+    const std::int32_t type = GetBuildingType();
+    return type >= BuildingsTypes::CASTLE && type <= BuildingsTypes::HALL_OF_WAR &&
+           !BuildingsTypes::IsUrban(type);
 }
 
 void UIQuestHelper::HideCurrentHighlight() {

@@ -8,7 +8,14 @@
 // size in 0.2 s on a bounce-in curve, its alpha pulse started from the beginning; it shrinks away
 // in 0.2 s after 5 s. With `scaleBuilding`, while no other pulse runs, the tile itself pulses
 // instead (its scale grown by 0.1 over 0.5 s and back, four times, after 0.5 s); when the pulse
-// ends the tile's scale is 1 again and the highlight shrinks away. Main thread only.
+// ends the tile's scale is 1 again and the highlight shrinks away.
+//
+// The searches read the guided quest's requirement ("what": a building type, a troop kind or a
+// research; "level") and keep the tile they found in `tile` (null when none): `FindEmptyTile`
+// the first free tile of the building's area (an empty search recentres the city view),
+// `FindBuilding` the kind's first building or, for an upgrade, the one to raise (a kind the city
+// does not hold finds nothing); a found tile is scrolled to and highlighted, a building pulsed.
+// Main thread only.
 #pragma once
 
 #include "engine/Component.h"
@@ -17,8 +24,14 @@
 #include "engine/widgets/CenterOnChild.h"
 #include "engine/widgets/ScrollView.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
 namespace zolt {
 
+class CityQuest;
 class GameManager;
 
 class UIQuestHelper : public engine::Component {
@@ -33,11 +46,27 @@ public:
     engine::Ref<engine::widgets::ScrollView> scrollView;
     bool canAnimateTile = true;
     engine::Ref<engine::GameObject> currentHighlight;
+    std::shared_ptr<CityQuest> quest;
+    engine::Ref<engine::GameObject> tile;       // found by the last search
+    engine::Ref<engine::GameObject> emptyTile;  // found by the last empty-tile search
 
     void ScrollView(engine::GameObject& tile);
     void HighlightTile(engine::GameObject& tile) { HighlightTile(tile, false); }
     void HighlightTile(engine::GameObject& tile, bool scaleBuilding);
     void HideCurrentHighlight();
+
+    // The tile of that index scrolled to and highlighted; none: the view recentres.
+    void HighLightTile(int tileId);
+    void FindEmptyTile();
+    void FindEmptyTile(std::string_view area);
+    void FindBuilding(bool lookForUpgrade = false, std::int32_t type = -1);
+
+    // The requirement of `quest`; 0 or empty when it lacks the key.
+    std::int32_t GetBuildingType() const;
+    std::int32_t GetLevel() const;
+    std::string GetTrainTroopType() const;
+    bool IsUrbanBuilding() const;
+    bool IsRuralBuilding() const;
 
     // Makes the helper on `holder` the hub's quest helper and fills the city's slots with it.
     static UIQuestHelper* Install(GameManager& hub, engine::GameObject& holder);
@@ -47,6 +76,8 @@ protected:
 
 private:
     void TakeViews();
+    void Recenter();
+    void ShowFound(bool pulse);
 };
 
 }  // namespace zolt
