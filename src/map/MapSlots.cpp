@@ -91,6 +91,13 @@ void MapSlots::Install() {
         map->CenterGridPosition(x, y, k);
         return true;
     };
+    MapHooks::HandleOnMapEvent = [](const engine::Json& content) {
+        if (AR::MapController* map = AR::MapController::Instance()) map->HandleOnMapEvent(content);
+    };
+    MapHooks::HandleOnRefreshTileEvent = [](const engine::Json& content) {
+        if (AR::MapController* map = AR::MapController::Instance())
+            map->HandleOnRefreshTileEvent(content);
+    };
 }
 
 }  // namespace zolt
