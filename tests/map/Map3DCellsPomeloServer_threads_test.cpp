@@ -146,6 +146,11 @@ TEST_F(Map3DCellsPomeloServer, TheZonesDrawTheirCastlesAndMonstersOnTheThreeDime
     EXPECT_NE(std::dynamic_pointer_cast<CastleCacheResource>(
                   cells->GetMapCacheResourceForPosition({696, 382})),
               nullptr);
+    // Level 10: the backdrop and the third castle model.
+    const AR::WorldTile* castleTile = controller->GetWorldTile({696, 382});
+    ASSERT_EQ(castleTile->usedAssets.size(), 2u);
+    EXPECT_EQ(castleTile->usedAssets[1]->m_MapAssetType, AR::MapAssetType::Castle3);
+    EXPECT_EQ(castleTile->castleDetailsContainer->playerLevel->text(), "10");
     EXPECT_TRUE(CellSubscriptionManager::CachedResources().empty());
     // The monster at (702, 374), outside the first square, is drawn once the map moves to it.
     controller->CenterGridPosition({700, 376});
