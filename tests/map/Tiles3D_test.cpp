@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "map/AR/ARHelper.h"
 #include "map/AR/MapController.h"
+#include "map/AR/MaterialOffsetAnimation.h"
 #include "map/AR/WorldTile.h"
 #include "map/CastleCacheResource.h"
 #include "map/GatherPointCacheResource.h"
@@ -296,6 +297,24 @@ TEST_F(Tiles3D, HighlightingBlinksTheModelsAndTheCanvasFacesTheCamera) {
     const Vector3 forward = canvas.rotation() * Vector3{0, 0, 1};
     const float length = std::sqrt(away.x * away.x + away.y * away.y + away.z * away.z);
     ExpectNear(forward, away * (1 / length), 1e-3f);
+}
+
+TEST_F(Tiles3D, TextureScrollingRestartsWhenEnabled) {
+    GameObject& object = view->AddChild("Scrolling");
+    auto* scroll = object.AddComponent<AR::MaterialOffsetAnimation>();
+    scroll->material = std::make_shared<engine::Material>("Water");
+    scroll->material->SetTextureOffset(engine::Material::kMainTexture, {5, 5});
+    scroll->offsetDirection = {3, -1.5f};
+    object.SetActive(false);
+    object.SetActive(true);
+    ExpectNear(scroll->material->mainTextureOffset, {0, 0});
+    Step(3);
+    ExpectNear(scroll->offset, {0.3f, -0.15f});
+    ExpectNear(scroll->material->GetTextureOffset("_MainTex"), {0.3f, -0.15f});
+    object.SetActive(false);
+    object.SetActive(true);
+    ExpectNear(scroll->offset, {0, 0});
+    engine::Object::Destroy(&object);
 }
 
 }  // namespace
