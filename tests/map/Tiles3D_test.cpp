@@ -18,11 +18,14 @@
 #include "map/MapCacheResource.h"
 #include "map/MonsterCacheResource.h"
 #include "map/MonsterFortCacheResource.h"
+#include "map/TouchHandlerModule.h"
 #include "map/WonderCacheResource.h"
 #include "quests/KvKGameEvent.h"
 #include "support/ExpectNear.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
+#include "ui/UIHooks.h"
+#include "ui/UIModal.h"
 #include "ui/UIModalButton.h"
 #include "ui/UIModals.h"
 
@@ -39,6 +42,7 @@ namespace zolt::test {
 namespace {
 
 using AR::MapAssetType;
+using AR::MapController;
 using AR::WorldTile;
 using engine::GameObject;
 using engine::Vector3;
@@ -67,6 +71,8 @@ protected:
         }
         if (view) view->SetActive(false);
         Game::Instance().GameEvents.clear();
+        GameManager::ViewMapMode = ViewMapMode::Normal2D;
+        hub->arActiveKingdomTile = nullptr;
     }
 
     template <typename Kind>
@@ -297,6 +303,90 @@ TEST_F(Tiles3D, HighlightingBlinksTheModelsAndTheCanvasFacesTheCamera) {
     const Vector3 forward = canvas.rotation() * Vector3{0, 0, 1};
     const float length = std::sqrt(away.x * away.x + away.y * away.y + away.z * away.z);
     ExpectNear(forward, away * (1 / length), 1e-3f);
+}
+
+// A finger on the 3D map through the game scene's touch router: taps select and open tiles,
+// drags and pinches do not, and a finger on the map closes the open modals.
+TEST_F(Tiles3D, TapsOnTheThreeDimensionalMapOpenTheTilesWindow) {
+    ASSERT_NE(tile, nullptr);
+    GameManager::ViewMapMode = ViewMapMode::Normal3D;
+    auto* router = hub->gameObject().GetComponentInChildren<TouchHandlerModule>();
+    ASSERT_NE(router, nullptr);
+    // Nothing blocks the screen; the tile taken is one the interface does not cover.
+    hub->uiComponents->fullScreenPreloader->SetActive(false);
+    const auto screenOf = [&](WorldTile& t) {
+        const Vector3 centre = t.gameObject().transform().TransformPoint(t.boxCollider->center());
+        const Vector3 screen = controller->ArCamera()->WorldToScreenPoint(centre);
+        return engine::Vector2{screen.x, screen.y};
+    };
+    tile = nullptr;
+    for (const auto& candidate : controller->usedTiles) {
+        candidate->UpdateTile(std::make_shared<CastleCacheResource>(
+            ParseJson(R"({"x": 1, "y": 1, "name": "Rook", "level": 3})")));
+        if (!MapController::CheckForMainUICollision(screenOf(*candidate))) {
+            tile = candidate.get();
+            break;
+        }
+    }
+    ASSERT_NE(tile, nullptr);
+    const engine::Vector2 at = screenOf(*tile);
+    GameObject* hit = controller->CheckForKingdomCollision(at);
+    ASSERT_EQ(hit, &tile->gameObject()) << (hit ? hit->name() : "none") << " layer "
+                                        << (hit ? hit->layer() : -1) << " main "
+                                        << (MapController::CheckForMainUICollision(at) != nullptr)
+                                        << " at " << at.x << "," << at.y;
+
+    const struct {
+        engine::Vector2 wander;
+        bool pinch;
+        bool taps;
+    } touches[] = {{{10, -10}, false, true},
+                   {{11, 0}, false, false},
+                   {{0, -11}, false, false},
+                   {{0, 0}, true, false},
+                   {{0, 0}, false, true}};
+    for (const auto& c : touches) {
+        hub->arActiveKingdomTile = nullptr;
+        router->OnFingerDown({0, at, {}});
+        router->OnFingerMove({0, at + c.wander, c.wander});
+        router->OnFingerMove({0, at, engine::Vector2{} - c.wander});
+        if (c.pinch) router->OnPinch({5, 0.01f});
+        router->OnFingerUp({0, at, {}});
+        EXPECT_EQ(hub->arActiveKingdomTile.get(), c.taps ? tile : nullptr) << c.wander.x;
+    }
+    // The tap opened the castle's window, and the modal stack reopens it through the tile.
+    Step(30);
+    GameObject* window = Modal(&UIModals::kingdomTileDetails);
+    EXPECT_TRUE(Modal(&UIModals::kingdomTileDetails)->activeInHierarchy());
+    EXPECT_EQ(UIHooks::SelectedMapTileButton(ViewMapMode::Normal3D), tile->modalButton.get());
+    EXPECT_EQ(hub->GetActiveTileCacheResource(), tile->GetCacheResource());
+    EXPECT_EQ(hub->GetActiveTileGridPosition(), tile->GetGridPosition());
+    // A finger on the window keeps it; moved aside, a finger on the map closes it.
+    router->OnFingerDown({0, at, {}});
+    Step(30);
+    EXPECT_TRUE(window->activeInHierarchy());
+    router->OnFingerUp({0, at, {}});
+    UIModal::HideAll();
+    Step(30);
+    // A window without the dark overlay, moved aside: a finger on the map closes it.
+    GameObject* terrain = Modal(&UIModals::terrainTileDetails);
+    const Vector3 place = terrain->transform().localPosition();
+    terrain->transform().SetLocalPosition({100000, 100000, 0});
+    UIModal::Show(terrain, 0, false);
+    Step(30);
+    ASSERT_TRUE(UIModal::HasDisplayedModals());
+    router->OnFingerDown({0, at, {}});
+    router->OnFingerMove({0, at + engine::Vector2{20, 0}, {20, 0}});
+    router->OnFingerUp({0, at, {}});
+    Step(30);
+    EXPECT_FALSE(UIModal::HasDisplayedModals());
+    terrain->transform().SetLocalPosition(place);
+    // In the 2D mode the 3D handler hears nothing.
+    GameManager::ViewMapMode = ViewMapMode::Normal2D;
+    hub->arActiveKingdomTile = nullptr;
+    router->OnFingerDown({0, at, {}});
+    router->OnFingerUp({0, at, {}});
+    EXPECT_EQ(hub->arActiveKingdomTile.get(), nullptr);
 }
 
 TEST_F(Tiles3D, TextureScrollingRestartsWhenEnabled) {

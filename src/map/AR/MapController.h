@@ -75,6 +75,14 @@ public:
     // likewise, and "emptyTile" {"x", "y"} clearing the cache and the tile there. Forts are not
     // shown in 3D. Nothing while closing.
     void HandleOnRefreshTileEvent(const engine::Json& content);
+    // The object of the interface under a screen point (the 2D map's pick of the same
+    // interface), or null.
+    static engine::GameObject* CheckForMainUICollision(engine::Vector2 screenPoint);
+    // The interface's object under the point, else the nearest 3D object of the "ARStuff" layer
+    // that the 3D camera's ray through it meets within 1000 units (the collider's own object),
+    // else null. The map's drag catcher is put aside meanwhile.
+    engine::GameObject* CheckForKingdomCollision(engine::Vector2 screenPoint) const;
+    static constexpr float kTouchRayLength = 1000;
     // The 3D map draws no kingdom tints.
     void UpdateTileTintsAfterTeleport() {}
 
