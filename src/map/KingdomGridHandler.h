@@ -98,6 +98,8 @@ public:
     void SetSpriteCollidersState(bool on, engine::Vector2 centre);
     // "Main UI", "UI" or "Over UI".
     static bool IsInterfaceLayer(int layer);
+    // The object or its first descendant, depth first, with the tag; null when none has it.
+    static engine::GameObject* FindTagged(engine::GameObject& object, std::string_view tag);
 
     // The common drawing step of one tile.
     static void SetTile(engine::Vector2 gridPosition, WorldTile& tile,

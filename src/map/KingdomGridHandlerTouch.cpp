@@ -37,13 +37,6 @@ std::array<int, 3> InterfaceLayers() {
             UtilsHooks::LayerIndex(Constants::OVER_ENGINE_UI_LAYER)};
 }
 
-GameObject* FindTagged(GameObject& object, std::string_view tag) {
-    if (object.tag() == tag) return &object;
-    for (std::size_t i = 0; i < object.childCount(); ++i)
-        if (GameObject* found = FindTagged(*object.GetChild(i), tag)) return found;
-    return nullptr;
-}
-
 // The parent of the collider's object (the object itself for a root).
 GameObject* Owner(GameObject* colliderObject) {
     if (!colliderObject) return nullptr;
@@ -92,6 +85,13 @@ bool NearestTile(const engine::Ray& ray, int mask, engine::RaycastHit& hit) {
 }
 
 }  // namespace
+
+GameObject* KingdomGridHandler::FindTagged(GameObject& object, std::string_view tag) {
+    if (object.tag() == tag) return &object;
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        if (GameObject* found = FindTagged(*object.GetChild(i), tag)) return found;
+    return nullptr;
+}
 
 bool KingdomGridHandler::IsInterfaceLayer(int layer) {
     for (int l : InterfaceLayers())

@@ -17,6 +17,7 @@ namespace zolt {
 
 namespace engine {
 class Component;
+class GameObject;
 }
 
 class AllianceMember;
@@ -119,6 +120,9 @@ public:
                                      std::int32_t displayK)>
         CenterGridPosition3D;
     static inline std::function<void(const engine::Json& message)> HandleOnMapEvent;
+    // A tap on a 3D march object (tagged as a march): it becomes `GameManager.arLastSelectedMarch`
+    // and opens its details. Empty: the tap only sounds.
+    static inline std::function<void(engine::GameObject& march)> TapMarch3D;
     static inline std::function<void(const engine::Json& message)> HandleOnRefreshTileEvent;
 
     // Empties every slot (tests).
@@ -158,6 +162,7 @@ public:
         TileDisplayName3D = nullptr;
         CenterGridPosition3D = nullptr;
         HandleOnMapEvent = nullptr;
+        TapMarch3D = nullptr;
         HandleOnRefreshTileEvent = nullptr;
     }
 };

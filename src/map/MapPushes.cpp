@@ -13,6 +13,7 @@
 #include "map/GatheringCacheResource.h"
 #include "map/KingdomsHandler.h"
 #include "map/MapHooks.h"
+#include "map/MapPushParts.h"
 #include "map/MonsterCacheResource.h"
 #include "map/MonsterFortCacheResource.h"
 #include "map/WonderCacheResource.h"
@@ -40,8 +41,10 @@ bool In2DView() {
     return GameManager::ViewMapMode == ViewMapMode::Normal2D;
 }
 
-// The objects of the zone's array `key`, each handed to `use`; an array member that is not an
-// array, and elements that are not objects, are skipped with one line.
+}  // namespace
+
+namespace MapPushParts {
+
 void EachObject(const Json& zone, std::string_view key,
                 const std::function<void(const Json&)>& use) {
     const Json* list = zone.Find(key);
@@ -64,6 +67,45 @@ void EachObject(const Json& zone, std::string_view key,
             "objects; skipped",
             skipped, list->Size(), key);
 }
+
+const Json* TileMember(const Json& message, std::string_view key, Needs needs) {
+    const Json* member = message.Find(key);
+    if (!member || member->IsNull()) return nullptr;
+    if (needs == Needs::Members && !ConvertJson::HasChildNodes(member)) return nullptr;
+    if (member->IsObject()) return member;
+    Log::Warning("Push onRefreshTile: \"{}\" is {}, not a tile object; skipped", key,
+                 push::KindName(*member));
+    return nullptr;
+}
+
+void OnboardingMonster(const Json& message) {
+    const Json* type = message.Find("type");
+    if (!type || ConvertJson::ToString(type) != "monster") return;
+    const Json* onboarding = message.Find("onboarding");
+    if (!onboarding || !ConvertJson::ToBoolean(onboarding)) return;
+    std::int32_t coordinates[3] = {0, 0, 0};
+    const std::string_view keys[3] = {"x", "y", "k"};
+    const std::string_view preferences[3] = {Game::kOnboardingMonsterX, Game::kOnboardingMonsterY,
+                                             Game::kOnboardingMonsterK};
+    for (int i = 0; i < 3; ++i) {
+        const Json* value = message.Find(keys[i]);
+        if (!value) continue;
+        coordinates[i] = GetValue<std::int32_t>(value, keys[i]);
+        engine::Preferences::SetInt(preferences[i], coordinates[i]);
+    }
+    Game::Instance().ClosestLowLevelMonsterPosition =
+        KingdomsHandler::GetGridPositionFromRealKingdom(coordinates[0], coordinates[1],
+                                                        coordinates[2]);
+}
+
+}  // namespace MapPushParts
+
+namespace {
+
+using MapPushParts::EachObject;
+using MapPushParts::Needs;
+using MapPushParts::OnboardingMonster;
+using MapPushParts::TileMember;
 
 template <typename Kind>
 void AddRecords(const Json& zone, std::string_view key) {
@@ -93,21 +135,6 @@ void LoadZone(const Json& zone) {
     }
 }
 
-// What a tile member needs before it is handled.
-enum class Needs { AnyObject, Members };
-
-// The tile object of `key`, or null: absent, null or (with Members) empty members are skipped
-// silently; anything else that is not an object with one line.
-const Json* TileMember(const Json& message, std::string_view key, Needs needs) {
-    const Json* member = message.Find(key);
-    if (!member || member->IsNull()) return nullptr;
-    if (needs == Needs::Members && !ConvertJson::HasChildNodes(member)) return nullptr;
-    if (member->IsObject()) return member;
-    Log::Warning("Push onRefreshTile: \"{}\" is {}, not a tile object; skipped", key,
-                 push::KindName(*member));
-    return nullptr;
-}
-
 // Merged into the cached record of exactly this kind at its position, or else a new record
 // that replaces whatever the position holds.
 template <typename Kind>
@@ -119,28 +146,6 @@ void RefreshRecord(const Json& details) {
 template <typename Kind>
 void RefreshMember(const Json& message, std::string_view key, Needs needs) {
     if (const Json* details = TileMember(message, key, needs)) RefreshRecord<Kind>(*details);
-}
-
-// The monster spawned for the onboarding: its position kept in the preferences, and the
-// onboarding's pointer set to it.
-void OnboardingMonster(const Json& message) {
-    const Json* type = message.Find("type");
-    if (!type || ConvertJson::ToString(type) != "monster") return;
-    const Json* onboarding = message.Find("onboarding");
-    if (!onboarding || !ConvertJson::ToBoolean(onboarding)) return;
-    std::int32_t coordinates[3] = {0, 0, 0};
-    const std::string_view keys[3] = {"x", "y", "k"};
-    const std::string_view preferences[3] = {Game::kOnboardingMonsterX, Game::kOnboardingMonsterY,
-                                             Game::kOnboardingMonsterK};
-    for (int i = 0; i < 3; ++i) {
-        const Json* value = message.Find(keys[i]);
-        if (!value) continue;
-        coordinates[i] = GetValue<std::int32_t>(value, keys[i]);
-        engine::Preferences::SetInt(preferences[i], coordinates[i]);
-    }
-    Game::Instance().ClosestLowLevelMonsterPosition =
-        KingdomsHandler::GetGridPositionFromRealKingdom(coordinates[0], coordinates[1],
-                                                        coordinates[2]);
 }
 
 // The tile is empty now: its record goes, and the displayed tile shows its terrain again

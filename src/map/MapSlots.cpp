@@ -5,6 +5,7 @@
 #include "data/ActionExtensions.h"
 #include "map/AR/CellSubscriptionManager.h"
 #include "map/AR/MapController.h"
+#include "map/AR/WorldTile.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/KingdomGridHandler.h"
 #include "map/MapHomeIndicator.h"
@@ -37,8 +38,13 @@ void MapSlots::Install() {
     // The modal stack's reopening of the selected tile's window.
     UIHooks::SetSelectedMapTileButton([](ViewMapMode mode) -> UIModalButton* {
         const GameManager* hub = GameManager::Instance();
-        if (mode != ViewMapMode::Normal2D || !hub || !hub->activeKingdomTile) return nullptr;
-        return hub->activeKingdomTile->gameObject().GetComponent<UIModalButton>();
+        if (!hub) return nullptr;
+        if (mode == ViewMapMode::Normal2D)
+            return hub->activeKingdomTile
+                       ? hub->activeKingdomTile->gameObject().GetComponent<UIModalButton>()
+                       : nullptr;
+        const auto* tile3D = dynamic_cast<const AR::WorldTile*>(hub->arActiveKingdomTile.get());
+        return tile3D ? tile3D->modalButton.get() : nullptr;
     });
     HubHooks::RestartMapCellSubscription = [] {
         CellSubscriptionManager::unsubscribeOnEnableOrDisable = true;
@@ -90,6 +96,17 @@ void MapSlots::Install() {
         if (!map || map->refreshOnEnable || !map->gameObject().activeInHierarchy()) return false;
         map->CenterGridPosition(x, y, k);
         return true;
+    };
+    MapHooks::HandleOnMapEvent = [](const engine::Json& content) {
+        if (AR::MapController* map = AR::MapController::Instance()) map->HandleOnMapEvent(content);
+    };
+    MapHooks::TileDisplayName3D = [](const engine::Component& tile) {
+        const auto* tile3D = dynamic_cast<const AR::WorldTile*>(&tile);
+        return tile3D ? tile3D->GetTileDisplayLocalizedNameString() : std::string();
+    };
+    MapHooks::HandleOnRefreshTileEvent = [](const engine::Json& content) {
+        if (AR::MapController* map = AR::MapController::Instance())
+            map->HandleOnRefreshTileEvent(content);
     };
 }
 

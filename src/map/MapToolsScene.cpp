@@ -6,6 +6,7 @@
 #include "engine/widgets/Widgets.h"
 #include "map/Cameras.h"
 #include "map/NormalGameTouchHandler.h"
+#include "map/AR/ARGameTouchHandler.h"
 #include "map/TouchHandlerModule.h"
 #include "map/UIBookmarkAvatar.h"
 #include "map/UIBookmarkListItem.h"
@@ -110,6 +111,7 @@ void AddCameraAndTouch(GameManager& hub, UIComponents& c) {
     touch.SetActive(false);
     auto* router = touch.AddComponent<TouchHandlerModule>();
     router->normalGameTouchHandler = touch.AddComponent<NormalGameTouchHandler>();
+    router->arGameTouchHandler = touch.AddComponent<AR::ARGameTouchHandler>();
     touch.SetActive(true);
 }
 

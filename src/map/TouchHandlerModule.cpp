@@ -1,33 +1,54 @@
 #include "map/TouchHandlerModule.h"
 
 #include "core/GameManager.h"
+#include "map/AR/ARGameTouchHandler.h"
+#include "map/AR/MapController.h"
 #include "map/NormalGameTouchHandler.h"
 
 namespace zolt {
 
-NormalGameTouchHandler* TouchHandlerModule::Current() const {
-    return GameManager::ViewMapMode == ViewMapMode::Normal2D ? normalGameTouchHandler.get()
-                                                             : nullptr;
+AR::ARGameTouchHandler* TouchHandlerModule::Current3D() const {
+    return AR::ARGameTouchHandler::IsKingdomView() && AR::MapController::Instance()
+               ? arGameTouchHandler.get()
+               : nullptr;
+}
+
+template <typename Event>
+void TouchHandlerModule::Dispatch(const Event& event,
+                                  void (NormalGameTouchHandler::*normal)(const Event&),
+                                  void (AR::ARGameTouchHandler::*ar)(const Event&)) {
+    if (GameManager::ViewMapMode == ViewMapMode::Normal2D) {
+        if (NormalGameTouchHandler* h = normalGameTouchHandler.get()) (h->*normal)(event);
+    } else if (AR::ARGameTouchHandler* h = Current3D()) {
+        (h->*ar)(event);
+    }
 }
 
 void TouchHandlerModule::OnFingerDown(const engine::Finger& finger) {
-    if (NormalGameTouchHandler* h = Current()) h->OnFingerDownEvent(finger);
+    Dispatch(finger, &NormalGameTouchHandler::OnFingerDownEvent,
+             &AR::ARGameTouchHandler::OnFingerDownEvent);
 }
 
 void TouchHandlerModule::OnFingerMove(const engine::Finger& finger) {
-    if (NormalGameTouchHandler* h = Current()) h->OnFingerMoveEvent(finger);
+    Dispatch(finger, &NormalGameTouchHandler::OnFingerMoveEvent,
+             &AR::ARGameTouchHandler::OnFingerMoveEvent);
 }
 
 void TouchHandlerModule::OnFingerUp(const engine::Finger& finger) {
-    if (NormalGameTouchHandler* h = Current()) h->OnFingerUpEvent(finger);
+    Dispatch(finger, &NormalGameTouchHandler::OnFingerUpEvent,
+             &AR::ARGameTouchHandler::OnFingerUpEvent);
 }
 
 void TouchHandlerModule::OnPinch(const engine::Pinch& pinch) {
-    if (NormalGameTouchHandler* h = Current()) h->OnPinchEvent(pinch);
+    Dispatch(pinch, &NormalGameTouchHandler::OnPinchEvent, &AR::ARGameTouchHandler::OnPinchEvent);
 }
 
 void TouchHandlerModule::Reset() {
-    if (NormalGameTouchHandler* h = Current()) h->Reset();
+    if (GameManager::ViewMapMode == ViewMapMode::Normal2D) {
+        if (NormalGameTouchHandler* h = normalGameTouchHandler.get()) h->Reset();
+    } else if (AR::ARGameTouchHandler* h = Current3D()) {
+        h->Reset();
+    }
 }
 
 void TouchHandlerModule::OnEnable() {

@@ -1,7 +1,8 @@
 // `TouchHandlerModule`: the one receiver of the finger and pinch gestures of the world map, which
 // hands each to the handler of the current map mode (`GameManager.ViewMapMode`): the 2D map's
-// `NormalGameTouchHandler`. The 3D modes' handler is not part of the game yet, so their events are
-// dropped. Subscribed while enabled; every enabling resets the current handler. Main thread only.
+// `NormalGameTouchHandler`, or in the 3D modes, while the 3D map exists, its
+// `ARGameTouchHandler`. Subscribed while enabled; every enabling resets the current handler.
+// Main thread only.
 #pragma once
 
 #include "engine/Component.h"
@@ -11,10 +12,14 @@
 namespace zolt {
 
 class NormalGameTouchHandler;
+namespace AR {
+class ARGameTouchHandler;
+}
 
 class TouchHandlerModule : public engine::Component {
 public:
     engine::Ref<NormalGameTouchHandler> normalGameTouchHandler;
+    engine::Ref<AR::ARGameTouchHandler> arGameTouchHandler;
 
     void OnFingerDown(const engine::Finger& finger);
     void OnFingerMove(const engine::Finger& finger);
@@ -27,8 +32,11 @@ protected:
     void OnDisable() override;
 
 private:
-    // The handler of the current mode; null in the 3D modes.
-    NormalGameTouchHandler* Current() const;
+    // Hands the event to the handler of the current mode, when it has one.
+    template <typename Event>
+    void Dispatch(const Event& event, void (NormalGameTouchHandler::*normal)(const Event&),
+                  void (AR::ARGameTouchHandler::*ar)(const Event&));
+    AR::ARGameTouchHandler* Current3D() const;
 };
 
 }  // namespace zolt

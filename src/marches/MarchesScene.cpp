@@ -4,10 +4,12 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/widgets/Panel.h"
+#include "map/AR/WorldTile.h"
 #include "map/MapHooks.h"
 #include "marches/HallOfWarScene.h"
 #include "marches/IncomingMarchPushes.h"
 #include "marches/IncomingMarchesScene.h"
+#include "marches/MarchHooks.h"
 #include "marches/MarchManager.h"
 #include "marches/MarchMenuScene.h"
 #include "marches/MarchPresetsScene.h"
@@ -86,6 +88,15 @@ void MarchesScene::InstallSlots() {
     MapHooks::OnFinishAttack = &MarchPushes::OnFinishAttack;
     MapHooks::OnRefreshIncomingMarch = &IncomingMarchPushes::OnRefreshIncomingMarch;
     MapHooks::OnFinishIncomingMarch = &IncomingMarchPushes::OnFinishIncomingMarch;
+    // The selected 3D tile.
+    MarchHooks::TileCacheResource3D = [](const engine::Component& tile) {
+        const auto* tile3D = dynamic_cast<const AR::WorldTile*>(&tile);
+        return tile3D ? tile3D->GetCacheResource() : nullptr;
+    };
+    MarchHooks::TileGridPosition3D = [](const engine::Component& tile) {
+        const auto* tile3D = dynamic_cast<const AR::WorldTile*>(&tile);
+        return tile3D ? tile3D->GetGridPosition() : engine::Vector2{};
+    };
     TroopSelectionWindow::InstallSlots();
 }
 

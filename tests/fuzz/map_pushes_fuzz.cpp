@@ -1,6 +1,7 @@
 // Any JSON document as the message of "onMap", "onRefreshTile" and "onRefreshKilledMonster" on
 // the map of a built game scene in the 2D view, with a displayed tile at every position near the
-// origin: nothing crashes or hangs, and the cache keeps one record per position.
+// origin, then of "onMap" and "onRefreshTile" in the 3D view, whose map is open around the
+// origin: nothing crashes or hangs, and each cache keeps one record per position.
 #include <cstdint>
 #include <string_view>
 
@@ -12,18 +13,22 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "MapFuzzScene.h"
+#include "map/AR/CellSubscriptionManager.h"
+#include "map/AR/MapController.h"
 #include "map/CastleCacheResource.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/MapHooks.h"
 #include "map/MapPushes.h"
 #include "map/WorldTile.h"
 #include "services/GameScene.h"
+#include "ui/UIComponents.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 using zolt::engine::Json;
 
@@ -41,7 +46,22 @@ void Scene() {
             return std::fabs(p.x) < 64 && std::fabs(p.y) < 64 ? g_tile : nullptr;
         };
         zolt::MapHooks::AddMarch = [](const Json& march) { (void)march.Size(); };
+        // The 3D map open (nothing is sent outside the 3D modes), its tiles around the origin.
+        if (zolt::GameManager* hub = zolt::GameManager::Instance())
+            if (hub->uiComponents && hub->uiComponents->arKingdomView)
+                hub->uiComponents->arKingdomView->SetActive(true);
+        zolt::fuzz::MapFuzzApp()->Step();
+        if (!zolt::AR::MapController::Instance()) std::abort();
     });
+}
+
+template <typename Records>
+void CheckOnePerPosition(const Records& records) {
+    std::set<std::pair<float, float>> positions;
+    for (const auto& record : records) {
+        const auto p = record->GridPosition();
+        if (!positions.insert({p.x + 0.0f, p.y + 0.0f}).second) std::abort();
+    }
 }
 
 }  // namespace
@@ -58,12 +78,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zolt::MapPushes::OnRefreshKilledMonster(doc);
     if (const Json* zone = doc.Find("zoneSubscribe")) zolt::MapPushes::OnRefreshTile(*zone);
 
-    std::set<std::pair<float, float>> positions;
-    for (const auto& record : zolt::CellSubscriptionManager::CachedResources()) {
-        const auto p = record->GridPosition();
-        if (!positions.insert({p.x + 0.0f, p.y + 0.0f}).second) std::abort();
-    }
+    zolt::GameManager::ViewMapMode = zolt::ViewMapMode::Normal3D;
+    zolt::MapPushes::OnMap(doc);
+    zolt::MapPushes::OnRefreshTile(doc);
+    zolt::GameManager::ViewMapMode = zolt::ViewMapMode::Normal2D;
+
+    CheckOnePerPosition(zolt::CellSubscriptionManager::CachedResources());
     zolt::CellSubscriptionManager::Reset();
+    if (auto* cells = zolt::AR::CellSubscriptionManager::Instance()) {
+        CheckOnePerPosition(cells->CachedResources());
+        std::vector<zolt::engine::Vector2> held;
+        for (const auto& record : cells->CachedResources()) held.push_back(record->GridPosition());
+        for (const auto& p : held) cells->RemoveMapCacheResourceForPosition(p);
+    }
     if (zolt::GameManager* hub = zolt::GameManager::Instance()) hub->ZoneMapStatus.clear();
     return 0;
 }

@@ -2,13 +2,18 @@
 // mode, opening the 3D view sends one subscribe of the cells around the castle without
 // "firstSubscribe", castle neighbours first, and the zones come back to the 3D map (not to the
 // 2D cache); closing sends one unsubscribe of them all with "lastUnsubscribe" and clears the 3D
-// marches a frame later. In the 2D mode the 3D view sends nothing.
+// marches a frame later; the zones' castles and monsters are drawn on the 3D tiles. In the 2D
+// mode the 3D view sends nothing.
 #include "core/GameManager.h"
 #include "core/support/HubServerFixture.h"
 #include "map/AR/CellSubscriptionManager.h"
 #include "map/AR/MapController.h"
+#include "map/AR/WorldTile.h"
+#include "map/CastleCacheResource.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/MapHooks.h"
+#include "map/MapSlots.h"
+#include "map/MonsterCacheResource.h"
 #include "map/support/MapServerFixture.h"
 #include "session/PomeloClient.h"
 #include "session/RecordField.h"
@@ -119,6 +124,42 @@ TEST_F(Map3DCellsPomeloServer, OpeningAndClosingTheThreeDimensionalMap) {
     EXPECT_EQ(unsubscribes.Find("zones")->Size(), 0u);
     EXPECT_TRUE(cells->SubscribedCells().empty());
     EXPECT_EQ(Requests(kSubscribe).Find("requests")->Size(), 1u);
+}
+
+// The zones reach the 3D cache and tiles through the controller's own handler.
+TEST_F(Map3DCellsPomeloServer, TheZonesDrawTheirCastlesAndMonstersOnTheThreeDimensionalTiles) {
+    MapSlots::Install();
+    GameManager::ViewMapMode = ViewMapMode::Normal3D;
+    Connect();
+    Switch3D(true);
+    AR::MapController* controller = AR::MapController::Instance();
+    ASSERT_NE(controller, nullptr);
+    // The canned castles near the player's: its own (700, 380), (696, 382) and (700, 382).
+    const auto shown = [&](engine::Vector2 at) {
+        const AR::WorldTile* tile = controller->GetWorldTile(at);
+        const auto record = cells->GetMapCacheResourceForPosition(at);
+        return tile && record && tile->GetCacheResource() == record;
+    };
+    ASSERT_TRUE(StepUntil(
+        app->app(), [&] { return shown({700, 380}) && shown({696, 382}) && shown({700, 382}); },
+        20));
+    EXPECT_NE(std::dynamic_pointer_cast<CastleCacheResource>(
+                  cells->GetMapCacheResourceForPosition({696, 382})),
+              nullptr);
+    // Level 10: the backdrop and the third castle model.
+    const AR::WorldTile* castleTile = controller->GetWorldTile({696, 382});
+    ASSERT_EQ(castleTile->usedAssets.size(), 2u);
+    EXPECT_EQ(castleTile->usedAssets[1]->m_MapAssetType, AR::MapAssetType::Castle3);
+    EXPECT_EQ(castleTile->castleDetailsContainer->playerLevel->text(), "10");
+    EXPECT_TRUE(CellSubscriptionManager::CachedResources().empty());
+    // The monster at (702, 374), outside the first square, is drawn once the map moves to it.
+    controller->CenterGridPosition({700, 376});
+    app->Step();
+    ASSERT_TRUE(shown({702, 374}));
+    EXPECT_NE(std::dynamic_pointer_cast<MonsterCacheResource>(
+                  cells->GetMapCacheResourceForPosition({702, 374})),
+              nullptr);
+    Switch3D(false);
 }
 
 TEST_F(Map3DCellsPomeloServer, InTheTwoDimensionalModeTheThreeDimensionalMapSendsNothing) {

@@ -14,6 +14,12 @@
 #include "map/AR/PoolManager.h"
 #include "map/AR/WorldTile.h"
 #include "map/CastleCacheResource.h"
+#include "map/GatherPointCacheResource.h"
+#include "map/GatheringCacheResource.h"
+#include "map/MapHooks.h"
+#include "map/MonsterCacheResource.h"
+#include "map/WonderCacheResource.h"
+#include "engine/Preferences.h"
 #include "map/MapCacheResource.h"
 #include "support/EngineFixture.h"
 #include "support/ExpectNear.h"
@@ -23,6 +29,8 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -343,6 +351,93 @@ TEST_F(Map3DTest, GridArithmeticFollowsTheContainersScale) {
     // The measured view is logged; the counts stay 5 x 5.
     EXPECT_EQ(log.Count("TOp: "), 1u);
     EXPECT_EQ(grid->nrOfTilesOnWidth, 5);
+}
+
+const std::type_info& KindOf(const MapCacheResource& record) {
+    return typeid(record);
+}
+
+// The pushes in the 3D modes fill the 3D cache, and through it the tiles in use.
+TEST_F(Map3DTest, PushesFillTheThreeDimensionalCacheAndItsTiles) {
+    std::vector<std::string> marches;
+    MapHooks::AddMarch = [&](const engine::Json& march) { marches.push_back(march.Write()); };
+    Open();
+    CentreOn({300, 400});
+    Step();
+    controller->HandleOnMapEvent(ParseJson(R"({"zoneSubscribe": {
+        "castles": [{"x": 300, "y": 400, "name": "Knight", "level": 4}],
+        "marches": [{"id": 7}],
+        "resources": [{"x": 302, "y": 400, "type": 1, "level": 2}],
+        "gatherings": [{"x": 304, "y": 400, "type": 2, "level": 3}],
+        "monsters": [{"x": 298, "y": 400, "type": 1, "level": 5}],
+        "forts": [{"x": 296, "y": 400, "type": 1, "level": 1}],
+        "wonders": [{"x": 300, "y": 402}], "zoneId": 9},
+        "refreshMarch": {"id": 8}})"));
+    const struct {
+        Vector2 at;
+        const std::type_info& kind;
+    } shown[] = {{{300, 400}, typeid(CastleCacheResource)},
+                 {{302, 400}, typeid(GatherPointCacheResource)},
+                 {{304, 400}, typeid(GatheringCacheResource)},
+                 {{298, 400}, typeid(MonsterCacheResource)},
+                 {{300, 402}, typeid(WonderCacheResource)}};
+    for (const auto& c : shown) {
+        const auto record = cells->GetMapCacheResourceForPosition(c.at);
+        ASSERT_NE(record, nullptr) << c.at.x;
+        EXPECT_EQ(KindOf(*record), c.kind) << c.at.x;
+        EXPECT_EQ(controller->GetWorldTile(c.at)->GetCacheResource(), record) << c.at.x;
+    }
+    // The zone's marches and forts are the 2D map's; its "refreshMarch" goes to the manager.
+    EXPECT_EQ(cells->CachedResources().size(), 5u);
+    EXPECT_EQ(marches, (std::vector<std::string>{R"({"id":8})"}));
+
+    // A castle where a monster is cached replaces it; one where a castle is cached updates it.
+    const auto castle = cells->GetMapCacheResourceForPosition({300, 400});
+    controller->HandleOnRefreshTileEvent(ParseJson(R"({
+        "castle": {"x": 298, "y": 400, "name": "Rook", "level": 9},
+        "fort": {"x": 306, "y": 400, "type": 1, "level": 1}})"));
+    const auto replaced = cells->GetMapCacheResourceForPosition({298, 400});
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(KindOf(*replaced), typeid(CastleCacheResource));
+    EXPECT_EQ(controller->GetWorldTile({298, 400})->GetCacheResource(), replaced);
+    EXPECT_EQ(cells->GetMapCacheResourceForPosition({306, 400}), nullptr);
+    controller->HandleOnRefreshTileEvent(
+        ParseJson(R"({"castle": {"x": 300, "y": 400, "level": 11}})"));
+    EXPECT_EQ(cells->GetMapCacheResourceForPosition({300, 400}), castle);
+    EXPECT_EQ(castle->Level, 11);
+
+    // An empty tile: the record goes from cache and tile, and the tile set up there again later
+    // shows plain terrain.
+    controller->HandleOnRefreshTileEvent(ParseJson(R"({"emptyTile": {"x": 300, "y": 400}})"));
+    EXPECT_EQ(cells->GetMapCacheResourceForPosition({300, 400}), nullptr);
+    EXPECT_EQ(controller->GetWorldTile({300, 400})->GetCacheResource(), nullptr);
+    CentreOn({340, 400});
+    Step();
+    CentreOn({300, 400});
+    Step();
+    const auto terrain = controller->GetWorldTile({300, 400})->GetCacheResource();
+    ASSERT_NE(terrain, nullptr);
+    EXPECT_EQ(KindOf(*terrain), typeid(MapCacheResource));
+
+    // The onboarding monster's position is kept; the monster itself is cached.
+    engine::Preferences::DeleteAll();
+    controller->HandleOnRefreshTileEvent(ParseJson(R"({"type": "monster", "onboarding": true,
+        "x": 12, "y": 30, "monster": {"x": 296, "y": 400, "type": 2, "level": 1}})"));
+    EXPECT_EQ(engine::Preferences::GetInt("OnboardingMonsterSpanedX"), 12);
+    EXPECT_EQ(engine::Preferences::GetInt("OnboardingMonsterSpanedY"), 30);
+    EXPECT_FALSE(engine::Preferences::HasKey("OnboardingMonsterSpanedK"));
+    ASSERT_NE(cells->GetMapCacheResourceForPosition({296, 400}), nullptr);
+
+    // Closing: pushes change nothing.
+    controller->PrepareToClose();
+    controller->HandleOnMapEvent(
+        ParseJson(R"({"zoneSubscribe": {"castles": [{"x": 310, "y": 400}]}, "refreshMarch": {}})"));
+    controller->HandleOnRefreshTileEvent(ParseJson(R"({"castle": {"x": 312, "y": 400}})"));
+    EXPECT_EQ(cells->GetMapCacheResourceForPosition({310, 400}), nullptr);
+    EXPECT_EQ(cells->GetMapCacheResourceForPosition({312, 400}), nullptr);
+    EXPECT_EQ(marches.size(), 1u);
+    engine::Preferences::DeleteAll();
+    MapHooks::AddMarch = nullptr;
 }
 
 }  // namespace

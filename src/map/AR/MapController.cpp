@@ -2,13 +2,16 @@
 
 #include "core/Game.h"
 #include "core/User.h"
+#include "data/Constants.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 #include "map/AR/CellSubscriptionManager.h"
 #include "map/AR/GridHelperClass.h"
 #include "map/AR/MapAssetType.h"
 #include "map/AR/PoolManager.h"
 #include "map/AR/WorldTile.h"
 #include "map/GridMath.h"
+#include "map/KingdomGridHandler.h"
 #include "map/KingdomsHandler.h"
 #include "map/MapCacheResource.h"
 #include "map/MapExtensions.h"
@@ -161,6 +164,27 @@ WorldTile* MapController::GetWorldTile(Vector2 gridPosition) const {
     for (const auto& tile : usedTiles)
         if (tile && tile->GetGridPosition() == gridPosition) return tile.get();
     return nullptr;
+}
+
+engine::GameObject* MapController::CheckForMainUICollision(Vector2 screenPoint) {
+    return KingdomGridHandler::CheckForMainUICollision(screenPoint);
+}
+
+engine::GameObject* MapController::CheckForKingdomCollision(Vector2 screenPoint) const {
+    // The 3D view's own drag catcher, when it has one.
+    engine::GameObject* catcher = KingdomGridHandler::FindTagged(gameObject(), KingdomGridHandler::kDragCatcherTag);
+    const bool catcherWasActive = catcher && catcher->activeSelf();
+    if (catcherWasActive) catcher->SetActive(false);
+    engine::GameObject* found = CheckForMainUICollision(screenPoint);
+    const int layer = Constants::ARLayer();
+    if (!found && arCamera && layer >= 0 && layer < 32) {
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(arCamera->ScreenPointToRay(screenPoint), hit, kTouchRayLength,
+                                     1 << layer))
+            found = hit.gameObject();
+    }
+    if (catcherWasActive) catcher->SetActive(true);
+    return found;
 }
 
 void MapController::PrepareToClose() {

@@ -14,6 +14,7 @@
 #include "data/Singleton.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -65,6 +66,23 @@ public:
     WorldTile* GetWorldTile(engine::Vector2 gridPosition) const;
     // Every tile back to the pool; frames and pushes change nothing until the next enabling.
     void PrepareToClose();
+    // "onMap" in the 3D modes: a zone's castles, resources, gatherings, monsters and wonders
+    // into the 3D cache (its marches, forts and id are the 2D map's), then "refreshMarch" to the
+    // march manager. Nothing while closing.
+    void HandleOnMapEvent(const engine::Json& content);
+    // "onRefreshTile" in the 3D modes: "castle", "wonder", "resource" and "gathering" merged
+    // into the cached record of their class or added anew, the onboarding monster, "monster"
+    // likewise, and "emptyTile" {"x", "y"} clearing the cache and the tile there. Forts are not
+    // shown in 3D. Nothing while closing.
+    void HandleOnRefreshTileEvent(const engine::Json& content);
+    // The object of the interface under a screen point (the 2D map's pick of the same
+    // interface), or null.
+    static engine::GameObject* CheckForMainUICollision(engine::Vector2 screenPoint);
+    // The interface's object under the point, else the nearest 3D object of the "ARStuff" layer
+    // that the 3D camera's ray through it meets within 1000 units (the collider's own object),
+    // else null. The map's drag catcher is put aside meanwhile.
+    engine::GameObject* CheckForKingdomCollision(engine::Vector2 screenPoint) const;
+    static constexpr float kTouchRayLength = 1000;
     // The 3D map draws no kingdom tints.
     void UpdateTileTintsAfterTeleport() {}
 
