@@ -13,6 +13,7 @@
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/UIScripts.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 
 #include <string>
@@ -26,6 +27,8 @@ using engine::GameObject;
 namespace w = engine::widgets;
 
 namespace {
+
+constexpr int kMailTabGroup = 41;
 
 const UIFonts kRowFonts{"Bold", "Regular", "Italic", "BoldSerif", "RegularSerif"};
 
@@ -113,15 +116,73 @@ UIReportDetails* BuildReportDetails(GameManager& hub) {
     return details;
 }
 
+// Shows a tab's view when the tab is switched on.
+void BindTab(w::Toggle& tab, engine::Ref<w::Panel> view) {
+    engine::Ref<w::Toggle> held(&tab);
+    tab.onChange.Add([held, view] {
+        if (held && held->value() && view) UIWindow::Show(view.get(), false);
+    });
+}
+
+// The window's frame: the two tabs in one group, their labels, and the quick-action bar with
+// select-all and the delete button.
+void BuildMailFrame(GameManager& hub, w::Panel& window, UIMail& mail) {
+    GameObject& root = window.gameObject();
+    mail.mailView.inbox = hub.uiWindows->inbox;
+    mail.mailView.reports = hub.uiWindows->reports;
+    auto tab = [&](const char* name, float x) -> w::Toggle& {
+        GameObject& o = Child(name, root, x, 330);
+        WidgetOn<w::Sprite>(o, 240, 60, 4).SetSpriteName("tab");
+        o.AddComponent<w::BoxCollider>();
+        auto* toggle = o.AddComponent<w::Toggle>();
+        toggle->SetGroup(kMailTabGroup);
+        return *toggle;
+    };
+    w::Toggle& mailTab = tab("Mail Tab", -130);
+    w::Toggle& reportsTab = tab("Reports Tab", 130);
+    mail.mailTab = &mailTab;
+    mail.reportsTab = &reportsTab;
+    mail.mailTabLabel = &LabelAt("Label", mailTab.gameObject(), 0, 0, 220);
+    mail.reportsTabLabel = &LabelAt("Label", reportsTab.gameObject(), 0, 0, 220);
+    BindTab(mailTab, mail.mailView.inbox);
+    BindTab(reportsTab, mail.mailView.reports);
+
+    GameObject& bar = Child("Quick Action", root, 0, 270);
+    auto& height = WidgetOn<w::Widget>(bar, 1000, 0, 3);
+    mail.quickActionHeightModifier = &height;
+    GameObject& content = Child("Content", bar);
+    auto* panel = content.AddComponent<w::Panel>();
+    panel->SetAlpha(0);
+    mail.quickActionPanel = panel;
+    GameObject& all = Child("Select All", content, -440, 0);
+    WidgetOn<w::Sprite>(all, 50, 50, 5).SetSpriteName("checkbox");
+    all.AddComponent<w::BoxCollider>();
+    auto* selectAll = all.AddComponent<w::Toggle>();
+    selectAll->SetOptionCanBeNone(true);
+    mail.quickActionToggle = selectAll;
+    engine::Ref<UIMail> held(&mail);
+    // Only the player's own click toggles the selection (the frame switches it off silently).
+    selectAll->onChange.Add([held] {
+        if (held && w::Toggle::current() == held->quickActionToggle.get())
+            held->ToggleAllMessages();
+    });
+    w::Button& remove = cityscene::ButtonAt("Delete", content, 380, 0, "button_red", 220);
+    mail.deleteMessagesButtonLabel = &LabelAt("Label", remove.gameObject(), 0, 0, 200);
+    mail.BindDeleteButton();
+}
+
 }  // namespace
 
 void CommsScene::Build(GameManager& hub) {
     UIWindows* windows = hub.uiWindows;
     if (!windows || !hub.uiScripts) return;
     if (!windows->mail) windows->mail = MainScene::AddWindow(hub, "Mail");
-    if (w::Panel* mail = windows->mail.get(); mail && !hub.uiScripts->uiMail)
-        hub.uiScripts->uiMail = mail->gameObject().AddComponent<UIMail>();
     if (!windows->reports) windows->reports = MainScene::AddWindow(hub, "Reports");
+    if (w::Panel* mail = windows->mail.get(); mail && !hub.uiScripts->uiMail) {
+        auto* frame = mail->gameObject().AddComponent<UIMail>();
+        hub.uiScripts->uiMail = frame;
+        BuildMailFrame(hub, *mail, *frame);
+    }
     UIReportDetails* details = BuildReportDetails(hub);
     if (w::Panel* reports = windows->reports.get()) BuildReportsTab(hub, *reports, details);
     UserMenuScene::Build(hub);

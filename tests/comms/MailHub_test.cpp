@@ -45,7 +45,10 @@ TEST_F(MailHub, OpenMailPicksTheReportsOnlyWhenOnlyReportsAreUnread) {
         hub->OpenMail();
         EXPECT_EQ(UIMail::selectedView, c.view);
         EXPECT_TRUE(GameManager::isMailOpen);
-        EXPECT_EQ(UIWindow::current(), mailWindow());
+        // The window shows the report list over its frame; the inbox is not built here.
+        EXPECT_EQ(UIWindow::current(), c.view == UIMail::View::Reports
+                                           ? hub->uiWindows->reports.get()
+                                           : mailWindow());
         // Open already: a second opening changes nothing.
         Game::Instance().UnreadConversations = 5;
         hub->OpenMail();
