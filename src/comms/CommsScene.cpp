@@ -2,10 +2,14 @@
 
 #include "city/CitySceneParts.h"
 #include "comms/BattleReportEntry.h"
+#include "comms/MessageEntry.h"
+#include "comms/UIInbox.h"
+#include "comms/UIInboxMessage.h"
 #include "comms/UIMail.h"
 #include "comms/UIReportDetails.h"
 #include "comms/UIReportMessage.h"
 #include "comms/UIReports.h"
+#include "comms/UISystemMessage.h"
 #include "comms/UserMenuScene.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
@@ -116,6 +120,86 @@ UIReportDetails* BuildReportDetails(GameManager& hub) {
     return details;
 }
 
+// One conversation row: a tappable background, the selection toggle, sender, subject, body, date
+// and the message-count bubble.
+GameObject* ConversationRow(GameObject& parent) {
+    GameObject& row = Child("Conversation", parent);
+    auto& background = WidgetOn<w::Sprite>(row, 1000, 110, 3);
+    background.SetSpriteName("mail_conversation_bg");
+    row.AddComponent<w::BoxCollider>();
+    row.AddComponent<w::Button>();
+    auto* message = row.AddComponent<UIInboxMessage>();
+    message->alphaHolder = &background;
+    message->fonts = kRowFonts;
+    GameObject& select = Child("Toggle", row, -460, 0);
+    WidgetOn<w::Sprite>(select, 50, 50, 5).SetSpriteName("checkbox");
+    select.AddComponent<w::BoxCollider>();
+    auto* toggle = select.AddComponent<w::Toggle>();
+    toggle->SetOptionCanBeNone(true);
+    message->toggle = toggle;
+    message->sender = &LabelAt("Sender", row, -100, 35, 700);
+    message->subject = &LabelAt("Subject", row, -100, 5, 700);
+    message->body = &LabelAt("Body", row, -100, -30, 700);
+    message->date = &LabelAt("Date", row, 330, 35, 260);
+    GameObject& bubble = Child("Count", row, 440, -20);
+    WidgetOn<w::Sprite>(bubble, 40, 40, 5).SetSpriteName("count_bubble");
+    message->conversationCountBg = &bubble;
+    message->conversationCount = &LabelAt("Label", bubble, 0, 0, 40, 7);
+    return &row;
+}
+
+// One system message row: the adviser's portrait, sender, subject, body, date and a gift icon.
+GameObject* SystemMessageRow(GameObject& parent) {
+    GameObject& row = Child("System Message", parent);
+    WidgetOn<w::Sprite>(row, 1000, 110, 3).SetSpriteName("mail_system_bg");
+    row.AddComponent<w::BoxCollider>();
+    row.AddComponent<w::Button>();
+    auto* message = row.AddComponent<UISystemMessage>();
+    GameObject& portrait = Child("Adviser", row, -440, 0);
+    message->adviser = &WidgetOn<w::Sprite>(portrait, 80, 80, 5);
+    message->sender = &LabelAt("Sender", row, -100, 35, 700);
+    message->messageSubject = &LabelAt("Subject", row, -100, 5, 700);
+    message->messageBody = &LabelAt("Body", row, -100, -30, 700);
+    message->messageDate = &LabelAt("Date", row, 330, 35, 260);
+    GameObject& gift = Child("Gift", row, 440, -20);
+    WidgetOn<w::Sprite>(gift, 50, 50, 5).SetSpriteName("gift_icon");
+    message->giftIcon = &gift;
+    return &row;
+}
+
+void BuildInbox(GameManager& hub, w::Panel& window) {
+    GameObject& root = window.gameObject();
+    GameObject& entryObject = Child("Message Entry", root);
+    auto* entry = entryObject.AddComponent<MessageEntry>();
+    GameObject& scroll = Child("Scroll View", entryObject, 0, 220);
+    auto* scrollPanel = scroll.AddComponent<w::Panel>();
+    scrollPanel->SetClipping(w::Clipping::ConstrainButDontClip);
+    scrollPanel->SetBaseClipRegion({0, 0}, {1000, 520});
+    auto* scrollView = scroll.AddComponent<w::ScrollView>();
+    scrollView->SetMovement(w::Movement::Vertical);
+    GameObject& list = Child("Grid", scroll);
+    auto* grid = list.AddComponent<w::Grid>();
+    grid->SetArrangement(w::Arrangement::Vertical);
+    grid->SetCellWidth(1000);
+    grid->SetCellHeight(120);
+    entry->grid = grid;
+    entry->conversationTemplate = &ConversationRow;
+    entry->systemMessageTemplate = &SystemMessageRow;
+
+    GameObject& empty = Child("No Mail", root);
+    LabelAt("Label", empty, 0, 0, 600);
+    empty.SetActive(false);
+
+    auto* inbox = root.AddComponent<UIInbox>();
+    inbox->messageEntry = entry;
+    inbox->conversationGrid = grid;
+    inbox->conversationScrollView = scrollView;
+    inbox->inboxPanel = &window;
+    inbox->anchorObject = &scroll;
+    inbox->noMailContainer = &empty;
+    hub.uiScripts->uiInbox = inbox;
+}
+
 // Shows a tab's view when the tab is switched on.
 void BindTab(w::Toggle& tab, engine::Ref<w::Panel> view) {
     engine::Ref<w::Toggle> held(&tab);
@@ -178,6 +262,9 @@ void CommsScene::Build(GameManager& hub) {
     if (!windows || !hub.uiScripts) return;
     if (!windows->mail) windows->mail = MainScene::AddWindow(hub, "Mail");
     if (!windows->reports) windows->reports = MainScene::AddWindow(hub, "Reports");
+    if (!windows->inbox) windows->inbox = MainScene::AddWindow(hub, "Inbox");
+    if (w::Panel* inbox = windows->inbox.get(); inbox && !hub.uiScripts->uiInbox)
+        BuildInbox(hub, *inbox);
     if (w::Panel* mail = windows->mail.get(); mail && !hub.uiScripts->uiMail) {
         auto* frame = mail->gameObject().AddComponent<UIMail>();
         hub.uiScripts->uiMail = frame;
