@@ -36,35 +36,25 @@ constexpr int kMailTabGroup = 41;
 
 const UIFonts kRowFonts{"Bold", "Regular", "Italic", "BoldSerif", "RegularSerif"};
 
-// One report row: a tappable background, the selection toggle, subject, body and date, and on
-// battle rows the result label. `sprite` is the template's look.
-GameObject* ReportRow(GameObject& parent, const char* name, const char* sprite, bool result) {
-    GameObject& row = Child(name, parent);
-    auto& background = WidgetOn<w::Sprite>(row, 1000, 110, 3);
-    background.SetSpriteName(sprite);
-    row.AddComponent<w::BoxCollider>();
-    row.AddComponent<w::Button>();
-    auto* message = row.AddComponent<UIReportMessage>();
-    message->alphaHolder = &background;
-    message->fonts = kRowFonts;
-    GameObject& select = Child("Toggle", row, -460, 0);
+// A check box that can be switched off by a click.
+w::Toggle& SelectToggle(GameObject& parent, float x) {
+    GameObject& select = Child("Toggle", parent, x, 0);
     WidgetOn<w::Sprite>(select, 50, 50, 5).SetSpriteName("checkbox");
     select.AddComponent<w::BoxCollider>();
     auto* toggle = select.AddComponent<w::Toggle>();
     toggle->SetOptionCanBeNone(true);
-    message->toggle = toggle;
-    message->subject = &LabelAt("Subject", row, -100, 30, 700);
-    message->body = &LabelAt("Body", row, -100, -15, 700);
-    message->date = &LabelAt("Date", row, 330, 30, 260);
-    if (result) message->attackStatus = &LabelAt("Attack Status", row, 380, -20, 200);
-    return &row;
+    return *toggle;
 }
 
-void BuildReportsTab(GameManager& hub, w::Panel& window, UIReportDetails* details) {
-    GameObject& root = window.gameObject();
-    GameObject& entryObject = Child("Battle Report Entry", root);
-    auto* entry = entryObject.AddComponent<BattleReportEntry>();
-    GameObject& scroll = Child("Scroll View", entryObject, 0, 220);
+// A mail list: its scroll view (the region the rows stretch to) and the grid of rows.
+struct MailList {
+    GameObject* scroll;
+    w::ScrollView* view;
+    w::Grid* grid;
+};
+
+MailList ListUnder(GameObject& parent) {
+    GameObject& scroll = Child("Scroll View", parent, 0, 220);
     // The rows stretch to the list's region; a region of its own spares each row the screen's.
     auto* scrollPanel = scroll.AddComponent<w::Panel>();
     scrollPanel->SetClipping(w::Clipping::ConstrainButDontClip);
@@ -76,6 +66,33 @@ void BuildReportsTab(GameManager& hub, w::Panel& window, UIReportDetails* detail
     grid->SetArrangement(w::Arrangement::Vertical);
     grid->SetCellWidth(1000);
     grid->SetCellHeight(120);
+    return {&scroll, scrollView, grid};
+}
+
+// One report row: a tappable background, the selection toggle, subject, body and date, and on
+// battle rows the result label. `sprite` is the template's look.
+GameObject* ReportRow(GameObject& parent, const char* name, const char* sprite, bool result) {
+    GameObject& row = Child(name, parent);
+    auto& background = WidgetOn<w::Sprite>(row, 1000, 110, 3);
+    background.SetSpriteName(sprite);
+    row.AddComponent<w::BoxCollider>();
+    row.AddComponent<w::Button>();
+    auto* message = row.AddComponent<UIReportMessage>();
+    message->alphaHolder = &background;
+    message->fonts = kRowFonts;
+    message->toggle = &SelectToggle(row, -460);
+    message->subject = &LabelAt("Subject", row, -100, 30, 700);
+    message->body = &LabelAt("Body", row, -100, -15, 700);
+    message->date = &LabelAt("Date", row, 330, 30, 260);
+    if (result) message->attackStatus = &LabelAt("Attack Status", row, 380, -20, 200);
+    return &row;
+}
+
+void BuildReportsTab(GameManager& hub, w::Panel& window, UIReportDetails* details) {
+    GameObject& root = window.gameObject();
+    GameObject& entryObject = Child("Battle Report Entry", root);
+    auto* entry = entryObject.AddComponent<BattleReportEntry>();
+    const auto [scroll, scrollView, grid] = ListUnder(entryObject);
     entry->grid = grid;
     // The basic template's own name sorts below every "report_" row.
     entry->battleTemplate = [](GameObject& p) {
@@ -106,7 +123,7 @@ void BuildReportsTab(GameManager& hub, w::Panel& window, UIReportDetails* detail
     reports->grid = grid;
     reports->scrollView = scrollView;
     reports->panel = &window;
-    reports->anchorObject = &scroll;
+    reports->anchorObject = scroll;
     reports->noReportsContainer = &empty;
     reports->reportsScript = details;
     (void)hub;
@@ -131,12 +148,7 @@ GameObject* ConversationRow(GameObject& parent) {
     auto* message = row.AddComponent<UIInboxMessage>();
     message->alphaHolder = &background;
     message->fonts = kRowFonts;
-    GameObject& select = Child("Toggle", row, -460, 0);
-    WidgetOn<w::Sprite>(select, 50, 50, 5).SetSpriteName("checkbox");
-    select.AddComponent<w::BoxCollider>();
-    auto* toggle = select.AddComponent<w::Toggle>();
-    toggle->SetOptionCanBeNone(true);
-    message->toggle = toggle;
+    message->toggle = &SelectToggle(row, -460);
     message->sender = &LabelAt("Sender", row, -100, 35, 700);
     message->subject = &LabelAt("Subject", row, -100, 5, 700);
     message->body = &LabelAt("Body", row, -100, -30, 700);
@@ -171,17 +183,7 @@ void BuildInbox(GameManager& hub, w::Panel& window) {
     GameObject& root = window.gameObject();
     GameObject& entryObject = Child("Message Entry", root);
     auto* entry = entryObject.AddComponent<MessageEntry>();
-    GameObject& scroll = Child("Scroll View", entryObject, 0, 220);
-    auto* scrollPanel = scroll.AddComponent<w::Panel>();
-    scrollPanel->SetClipping(w::Clipping::ConstrainButDontClip);
-    scrollPanel->SetBaseClipRegion({0, 0}, {1000, 520});
-    auto* scrollView = scroll.AddComponent<w::ScrollView>();
-    scrollView->SetMovement(w::Movement::Vertical);
-    GameObject& list = Child("Grid", scroll);
-    auto* grid = list.AddComponent<w::Grid>();
-    grid->SetArrangement(w::Arrangement::Vertical);
-    grid->SetCellWidth(1000);
-    grid->SetCellHeight(120);
+    const auto [scroll, scrollView, grid] = ListUnder(entryObject);
     entry->grid = grid;
     entry->conversationTemplate = &ConversationRow;
     entry->systemMessageTemplate = &SystemMessageRow;
@@ -195,7 +197,7 @@ void BuildInbox(GameManager& hub, w::Panel& window) {
     inbox->conversationGrid = grid;
     inbox->conversationScrollView = scrollView;
     inbox->inboxPanel = &window;
-    inbox->anchorObject = &scroll;
+    inbox->anchorObject = scroll;
     inbox->noMailContainer = &empty;
     hub.uiScripts->uiInbox = inbox;
 }
@@ -238,11 +240,8 @@ void BuildMailFrame(GameManager& hub, w::Panel& window, UIMail& mail) {
     auto* panel = content.AddComponent<w::Panel>();
     panel->SetAlpha(0);
     mail.quickActionPanel = panel;
-    GameObject& all = Child("Select All", content, -440, 0);
-    WidgetOn<w::Sprite>(all, 50, 50, 5).SetSpriteName("checkbox");
-    all.AddComponent<w::BoxCollider>();
-    auto* selectAll = all.AddComponent<w::Toggle>();
-    selectAll->SetOptionCanBeNone(true);
+    w::Toggle* selectAll = &SelectToggle(content, -440);
+    selectAll->gameObject().SetName("Select All");
     mail.quickActionToggle = selectAll;
     engine::Ref<UIMail> held(&mail);
     // Only the player's own click toggles the selection (the frame switches it off silently).
