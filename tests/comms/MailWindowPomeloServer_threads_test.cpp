@@ -1,5 +1,6 @@
 // The mail window against the real Pomelo test server (tests/server, lib/mail.js): opened through
-// the hub on the canned inbox, its rows in order, and two conversations deleted from the bar.
+// the hub on the canned inbox, its rows in order, and two conversations deleted from the bar; the
+// store-entry tracking of a promotion.
 #include "comms/UIInbox.h"
 #include "comms/UIInboxMessage.h"
 #include "comms/UIMail.h"
@@ -77,6 +78,17 @@ TEST_F(MailWindowPomeloServer, TheInboxListsTheCannedMailAndTheBarDeletesTwoConv
     EXPECT_FALSE(mail.quickActionOpen);
     EXPECT_EQ(inbox.conversations.size(), 5u);
     EXPECT_EQ(UIWindow::current(), hub->uiWindows->inbox.get());
+}
+
+TEST_F(MailWindowPomeloServer, TheStoreEntryFromAMessageSendsThePackIdAsItsDigits) {
+    // A float would write 12345678 in exponent form.
+    for (const int pack : {201, 12345678}) {
+        SCOPED_TRACE(pack);
+        hub->LogEnterStoreFromSystemMasage(pack);
+        const std::string expected =
+            R"({"systemMessage":"1","pack id":")" + std::to_string(pack) + R"("})";
+        ASSERT_TRUE(Until([&] { return LastBody("city.trackingHandler.store") == expected; }));
+    }
 }
 
 }  // namespace
