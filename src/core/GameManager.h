@@ -854,6 +854,11 @@ public:
     void SendChatMessage(std::string channelId, std::string body);
     engine::Routine IChatSendMessage(std::string channelId, std::string body);
 
+    // ===== Store tracking (GameManagerStoreTracking.cpp). Main thread.
+    // Tells the server, in the background, that the store was entered from a system message
+    // promoting pack `packId`.
+    void LogEnterStoreFromSystemMasage(std::int32_t packId);
+
     // ===== Mail (comms/GameManagerMail.cpp). Main thread.
     // Opens the mail window, at the end of the frame, on its compose view addressed to the
     // recipient; the window history is emptied down to the bottom window either way, and

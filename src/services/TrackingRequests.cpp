@@ -2,6 +2,7 @@
 #include "session/RequestManager.h"
 #include "session/Response.h"
 
+#include <string>
 #include <utility>
 
 namespace zolt {
@@ -14,6 +15,14 @@ engine::Routine RequestManager::LogTapSearchMapResources(std::int32_t type, std:
     body.Set("searchResults", engine::Json::Number(hasResults));
     Response response;
     co_await Send("city.trackingHandler.tapSearchMapResources", std::move(body), response);
+}
+
+engine::Routine RequestManager::LogEnterStoreFromSystemMessage(std::int32_t packId) {
+    engine::Json body = engine::Json::Object();
+    body.Set("systemMessage", engine::Json::String("1"));
+    body.Set("pack id", engine::Json::String(std::to_string(packId)));
+    Response response;
+    co_await Send("city.trackingHandler.store", std::move(body), response);
 }
 
 }  // namespace zolt

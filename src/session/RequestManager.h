@@ -358,6 +358,9 @@ public:
     // "searchResults"}, all numbers.
     engine::Routine LogTapSearchMapResources(std::int32_t type, std::int32_t level,
                                              std::int32_t hasResults);
+    // "city.trackingHandler.store" {"systemMessage": "1", "pack id"}: the pack id as the text of
+    // its decimal digits, so a large id is never sent in exponent form.
+    engine::Routine LogEnterStoreFromSystemMessage(std::int32_t packId);
     // "city.storeItemsHandler.purchaseItem" {"id", "amount"}.
     engine::Routine PurchaseItem(Response& response, std::string id, std::uint32_t amount);
     // "city.cityHandler.useItems" {["items"], ["buyItems"]}: arrays of {"id", "amount"}, both

@@ -18,6 +18,7 @@ namespace zolt::test {
 namespace {
 
 using L = ScriptLocalization;
+namespace w = engine::widgets;
 
 class MailHub : public PushTest {
 protected:
@@ -45,7 +46,10 @@ TEST_F(MailHub, OpenMailPicksTheReportsOnlyWhenOnlyReportsAreUnread) {
         hub->OpenMail();
         EXPECT_EQ(UIMail::selectedView, c.view);
         EXPECT_TRUE(GameManager::isMailOpen);
-        EXPECT_EQ(UIWindow::current(), mailWindow());
+        // The window shows its view over its frame.
+        EXPECT_EQ(UIWindow::current(), c.view == UIMail::View::Reports
+                                           ? hub->uiWindows->reports.get()
+                                           : hub->uiWindows->inbox.get());
         // Open already: a second opening changes nothing.
         Game::Instance().UnreadConversations = 5;
         hub->OpenMail();
@@ -100,11 +104,13 @@ TEST_F(MailHub, UnansweredRequestsLiftTheBlockerAndANewMailSaysItWasNotSent) {
     Step();
     EXPECT_FALSE(GameManager::isUIBlocked);
 
-    UIWindow::Show(mailWindow(), true);
+    UIWindow::Show(mailWindow(), true);  // opens on the inbox
     Step();
+    w::Panel* inbox = hub->uiWindows->inbox.get();
+    ASSERT_EQ(UIWindow::current(), inbox);
     hub->LeaveConversation(3, true);
     Step();
-    EXPECT_EQ(UIWindow::current(), mailWindow());  // only an accepted leave goes back
+    EXPECT_EQ(UIWindow::current(), inbox);  // only an accepted leave goes back
     EXPECT_EQ(toasts.size(), 1u);
 }
 

@@ -136,6 +136,7 @@ const EXPECTED_DICT = [
   'city.testHandler.scriptReply',
   'city.testHandler.secretGiftDue',
   'city.testHandler.trainPush',
+  'city.trackingHandler.store',
   'city.trackingHandler.tapSearchMapResources',
   'city.wonderHandler.assignTitle',
   'city.wonderHandler.getTitles',

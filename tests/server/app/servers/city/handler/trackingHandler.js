@@ -1,5 +1,6 @@
 'use strict';
-// The tracking handler: the client reports a few player actions (the map search's shown results)
+// The tracking handler: the client reports a few player actions (the map search's shown results,
+// a store entered from a system message)
 // that change nothing. Each request is kept as its route's last one (city.testHandler.lastRequest)
 // and answered {"code": 200, "msg": {}}.
 
@@ -18,4 +19,10 @@ Handler.prototype.tapSearchMapResources = function (msg, session, next) {
   const state = city.of(this.app, session);
   city.reply(state, 'city.trackingHandler.tapSearchMapResources', msg, next,
     () => ({ code: 200, msg: {} }));
+};
+
+// Request: {"systemMessage", "pack id"}. Reply: {"code": 200, "msg": {}}.
+Handler.prototype.store = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.trackingHandler.store', msg, next, () => ({ code: 200, msg: {} }));
 };
