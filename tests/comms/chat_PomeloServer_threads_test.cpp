@@ -5,7 +5,9 @@
 #include "comms/ChatChannels.h"
 #include "comms/ChatCoordinates.h"
 #include "comms/ChatMessage.h"
+#include "comms/ChatScene.h"
 #include "comms/UIChatMessage.h"
+#include "comms/UITranslatableChatMessage.h"
 #include "comms/support/ChatFixture.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -13,7 +15,12 @@
 #include "core/support/HubServerFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/LocalizationManager.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Markup.h"
 #include "map/KingdomsHandler.h"
 #include "services/support/CountedAction.h"
 #include "session/RecordField.h"
@@ -181,6 +188,34 @@ TEST_F(ChatPomeloServer, TheThreeRoomsAreJoinedAMessageSentComesBackTranslatedAn
     ASSERT_TRUE(Until([&] { return Pushed(kingdom) != nullptr; }));
     EXPECT_EQ(Pushed(after), nullptr);
     EXPECT_EQ(Pushed(kingdom)->SenderName, "Valkyrie");
+}
+
+TEST_F(ChatPomeloServer, ARowTranslatesItsMessageOnceAndKeepsTheTranslation) {
+    Game& game = Game::Instance();
+    game.ActiveChannelName = std::string(kAlliance);
+    const std::string body = Unique("Bonjour [b]");
+    hub->SendChatMessage(std::string(kAlliance), body);
+    ASSERT_TRUE(Until([&] { return Pushed(body) && !GameManager::isUIBlocked; }));
+    const std::shared_ptr<ChatMessage> message = Pushed(body);
+
+    engine::GameObject& parent = engine::GameObject::Create("Rows", &hub->gameObject());
+    engine::GameObject* object = ChatScene::MessageRow(parent);
+    auto* row = object->GetComponent<UITranslatableChatMessage>();
+    row->SetChatMessage(message);
+    object->SetActive(true);
+    auto* button = row->translateButton->GetComponent<engine::widgets::Button>();
+    button->Click();
+    button->Click();  // a second tap while the first is in flight sends nothing more
+    const std::string expected =
+        "(" + engine::LocalizationManager::Instance().CurrentLanguageCode() + ") " + body;
+    ASSERT_TRUE(Until([&] { return !row->translatedText.empty(); }));
+    EXPECT_EQ(row->translatedText, expected);
+    EXPECT_EQ(message->TranslatedBody, expected);
+    EXPECT_EQ(row->translationLabel->text(), engine::widgets::EscapeSymbols(expected));
+    EXPECT_TRUE(row->translationHolder->activeSelf());
+    EXPECT_FALSE(row->translateButton->activeSelf());
+    engine::Object::Destroy(&parent);
+    game.ActiveChannelName.reset();
 }
 
 TEST_F(ChatPomeloServer, ASecondJoinOfARoomReturnsAtOnceWhileTheFirstIsInFlight) {
