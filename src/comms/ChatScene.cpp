@@ -2,6 +2,7 @@
 
 #include "city/CitySceneParts.h"
 #include "comms/ChatCoordinates.h"
+#include "comms/UIChat.h"
 #include "comms/UITranslatableChatMessage.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
@@ -58,6 +59,87 @@ GameObject* ChatScene::MessageRow(GameObject& parent) {
     });
     message->translateButton = &translate.gameObject();
     return &row;
+}
+
+namespace {
+
+// One room's scroll view and table, side by side with the others under `window`.
+void Room(GameObject& window, const char* name, engine::Ref<w::Table>& table,
+          engine::Ref<w::ScrollView>& view, w::ScrollBar& bar) {
+    GameObject& scroll = Child(name, window, 0, 40);
+    auto* panel = scroll.AddComponent<w::Panel>();
+    panel->SetClipping(w::Clipping::ConstrainButDontClip);
+    panel->SetBaseClipRegion({0, 0}, {1040, 1300});
+    auto* scrollView = scroll.AddComponent<w::ScrollView>();
+    scrollView->SetMovement(w::Movement::Vertical);
+    scrollView->SetVerticalScrollBar(&bar);
+    GameObject& list = Child("Table", scroll, 0, 620);
+    auto* layout = list.AddComponent<w::Table>();
+    layout->SetColumns(1);
+    layout->SetPadding({0, 5});
+    table = layout;
+    view = scrollView;
+}
+
+}  // namespace
+
+UIChat* ChatScene::Window(GameObject& window) {
+    GameObject& entryObject = Child("Chat Entry", window);
+    auto* entry = entryObject.AddComponent<ChatEntry>();
+    entry->rowTemplate = [](GameObject& parent) { return MessageRow(parent); };
+    GameObject& barObject = Child("Scroll Bar", window, 510, 40);
+    auto& bar = *barObject.AddComponent<w::ScrollBar>();
+    bar.SetValue(1);
+    Room(entryObject, "Kingdom", entry->kingdomTable, entry->kingdomScrollView, bar);
+    Room(entryObject, "Alliance", entry->allianceTable, entry->allianceScrollView, bar);
+    Room(entryObject, "Language", entry->languageTable, entry->languageScrollView, bar);
+
+    auto* chat = window.AddComponent<UIChat>();
+    chat->chatEntry = entry;
+    chat->panel = &window;
+    chat->scrollBar = &bar;
+    chat->anchorObject = &entryObject;
+    WidgetOn<w::Sprite>(entryObject, 1040, 1300, 1);
+
+    GameObject& inputObject = Child("Input", window, -60, -700);
+    SpriteOn(inputObject, "chat_input_bg", 880, 70, 4);
+    inputObject.AddComponent<w::BoxCollider>();
+    auto* input = inputObject.AddComponent<w::Input>();
+    input->SetLabel(&LabelAt("Text", inputObject, 0, 0, 860));
+    inputObject.AddComponent<UIChatInput>();
+    chat->input = input;
+    engine::Ref<UIChat> held(chat);
+    ButtonAt("Send", window, 450, -700, "chat_send_button", 120).onClick.Add([held] {
+        if (held) held->SubmitChatMessage();
+    });
+    ButtonAt("Close", window, 480, 720, "close_button", 70).onClick.Add([held] {
+        if (held) held->HidePanel();
+    });
+    w::Button& recent = ButtonAt("Recent Messages", window, 0, -600, "recent_messages", 300);
+    recent.onClick.Add([held] {
+        if (held) held->ScrollToRecentMessages();
+    });
+    recent.gameObject().SetActive(false);
+    chat->recentMessagesButton = recent.gameObject().GetComponent<w::Widget>();
+
+    const auto tab = [&](const char* name, float x) -> w::Toggle& {
+        GameObject& o = Child(name, window, x, 660);
+        SpriteOn(o, "chat_tab", 300, 70, 4);
+        o.AddComponent<w::BoxCollider>();
+        auto* toggle = o.AddComponent<w::Toggle>();
+        toggle->SetGroup(11);
+        return *toggle;
+    };
+    chat->kingdomToggle = &tab("Kingdom Tab", -330);
+    chat->allianceToggle = &tab("Alliance Tab", 0);
+    chat->languageToggle = &tab("Language Tab", 330);
+    chat->allianceTabLabel = &LabelAt("Label", chat->allianceToggle->gameObject(), 0, 0, 280);
+    chat->languageTabLabel = &LabelAt("Label", chat->languageToggle->gameObject(), 0, 0, 280);
+    chat->allianceTabButton = chat->allianceToggle->gameObject().AddComponent<w::Button>();
+    GameObject& info = Child("Language Info", window, 0, 600);
+    info.SetActive(false);
+    chat->languageInfoLabel = &LabelAt("Label", info, 0, 0, 900);
+    return chat;
 }
 
 }  // namespace zolt

@@ -1,5 +1,6 @@
-// `ChatScene`: the chat's objects built in code in place of the scene editor. For now the message
-// row template, which the chat window copies once per message shown. Main thread only.
+// `ChatScene`: the chat's objects built in code in place of the scene editor: the message row
+// template, which the chat window copies once per message shown, and the window's own tree.
+// Main thread only.
 #pragma once
 
 namespace zolt {
@@ -8,11 +9,16 @@ namespace engine {
 class GameObject;
 }
 
+class UIChat;
+
 class ChatScene {
 public:
     // A new message row (inactive, its `UITranslatableChatMessage` not yet filled) as the last
     // child of `parent`.
     static engine::GameObject* MessageRow(engine::GameObject& parent);
+    // The chat window's content under `window`: the input, the three rooms' tables and scroll
+    // views with the shared scroll bar, the tabs and the recent-messages button; its `UIChat`.
+    static UIChat* Window(engine::GameObject& window);
 };
 
 }  // namespace zolt
