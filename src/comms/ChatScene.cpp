@@ -3,8 +3,10 @@
 #include "city/CitySceneParts.h"
 #include "comms/ChatCoordinates.h"
 #include "comms/UIChat.h"
+#include "comms/UIChatPreview.h"
 #include "comms/UITranslatableChatMessage.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/TextList.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/SceneBuilding.h"
 
@@ -140,6 +142,55 @@ UIChat* ChatScene::Window(GameObject& window) {
     info.SetActive(false);
     chat->languageInfoLabel = &LabelAt("Label", info, 0, 0, 900);
     return chat;
+}
+
+UIChatPreview* ChatScene::Preview(GameObject& parent) {
+    GameObject& root = Child("Chat Preview", parent, 0, -560);
+    root.SetActive(false);
+    auto& strip = SpriteOn(root, "chat_preview_bg", 1000, 160, 2);
+    root.AddComponent<w::BoxCollider>();
+    auto* preview = root.AddComponent<UIChatPreview>();
+    preview->widget = &strip;
+    preview->fonts = {"Bold", "Regular", "Italic", "BoldSerif", "RegularSerif"};
+    engine::Ref<UIChatPreview> held(preview);
+    root.AddComponent<w::Button>()->onClick.Add([held] {
+        if (held) held->ShowChatWindow();
+    });
+    preview->titleLabel = &LabelAt("Title", root, 0, 60, 400);
+
+    GameObject& pages = Child("Pages", root, 0, -10);
+    auto* panel = pages.AddComponent<w::Panel>();
+    panel->SetClipping(w::Clipping::ConstrainButDontClip);
+    panel->SetBaseClipRegion({0, 0}, {1000, 120});
+    auto* view = pages.AddComponent<w::ScrollView>();
+    view->SetMovement(w::Movement::Horizontal);
+    GameObject& list = Child("Grid", pages);
+    auto* grid = list.AddComponent<w::Grid>();
+    grid->SetArrangement(w::Arrangement::Horizontal);
+    grid->SetCellWidth(1000);
+    grid->SetCellHeight(120);
+    preview->centering = list.AddComponent<w::CenterOnChild>();
+    const auto page = [&](const char* name, engine::Ref<GameObject>& pageRef,
+                          engine::Ref<w::TextList>& textList, engine::Ref<GameObject>& loader) {
+        GameObject& o = Child(name, list);
+        WidgetOn<w::Sprite>(o, 1000, 120, 2);
+        w::Label& lines = LabelAt("Lines", o, 0, 0, 960);
+        lines.SetSupportEncoding(true);
+        auto* textListComponent = lines.gameObject().AddComponent<w::TextList>();
+        textListComponent->textLabel = &lines;
+        GameObject& loading = Child("Loader", o);
+        LabelAt("Label", loading, 0, 0, 600);
+        pageRef = &o;
+        textList = textListComponent;
+        loader = &loading;
+    };
+    page("1 Kingdom", preview->kingdomPage, preview->kingdomList, preview->kingdomLoader);
+    page("2 Alliance", preview->alliancePage, preview->allianceList, preview->allianceLoader);
+    page("3 Language", preview->languagePage, preview->languageList, preview->languageLoader);
+    preview->languageLoaderLabel =
+        preview->languageLoader->GetComponentInChildren<w::Label>(engine::Inactive::Include);
+    grid->Reposition();
+    return preview;
 }
 
 }  // namespace zolt

@@ -10,6 +10,7 @@ class GameObject;
 }
 
 class UIChat;
+class UIChatPreview;
 
 class ChatScene {
 public:
@@ -19,6 +20,9 @@ public:
     // The chat window's content under `window`: the input, the three rooms' tables and scroll
     // views with the shared scroll bar, the tabs and the recent-messages button; its `UIChat`.
     static UIChat* Window(engine::GameObject& window);
+    // The main screen's chat strip under `parent`: the title, the three room pages on a swiped,
+    // centred list (each with its text list and loader); its `UIChatPreview`.
+    static UIChatPreview* Preview(engine::GameObject& parent);
 };
 
 }  // namespace zolt
