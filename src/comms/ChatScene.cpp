@@ -4,6 +4,7 @@
 #include "comms/ChatCoordinates.h"
 #include "comms/UIChat.h"
 #include "comms/UIChatPreview.h"
+#include "comms/UIChatRooms.h"
 #include "comms/UITranslatableChatMessage.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/TextList.h"
@@ -66,9 +67,10 @@ GameObject* ChatScene::MessageRow(GameObject& parent) {
 namespace {
 
 // One room's scroll view and table, side by side with the others under `window`.
-void Room(GameObject& window, const char* name, engine::Ref<w::Table>& table,
-          engine::Ref<w::ScrollView>& view, w::ScrollBar& bar) {
+GameObject& Room(GameObject& window, const char* name, engine::Ref<w::Table>& table,
+                 engine::Ref<w::ScrollView>& view, w::ScrollBar& bar) {
     GameObject& scroll = Child(name, window, 0, 40);
+    scroll.SetActive(false);
     auto* panel = scroll.AddComponent<w::Panel>();
     panel->SetClipping(w::Clipping::ConstrainButDontClip);
     panel->SetBaseClipRegion({0, 0}, {1040, 1300});
@@ -81,6 +83,22 @@ void Room(GameObject& window, const char* name, engine::Ref<w::Table>& table,
     layout->SetPadding({0, 5});
     table = layout;
     view = scrollView;
+    return scroll;
+}
+
+// The room's view on its scroll object, shown while its tab is selected.
+template <typename View>
+void RoomView(GameObject& room, UIChat& chat, w::Toggle& tab, w::Table* table,
+              w::ScrollView* view) {
+    auto* roomView = room.AddComponent<View>();
+    roomView->uiChat = &chat;
+    roomView->table = table;
+    roomView->scrollView = view;
+    engine::Ref<GameObject> held(&room);
+    engine::Ref<w::Toggle> toggle(&tab);
+    tab.onChange.Add([held, toggle] {
+        if (held && toggle) held->SetActive(toggle->value());
+    });
 }
 
 }  // namespace
@@ -92,9 +110,12 @@ UIChat* ChatScene::Window(GameObject& window) {
     GameObject& barObject = Child("Scroll Bar", window, 510, 40);
     auto& bar = *barObject.AddComponent<w::ScrollBar>();
     bar.SetValue(1);
-    Room(entryObject, "Kingdom", entry->kingdomTable, entry->kingdomScrollView, bar);
-    Room(entryObject, "Alliance", entry->allianceTable, entry->allianceScrollView, bar);
-    Room(entryObject, "Language", entry->languageTable, entry->languageScrollView, bar);
+    GameObject& kingdom =
+        Room(entryObject, "Kingdom", entry->kingdomTable, entry->kingdomScrollView, bar);
+    GameObject& alliance =
+        Room(entryObject, "Alliance", entry->allianceTable, entry->allianceScrollView, bar);
+    GameObject& language =
+        Room(entryObject, "Language", entry->languageTable, entry->languageScrollView, bar);
 
     auto* chat = window.AddComponent<UIChat>();
     chat->chatEntry = entry;
@@ -138,6 +159,12 @@ UIChat* ChatScene::Window(GameObject& window) {
     chat->allianceTabLabel = &LabelAt("Label", chat->allianceToggle->gameObject(), 0, 0, 280);
     chat->languageTabLabel = &LabelAt("Label", chat->languageToggle->gameObject(), 0, 0, 280);
     chat->allianceTabButton = chat->allianceToggle->gameObject().AddComponent<w::Button>();
+    RoomView<UIKingdomChat>(kingdom, *chat, *chat->kingdomToggle, entry->kingdomTable.get(),
+                            entry->kingdomScrollView.get());
+    RoomView<UIAllianceChat>(alliance, *chat, *chat->allianceToggle, entry->allianceTable.get(),
+                             entry->allianceScrollView.get());
+    RoomView<UILanguageChat>(language, *chat, *chat->languageToggle, entry->languageTable.get(),
+                             entry->languageScrollView.get());
     GameObject& info = Child("Language Info", window, 0, 600);
     info.SetActive(false);
     chat->languageInfoLabel = &LabelAt("Label", info, 0, 0, 900);

@@ -21,7 +21,7 @@ namespace zolt {
 namespace engine::widgets {
 class Label;
 class Toggle;
-}
+}  // namespace engine::widgets
 
 class UIInboxMessage;
 

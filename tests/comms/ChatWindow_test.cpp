@@ -14,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Table.h"
+#include "engine/widgets/Toggle.h"
 #include "engine/widgets/Widget.h"
 #include "ui/ScriptLocalization.h"
 
@@ -48,6 +49,9 @@ protected:
         game.ActiveChannelName = "kingdomChannel";
         window = &engine::GameObject::Create("Chat", &hub->gameObject());
         chat = ChatScene::Window(*window);
+        // The kingdom tab selected, its room joined (and empty).
+        game.IsKingdomChatJoined = true;
+        chat->kingdomToggle->SetValue(true);
         Step();
     }
     ~ChatWindow() override {
