@@ -6,10 +6,17 @@
 #include "comms/UIChatPreview.h"
 #include "comms/UIChatRooms.h"
 #include "comms/UITranslatableChatMessage.h"
+#include "core/GameManager.h"
+#include "core/HubHooks.h"
+#include "core/PushHooks.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/TextList.h"
 #include "engine/widgets/Widgets.h"
+#include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/UIComponents.h"
+#include "ui/UIScripts.h"
+#include "ui/UIWindows.h"
 
 namespace zolt {
 
@@ -218,6 +225,32 @@ UIChatPreview* ChatScene::Preview(GameObject& parent) {
         preview->languageLoader->GetComponentInChildren<w::Label>(engine::Inactive::Include);
     grid->Reposition();
     return preview;
+}
+
+void ChatScene::Build(GameManager& hub) {
+    UIWindows* windows = hub.uiWindows;
+    if (!windows || !hub.uiScripts) return;
+    if (!windows->chat) windows->chat = MainScene::AddWindow(hub, "Chat");
+    w::Panel* window = windows->chat.get();
+    if (!window || hub.uiScripts->uiChat) return;
+    hub.uiScripts->uiChat = Window(window->gameObject());
+
+    GameObject* mainUi = hub.uiComponents ? hub.uiComponents->mainUi.get() : nullptr;
+    UIChatPreview* preview = Preview(mainUi ? *mainUi : hub.gameObject());
+    hub.uiScripts->uiChatPreview = preview;
+    if (hub.uiComponents) hub.uiComponents->chatPreview = &preview->gameObject();
+    engine::Ref<UIChatPreview> held(preview);
+    HubHooks::ChatPreviewToAlliance = [held] {
+        if (!held) return;
+        held->gameObject().SetActive(true);
+        held->SetChatPreview(Game::Chatroom::Alliance);
+    };
+    PushHooks::SetChatPreview = [held](std::int32_t room) {
+        if (held)
+            held->SetChatPreview(room == static_cast<std::int32_t>(Game::Chatroom::Alliance)
+                                     ? Game::Chatroom::Alliance
+                                     : Game::Chatroom::Language);
+    };
 }
 
 }  // namespace zolt

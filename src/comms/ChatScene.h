@@ -12,8 +12,13 @@ class GameObject;
 class UIChat;
 class UIChatPreview;
 
+class GameManager;
+
 class ChatScene {
 public:
+    // The chat window and the main screen's preview in the game scene, and the hub's slots that
+    // reach the preview. The preview starts hidden and shows once the login data is in.
+    static void Build(GameManager& hub);
     // A new message row (inactive, its `UITranslatableChatMessage` not yet filled) as the last
     // child of `parent`.
     static engine::GameObject* MessageRow(engine::GameObject& parent);
