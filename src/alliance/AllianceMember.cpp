@@ -6,6 +6,7 @@
 #include "map/KingdomsHandler.h"
 #include "session/RecordField.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zolt {
@@ -73,6 +74,14 @@ std::vector<AllianceMember> AllianceMember::ReadList(const engine::Json* members
         read.IsHighlighted = ownUserId && read.UserId == *ownUserId;
     });
     return list;
+}
+
+void AllianceMember::SortByRankThenValue(std::vector<AllianceMember>& members) {
+    std::stable_sort(members.begin(), members.end(),
+                     [](const AllianceMember& a, const AllianceMember& b) {
+                         if (a.Rank != b.Rank) return a.Rank > b.Rank;
+                         return a.Value > b.Value;
+                     });
 }
 
 }  // namespace zolt

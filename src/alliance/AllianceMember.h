@@ -49,6 +49,9 @@ public:
     // none.
     static std::vector<AllianceMember> ReadList(const engine::Json* members,
                                                 std::optional<std::int32_t> ownUserId);
+    // Grouped by `Rank` from the highest, the greatest `Value` first inside a rank; members equal
+    // in both keep their order.
+    static void SortByRankThenValue(std::vector<AllianceMember>& members);
 
     std::int64_t Value = 0;  // the member's power, or the ranked value
     std::string Name;

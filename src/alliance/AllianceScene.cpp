@@ -1,15 +1,15 @@
 #include "alliance/AllianceScene.h"
 
+#include "alliance/AllianceEntryScene.h"
 #include "alliance/AllianceGiftsScene.h"
 #include "alliance/AllianceStoreScene.h"
+#include "alliance/MembersScene.h"
 #include "alliance/UIHelpRequest.h"
 #include "alliance/UIHelpRequestsView.h"
-#include "alliance/UIMemberStatsItem.h"
 #include "alliance/WonderScene.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
-#include "marches/MarchHooks.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
@@ -109,43 +109,10 @@ void OpenFromHelpAllButton(GameManager& hub, w::Panel& window) {
     opener->action = UIWindowButton::Action::Show;
 }
 
-// One member-list row: background, rank number, name, value and the row's button with its
-// label; a rank header has the name (its text) and a button only.
-GameObject* MemberStatsRow(GameObject& parent, bool header) {
-    GameObject& row = Child(header ? "Header" : "Member", parent);
-    auto* item = row.AddComponent<UIMemberStatsItem>();
-    item->backgroundSprite = &WidgetOn<w::Sprite>(row, 900, 80, 3);
-    item->backgroundSprite->SetSpriteName("list_row");
-    item->nameLabel = &LabelAt("Name", row, header ? 0 : -150, 0, header ? 700 : 360);
-    if (!header) {
-        item->rankLabel = &LabelAt("Rank", row, -400, 0, 60);
-        item->avatarSprite = &WidgetOn<w::Sprite>(Child("Avatar", row, -330, 0), 64, 64, 4);
-        item->valueLabel = &LabelAt("Value", row, 120, 0, 200);
-    }
-    item->button = &ButtonAt("Button", row, 340, 0, "btn_blue");
-    item->buttonLabel = &LabelAt("Label", item->button->gameObject(), 0, 0, 150);
-    return &row;
-}
-
-// The marches' reinforce view lists its members in these rows.
-void InstallMemberRows() {
-    MarchHooks::MakeMemberStatsRow = &MemberStatsRow;
-    MarchHooks::SetMemberStatsItem =
-        [](GameObject& row, const AllianceMember* member, const std::string& name,
-           const std::string& value, std::int32_t rankNo, const std::string& lastSeen,
-           const std::string& allianceStatus, bool isMemberStatsView) {
-            auto* item = row.GetComponent<UIMemberStatsItem>();
-            if (!item) return MarchHooks::MemberStatsRow{};
-            item->Set(member, name, value, rankNo, lastSeen, allianceStatus, isMemberStatsView);
-            return MarchHooks::MemberStatsRow{item->button.get(), item->buttonLabel.get(),
-                                              item->backgroundSprite.get()};
-        };
-}
-
 }  // namespace
 
 void AllianceScene::Build(GameManager& hub) {
-    InstallMemberRows();
+    MembersScene::InstallMemberRows();
     UIWindows* windows = hub.uiWindows;
     if (!windows || !hub.uiScripts) return;
     // The king's title assignment; its contents come with the kingdom titles.
@@ -159,6 +126,8 @@ void AllianceScene::Build(GameManager& hub) {
     BuildHelpWindow(hub, *window);
     OpenFromHelpAllButton(hub, *window);
     AllianceGiftsScene::Build(hub);
+    AllianceEntryScene::Build(hub);
+    MembersScene::Build(hub);
 }
 
 }  // namespace zolt

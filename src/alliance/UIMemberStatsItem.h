@@ -2,7 +2,9 @@
 // (no member), or a leaderboard row. `Set` fills the widgets the row has (each is optional):
 // flag, name, last-seen, value and rank labels, avatar; with a member it keeps the member's ids
 // and status, and disables the row button on the player's own row. The name is the server's
-// text, escaped for the label's markup. Fields are set where the scene is built; main thread.
+// text, escaped for the label's markup. `ManageUser` (the manage button) opens the member modal
+// on the shown alliance; `OnClick` (a tap on the row) opens the player menu on another player.
+// Fields are set where the scene is built; main thread.
 #pragma once
 
 #include "alliance/AllianceMember.h"
@@ -34,6 +36,12 @@ public:
     void Set(const AllianceMember* am, const std::string& name, const std::string& value,
              std::int32_t rankNo, const std::string& lastSeen, const std::string& allianceStatus,
              bool isMemberStatsView);
+    // The flag, name and avatar of the member, and its ids (other lists).
+    void Set(const AllianceMember& am);
+    // The member modal with this row's member and `UIAllianceProfile.selectedAlliance`.
+    void ManageUser();
+    // The player menu, for another player's row with an avatar.
+    void OnClick();
 
     std::int32_t Rank = 0;  // the number in the rank label: a position, or a header's rank
     std::optional<AllianceMember> allianceMember;

@@ -18,6 +18,7 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -174,6 +175,11 @@ public:
     // offsets and applies its anchors at once: list rows stretched to their list's width.
     static void StretchWidget(engine::widgets::Widget* widget, engine::GameObject* parent,
                               int leftAbsolute, int rightAbsolute);
+    // A list row: a copy of `rowTemplate` made the last child of `list`, its widget's sides held
+    // to `stretchTo` when given. Null without a list or a template (or when the copy failed).
+    static engine::GameObject* AddStretchedRow(
+        const std::function<engine::GameObject*(engine::GameObject&)>& rowTemplate,
+        engine::GameObject* list, engine::GameObject* stretchTo);
 
 private:
     static std::string FormatSigned(std::int64_t value);

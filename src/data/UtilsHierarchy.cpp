@@ -86,4 +86,13 @@ void Utils::StretchWidget(engine::widgets::Widget* widget, engine::GameObject* p
     widget->UpdateAnchors();
 }
 
+engine::GameObject* Utils::AddStretchedRow(
+    const std::function<engine::GameObject*(engine::GameObject&)>& rowTemplate,
+    engine::GameObject* list, engine::GameObject* stretchTo) {
+    if (!list || !rowTemplate) return nullptr;
+    engine::GameObject* row = rowTemplate(*list);
+    if (row && stretchTo) StretchWidget(row->GetComponent<engine::widgets::Widget>(), stretchTo, 0, 0);
+    return row;
+}
+
 }  // namespace zolt

@@ -13,7 +13,6 @@
 #include "ui/ScriptLocalization.h"
 #include "ui/UIModals.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -54,11 +53,8 @@ void UIMemberReinforceView::CleanView() {
 }
 
 engine::GameObject* UIMemberReinforceView::AddRow(const engine::ObjectTemplate& prefab) {
-    if (!grid || !prefab) return nullptr;
-    engine::GameObject* row = prefab(grid->gameObject());
-    if (row && scrollView)
-        Utils::StretchWidget(row->GetComponent<w::Widget>(), &scrollView->gameObject(), 0, 0);
-    return row;
+    return Utils::AddStretchedRow(prefab, grid ? &grid->gameObject() : nullptr,
+                                  scrollView ? &scrollView->gameObject() : nullptr);
 }
 
 void UIMemberReinforceView::UpdateDisplay(const std::vector<AllianceMember>& list) {
@@ -72,11 +68,7 @@ engine::Routine UIMemberReinforceView::IUpdateDisplay(std::vector<AllianceMember
     co_await engine::EndOfFrame();
     if (scrollView) scrollView->ResetPosition();
 
-    // Strongest rank first; inside a rank, strongest first (the sorts are stable).
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a.Value > b.Value; });
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a.Rank > b.Rank; });
+    AllianceMember::SortByRankThenValue(list);
 
     const auto set = [](engine::GameObject& row, const AllianceMember* member,
                         const std::string& name, const std::string& value, std::int32_t number) {

@@ -11,7 +11,6 @@
 #include "marches/UISendResources.h"
 #include "ui/UIScripts.h"
 
-#include <algorithm>
 #include <string>
 
 namespace zolt {
@@ -29,11 +28,7 @@ std::vector<AllianceMember> UIMembersViewMarketplace::Ordered(
     std::vector<AllianceMember> ordered;
     for (const AllianceMember& m : members)
         if (!user || m.UserId != user->Id()) ordered.push_back(m);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const AllianceMember& a, const AllianceMember& b) {
-                         if (a.Rank != b.Rank) return a.Rank > b.Rank;
-                         return a.Value > b.Value;
-                     });
+    AllianceMember::SortByRankThenValue(ordered);
     return ordered;
 }
 

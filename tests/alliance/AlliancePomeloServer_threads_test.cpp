@@ -76,19 +76,21 @@ TEST_F(AlliancePomeloServer, FetchesTheAllianceItsMembersAndTheJoinList) {
     hub->GetJoinAlliances(std::nullopt);
     ASSERT_TRUE(Step([&] { return recorder->joinLists.size() == 1; }));
     const auto& all = Game::Instance().Alliances;
-    ASSERT_EQ(all.size(), 4u);
+    ASSERT_EQ(all.size(), 12u);
     EXPECT_EQ(recorder->joinLists[0], all);
     std::vector<std::string> shown;
     for (const auto& a : all) shown.push_back(a->Acronym + ":" + a->Status + ":" + a->CountryCode);
-    EXPECT_EQ(shown, (std::vector<std::string>{"RED:open:GB", "OWL:closed:XX",
-                                               "ELK:join:", "FOX:join:FR"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"RED:open:GB", "OWL:closed:XX", "ELK:join:",
+                                               "FOX:join:FR", "BER:join:IT", "HWK:open:IT",
+                                               "STG:closed:IT", "LYN:open:IT", "BOA:join:IT",
+                                               "RAV:open:IT", "CRW:join:IT", "ELM:closed:IT"}));
     hub->GetJoinAlliances(std::string("red"));
     ASSERT_TRUE(Step([&] { return recorder->joinLists.size() == 2; }));
     ASSERT_EQ(Game::Instance().Alliances.size(), 1u);
     EXPECT_EQ(Game::Instance().Alliances[0]->ID, 4410);
     hub->GetJoinAlliances(std::string());
     ASSERT_TRUE(Step([&] { return recorder->joinLists.size() == 3; }));
-    EXPECT_EQ(Game::Instance().Alliances.size(), 4u);
+    EXPECT_EQ(Game::Instance().Alliances.size(), 12u);
     EXPECT_EQ(LastBody("city.allianceHandler.getByName"), R"({"name":""})");
     EXPECT_EQ(recorder->blocks, 2);  // the two blocking fetches only
 }

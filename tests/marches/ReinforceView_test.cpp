@@ -3,6 +3,7 @@
 // members, the player's own row highlighted without a button, and a member's button opening the
 // reinforce-status modal on the member's castle.
 #include "alliance/AllianceMember.h"
+#include "alliance/UIMemberManager.h"
 #include "alliance/UIMemberStatsItem.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -44,8 +45,11 @@ protected:
 TEST_F(ReinforceViewTest, MembersAreListedUnderTheirRankStrongestFirst) {
     engine::GameObject& panel = hub->uiWindows->memberReinforceView->gameObject();
     auto& view = *panel.GetComponent<UIMemberReinforceView>();
-    panel.SetActive(true);
+    // The members window's frame shows it.
+    hub->uiWindows->allianceMembersViews->gameObject().GetComponent<UIMemberManager>()
+        ->SetReinforceView();
     Step();
+    ASSERT_TRUE(panel.activeInHierarchy());
     std::vector<AllianceMember> members = {Member(5, "Ann", 4, 10, 11), Member(6, "B[b]", 4, 30, 12),
                                            Member(1, "Me", 2, 20, 13)};
     members[2].IsHighlighted = true;

@@ -2,6 +2,7 @@
 // the reinforce-status modal's embassy check with and without an embassy and after a refusal, the
 // reinforce view's member list, a recall by player and on the wonder, and the incoming-march
 // pushes on a running client.
+#include "alliance/UIMemberManager.h"
 #include "core/support/GameServerFixture.h"
 #include "marches/ActiveReinforcement.h"
 #include "marches/IncomingMarch.h"
@@ -88,7 +89,8 @@ TEST_F(ReinforcementsPomeloServer, TheReinforceViewListsTheMembersByRankWithASen
     auto& panel = *hub->uiWindows->memberReinforceView;
     auto* view = panel.gameObject().GetComponent<UIMemberReinforceView>();
     ASSERT_NE(view, nullptr);
-    panel.gameObject().SetActive(true);
+    hub->uiWindows->allianceMembersViews->gameObject().GetComponent<UIMemberManager>()
+        ->SetReinforceView();
     ASSERT_TRUE(Step([&] { return !view->memberListDictionary.empty(); }));
     EXPECT_EQ(view->viewTitle->text(), ScriptLocalization::ReinforceWindowTitle());
 

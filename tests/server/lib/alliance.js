@@ -97,6 +97,14 @@ function makeWorld(app, session) {
   const elks = alliance(5230, 'ELK', 'Elk Riders', 'join', 2, '', [[valkyrie, 5]]);
   for (const a of applicants.slice(2)) elks.applications.set(a.id, {});
   alliance(5340, 'FOX', 'Silver Foxes', 'join', 4, 'FR', [[lothar, 5]]);
+  // More alliances, so the join list runs past one screen; each led by a player of its own.
+  [['BER', 'Iron Bears', 'join'], ['HWK', 'Hawks of Dawn', 'open'], ['STG', 'Stag Lords', 'closed'],
+    ['LYN', 'Lynx Pack', 'open'], ['BOA', 'Boar Guard', 'join'], ['RAV', 'Raven Court', 'open'],
+    ['CRW', 'Crow Watch', 'join'], ['ELM', 'Elm Wardens', 'closed']].forEach(([acronym, name, status], i) => {
+    const leader = add(player(3300000 + i, `${name.split(' ')[0]}Lord`, 800000 - 40000 * i, 3000 + i,
+      1200 + i));
+    alliance(6000 + i, acronym, name, status, 1 + (i % 5), 'IT', [[leader, 5]]);
+  });
 
   return { id: key(session), app, session: { frontendId: session.frontendId, id: session.id },
     self, players, alliances, nextAllianceId: 9001, king: false };
@@ -477,4 +485,17 @@ function crown(app, session, king) {
   of(app, session).king = king === true;
 }
 
-module.exports = { of, answer, crown, moveCastle, ROUTES: Object.keys(ROUTES), TEXT };
+// The player takes the lead of its alliance, the leader stepping down to rank 4, with the user
+// push; the alliance's id, or null outside an alliance.
+function lead(app, session) {
+  const world = of(app, session);
+  const a = allianceOf(world, world.self);
+  if (!a) return null;
+  const leader = leaderOf(world, a);
+  if (leader && leader !== world.self) leader.rank = 4;
+  world.self.rank = 5;
+  pushUser(world);
+  return a.id;
+}
+
+module.exports = { of, answer, crown, lead, moveCastle, ROUTES: Object.keys(ROUTES), TEXT };
