@@ -44,6 +44,8 @@ UIChat* OpenChat(engine::App& app, GameManager*& hub) {
     Game& game = Game::Instance();
     game.User = std::make_shared<User>(engine::Json::Parse(R"({"id": 1, "allianceId": 0})").value);
     game.IsKingdomChatJoined = true;
+    game.KingdomChatHistory.clear();
+    for (std::uint64_t i = 0; i < 500; ++i) game.KingdomChatHistory.push_back(Message(1000 + i));
     hub->uiWindows->chat->gameObject().SetActive(true);
     app.Step();
     return hub->uiScripts->uiChat.get();
@@ -57,9 +59,6 @@ void OpenRoomWith500Rows(benchmark::State& state) {
         state.SkipWithError("no chat window");
         return;
     }
-    Game& game = Game::Instance();
-    game.KingdomChatHistory.clear();
-    for (std::uint64_t i = 0; i < 500; ++i) game.KingdomChatHistory.push_back(Message(1000 + i));
     for (auto _ : state) {
         chat->kingdomToggle->SetValue(false);
         chat->kingdomToggle->SetValue(true);
@@ -77,9 +76,6 @@ void LiveMessage(benchmark::State& state) {
         state.SkipWithError("no chat window");
         return;
     }
-    Game& game = Game::Instance();
-    game.KingdomChatHistory.clear();
-    for (std::uint64_t i = 0; i < 500; ++i) game.KingdomChatHistory.push_back(Message(1000 + i));
     chat->kingdomToggle->SetValue(true);
     app.Step();
     std::vector<std::shared_ptr<ChatMessage>> live;
