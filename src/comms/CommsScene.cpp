@@ -2,6 +2,7 @@
 
 #include "city/CitySceneParts.h"
 #include "comms/BattleReportEntry.h"
+#include "comms/ChatScene.h"
 #include "comms/MessageEntry.h"
 #include "comms/UIInbox.h"
 #include "comms/UIInboxMessage.h"
@@ -272,6 +273,7 @@ void CommsScene::Build(GameManager& hub) {
     UIReportDetails* details = BuildReportDetails(hub);
     if (w::Panel* reports = windows->reports.get()) BuildReportsTab(hub, *reports, details);
     UserMenuScene::Build(hub);
+    ChatScene::Build(hub);
 }
 
 }  // namespace zolt

@@ -34,9 +34,9 @@ public:
     std::uint32_t TroopsLost = 0;
     std::uint32_t TroopsKilledBy = 0;
     std::uint32_t TroopsInjuredBy = 0;
-    engine::JsonPtr Troops;               // null without "troops"
-    engine::JsonPtr TroopsKilledObject;   // null without "troopsKilled"
-    engine::JsonPtr TroopsSurvivedObject; // null without "troopsRemaining"
+    engine::JsonPtr Troops;                // null without "troops"
+    engine::JsonPtr TroopsKilledObject;    // null without "troopsKilled"
+    engine::JsonPtr TroopsSurvivedObject;  // null without "troopsRemaining"
     std::string Name;
     std::string AllianceAcronym;
     std::uint32_t ID = 0;

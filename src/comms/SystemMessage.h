@@ -25,8 +25,8 @@ public:
     bool IsRewardClaimed = false;
     std::string Timestamp;
     SystemMessageType MessageType = SystemMessageType::Normal;
-    std::string Link;          // Link messages only
-    std::int32_t PackId = 0;   // Promotion messages only
+    std::string Link;         // Link messages only
+    std::int32_t PackId = 0;  // Promotion messages only
     // "items" of a Reward message when an array, each {"id": item key, "amount"}; null otherwise.
     engine::JsonPtr Rewards;
 };

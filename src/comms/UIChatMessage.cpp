@@ -1,7 +1,25 @@
 #include "comms/UIChatMessage.h"
 
+#include "alliance/WonderTitleKind.h"
 #include "comms/ChatCoordinates.h"
+#include "comms/ChatMessage.h"
+#include "comms/UIUserMenu.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/User.h"
+#include "data/StringExtensions.h"
+#include "data/Utils.h"
+#include "engine/GameObject.h"
+#include "engine/LocalizationManager.h"
+#include "engine/Tween.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Markup.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
+#include "map/KingdomsHandler.h"
+#include "quests/KvKGameEvent.h"
+#include "ui/ScriptLocalization.h"
+#include "ui/UIScripts.h"
 
 #include <re2/re2.h>
 
@@ -53,7 +71,85 @@ re2::StringPiece Piece(std::string_view text) {
     return re2::StringPiece(text.data(), text.size());
 }
 
+bool RightToLeft() {
+    return engine::LocalizationManager::Instance().IsRight2Left();
+}
+
 }  // namespace
+
+std::string UIChatMessage::BodyText(bool rtl) {
+    if (!chatMessage) return {};
+    if (SenderIsBlocked()) return ScriptLocalization::BlockedUserMessage();
+    std::string text =
+        StringExtensions::UnicodeSafeSubstring(chatMessage->Body, 0, maxCharacterLimit);
+    if (rtl) text = engine::LocalizationManager::ApplyRTLfix(text, 60, true);
+    if (!coordinates) return engine::widgets::EscapeSymbols(text);
+    return HandleMessageBody(text, *coordinates);
+}
+
+void UIChatMessage::SetChatMessage(std::shared_ptr<ChatMessage> message) {
+    UIBaseChatMessage::SetChatMessage(std::move(message));
+    if (!chatMessage) return;
+    const ChatMessage& m = *chatMessage;
+    senderId = m.PlayerId;
+    side = m.PlayerSide;
+    avatarId = m.AvatarId;
+    senderName = m.SenderName;
+    senderAcronym = m.SenderAcronym;
+    allianceStatus = m.AllianceStatus;
+    allianceId = m.AllianceId;
+    bodyText = m.Body;
+    const bool rtl = RightToLeft();
+
+    if (senderLabel) {
+        senderLabel->SetText(engine::widgets::EscapeSymbols(m.SenderAcronym + m.SenderName));
+        senderLabel->SetColor(KvKGameEvent::IsOutlander(m.OriginalKingdomId) ? kvkVisitorColor
+                                                                             : senderColor);
+    }
+    if (flag) flag->SetSpriteName(m.CountryCode.empty() ? "XX" : m.CountryCode);
+    if (bodyLabel) bodyLabel->SetText(BodyText(rtl));
+    if (dateLabel) {
+        std::string date = Utils::FormatTimeToLocalFromString(m.Timestamp);
+        if (rtl) date = engine::LocalizationManager::ApplyRTLfix(date);
+        dateLabel->SetText(std::move(date));
+    }
+    if (avatar)
+        avatar->SetSpriteName(m.PlayerSide != PlayerSide::None
+                                  ? User::ComputeAvatarSpriteName(m.AvatarId)
+                                  : std::string("0_avatar_1"));
+    if (titleLabel) {
+        titleLabel->gameObject().SetActive(m.WonderTitleId != 0);
+        if (m.WonderTitleId != 0) {
+            titleLabel->SetText(
+                ScriptLocalization::Translate(WonderTitleTerm(m.WonderTitleId)) + ", F" +
+                std::to_string(KingdomsHandler::GetDisplayKingdomId(m.OriginalKingdomId)));
+            titleLabel->SetColor(m.WonderTitleId > 9 ? badTitleColor : goodTitleColor);
+        }
+    }
+    if (vipBadge) vipBadge->SetActive(m.VipLevel != 0);
+    if (vipLabel && m.VipLevel != 0) vipLabel->SetText(std::to_string(m.VipLevel));
+}
+
+void UIChatMessage::SetChatBody() {
+    if (!bodyLabel) return;
+    bodyLabel->SetText(BodyText(false));
+    bodyLabel->SetAlignment(engine::widgets::Alignment::Left);
+}
+
+void UIChatMessage::OnClickAvatar() {
+    if (background) engine::Tweens::AlphaTo(*background, 1.0f, 0.3f);
+    const Game& game = Game::Instance();
+    if (game.User && senderId == game.User->Id()) return;
+    GameManager* hub = GameManager::Instance();
+    UIUserMenu* menu = hub && hub->uiScripts ? hub->uiScripts->uiUserMenu.get() : nullptr;
+    if (!menu) return;
+    menu->ShowUserMenu(avatarId, senderAcronym, senderName, senderId, side, allianceStatus,
+                       allianceId, false, bodyText);
+}
+
+void UIChatMessage::OnDisable() {
+    if (coordinates) coordinates->Reset();
+}
 
 std::string UIChatMessage::HandleMessageBody(std::string_view text, ChatCoordinates& coordinates) {
     static const RE2 kTildeToken(R"(~([^)]*)~)", Bytes());

@@ -5,20 +5,35 @@
 #include "comms/ChatChannels.h"
 #include "comms/ChatCoordinates.h"
 #include "comms/ChatMessage.h"
+#include "comms/ChatScene.h"
+#include "comms/UIChangeLanguageChat.h"
+#include "comms/UIChat.h"
 #include "comms/UIChatMessage.h"
+#include "comms/UIChatPreview.h"
+#include "comms/UITranslatableChatMessage.h"
 #include "comms/support/ChatFixture.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/HubHooks.h"
 #include "core/User.h"
 #include "core/support/HubServerFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/LocalizationManager.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Markup.h"
+#include "engine/widgets/Table.h"
+#include "engine/widgets/Toggle.h"
 #include "map/KingdomsHandler.h"
 #include "services/support/CountedAction.h"
 #include "session/RecordField.h"
 #include "session/RequestManager.h"
 #include "session/Response.h"
+#include "ui/UIScripts.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +196,84 @@ TEST_F(ChatPomeloServer, TheThreeRoomsAreJoinedAMessageSentComesBackTranslatedAn
     ASSERT_TRUE(Until([&] { return Pushed(kingdom) != nullptr; }));
     EXPECT_EQ(Pushed(after), nullptr);
     EXPECT_EQ(Pushed(kingdom)->SenderName, "Valkyrie");
+}
+
+TEST_F(ChatPomeloServer, ARowTranslatesItsMessageOnceAndKeepsTheTranslation) {
+    Game& game = Game::Instance();
+    game.ActiveChannelName = std::string(kAlliance);
+    const std::string body = Unique("Bonjour [b]");
+    hub->SendChatMessage(std::string(kAlliance), body);
+    ASSERT_TRUE(Until([&] { return Pushed(body) && !GameManager::isUIBlocked; }));
+    const std::shared_ptr<ChatMessage> message = Pushed(body);
+
+    engine::GameObject& parent = engine::GameObject::Create("Rows", &hub->gameObject());
+    engine::GameObject* object = ChatScene::MessageRow(parent);
+    auto* row = object->GetComponent<UITranslatableChatMessage>();
+    row->SetChatMessage(message);
+    object->SetActive(true);
+    auto* button = row->translateButton->GetComponent<engine::widgets::Button>();
+    button->Click();
+    button->Click();  // a second tap while the first is in flight sends nothing more
+    const std::string expected =
+        "(" + engine::LocalizationManager::Instance().CurrentLanguageCode() + ") " + body;
+    ASSERT_TRUE(Until([&] { return !row->translatedText.empty(); }));
+    EXPECT_EQ(row->translatedText, expected);
+    EXPECT_EQ(message->TranslatedBody, expected);
+    EXPECT_EQ(row->translationLabel->text(), engine::widgets::EscapeSymbols(expected));
+    EXPECT_TRUE(row->translationHolder->activeSelf());
+    EXPECT_FALSE(row->translateButton->activeSelf());
+    engine::Object::Destroy(&parent);
+    game.ActiveChannelName.reset();
+}
+
+TEST_F(ChatPomeloServer, TheChatOpensFromThePreviewEachRoomJoinsOnceAndASentMessageBecomesARow) {
+    Game& game = Game::Instance();
+    ASSERT_TRUE(HubHooks::ChatPreviewToAlliance);
+    UIChatPreview* preview = hub->uiScripts->uiChatPreview.get();
+    UIChat* chat = hub->uiScripts->uiChat.get();
+    ASSERT_TRUE(preview && chat);
+    HubHooks::ChatPreviewToAlliance();  // the login data is in
+    ASSERT_TRUE(Until([&] { return game.IsAllianceChatJoined && !game.AllianceChatStartedJoin; }));
+    EXPECT_EQ(game.ActiveChannelName, kAlliance);
+
+    preview->ShowChatWindow();
+    const auto rows = [&](Room room) { return chat->TableOf(room)->GetChildList().size(); };
+    ASSERT_TRUE(Until([&] { return rows(Room::Alliance) == game.AllianceChatHistory.size(); }));
+    EXPECT_GT(rows(Room::Alliance), 0u);
+    EXPECT_FALSE(GameManager::isUIBlocked);
+
+    // Typed and sent: the row comes by the push.
+    const std::string body = Unique("typed");
+    chat->input->SetValue(body);
+    chat->SubmitChatMessage();
+    ASSERT_TRUE(Until([&] { return Pushed(body) != nullptr; }));
+    const std::string id = std::to_string(Pushed(body)->Id);
+    ASSERT_TRUE(Until([&] {
+        for (engine::GameObject* row : chat->TableOf(Room::Alliance)->GetChildList())
+            if (row->name() == id) return true;
+        return false;
+    }));
+
+    // The kingdom tab joins its room once and shows its history.
+    chat->kingdomToggle->SetValue(true);
+    ASSERT_TRUE(Until([&] {
+        return game.IsKingdomChatJoined && !game.KingdomChatStartedJoin &&
+               rows(Room::Kingdom) == game.KingdomChatHistory.size() && !GameManager::isUIBlocked;
+    }));
+    EXPECT_GT(rows(Room::Kingdom), 0u);
+    EXPECT_EQ(rows(Room::Alliance), 0u);
+
+    // Another language room: the language tab reopens on the new channel.
+    engine::GameObject& object = engine::GameObject::Create("Button", &hub->gameObject());
+    auto* button = object.AddComponent<UIChangeLanguageChatButton>();
+    button->realLanguage = "German";
+    button->OnClick();
+    ASSERT_TRUE(Until([&] { return !GameManager::isUIBlocked; }));
+    chat->languageToggle->SetValue(true);
+    ASSERT_TRUE(Until([&] { return game.IsLanguageChatJoined && !game.LanguageChatStartedJoin; }));
+    EXPECT_EQ(game.ActiveChannelName, "language_German");
+    engine::Object::Destroy(&object);
+    game.SetSelectedLanguageChat("English");
 }
 
 TEST_F(ChatPomeloServer, ASecondJoinOfARoomReturnsAtOnceWhileTheFirstIsInFlight) {
