@@ -42,6 +42,14 @@ inline engine::widgets::Label& LabelAt(std::string name, engine::GameObject& par
                                             depth);
 }
 
+// The hidden notice of an empty list: an object with one centred label, 600 wide.
+inline engine::GameObject& EmptyListNotice(std::string name, engine::GameObject& parent) {
+    engine::GameObject& notice = Child(std::move(name), parent);
+    LabelAt("Label", notice, 0, 0, 600);
+    notice.SetActive(false);
+    return notice;
+}
+
 // A button: its sprite, 56 high, its collider and the button.
 inline engine::widgets::Button& ButtonAt(std::string name, engine::GameObject& parent, float x,
                                          float y, const char* sprite, int width = 160,

@@ -27,6 +27,7 @@
 namespace zolt {
 
 using cityscene::Child;
+using cityscene::EmptyListNotice;
 using cityscene::LabelAt;
 using engine::GameObject;
 namespace w = engine::widgets;
@@ -115,9 +116,7 @@ void BuildReportsTab(GameManager& hub, w::Panel& window, UIReportDetails* detail
         return ReportRow(p, "Alliance Event Prize Report", "report_event_bg", false);
     };
 
-    GameObject& empty = Child("No Reports", root);
-    LabelAt("Label", empty, 0, 0, 600);
-    empty.SetActive(false);
+    GameObject& empty = EmptyListNotice("No Reports", root);
 
     auto* reports = root.AddComponent<UIReports>();
     reports->battleReportEntry = entry;
@@ -189,9 +188,7 @@ void BuildInbox(GameManager& hub, w::Panel& window) {
     entry->conversationTemplate = &ConversationRow;
     entry->systemMessageTemplate = &SystemMessageRow;
 
-    GameObject& empty = Child("No Mail", root);
-    LabelAt("Label", empty, 0, 0, 600);
-    empty.SetActive(false);
+    GameObject& empty = EmptyListNotice("No Mail", root);
 
     auto* inbox = root.AddComponent<UIInbox>();
     inbox->messageEntry = entry;

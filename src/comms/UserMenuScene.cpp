@@ -21,6 +21,7 @@ namespace zolt {
 
 using cityscene::ButtonAt;
 using cityscene::Child;
+using cityscene::EmptyListNotice;
 using cityscene::LabelAt;
 using engine::GameObject;
 namespace w = engine::widgets;
@@ -87,9 +88,7 @@ void BuildBlockedUsers(GameManager& hub) {
     grid->SetArrangement(w::Arrangement::Vertical);
     grid->SetCellWidth(900);
     grid->SetCellHeight(100);
-    GameObject& empty = Child("No Blocked Users", root);
-    LabelAt("Label", empty, 0, 0, 600);
-    empty.SetActive(false);
+    GameObject& empty = EmptyListNotice("No Blocked Users", root);
     auto* blocked = root.AddComponent<UIBlockedUsers>();
     blocked->grid = grid;
     blocked->rowTemplate = &BlockedUserRow;
