@@ -90,7 +90,7 @@ GameObject* ReportRow(GameObject& parent, const char* name, const char* sprite, 
     return &row;
 }
 
-void BuildReportsTab(GameManager& hub, w::Panel& window, UIReportDetails* details) {
+void BuildReportsTab(w::Panel& window, UIReportDetails* details) {
     GameObject& root = window.gameObject();
     GameObject& entryObject = Child("Battle Report Entry", root);
     auto* entry = entryObject.AddComponent<BattleReportEntry>();
@@ -126,7 +126,6 @@ void BuildReportsTab(GameManager& hub, w::Panel& window, UIReportDetails* detail
     reports->anchorObject = scroll;
     reports->noReportsContainer = &empty;
     reports->reportsScript = details;
-    (void)hub;
 }
 
 UIReportDetails* BuildReportDetails(GameManager& hub) {
@@ -268,7 +267,7 @@ void CommsScene::Build(GameManager& hub) {
         BuildMailFrame(hub, *mail, *frame);
     }
     UIReportDetails* details = BuildReportDetails(hub);
-    if (w::Panel* reports = windows->reports.get()) BuildReportsTab(hub, *reports, details);
+    if (w::Panel* reports = windows->reports.get()) BuildReportsTab(*reports, details);
     UserMenuScene::Build(hub);
     ChatScene::Build(hub);
 }
