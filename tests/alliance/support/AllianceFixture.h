@@ -145,11 +145,14 @@ protected:
         ASSERT_EQ(GetField<int>(answer, "code"), 200) << answer.Write();
     }
     bool Step(const std::function<bool()>& done) { return Until(done); }
-    // Runs a blocking operation and steps until it has lifted its blocker.
+    // Runs a blocking operation and steps until it has lifted its blocker. A push can start
+    // blocking fetches of its own, so every blocker up to then must be lifted, not just one.
     bool RunBlocking(const std::function<void()>& operation) {
         const int before = recorder->unblocks;
         operation();
-        return Step([&] { return recorder->unblocks > before; });
+        return Step([&] {
+            return recorder->unblocks > before && recorder->unblocks == recorder->blocks;
+        });
     }
     const User& Player() const { return *Game::Instance().User; }
     // Steps until the player's record shows the alliance id.
