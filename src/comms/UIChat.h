@@ -11,12 +11,14 @@
 // may be absent.
 #pragma once
 
+#include "comms/ChatRowPlacement.h"
 #include "core/Game.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ui/SceneTemplate.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,7 +57,8 @@ class UIChatInput : public engine::Component {};
 
 class UIChat : public engine::Component {
 public:
-    // A live row past this many added since the room opened replaces the room's oldest row.
+    // A live row past this many added since the room opened replaces the room's oldest row; a
+    // room opens with this many of its newest history messages at most.
     static constexpr std::int32_t kRoomRows = 30;
 
     engine::Ref<ChatEntry> chatEntry;
@@ -111,6 +114,7 @@ private:
     engine::Routine SettleTable();
     engine::Routine FadeRecentMessagesButton();
     void ScrollToBottom(engine::widgets::ScrollView* view);
+    ChatRowPlacement& PlacementOf(Game::Chatroom room);
 
     bool started_ = false;
     bool subscribed_ = false;
@@ -119,6 +123,8 @@ private:
     engine::Ref<engine::widgets::Table> settlingTable_;
     engine::Ref<engine::widgets::ScrollView> settlingView_;
     std::uint64_t settleRun_ = 0;
+    // Each room table's rows as placed by the live path.
+    std::array<ChatRowPlacement, 3> placements_;
 };
 
 }  // namespace zolt

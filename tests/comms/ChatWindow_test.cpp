@@ -94,6 +94,89 @@ TEST_F(ChatWindow, ARoomKeepsThirtyRowsOnceMoreThanThirtyWereAdded) {
     EXPECT_EQ(chat->activeMessages.size(), 30u);
 }
 
+TEST_F(ChatWindow, ARoomOpensWithItsNewestHistoryRowsAtMost) {
+    struct Case {
+        int history, live;
+        std::string first, last;
+    };
+    // History ids from 100, live ids from 200; each case a room opened afresh.
+    const Case cases[] = {
+        {30, 0, "100", "129"}, {31, 0, "101", "130"}, {45, 0, "115", "144"}, {45, 3, "118", "202"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("history {} live {}", c.history, c.live));
+        chat->ClearElements(&Kingdom().gameObject());
+        chat->messagesGoNumber = 0;
+        Game::Instance().KingdomChatHistory.clear();
+        History(100, c.history);
+        for (int i = 0; i < c.live; ++i) GameManager::UpdateChatMessage.Raise(Message(200 + i));
+        Step();
+        const std::vector<std::string> rows = Rows(Kingdom());
+        ASSERT_EQ(rows.size(), 30u);
+        EXPECT_EQ(rows.front(), c.first);
+        EXPECT_EQ(rows.back(), c.last);
+        EXPECT_EQ(chat->activeMessages.size(), 30u);
+        // The preview's history stays whole.
+        EXPECT_EQ(Game::Instance().KingdomChatHistory.size(), static_cast<std::size_t>(c.history));
+    }
+}
+
+TEST_F(ChatWindow, LiveRowsLandWhereTheTablesOwnLayoutPutsThem) {
+    // A live row, then, in the same frame (the rows' anchors move them each frame), the rows where
+    // they are against where the table's own full layout puts them.
+    const auto liveAndCheck = [&](std::uint64_t id, const char* when) {
+        SCOPED_TRACE(when);
+        GameManager::UpdateChatMessage.Raise(Message(id));
+        std::vector<std::pair<float, float>> placed;
+        for (engine::GameObject* row : Kingdom().GetChildList())
+            placed.emplace_back(row->transform().localPosition().x,
+                                row->transform().localPosition().y);
+        Kingdom().Reposition();
+        std::size_t i = 0;
+        for (engine::GameObject* row : Kingdom().GetChildList()) {
+            ASSERT_LT(i, placed.size());
+            EXPECT_EQ(placed[i].first, row->transform().localPosition().x) << row->name();
+            EXPECT_EQ(placed[i].second, row->transform().localPosition().y) << row->name();
+            ++i;
+        }
+        EXPECT_EQ(i, placed.size());
+        Step();
+    };
+    const auto live = [&](std::uint64_t id, int playerId = 42) {
+        GameManager::UpdateChatMessage.Raise(Message(id, "kingdomChannel", playerId));
+        Step();
+    };
+    History(100, 25);
+    RunFor(1);  // the opening's settling
+    for (std::uint64_t id = 200; id < 204; ++id) live(id);
+    liveAndCheck(204, "live rows at the end");
+    // Out of order and a repeated id: rows in the middle; then the oldest leave from the top.
+    live(150);
+    live(201);
+    for (std::uint64_t id = 205; id < 210; ++id) live(id);
+    liveAndCheck(210, "rows between others, and the oldest gone");
+    // A blocked sender's row loses its translate button after its first frame.
+    hub->blockedUsers[43] = std::make_shared<BlockedUser>("", "P43", 43);
+    live(211, 43);
+    live(212);
+    liveAndCheck(213, "a blocked sender's row");
+    // A row that grows with its translation, then a live row in the same frame. (Each check's
+    // own layout of the table makes the next live row measure them all: two more come first.)
+    live(214);
+    live(215);
+    UITranslatableChatMessage* grown = nullptr;
+    for (const auto& row : chat->activeMessages)
+        if (row && row->GetChatMessageId() == 150)
+            grown = dynamic_cast<UITranslatableChatMessage*>(row.get());
+    ASSERT_NE(grown, nullptr);
+    const int before = grown->widget->height();
+    grown->translatedText = "translated";
+    grown->SetLabel(grown->translatedText);
+    grown->SetLayout(true);
+    EXPECT_GT(grown->widget->height(), before);
+    liveAndCheck(216, "a row grown by its translation");
+    EXPECT_EQ(Kingdom().GetChildList().size(), 30u);
+}
+
 TEST_F(ChatWindow, ScrolledUpALiveMessageFadesTheRecentButtonInOnce) {
     History(100, 3);
     RunFor(0.5);  // the history's own reposition
