@@ -54,8 +54,8 @@ void ChatRowPlacement::Measure(Row& row, float paddingY) const {
     const float step = cell.size().y + 2 * paddingY;
     // A row's anchors may go on resizing it for a few frames after a change: it is measured again
     // at each placement until two measures agree.
-    row.settling = !row.measured || minX != row.minX || maxY != row.maxY ||
-                   spare != row.spare || step != row.step;
+    row.settling = !row.measured || minX != row.minX || maxY != row.maxY || spare != row.spare ||
+                   step != row.step;
     row.measured = true;
     row.minX = minX;
     row.maxY = maxY;
@@ -113,8 +113,7 @@ void ChatRowPlacement::Place(w::Table& table, GameObject* added) {
         Rebuild(table);
     } else {
         for (Row& row : rows_)
-            if (row.settling || (row.message && row.message->layoutChanged))
-                Measure(row, paddingY);
+            if (row.settling || (row.message && row.message->layoutChanged)) Measure(row, paddingY);
     }
     valid_ = true;
 

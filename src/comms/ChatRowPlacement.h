@@ -1,9 +1,10 @@
 // `ChatRowPlacement`: places the rows of one chat room's table where the table's own layout puts
 // them (one column going down, rows ordered by message id), measuring only the rows that are new
-// or whose content changed since they were last placed, and those again until their size holds. The other rows keep their measured size:
-// only the rows below a row that came, left or changed size move, by the height that changed
-// above them, and a row whose place stays is not touched. A live message therefore costs one
-// row's measure, not the whole table's.
+// or changed since they were last placed, each again at the next placement until two measures
+// agree (a row's anchors may go on resizing it for a frame or two). The other rows keep their
+// measured size: only the rows below a row that came, left or changed size move, and a row whose
+// place stays is not touched. A live message costs the measure of the rows that changed, not of
+// the whole table.
 //
 // A row tells it that its size may have changed through `UIBaseChatMessage::layoutChanged`; a
 // layout of the table by anyone else (`Table::onReposition`) makes the next placement measure
