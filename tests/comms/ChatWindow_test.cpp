@@ -12,16 +12,21 @@
 #include "engine/Object.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Table.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/Widget.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/UIScripts.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindows.h"
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +35,7 @@ namespace zolt::test {
 namespace {
 
 using Room = Game::Chatroom;
+namespace w = engine::widgets;
 
 std::shared_ptr<ChatMessage> Message(std::uint64_t id, std::string_view channel = "kingdomChannel",
                                      int playerId = 42) {
@@ -244,6 +250,42 @@ TEST_F(ChatWindow, BlockingRedrawsOnlyThatSendersRows) {
     hub->blockedUsers.clear();
     GameManager::UnblockUserEvent.Raise(42);
     EXPECT_EQ(body(0), "m1");
+}
+
+TEST_F(ChatWindow, TheInputOffersItsPlaceholderLeftToRightOnly) {
+    window->SetActive(false);
+    window->SetActive(true);
+    EXPECT_EQ(chat->input->defaultText(), ScriptLocalization::Translate("SendReply"));
+    window->SetActive(false);
+    RightToLeftInterface arabic;
+    window->SetActive(true);
+    EXPECT_EQ(chat->input->defaultText(), "");
+}
+
+TEST_F(ChatWindow, ClosingHidesTheWindowAndShowsTheViewOfTheScreenClean) {
+    // The scene's own chat window, opened over the mail.
+    const UIWindows& windows = *hub->uiWindows;
+    UIChat& sceneChat = *hub->uiScripts->uiChat;
+    for (const bool inCity : {true, false}) {
+        SCOPED_TRACE(inCity ? "in the city" : "on the map");
+        GameManager::inCityView = inCity;
+        UIWindow::ShowClean(windows.cityView.get(), true);
+        UIWindow::Show(windows.mail.get(), true);
+        UIWindow::Show(windows.chat.get(), true);
+        Step(2);
+        ASSERT_EQ(UIWindow::current(), windows.chat.get());
+        sceneChat.HidePanel();
+        Step(2);
+        w::Panel* view = inCity ? windows.cityView.get() : windows.kingdomView.get();
+        EXPECT_FALSE(windows.chat->gameObject().activeSelf());
+        EXPECT_EQ(UIWindow::current(), view);
+        EXPECT_TRUE(view->gameObject().activeSelf());
+        // The mail it was opened from is not gone back to.
+        const auto history = UIWindow::history();
+        EXPECT_EQ(std::find(history.begin(), history.end(), windows.mail.get()), history.end());
+        EXPECT_FALSE(windows.mail->gameObject().activeSelf());
+    }
+    GameManager::inCityView = true;
 }
 
 TEST_F(ChatWindow, SendingStripsMarkupAndEmptiesTheInputAndClearingEmptiesTheRoom) {
