@@ -189,7 +189,8 @@ void UIChat::AddChatMessage(const std::shared_ptr<ChatMessage>& message, bool is
         }
     }
 
-    // Only the new row is measured; the rows its arrival (and the oldest's leaving) shifts move.
+    // Only the new row (and any that changed) is measured; the rows that its arrival, or the
+    // oldest's leaving, shifts are moved.
     PlacementOf(room).Place(*table, object);
     if (scrollBar && scrollBar->value() >= 0.9f) {
         ScrollToBottom(currentScrollView.get());

@@ -2,8 +2,10 @@
 // writes to the room, a tab per room and the button back to the newest message. The room views
 // decide which room shows and load its history; the window adds the rows, a live row only for
 // the channel shown, and keeps a room at 30 rows once more than 30 were added since the room
-// opened. Only the shown room's history fills its table: a join reply of another room (another
-// page of the preview, a teleport's kingdom join) adds nothing to it.
+// opened; a room opens with the newest 30 messages of its history at most. Only the shown room's
+// history fills its table: a join reply of another room (another page of the preview, a
+// teleport's kingdom join) adds nothing to it. A row added is placed without measuring the rows
+// that did not change (`ChatRowPlacement`).
 //
 // `ChatEntry` holds the row template and the three rooms' tables and scroll views; `UIChatInput`
 // marks the window's input. Rows are named after their message id and each table orders them by
