@@ -190,14 +190,6 @@ engine::Routine UIReportDetails::ResizeLootGrid(engine::Ref<w::Widget> gridWidge
     }
 }
 
-void UIReportDetails::ShowBattleReport(std::shared_ptr<const BattleReport> report) {
-    Open(std::move(report), battleReportHolder.get(), true);
-    // After the opening: enabling the view hides the copy button.
-    SetActive(copyCoordinatesButton, true);
-}
-void UIReportDetails::ShowFortReport(std::shared_ptr<const FortReport> report) {
-    Open(std::move(report), fortReportHolder.get(), true);
-}
 void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report) {
     const bool scoutedPlayer = report && report->ScoutedUserId == PlayerId();
     Open(std::move(report), scoutReportHolder.get(), !scoutedPlayer);

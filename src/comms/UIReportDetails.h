@@ -12,6 +12,7 @@
 // Main thread only. The elements are set by the scene, and any of them may be absent.
 #pragma once
 
+#include "comms/BattleReport.h"
 #include "comms/ReportDetailsPanels.h"
 #include "comms/ReportKinds.h"
 #include "data/Timer.h"
@@ -138,6 +139,10 @@ private:
     // The opening every show runs before it fills its panel.
     void Open(std::shared_ptr<const Report> report, engine::widgets::Widget* panel,
               bool mapButtonShown);
+    // Shows and sizes the battle panel's modules; the last step of `ShowBattleReport`.
+    void SetupBattleVisuals(bool lostAllTroops, BattleResult isWinner, bool isWonder,
+                            bool isAttackOnTile, bool attackerHasHero, bool defenderHasHero,
+                            int itemsGainedCount);
 };
 
 }  // namespace zolt

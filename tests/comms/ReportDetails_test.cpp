@@ -2,20 +2,11 @@
 // which panel and header buttons each kind shows, the read mark after 0.5 s (once, and never when
 // the view is left or the report deleted first), the battle panel's fade, and the layout
 // operations the panels share.
-#include "comms/Report.h"
-#include "comms/UIMail.h"
-#include "comms/UIReportDetails.h"
-#include "comms/UIReports.h"
-#include "core/support/PushFixture.h"
+#include "comms/support/ReportDetailsFixture.h"
 #include "engine/Log.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
-#include "map/KingdomsHandler.h"
-#include "ui/UIScripts.h"
-#include "ui/UIWindow.h"
-#include "ui/UIWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -29,53 +20,12 @@ namespace zolt::test {
 namespace {
 
 using engine::GameObject;
-using engine::Json;
 namespace w = engine::widgets;
 
 constexpr std::string_view kNotSent = "Request to city.messagesHandler.{} not sent";
 
-class ReportDetails : public PushTest {
+class ReportDetails : public ReportDetailsTest {
 protected:
-    ReportDetails() {
-        GiveUser(77);
-        Game::Instance().Kingdoms = std::make_shared<KingdomsHandler>(
-            std::make_shared<Json>(ParseJson(R"({"1": {"displayedId": 2}})")));
-        // The mail window opens on the report tab; the tab's own fetch fails at once: no server.
-        Game::Instance().UnreadReports = 1;
-        hub->OpenMail();
-        Step();
-    }
-    ~ReportDetails() override {
-        UIWindow::ShowClean(nullptr, true);
-        GameManager::isMailOpen = false;
-        GameManager::UpdateReports.RemoveAll();
-    }
-
-    UIReports& reports() {
-        return *hub->uiWindows->reports->gameObject().GetComponent<UIReports>();
-    }
-    UIReportDetails& details() { return *reports().reportsScript; }
-    UIMail& mail() { return *hub->uiScripts->uiMail; }
-
-    // Lists the one report and taps its row; the view is open when this returns.
-    void OpenOnly(std::string_view type, std::string_view detailsJson, bool read = false,
-                  int id = 42) {
-        GameManager::BlockUI();
-        reports().OnUpdateReports(ParseJson(fmt::format(
-            R"([{{"id": {}, "read": {}, "timestamp": "2026-12-01T08:00:00.000Z", "type": "{}",
-                "details": {}}}])",
-            id, read ? "true" : "false", type, detailsJson)));
-        Step();
-        const auto rows = reports().grid->GetChildList();
-        ASSERT_EQ(rows.size(), 1u);
-        rows[0]->GetComponent<w::Button>()->Click();
-        Step();
-        ASSERT_EQ(UIWindow::current(), details().thisPanel.get());
-    }
-    void BackToList() {
-        UIWindow::GoBack();
-        Step();
-    }
     static std::size_t Sent(const engine::LogCapture& log, std::string_view route) {
         return log.Count(fmt::format(fmt::runtime(kNotSent), route));
     }
@@ -112,10 +62,10 @@ TEST_F(ReportDetails, EachKindShowsItsPanelAndItsHeaderButtons) {
     // Each after a battle report, which showed the copy button.
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.details);
-        OpenOnly("attack", R"({"targetType": "Player"})", true);
+        Open("attack", R"({"targetType": "Player"})");
         EXPECT_TRUE(Shown(details().copyCoordinatesButton));
         BackToList();
-        OpenOnly(c.type, c.details, true);
+        Open(c.type, c.details);
         std::vector<std::string> shown;
         GameObject& holder = *details().reportsDetailsHolder;
         for (std::size_t i = 0; i < holder.childCount(); ++i)
@@ -148,7 +98,7 @@ TEST_F(ReportDetails, AnUnreadReportIsMarkedReadOnceAfterHalfASecond) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::LogCapture log;
-        OpenOnly("gather", "{}", c.read);
+        Open("gather", "{}", c.read);
         RunFor(c.openFor);
         if (c.deleteIt) {
             details().DeleteCurrentMessage();
@@ -164,13 +114,13 @@ TEST_F(ReportDetails, AnUnreadReportIsMarkedReadOnceAfterHalfASecond) {
     }
     // A new opening of the same unread report tries again.
     engine::LogCapture log;
-    OpenOnly("gather", "{}");
+    Open("gather", "{}", false);
     RunFor(0.6);
     EXPECT_EQ(Sent(log, "readReport"), 1u);
 }
 
 TEST_F(ReportDetails, TheBattlePanelFadesIn) {
-    OpenOnly("attack", R"({"targetType": "Player"})", true);
+    Open("attack", R"({"targetType": "Player"})");
     EXPECT_FLOAT_EQ(details().battleReportHolder->alpha(), 0.0f);
     RunFor(0.1);
     RunFor(0.25);
@@ -219,7 +169,7 @@ TEST_F(ReportDetails, ResizeLootGridCountsWholeLines) {
         {7, 3, 450, 500},
         {2, 0, 450, 500},  // no limit set: one per line, never a division by zero
     };
-    OpenOnly("gather", "{}", true);
+    Open("gather", "{}");
     GameObject& gridObject = MakeObject("Loot Grid");
     auto* grid = gridObject.AddComponent<w::Grid>();
     auto* gridWidget = gridObject.AddComponent<w::Widget>();
