@@ -116,6 +116,13 @@ std::string StatLine(const std::string& term, std::int32_t value, bool power = f
            Utils::FormatNumber(value) + "[-]";
 }
 
+// The label's tap opens the options for this place alone: the view reuses its labels for every
+// report, and each place set is one more action of the tap.
+void SetPlace(UIModalCoordonatesButton& button, engine::Vector3 place) {
+    button.onClick.Clear();
+    button.SetCoordinates(place.x, place.y, place.z);
+}
+
 // One side's figures, taken from either half of the record.
 struct Side {
     std::string acronym, name;
@@ -135,7 +142,7 @@ void FillSide(ReportSideDetails& panel, const Side& side, const std::string& sho
         if (auto* button = panel.coordinates->gameObject().GetComponent<UIModalCoordonatesButton>()) {
             const engine::Vector3 v =
                 KingdomsHandler::GetDisplayCoordinatesWithKingdomVector(side.position);
-            button->SetCoordinates(v.x, v.y, v.z);
+            SetPlace(*button, v);
         }
     SetText(panel.power, L::Power() + ": " + (side.powerLost >= 1 ? "-" : "") +
                              Utils::FormatNumberKilo(side.powerLost));
@@ -375,7 +382,7 @@ void UIReportDetails::ShowFortReport(std::shared_ptr<const FortReport> report) {
         // The player's kingdom is known by its displayed number.
         const engine::Vector3 v = KingdomsHandler::GetDisplayCoordinatesWithKingdomVector(
             KingdomsHandler::GetGridPosition(x, y, kingdom));
-        fortReport.fortLocationButton->SetCoordinates(v.x, v.y, v.z);
+        SetPlace(*fortReport.fortLocationButton, v);
     }
     SetText(fortReport.powerLost, StatLine(L::Power(), r.PowerLost, true));
     SetText(fortReport.injuredTroops, StatLine(L::Wounded(), r.TroopsInjuredAmount));

@@ -6,6 +6,7 @@
 #include "comms/support/ReportDetailsFixture.h"
 #include "data/MemoryManagedUISprite.h"
 #include "data/Utils.h"
+#include "engine/Clipboard.h"
 #include "engine/Log.h"
 #include "engine/widgets/Dump.h"
 #include "engine/widgets/Label.h"
@@ -167,11 +168,28 @@ TEST_F(ReportPanels, AWonAttackShowsBothSidesItsSpoilsAndItsLords) {
     // Items gained: one row shown, one row high and one more.
     EXPECT_EQ(battle().itemsGainedWidget->height(), 110);
     EXPECT_EQ(battle().resourceWidget->height(), 392);
+    // The header's buttons: the battle's place copied, the map on the defender's castle.
+    GameObject& header = details().thisPanel->gameObject();
+    header.Find("Copy Coordinates")->GetComponent<w::Button>()->Click();
+    EXPECT_EQ(engine::Clipboard::Text(), "~#2:188:380~");
+    // A side's place opens the coordinates options there, also when the view shows it again.
+    Show("attack", Attack("attacker", "Player", kMe, "\"x\": 0"));
+    battle().defenderDetails.coordinates->gameObject().GetComponent<UIModalCoordonatesButton>()
+        ->OnClick();
+    EXPECT_EQ(hub->uiModals->coordinatesOptionModal->coordinates3D,
+              (engine::Vector3{188, 380, 2}));
+    EXPECT_EQ(battle().defenderDetails.coordinates->gameObject()
+                  .GetComponent<UIModalCoordonatesButton>()
+                  ->onClick.size(),
+              1u);
     // The details button hands the overlay both sides.
     battle().battleDetailsButton->Click();
     auto& overlay = *hub->uiScripts->rallyMembersInformationOverlay;
     EXPECT_TRUE(overlay.isBattleReport);
     EXPECT_EQ(overlay.attackerMembers.size(), 1u);
+    engine::LogCapture map;
+    header.Find("Go To Map")->GetComponent<w::Button>()->Click();
+    EXPECT_TRUE(map.Contains("Go to the map: kingdom 2, x 188, y 380"));
 }
 
 TEST_F(ReportPanels, TheResultPicksBannerWordAndColour) {
