@@ -159,6 +159,7 @@ TEST_F(ReportsPomeloServer, AnUnreadReportIsReadOnceAndDeletedFromItsDetails) {
     ASSERT_TRUE(ListedOnTheTab(kCannedRows));
     GameObject* row = RowOf(kUnreadAttack);
     ASSERT_TRUE(row);
+    const int unread = Game::Instance().UnreadReports;
     row->GetComponent<engine::widgets::Button>()->Click();
     app->app().Step();
     ASSERT_EQ(UIWindow::current(), Details().thisPanel.get());
@@ -171,8 +172,9 @@ TEST_F(ReportsPomeloServer, AnUnreadReportIsReadOnceAndDeletedFromItsDetails) {
     const int sent = LastRequest("city.messagesHandler.readReport").second;
     app->app().RunFor(2.0);
     EXPECT_EQ(LastRequest("city.messagesHandler.readReport").second, sent);
-    // Read on the server; here only the next fetch shows it.
+    // Read on the server; here only the next fetch shows it (the tab fetches when shown again).
     EXPECT_FALSE(Details().currentReport->IsRead);
+    EXPECT_EQ(Game::Instance().UnreadReports, unread);
     EXPECT_EQ(UIWindow::current(), Details().thisPanel.get());
 
     GameObject* remove = Details().thisPanel->gameObject().Find("Delete");
