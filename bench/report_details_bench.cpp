@@ -93,10 +93,18 @@ void Open(benchmark::State& state, bool fort, bool withFrame) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-void OpenBattleReport(benchmark::State& state) { Open(state, false, false); }
-void OpenBattleReportAndFrame(benchmark::State& state) { Open(state, false, true); }
-void OpenFortReport(benchmark::State& state) { Open(state, true, false); }
-void OpenFortReportAndFrame(benchmark::State& state) { Open(state, true, true); }
+void OpenBattleReport(benchmark::State& state) {
+    Open(state, false, false);
+}
+void OpenBattleReportAndFrame(benchmark::State& state) {
+    Open(state, false, true);
+}
+void OpenFortReport(benchmark::State& state) {
+    Open(state, true, false);
+}
+void OpenFortReportAndFrame(benchmark::State& state) {
+    Open(state, true, true);
+}
 
 BENCHMARK(OpenBattleReport)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenBattleReportAndFrame)->Unit(benchmark::kMicrosecond);

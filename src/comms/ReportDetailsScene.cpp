@@ -100,8 +100,8 @@ GameObject* LootCell(GameObject& parent) {
     return &cell;
 }
 
-void BuildSide(ReportSideDetails& side, GameObject& nameModule, GameObject& army,
-               GameObject& lord, float x) {
+void BuildSide(ReportSideDetails& side, GameObject& nameModule, GameObject& army, GameObject& lord,
+               float x) {
     side.name = &LabelAt("Name", nameModule, x, 30, 420);
     side.coordinates = &CoordinatesLabel("Coordinates", nameModule, x, 0);
     side.power = &LabelAt("Power", nameModule, x, -30, 420);
@@ -133,8 +133,8 @@ void BuildBattlePanel(UIReportDetails& details) {
     SpriteOn(Child("Icon", battle.lostAllTroopsWidget->gameObject(), 0, -50), "lost_all_troops",
              120, 90, 3);
     battle.itemsGainedWidget = &Module("Items Gained", panel, -160, 0);
-    auto* grid = Child("Grid", battle.itemsGainedWidget->gameObject(), 0, -40)
-                     .AddComponent<w::Grid>();
+    auto* grid =
+        Child("Grid", battle.itemsGainedWidget->gameObject(), 0, -40).AddComponent<w::Grid>();
     grid->SetArrangement(w::Arrangement::Vertical);
     grid->SetCellHeight(55);
     battle.ItemsGainedGrid = grid;

@@ -52,7 +52,9 @@ constexpr int kItemRowHeight = 55;
 constexpr int kResourcesHeight = 392;
 constexpr std::uint8_t kStatusAlpha = 190;
 
-const User* Player() { return Game::Instance().User.get(); }
+const User* Player() {
+    return Game::Instance().User.get();
+}
 
 // Whether the player fought on a side; an id outside the members' range is on neither.
 bool Among(const RallyMemberReports& members) {
@@ -78,8 +80,8 @@ template <typename T>
 T ExperienceWithBonus(T earned, T bonus) {
     using Wide = std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>;
     const Wide total = static_cast<Wide>(earned) + static_cast<Wide>(earned) * bonus;
-    return static_cast<T>(std::clamp<Wide>(total, std::numeric_limits<T>::min(),
-                                           std::numeric_limits<T>::max()));
+    return static_cast<T>(
+        std::clamp<Wide>(total, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 std::string ResultWord(BattleResult result) {
@@ -125,7 +127,7 @@ void SetPlace(UIModalCoordonatesButton& button, engine::Vector3 place) {
 
 // One side's figures, taken from either half of the record.
 struct Side {
-    std::string acronym, name;
+    std::string name;
     Vector2 position;
     std::int32_t powerLost, initial, lost, killed, wounded;
     bool hasHero;
@@ -139,7 +141,8 @@ void FillSide(ReportSideDetails& panel, const Side& side, const std::string& sho
             "[FFFFAAFF]" + L::KingdomCoord() + "[-] [2DA3DA]" +
                 KingdomsHandler::GetDisplayCoordinatesWithKingdomString(side.position) + "[-]");
     if (panel.coordinates)
-        if (auto* button = panel.coordinates->gameObject().GetComponent<UIModalCoordonatesButton>()) {
+        if (auto* button =
+                panel.coordinates->gameObject().GetComponent<UIModalCoordonatesButton>()) {
             const engine::Vector3 v =
                 KingdomsHandler::GetDisplayCoordinatesWithKingdomVector(side.position);
             SetPlace(*button, v);
@@ -284,8 +287,8 @@ void UIReportDetails::ShowBattleReport(std::shared_ptr<const BattleReport> repor
                     listing->Set(item->GetTitle(),
                                  Utils::FormatNumber(GetField<std::int32_t>(entry, "amount")),
                                  item->GetIconSpriteName());
-                if (auto* widget = row->GetComponent<w::Widget>(); widget &&
-                                                                   battleReport.itemsGainedWidget)
+                if (auto* widget = row->GetComponent<w::Widget>();
+                    widget && battleReport.itemsGainedWidget)
                     Utils::StretchWidget(widget, &battleReport.itemsGainedWidget->gameObject(), 50,
                                          -50);
             }
@@ -293,23 +296,22 @@ void UIReportDetails::ShowBattleReport(std::shared_ptr<const BattleReport> repor
         grid->Reposition();
     }
 
-    FillSide(battleReport.attackerDetails,
-             {r.AttackerAllianceAcronym, r.AttackerName, attackerPosition, r.AttackerPowerLost,
-              r.AttackerInitialTroopsAmount, r.AttackerTroopsLostAmount,
-              r.AttackerTroopsKilledAmount, r.AttackerTroopsWoundedAmount, r.AttackerHasHero,
-              r.AttackerHeroLevel, r.AttackerHeroXpEarned, r.AttackerHeroXpBonus},
-             attacker, r.IsRallyReport ? r.RallySide == "attacker" : amongAttackers);
-    FillSide(battleReport.defenderDetails,
-             {r.DefenderAllianceAcronym, r.DefenderName, defenderPosition, r.DefenderPowerLost,
-              r.DefenderInitialTroopsAmount, r.DefenderTroopsLostAmount,
-              r.DefenderTroopsKilledAmount, r.DefenderTroopsWoundedAmount, r.DefenderHasHero,
-              r.DefenderHeroLevel, r.DefenderHeroXpEarned, r.DefenderHeroXpBonus},
-             atWonder ? L::WonderName()
-                      : ReportTexts::Named(r.DefenderAllianceAcronym, r.DefenderName),
-             r.IsRallyReport ? r.RallySide != "attacker" : amongDefenders && !atWonder);
+    FillSide(
+        battleReport.attackerDetails,
+        {r.AttackerName, attackerPosition, r.AttackerPowerLost, r.AttackerInitialTroopsAmount,
+         r.AttackerTroopsLostAmount, r.AttackerTroopsKilledAmount, r.AttackerTroopsWoundedAmount,
+         r.AttackerHasHero, r.AttackerHeroLevel, r.AttackerHeroXpEarned, r.AttackerHeroXpBonus},
+        attacker, r.IsRallyReport ? r.RallySide == "attacker" : amongAttackers);
+    FillSide(
+        battleReport.defenderDetails,
+        {r.DefenderName, defenderPosition, r.DefenderPowerLost, r.DefenderInitialTroopsAmount,
+         r.DefenderTroopsLostAmount, r.DefenderTroopsKilledAmount, r.DefenderTroopsWoundedAmount,
+         r.DefenderHasHero, r.DefenderHeroLevel, r.DefenderHeroXpEarned, r.DefenderHeroXpBonus},
+        atWonder ? L::WonderName() : ReportTexts::Named(r.DefenderAllianceAcronym, r.DefenderName),
+        r.IsRallyReport ? r.RallySide != "attacker" : amongDefenders && !atWonder);
 
-    SetupBattleVisuals(false, r.IsWinner, atWonder, gathering, r.AttackerHasHero,
-                       r.DefenderHasHero, itemCount);
+    SetupBattleVisuals(false, r.IsWinner, atWonder, gathering, r.AttackerHasHero, r.DefenderHasHero,
+                       itemCount);
 }
 
 void UIReportDetails::SetupBattleVisuals(bool lostAllTroops, BattleResult isWinner, bool isWonder,
@@ -325,10 +327,10 @@ void UIReportDetails::SetupBattleVisuals(bool lostAllTroops, BattleResult isWinn
     SetShown(panel.lostAllTroopsWidget, lostAllTroops);
 
     SetShown(panel.itemsGainedWidget, itemsGainedCount != 0);
-    SetupModuleAnchors(panel.itemsGainedWidget.get(),
-                       itemsGainedCount != 0 ? kItemRowHeight * itemsGainedCount + kItemRowHeight
-                                             : 0,
-                       true, -10, -3, 3);
+    SetupModuleAnchors(
+        panel.itemsGainedWidget.get(),
+        itemsGainedCount != 0 ? kItemRowHeight * itemsGainedCount + kItemRowHeight : 0, true, -10,
+        -3, 3);
     if (panel.itemsGainedWidget) panel.itemsGainedWidget->UpdateAnchors();
 
     if (panel.battleStatusSprite) panel.battleStatusSprite->SetColor(StatusColour(isWinner));
@@ -368,7 +370,8 @@ void UIReportDetails::ShowFortReport(std::shared_ptr<const FortReport> report) {
     SetText(reportTitle,
             L::Replace(L::Replace(L::MonsterRallyReportTitleDynamic(), "{MONSTER_FORT}", fort),
                        "{LEVEL}", level));
-    SetText(reportDetails, L::Replace(L::MonsterRallyReportSubtitleDynamic(), "{MONSTER_FORT}", fort));
+    SetText(reportDetails,
+            L::Replace(L::MonsterRallyReportSubtitleDynamic(), "{MONSTER_FORT}", fort));
     SetText(fortReport.fortName,
             L::Replace(L::Replace(L::FortLevelTitlePopUp(), "{FORT}", fort), "{LEVEL}", level));
     if (fortReport.fortIcon)

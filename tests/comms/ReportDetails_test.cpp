@@ -89,10 +89,8 @@ TEST_F(ReportDetails, AnUnreadReportIsMarkedReadOnceAfterHalfASecond) {
         std::size_t reads;
     };
     const Case cases[] = {
-        {"already read", true, 2.0, false, 0},
-        {"left within 0.5 s", false, 0.3, false, 0},
-        {"kept open", false, 0.6, false, 1},
-        {"kept open long", false, 3.0, false, 1},
+        {"already read", true, 2.0, false, 0},         {"left within 0.5 s", false, 0.3, false, 0},
+        {"kept open", false, 0.6, false, 1},           {"kept open long", false, 3.0, false, 1},
         {"deleted within 0.5 s", false, 0.3, true, 0},
     };
     for (const Case& c : cases) {
@@ -135,7 +133,7 @@ TEST_F(ReportDetails, SetupModuleAnchorsSizesAndShowsOrCollapses) {
         float alpha;
     };
     const Case cases[] = {
-        {0, true, 0, 0, 0, 0.0f},     // collapsed and invisible
+        {0, true, 0, 0, 0, 0.0f},      // collapsed and invisible
         {0, false, 80, 0, -30, 1.0f},  // a bottom offset of 0 stays visible
         {392, true, 392, 0, -30, 1.0f},
         {-40, false, 80, -40, -30, 1.0f},
@@ -163,11 +161,8 @@ TEST_F(ReportDetails, ResizeLootGridCountsWholeLines) {
         int grid, background;
     };
     const Case cases[] = {
-        {0, 3, 150, 200},
-        {3, 3, 300, 350},
-        {5, 3, 300, 350},
-        {7, 3, 450, 500},
-        {2, 0, 450, 500},  // no limit set: one per line, never a division by zero
+        {0, 3, 150, 200}, {3, 3, 300, 350}, {5, 3, 300, 350},
+        {7, 3, 450, 500}, {2, 0, 450, 500},  // no limit set: one per line, never a division by zero
     };
     Open("gather", "{}");
     GameObject& gridObject = MakeObject("Loot Grid");

@@ -75,21 +75,20 @@ constexpr std::string_view kMe = R"("members": [{"player": {"id": 77, "name": "M
 
 TEST_F(ReportPanels, AWonAttackShowsBothSidesItsSpoilsAndItsLords) {
     engine::LogCapture log;
-    Show("attack", Attack("attacker", "Player",
-                          std::string(kMe) + R"(, "name": "Me", "powerLost": 0,
+    Show("attack",
+         Attack("attacker", "Player", std::string(kMe) + R"(, "name": "Me", "powerLost": 0,
                               "initialTroopsAmount": 1000, "troopsLostAmount": 100,
                               "troopsKilledAmount": 60, "troopsInjuredAmount": 40,
                               "hero": {"level": 12, "xpEarned": 100, "xpBonus": 1},
                               "itemsGained": [{"id": 7, "amount": 2}, {"id": 999, "amount": 1}],
                               "resourcesGained": {"1": 1200, "3": 5})",
-                          R"("name": "[b]{PLAYER_NAME}", "allianceAcronym": "R]",
+                R"("name": "[b]{PLAYER_NAME}", "allianceAcronym": "R]",
                               "powerLost": 12345, "initialTroopsAmount": 800,
                               "troopsKilledAmount": 300, "troopsInjuredAmount": 200)"));
     EXPECT_EQ(Text(details().reportTitle), L::BattleAt() + " [S:2  X:188  Y:380]");
     // The name as written, put in last.
-    EXPECT_EQ(Text(details().reportDetails),
-              L::Replace(L::HaveBeenAttackedReportSubTitle(), "{PLAYER_NAME}",
-                         "<R]>[[]b]{PLAYER_NAME}"));
+    EXPECT_EQ(Text(details().reportDetails), L::Replace(L::HaveBeenAttackedReportSubTitle(),
+                                                        "{PLAYER_NAME}", "<R]>[[]b]{PLAYER_NAME}"));
     const std::string power = L::Power() + ": ";
     const std::string at = "[FFFFAAFF]" + L::KingdomCoord() + "[-] [2DA3DA]";
     const std::string expected = fmt::format(
@@ -153,15 +152,15 @@ TEST_F(ReportPanels, AWonAttackShowsBothSidesItsSpoilsAndItsLords) {
       Experience [label ""]
   Details [sprite "button_blue"] [collider] [button]
 )",
-        fmt::arg("victory", L::Victory()), fmt::arg("at", at),
-        fmt::arg("power", power), fmt::arg("yours", L::YourArmy()),
-        fmt::arg("enemy", L::EnemyArmy()), fmt::arg("yourLord", L::YourLord()),
-        fmt::arg("enemyLord", L::EnemyLord()),
+        fmt::arg("victory", L::Victory()), fmt::arg("at", at), fmt::arg("power", power),
+        fmt::arg("yours", L::YourArmy()), fmt::arg("enemy", L::EnemyArmy()),
+        fmt::arg("yourLord", L::YourLord()), fmt::arg("enemyLord", L::EnemyLord()),
         fmt::arg("lordMe", L::Replace(L::LordName(), "{NAME}", "Me")),
         fmt::arg("noLord", L::NoLord()));
     EXPECT_EQ(w::Dump(details().battleReportHolder->gameObject()), expected);
     EXPECT_EQ(log.Count("item 999 is not in the catalogue"), 1u);
-    EXPECT_EQ(battle().battleBanner->GetComponent<MemoryManagedUISprite>()->spriteName, "attackWon");
+    EXPECT_EQ(battle().battleBanner->GetComponent<MemoryManagedUISprite>()->spriteName,
+              "attackWon");
     // The map goes to the defender, the copy button copies the battle's place.
     EXPECT_EQ(details().goToMapCoords, (engine::Vector3{188, 380, 2}));
     EXPECT_EQ(details().battleReportCoords, (engine::Vector2{700, 380}));
@@ -174,11 +173,13 @@ TEST_F(ReportPanels, AWonAttackShowsBothSidesItsSpoilsAndItsLords) {
     EXPECT_EQ(engine::Clipboard::Text(), "~#2:188:380~");
     // A side's place opens the coordinates options there, also when the view shows it again.
     Show("attack", Attack("attacker", "Player", kMe, "\"x\": 0"));
-    battle().defenderDetails.coordinates->gameObject().GetComponent<UIModalCoordonatesButton>()
+    battle()
+        .defenderDetails.coordinates->gameObject()
+        .GetComponent<UIModalCoordonatesButton>()
         ->OnClick();
-    EXPECT_EQ(hub->uiModals->coordinatesOptionModal->coordinates3D,
-              (engine::Vector3{188, 380, 2}));
-    EXPECT_EQ(battle().defenderDetails.coordinates->gameObject()
+    EXPECT_EQ(hub->uiModals->coordinatesOptionModal->coordinates3D, (engine::Vector3{188, 380, 2}));
+    EXPECT_EQ(battle()
+                  .defenderDetails.coordinates->gameObject()
                   .GetComponent<UIModalCoordonatesButton>()
                   ->onClick.size(),
               1u);
@@ -203,10 +204,19 @@ TEST_F(ReportPanels, TheResultPicksBannerWordAndColour) {
     };
     const float a = 190.0f / 255.0f;
     const Case cases[] = {
-        {"attack", "attacker", true, "attackWon", L::Victory(), {75 / 255.0f, 137 / 255.0f, 33 / 255.0f, a}},
+        {"attack",
+         "attacker",
+         true,
+         "attackWon",
+         L::Victory(),
+         {75 / 255.0f, 137 / 255.0f, 33 / 255.0f, a}},
         {"attack", "none", true, "attackDefeat", L::Draw(), {1, 135 / 255.0f, 0, a}},
         {"attack", "attacker", false, "attackDefeat", L::Defeat(), {1, 0, 0, a}},
-        {"rally", "defender", false, "attackWon", L::RallyMessage() + ": " + L::Victory(),
+        {"rally",
+         "defender",
+         false,
+         "attackWon",
+         L::RallyMessage() + ": " + L::Victory(),
          {75 / 255.0f, 137 / 255.0f, 33 / 255.0f, a}},
     };
     for (const Case& c : cases) {
@@ -250,9 +260,9 @@ TEST_F(ReportPanels, APlayerWhoLostEveryTroopSeesOnlyTheResult) {
                               c.attacking ? "\"x\": 0" : side));
         EXPECT_EQ(Shown(battle().lostAllTroopsWidget), c.lostAll);
         for (const auto* module :
-             {&battle().attackerNameWidget, &battle().defenderNameWidget, &battle().troopsLostWidget,
-              &battle().yourArmyWidget, &battle().opponentArmyWidget, &battle().resourceWidget,
-              &battle().yourHeroWidget, &battle().opponentHeroWidget})
+             {&battle().attackerNameWidget, &battle().defenderNameWidget,
+              &battle().troopsLostWidget, &battle().yourArmyWidget, &battle().opponentArmyWidget,
+              &battle().resourceWidget, &battle().yourHeroWidget, &battle().opponentHeroWidget})
             EXPECT_EQ(Shown(*module), !c.lostAll) << (*module)->gameObject().name();
         EXPECT_EQ(Shown(battle().battleDetailsButton), !c.lostAll);
         EXPECT_EQ(Shown(battle().itemsGainedWidget), !c.lostAll);
@@ -275,24 +285,28 @@ TEST_F(ReportPanels, ResourcesAreWonByTheAttackerAndLostByTheDefender) {
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {"attacker", true, R"("resourcesGained": {"1": 1200, "2": 5, "5": 7})",
+        {"attacker",
+         true,
+         R"("resourcesGained": {"1": 1200, "2": 5, "5": 7})",
          {"1,200", "5", "0", "0", "7"}},
-        {"defender", false, R"("resourcesLost": {"1": 1200, "4": 3})",
+        {"defender",
+         false,
+         R"("resourcesLost": {"1": 1200, "4": 3})",
          {"-1,200", "0", "0", "-3", "0"}},
         {"none", true, "\"x\": 0", {"0", "0", "0", "0", "0"}},
         {"an empty object", false, R"("resourcesLost": {})", {"0", "0", "0", "0", "0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string side = std::string(kMe) + R"(, "initialTroopsAmount": 10, )" + c.resources;
+        const std::string side =
+            std::string(kMe) + R"(, "initialTroopsAmount": 10, )" + c.resources;
         Show("attack", Attack("attacker", "Player", c.attacking ? side : "\"x\": 0",
                               c.attacking ? "\"x\": 0" : side));
         const ResourcesResult& r = battle().resources;
-        EXPECT_EQ((std::vector<std::string>{Text(r.stoneResourceAmoutLabel),
-                                            Text(r.woodResourceAmoutLabel),
-                                            Text(r.ironResourceAmoutLabel),
-                                            Text(r.foodResourceAmoutLabel),
-                                            Text(r.silverResourceAmoutLabel)}),
+        EXPECT_EQ((std::vector<std::string>{
+                      Text(r.stoneResourceAmoutLabel), Text(r.woodResourceAmoutLabel),
+                      Text(r.ironResourceAmoutLabel), Text(r.foodResourceAmoutLabel),
+                      Text(r.silverResourceAmoutLabel)}),
                   c.shown);
         EXPECT_FLOAT_EQ(battle().resourceWidget->alpha(), 1.0f);
     }
@@ -307,8 +321,7 @@ TEST_F(ReportPanels, AtTheWonderAndAtAGatheringTheResourcesCollapse) {
                                     "members": [{"player": {"id": 77}}]},
                        "defender": {"name": "", "location": {"x": 768, "y": 512}}})");
     EXPECT_EQ(Text(details().reportTitle), L::WonderBattleReportHeader());
-    EXPECT_EQ(Text(details().reportDetails),
-              "<A>Me " + L::Attacked() + " " + L::WonderName());
+    EXPECT_EQ(Text(details().reportDetails), "<A>Me " + L::Attacked() + " " + L::WonderName());
     EXPECT_EQ(Text(battle().defenderDetails.name), L::WonderName());
     EXPECT_FLOAT_EQ(battle().resourceWidget->alpha(), 0.0f);
     EXPECT_EQ(Text(battle().resources.stoneResourceAmoutLabel), "");
@@ -335,12 +348,11 @@ TEST_F(ReportPanels, PowerLostAndTheLordsExperience) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.experience);
-        Show("attack",
-             Attack("attacker", "Player",
-                    std::string(kMe) + fmt::format(R"(, "initialTroopsAmount": 10,
+        Show("attack", Attack("attacker", "Player",
+                              std::string(kMe) + fmt::format(R"(, "initialTroopsAmount": 10,
                         "powerLost": {}, "hero": {{"level": 3, "xpEarned": {}, "xpBonus": {}}})",
-                                                   c.powerLost, c.xp, c.bonus),
-                    "\"x\": 0"));
+                                                             c.powerLost, c.xp, c.bonus),
+                              "\"x\": 0"));
         EXPECT_EQ(Text(battle().attackerDetails.power), c.power);
         EXPECT_EQ(Text(battle().attackerDetails.heroXPLabel), c.experience);
         EXPECT_TRUE(Shown(*battle().attackerDetails.heroDetailsHolder));
@@ -363,10 +375,10 @@ TEST_F(ReportPanels, AWonFortRallyShowsTheLootAndTheExperienceLast) {
                                                             {"id": 7, "amount": 5}, {"id": 8}]}},
                                         {"player": {"id": 5}}])"));
     const std::string fortName = L::Translate("MonsterFort");
-    EXPECT_EQ(Text(details().reportTitle),
-              L::Replace(L::Replace(L::MonsterRallyReportTitleDynamic(), "{MONSTER_FORT}",
-                                    fortName),
-                         "{LEVEL}", "3"));
+    EXPECT_EQ(
+        Text(details().reportTitle),
+        L::Replace(L::Replace(L::MonsterRallyReportTitleDynamic(), "{MONSTER_FORT}", fortName),
+                   "{LEVEL}", "3"));
     EXPECT_EQ(Text(details().reportDetails),
               L::Replace(L::MonsterRallyReportSubtitleDynamic(), "{MONSTER_FORT}", fortName));
     const std::string xp = "200 " + L::XPResource();
@@ -407,14 +419,11 @@ TEST_F(ReportPanels, AWonFortRallyShowsTheLootAndTheExperienceLast) {
 )",
         fmt::arg("name", L::Replace(L::Replace(L::FortLevelTitlePopUp(), "{FORT}", fortName),
                                     "{LEVEL}", "3")),
-        fmt::arg("message",
-                 L::Replace(L::MonsterRallyReportVictoryMessageDynamic(), "{MONSTER_FORT}",
-                            fortName)),
+        fmt::arg("message", L::Replace(L::MonsterRallyReportVictoryMessageDynamic(),
+                                       "{MONSTER_FORT}", fortName)),
         fmt::arg("power", L::Power()), fmt::arg("wounded", L::Wounded()),
         fmt::arg("troops", L::Troops()), fmt::arg("survived", L::Survived()),
-        fmt::arg("random",
-                 Game::Instance().Items->GetItem("8")->GetTitle()),
-        fmt::arg("xp", xp));
+        fmt::arg("random", Game::Instance().Items->GetItem("8")->GetTitle()), fmt::arg("xp", xp));
     EXPECT_EQ(w::Dump(details().fortReportHolder->gameObject()), expected);
     EXPECT_FALSE(Shown(details().copyCoordinatesButton));
     // The player's own kingdom (displayed 2) at the fort's local place.
@@ -424,8 +433,7 @@ TEST_F(ReportPanels, AWonFortRallyShowsTheLootAndTheExperienceLast) {
     EXPECT_EQ(fort().background->height(), 350);
     // The coordinates options name the fort's place in the player's displayed kingdom.
     fort().fortLocationButton->OnClick();
-    EXPECT_EQ(hub->uiModals->coordinatesOptionModal->coordinates3D,
-              (engine::Vector3{248, 420, 2}));
+    EXPECT_EQ(hub->uiModals->coordinatesOptionModal->coordinates3D, (engine::Vector3{248, 420, 2}));
     fort().battleDetailsButton->Click();
     auto& overlay = *hub->uiScripts->rallyMembersInformationOverlay;
     EXPECT_FALSE(overlay.isBattleReport);
@@ -466,9 +474,9 @@ TEST_F(ReportPanels, FortLootFollowsThePlayersShareAndTheSeason) {
             EXPECT_EQ(cells.back()->GetComponent<UIMonsterReportLootItem>()->label->text(),
                       c.lastCell);
         EXPECT_EQ(fort().fortIcon->spriteName(), c.icon);
-        EXPECT_EQ(Text(fort().fortName),
-                  L::Replace(L::Replace(L::FortLevelTitlePopUp(), "{FORT}", c.name), "{LEVEL}",
-                             "3"));
+        EXPECT_EQ(
+            Text(fort().fortName),
+            L::Replace(L::Replace(L::FortLevelTitlePopUp(), "{FORT}", c.name), "{LEVEL}", "3"));
         EXPECT_EQ(log.Count("item 999 is not in the catalogue"), c.cells == 2 ? 1u : 0u);
     }
 }

@@ -166,9 +166,8 @@ TEST_F(ReportsPomeloServer, AnUnreadReportIsReadOnceAndDeletedFromItsDetails) {
     ASSERT_EQ(Details().currentReport->Id, kUnreadAttack);
 
     app->app().RunFor(0.6);
-    ASSERT_TRUE(Until([&] {
-        return LastBody("city.messagesHandler.readReport") == R"({"reportId":102})";
-    }));
+    ASSERT_TRUE(Until(
+        [&] { return LastBody("city.messagesHandler.readReport") == R"({"reportId":102})"; }));
     const int sent = LastRequest("city.messagesHandler.readReport").second;
     app->app().RunFor(2.0);
     EXPECT_EQ(LastRequest("city.messagesHandler.readReport").second, sent);

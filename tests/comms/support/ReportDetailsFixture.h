@@ -50,8 +50,7 @@ protected:
 
     // Back on the list when the view is open, lists the one report and taps its row; the view is
     // open (its timers just started) when this returns.
-    void Open(std::string_view type, std::string_view detailsJson, bool read = true,
-              int id = 42) {
+    void Open(std::string_view type, std::string_view detailsJson, bool read = true, int id = 42) {
         if (UIWindow::current() == details().thisPanel.get()) BackToList();
         GameManager::BlockUI();
         reports().OnUpdateReports(ParseJson(fmt::format(
