@@ -104,13 +104,6 @@ struct MonsterReportDetails {
     engine::ObjectTemplate reportLootItem;
 };
 
-// One estimated troop group of a scout report: its widget, grid and header.
-struct ScoutTroopGroup {
-    engine::Ref<engine::widgets::Widget> widget;
-    engine::Ref<engine::widgets::Grid> grid;
-    engine::Ref<engine::widgets::Label> headerEstimatedLabel;
-};
-
 struct ScoutReportDetails {
     engine::ObjectTemplate row;
     engine::Ref<engine::widgets::Label> infoLabelHeader;
@@ -127,11 +120,23 @@ struct ScoutReportDetails {
     engine::Ref<engine::widgets::Label> heroNameLabel;
     engine::Ref<engine::widgets::Label> heroLevelLabel;
     engine::Ref<engine::widgets::Sprite> heroAvatarIcon;
-    ScoutTroopGroup injuredTroops;       // injuredTroopsWidget, -Grid, injuredHeaderEstimatedLabel
-    ScoutTroopGroup healingTroops;       // healingTroopsWidget, -Grid, healingHeaderEstimatedLabel
-    ScoutTroopGroup reinforcingTroops;   // reinforcingTroops…, reinforcingHeaderEstimatedLabel
-    ScoutTroopGroup reinforcingPlayers;  // reinforcingPlayers…, -HeaderEstimatedLabel
-    ScoutTroopGroup ralliedTroops;       // ralliedTroops…, ralliedHeaderEstimatedLabel
+    // Injured, healing and reinforcing troops, reinforcing players and rallied troops: a widget,
+    // a grid and the header of estimated counts each.
+    engine::Ref<engine::widgets::Widget> injuredTroopsWidget;
+    engine::Ref<engine::widgets::Grid> injuredTroopsGrid;
+    engine::Ref<engine::widgets::Label> injuredHeaderEstimatedLabel;
+    engine::Ref<engine::widgets::Widget> healingTroopsWidget;
+    engine::Ref<engine::widgets::Grid> healingTroopsGrid;
+    engine::Ref<engine::widgets::Label> healingHeaderEstimatedLabel;
+    engine::Ref<engine::widgets::Widget> reinforcingTroopsWidget;
+    engine::Ref<engine::widgets::Grid> reinforcingTroopsGrid;
+    engine::Ref<engine::widgets::Label> reinforcingHeaderEstimatedLabel;
+    engine::Ref<engine::widgets::Widget> reinforcingPlayersWidget;
+    engine::Ref<engine::widgets::Grid> reinforcingPlayersGrid;
+    engine::Ref<engine::widgets::Label> reinforcingPlayersHeaderEstimatedLabel;
+    engine::Ref<engine::widgets::Widget> ralliedTroopsWidget;
+    engine::Ref<engine::widgets::Grid> ralliedTroopsGrid;
+    engine::Ref<engine::widgets::Label> ralliedHeaderEstimatedLabel;
     engine::Ref<engine::widgets::Widget> buildingsWidget;
     engine::Ref<engine::widgets::Grid> buildingsGrid;
     engine::Ref<engine::widgets::Label> buildingsCountLabel;
