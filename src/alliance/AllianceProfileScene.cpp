@@ -1,10 +1,13 @@
 #include "alliance/AllianceProfileScene.h"
 
 #include "alliance/AllianceHooks.h"
+#include "alliance/UIAllianceGifts.h"
 #include "alliance/UIAllianceInvitesListItem.h"
+#include "alliance/UIAllianceProfile.h"
 #include "alliance/UIAllianceRecruitment.h"
 #include "alliance/UIManageAllianceInvitesWindow.h"
 #include "alliance/UIManageAllianceWindow.h"
+#include "alliance/UIMemberManager.h"
 #include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
@@ -45,6 +48,13 @@ w::Button& LabelledButton(std::string name, GameObject& parent, float x, float y
     LabelAt("Label", button.gameObject(), 0, 0, width - 20).SetText(std::move(text));
     button.onClick.Add(std::move(action));
     return button;
+}
+
+// Shows a window over the profile when the scene has it.
+std::function<void()> ShowWindow(Ref<w::Panel> window) {
+    return [window] {
+        if (window) UIWindow::Show(window.get(), true);
+    };
 }
 
 GameObject* InviteRow(GameObject& parent) {
@@ -157,12 +167,88 @@ UIManageAllianceWindow* BuildManagement(GameManager& hub, UIWindows& windows) {
     return manage;
 }
 
+void BuildProfile(GameManager& hub, w::Panel& window, UIManageAllianceWindow* management) {
+    UIWindows& windows = *hub.uiWindows;
+    GameObject& root = window.gameObject();
+    auto* profile = root.AddComponent<UIAllianceProfile>();
+    profile->titleLabel = &LabelAt("Title", root, 0, 320, 700);
+    profile->leaderLabel = &LabelAt("Leader", root, -150, 270, 400);
+    profile->membersLabel = &LabelAt("Members", root, -150, 230, 400);
+    profile->powerLabel = &LabelAt("Power", root, -150, 190, 400);
+    w::Button& flag = ButtonAt("Flag", root, -420, 250, "flag_frame", 100);
+    profile->flagButton = &flag;
+    profile->flagSprite = &SpriteOn(Child("Flag Sprite", flag.gameObject()), "XX", 80, 54, 6);
+    profile->giftLevelLabel = &LabelAt("Gift Level", root, 300, 270, 300);
+
+    GameObject& scroll = Child("Menu", root, 0, 120);
+    scroll.AddComponent<w::Panel>();
+    auto* view = scroll.AddComponent<w::ScrollView>();
+    view->SetMovement(w::Movement::Vertical);
+    profile->scrollView = view;
+    GameObject& entries = Child("Entries", scroll);
+    auto* table = entries.AddComponent<w::Table>();
+    table->SetColumns(1);
+    table->SetPadding({0, 6});
+    profile->menuTable = table;
+
+    const Ref<UIAllianceProfile> held(profile);
+    const auto call = [held](void (UIAllianceProfile::*entry)()) {
+        return [held, entry] {
+            if (held) (held.get()->*entry)();
+        };
+    };
+    UIMemberManager* members =
+        windows.allianceMembersViews
+            ? windows.allianceMembersViews->gameObject().GetComponent<UIMemberManager>()
+            : nullptr;
+    const Ref<UIMemberManager> frame(members);
+    const auto membersView = [frame](void (UIMemberManager::*open)()) {
+        return [frame, open] {
+            if (frame) (frame.get()->*open)();
+        };
+    };
+    const auto entry = [&entries](std::string name, std::string text,
+                                  std::function<void()> action) -> GameObject& {
+        return LabelledButton(std::move(name), entries, 0, 0, "menu_entry", std::move(text),
+                              std::move(action), 800)
+            .gameObject();
+    };
+    entry("Members", L::Members(), membersView(&UIMemberManager::SetMemberView));
+    entry("Member Stats", L::MembersStats(), membersView(&UIMemberManager::SetMemberStatsView));
+    entry("Reinforcements", "Reinforcements", membersView(&UIMemberManager::SetReinforceView));
+    profile->rallyEntry = &entry("Rally", L::Rally(), call(&UIAllianceProfile::ShowRallyWindow));
+    profile->offensiveRalliesEntry = &entry("War Rallies", "War Rallies",
+                                            call(&UIAllianceProfile::ShowOffensiveRallies));
+    profile->defensiveRalliesEntry = &entry("Defense Rallies", "Defense Rallies",
+                                            call(&UIAllianceProfile::ShowDefensiveRallies));
+    entry("Trade", L::Trade(), call(&UIAllianceProfile::TradeResources));
+    entry("Mail All", L::MailMenu(), call(&UIAllianceProfile::MailAll));
+    // The gifts entry carries the unopened-gift badge.
+    UIAllianceGifts* gifts = hub.uiScripts->uiAllianceGifts.get();
+    GameObject& giftsEntry =
+        entry("Gifts", L::Gifts(),
+              ShowWindow(gifts ? gifts->gameObject().GetComponent<w::Panel>() : nullptr));
+    GameObject& badge = Child("Badge", giftsEntry, 360, 20);
+    SpriteOn(badge, "notification_badge", 40, 40, 7);
+    profile->giftBadge = &badge;
+    profile->giftBadgeLabel = &LabelAt("Count", badge, 0, 0, 40, 8);
+    badge.SetActive(false);
+    entry("Store", L::Store(), ShowWindow(windows.allianceStore));
+    entry("Help", "Help", ShowWindow(windows.helpRequests));
+    profile->managementEntry =
+        &entry("Management", L::Manage(),
+               ShowWindow(management ? management->gameObject().GetComponent<w::Panel>() : nullptr));
+}
+
 }  // namespace
 
 void AllianceProfileScene::Build(GameManager& hub) {
     UIWindows* windows = hub.uiWindows;
     if (!windows || !hub.uiScripts) return;
-    BuildManagement(hub, *windows);
+    UIManageAllianceWindow* management = BuildManagement(hub, *windows);
+    if (!windows->allianceProfile)
+        windows->allianceProfile = MainScene::AddWindow(hub, "AllianceProfile");
+    if (w::Panel* window = windows->allianceProfile.get()) BuildProfile(hub, *window, management);
 }
 
 }  // namespace zolt
