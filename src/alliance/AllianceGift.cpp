@@ -50,8 +50,8 @@ void AllianceGift::UpdatePackIdAndPlayerName(const AllianceGift& other) {
 }
 
 int AllianceGift::AvailableCount(const std::vector<std::shared_ptr<AllianceGift>>& gifts) {
-    return static_cast<int>(std::count_if(gifts.begin(), gifts.end(),
-                                          [](const auto& gift) { return gift && gift->IsAvailable; }));
+    return static_cast<int>(std::count_if(
+        gifts.begin(), gifts.end(), [](const auto& gift) { return gift && gift->IsAvailable; }));
 }
 
 }  // namespace zolt

@@ -217,8 +217,8 @@ void BuildProfile(GameManager& hub, w::Panel& window, UIManageAllianceWindow* ma
     entry("Member Stats", L::MembersStats(), membersView(&UIMemberManager::SetMemberStatsView));
     entry("Reinforcements", "Reinforcements", membersView(&UIMemberManager::SetReinforceView));
     profile->rallyEntry = &entry("Rally", L::Rally(), call(&UIAllianceProfile::ShowRallyWindow));
-    profile->offensiveRalliesEntry = &entry("War Rallies", "War Rallies",
-                                            call(&UIAllianceProfile::ShowOffensiveRallies));
+    profile->offensiveRalliesEntry =
+        &entry("War Rallies", "War Rallies", call(&UIAllianceProfile::ShowOffensiveRallies));
     profile->defensiveRalliesEntry = &entry("Defense Rallies", "Defense Rallies",
                                             call(&UIAllianceProfile::ShowDefensiveRallies));
     entry("Trade", L::Trade(), call(&UIAllianceProfile::TradeResources));
@@ -235,9 +235,9 @@ void BuildProfile(GameManager& hub, w::Panel& window, UIManageAllianceWindow* ma
     badge.SetActive(false);
     entry("Store", L::Store(), ShowWindow(windows.allianceStore));
     entry("Help", "Help", ShowWindow(windows.helpRequests));
-    profile->managementEntry =
-        &entry("Management", L::Manage(),
-               ShowWindow(management ? management->gameObject().GetComponent<w::Panel>() : nullptr));
+    profile->managementEntry = &entry(
+        "Management", L::Manage(),
+        ShowWindow(management ? management->gameObject().GetComponent<w::Panel>() : nullptr));
 }
 
 }  // namespace

@@ -113,8 +113,7 @@ void UIAllianceInvitesListItem::StartTimer() {
 
 void UIAllianceInvitesListItem::UpdateTimer() {
     if (!ExpireDate) return;
-    const double left =
-        std::chrono::duration<double>(*ExpireDate - Utils::ServerNow()).count();
+    const double left = std::chrono::duration<double>(*ExpireDate - Utils::ServerNow()).count();
     if (left <= 0) {
         SetLabel(expiryLabel, L::ExpiredGoldGift());
         return;

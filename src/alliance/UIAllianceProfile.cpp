@@ -5,11 +5,11 @@
 #include "alliance/AllianceHooks.h"
 #include "alliance/AllianceSupport.h"
 #include "comms/DestinationUser.h"
-#include "data/ActionExtensions.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/ModelHooks.h"
 #include "core/User.h"
+#include "data/ActionExtensions.h"
 #include "data/BuildingsTypes.h"
 #include "data/Utils.h"
 #include "engine/Log.h"
@@ -57,9 +57,8 @@ void SetShown(const engine::Ref<engine::GameObject>& entry, bool shown) {
 // Makes the city tile of the highest-level building of the type the active tile and shows the
 // building details window; false when the city has no such building.
 bool ShowBuilding(int buildingType) {
-    const std::optional<std::int32_t> tile = ModelHooks::GetBuildingTileId
-                                                 ? ModelHooks::GetBuildingTileId(buildingType)
-                                                 : std::nullopt;
+    const std::optional<std::int32_t> tile =
+        ModelHooks::GetBuildingTileId ? ModelHooks::GetBuildingTileId(buildingType) : std::nullopt;
     if (!tile) return false;
     GameManager::activeTileId = *tile;
     GameManager* hub = GameManager::Instance();
@@ -187,9 +186,9 @@ void UIAllianceProfile::MailAll() {
 void UIAllianceProfile::ChangeCountryFlag() {
     ActionExtensions::Fire(AllianceHooks::SetAllianceCountryFlagSelector, true);
     GameManager* hub = GameManager::Instance();
-    engine::widgets::Panel* modal =
-        hub && hub->uiComponentsSpecific ? hub->uiComponentsSpecific->changeCountryFlag.get()
-                                         : nullptr;
+    engine::widgets::Panel* modal = hub && hub->uiComponentsSpecific
+                                        ? hub->uiComponentsSpecific->changeCountryFlag.get()
+                                        : nullptr;
     if (!modal) {
         engine::Log::Warning("Alliance profile: no country flag choice to show");
         return;

@@ -18,7 +18,8 @@ void UIManageAllianceInvitesWindow::OnEnable() {
 }
 
 void UIManageAllianceInvitesWindow::OnDisable() {
-    if (noEntriesContainer && noEntriesContainer->activeSelf()) noEntriesContainer->SetActive(false);
+    if (noEntriesContainer && noEntriesContainer->activeSelf())
+        noEntriesContainer->SetActive(false);
     GameManager::UpdateAllianceInvites.Remove(this, &UIManageAllianceInvitesWindow::UpdateView);
 }
 

@@ -44,9 +44,8 @@ void UIManageAllianceWindow::OpenWindow(engine::GameObject* subWindow, bool invi
         }
     }
     if (!pressed || !subWindowTitle) return;
-    if (const auto* label =
-            pressed->gameObject().GetComponentInChildren<engine::widgets::Label>(
-                engine::Inactive::Include))
+    if (const auto* label = pressed->gameObject().GetComponentInChildren<engine::widgets::Label>(
+            engine::Inactive::Include))
         subWindowTitle->SetText(label->text());
 }
 

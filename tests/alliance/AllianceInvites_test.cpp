@@ -89,8 +89,7 @@ TEST_F(AllianceInvitesTest, HeaderCounterAndEmptyStatesFollowTheList) {
         std::string counter, noEntriesText;
         std::size_t rows;
     } cases[] = {
-        {false, Applications(20), true, false, L::AllianceApplicationsCounter() + " 20/20", "",
-         20},
+        {false, Applications(20), true, false, L::AllianceApplicationsCounter() + " 20/20", "", 20},
         {true, "[" + Invitation(R"("2030-01-01T01:00:00.000Z")") + "]", true, false,
          L::AllianceInvitesCounter() + " 1/20", "", 1},
         {true, "[]", false, true, "", L::NoInvites(), 0},
@@ -140,8 +139,9 @@ TEST_F(AllianceInvitesTest, AnInvitationRowAndItsCountdown) {
     EXPECT_EQ((std::vector<int>{row.CoordX, row.CoordY, row.CoordK}),
               (std::vector<int>{88, 6, 33}));
     const std::string timer = L::AllianceInvitationTimer();
-    EXPECT_EQ(w::Dump(row.gameObject()),
-              fmt::format(R"(Player [sprite "list_row"]
+    EXPECT_EQ(
+        w::Dump(row.gameObject()),
+        fmt::format(R"(Player [sprite "list_row"]
   Name [label "{}: Os[[]b]ric"]
   Power [label "{}: 1,234,567"]
   Kills [label "{}: 4,200"]
@@ -156,11 +156,9 @@ TEST_F(AllianceInvitesTest, AnInvitationRowAndItsCountdown) {
     Label [label "X"]
   See On Map [sprite "btn_map"] [collider] [button]
 )",
-                          L::LordOfPlayerName(), L::Power(), L::Kills(), L::Kingdom(),
-                          L::KingdomCoord(),
-                          L::Replace(L::AllianceNameOfInviter(), "{PLAYER_NAME}", "Lead[[]i]"),
-                          L::Replace(timer, "{TIME}", "\\n01:30"),
-                          L::AllianceInviteAgainButton()));
+                    L::LordOfPlayerName(), L::Power(), L::Kills(), L::Kingdom(), L::KingdomCoord(),
+                    L::Replace(L::AllianceNameOfInviter(), "{PLAYER_NAME}", "Lead[[]i]"),
+                    L::Replace(timer, "{TIME}", "\\n01:30"), L::AllianceInviteAgainButton()));
     RunFor(1.0);
     EXPECT_EQ(row.expiryLabel->text(), L::Replace(timer, "{TIME}", "\n01:29"));
     // The countdown keeps running past the expiry, showing it.
@@ -209,10 +207,10 @@ TEST_F(AllianceInvitesTest, BadValuesAndApplicationRows) {
 // Closed on and then Join on. The first change after waking sends nothing; every later one that
 // switches a toggle on sends its word.
 struct RecruitmentCase {
-    const char* status;     // of the alliance shown when the choice wakes
-    bool waitFirst;         // a second passes before the player's first change
-    std::vector<bool> on;   // Open, Join, Closed after waking
-    int sent;               // set-status requests after both clicks
+    const char* status;    // of the alliance shown when the choice wakes
+    bool waitFirst;        // a second passes before the player's first change
+    std::vector<bool> on;  // Open, Join, Closed after waking
+    int sent;              // set-status requests after both clicks
 };
 
 class RecruitmentTest : public AllianceInvitesTest,

@@ -94,7 +94,8 @@ protected:
         auto rally = std::make_shared<Rally>(ParseJson(fmt::format(
             R"({{"id": {}, "owner": {{"id": 9, "name": "R"}}, "startAt": "2030-01-01T00:05:00.000Z"}})",
             id)));
-        (offensive ? Game::Instance().Rallies : Game::Instance().DefensiveRallies)[rally->ID] = rally;
+        (offensive ? Game::Instance().Rallies : Game::Instance().DefensiveRallies)[rally->ID] =
+            rally;
     }
     std::string Shown(std::initializer_list<const char*> names) {
         std::string out;
@@ -213,9 +214,8 @@ TEST_F(AllianceProfileTest, GiftLevelAndBadge) {
     EXPECT_EQ(Profile().giftLevelLabel->text(), L::GiftLevel() + ": 7");
     EXPECT_FALSE(Profile().giftBadge->activeSelf());
     for (const char* status : {"available", "collected", "available", "expired"})
-        Game::Instance().PlayerAllianceGifts.push_back(std::make_shared<AllianceGift>(
-            ParseJson(fmt::format(R"({{"status": "{}", "expireAt": "2030-02-01T00:00:00.000Z"}})",
-                                  status))));
+        Game::Instance().PlayerAllianceGifts.push_back(std::make_shared<AllianceGift>(ParseJson(
+            fmt::format(R"({{"status": "{}", "expireAt": "2030-02-01T00:00:00.000Z"}})", status))));
     GameManager::UpdateAllianceGifts.Raise();
     EXPECT_TRUE(Profile().giftBadge->activeSelf());
     EXPECT_EQ(Profile().giftBadgeLabel->text(), "2");
