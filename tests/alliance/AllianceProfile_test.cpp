@@ -122,6 +122,42 @@ TEST_F(AllianceProfileTest, EachRankSeesItsControls) {
         UIWindow::GoBack();
         Step(2);
     }
+    // The menu a leader sees in a city with a hall of war and no rally yet.
+    Game::Instance().hasHallOfWarBuilding = true;
+    Open();
+    EXPECT_EQ(w::Dump(Profile().menuTable->gameObject()),
+              fmt::format(R"(Entries [table]
+  Members [sprite "menu_entry"] [collider] [button]
+    Label [label "{}"]
+  Member Stats [sprite "menu_entry"] [collider] [button]
+    Label [label "{}"]
+  Reinforcements [sprite "menu_entry"] [collider] [button]
+    Label [label "Reinforcements"]
+  Rally [sprite "menu_entry"] [collider] [button]
+    Label [label "{}"]
+  War Rallies (inactive) [sprite "menu_entry"] [collider] [button]
+    Label [label "War Rallies"]
+  Defense Rallies (inactive) [sprite "menu_entry"] [collider] [button]
+    Label [label "Defense Rallies"]
+  Trade [sprite "menu_entry"] [collider] [button]
+    Label [label "{}"]
+  Mail All [sprite "menu_entry"] [collider] [button]
+    Label [label "{}"]
+  Gifts [sprite "menu_entry"] [collider] [button]
+    Label [label "{}"]
+    Badge (inactive) [sprite "notification_badge"]
+      Count [label ""]
+  Store [sprite "menu_entry"] [collider] [button]
+    Label [label "{}"]
+  Help [sprite "menu_entry"] [collider] [button]
+    Label [label "Help"]
+  Management [sprite "menu_entry"] [collider] [button]
+    Label [label "{}"]
+)",
+                          L::Members(), L::MembersStats(), L::Rally(), L::Trade(), L::MailMenu(),
+                          L::Gifts(), L::Store(), L::Manage()));
+    UIWindow::GoBack();
+    Step(2);
     // The texts, the names escaped; the shared alliance is the one shown.
     EXPECT_EQ(Profile().titleLabel->text(), "<W[[]b]F>Wolves [[]i]");
     EXPECT_EQ(Profile().leaderLabel->text(), "Lead[[]u]");
