@@ -7,6 +7,8 @@
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
+#include <algorithm>
+
 namespace zolt {
 
 AllianceGift::AllianceGift(const engine::Json& message) {
@@ -45,6 +47,11 @@ AllianceGift::AllianceGift(const engine::Json& message) {
 void AllianceGift::UpdatePackIdAndPlayerName(const AllianceGift& other) {
     PackId = other.PackId;
     PlayerName = other.PlayerName;
+}
+
+int AllianceGift::AvailableCount(const std::vector<std::shared_ptr<AllianceGift>>& gifts) {
+    return static_cast<int>(std::count_if(
+        gifts.begin(), gifts.end(), [](const auto& gift) { return gift && gift->IsAvailable; }));
 }
 
 }  // namespace zolt

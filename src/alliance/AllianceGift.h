@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zolt {
 
@@ -33,6 +34,9 @@ public:
     static constexpr std::uint32_t kAllianceEventGoldPrize = 100;
 
     explicit AllianceGift(const engine::Json& message);
+
+    // How many of the gifts are available to open (the unopened-gift badges count them).
+    static int AvailableCount(const std::vector<std::shared_ptr<AllianceGift>>& gifts);
 
     // Takes `PackId` and `PlayerName` of another gift (a collect reply keeps who gave it).
     void UpdatePackIdAndPlayerName(const AllianceGift& other);

@@ -31,12 +31,17 @@ public:
                                      bool isMembersView, std::string messageToCopy)>
         ShowUserMenu;
 
+    // `UIChangeCountryFlagModal.isAllianceCountryFlagSelector`: whether the country-flag choice
+    // picks the alliance's flag (true) or the player's own.
+    static inline std::function<void(bool isAllianceFlag)> SetAllianceCountryFlagSelector;
+
     // Empties every slot (tests).
     static void Reset() {
         RemoveUserFromView = nullptr;
         ManageAllianceInvitesWindowSet = nullptr;
         IsManageAllianceInvitesWindowShown = nullptr;
         ShowUserMenu = nullptr;
+        SetAllianceCountryFlagSelector = nullptr;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "alliance/AllianceEntryScene.h"
 #include "alliance/AllianceGiftsScene.h"
+#include "alliance/AllianceProfileScene.h"
 #include "alliance/AllianceStoreScene.h"
 #include "alliance/MembersScene.h"
 #include "alliance/UIHelpRequest.h"
@@ -128,6 +129,7 @@ void AllianceScene::Build(GameManager& hub) {
     AllianceGiftsScene::Build(hub);
     AllianceEntryScene::Build(hub);
     MembersScene::Build(hub);
+    AllianceProfileScene::Build(hub);
 }
 
 }  // namespace zolt

@@ -7,7 +7,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 
-#include <algorithm>
 #include <string>
 
 namespace zolt {
@@ -36,9 +35,7 @@ void UIAllianceGiftsNotify::OnDisable() {
 }
 
 void UIAllianceGiftsNotify::OnUpdateEvent() {
-    const auto& gifts = Game::Instance().PlayerAllianceGifts;
-    const int count = static_cast<int>(std::count_if(
-        gifts.begin(), gifts.end(), [](const auto& gift) { return gift && gift->IsAvailable; }));
+    const int count = AllianceGift::AvailableCount(Game::Instance().PlayerAllianceGifts);
     auto* widget = holder ? holder->GetComponent<engine::widgets::Widget>() : nullptr;
     if (count == 0) {
         if (widget) engine::Tweens::AlphaTo(*widget, 0.0f, kFadeSeconds);

@@ -60,6 +60,7 @@ class UIItems;
 class UIKingdomViewTopMenu;
 class UIMail;
 class UIManageAllianceInvitesWindow;
+class UIManageAllianceWindow;
 class UIMembersView;
 class UIMoreMenu;
 class UIMoreWindows;
@@ -178,6 +179,7 @@ public:
     engine::Ref<UIBlackMarket> uiBlackMarket;                      // black market
     engine::Ref<UIBlackMarketBuilding> uiBlackMarketBuilding;      // black market building
     engine::Ref<UIManageAllianceInvitesWindow> uiAllianceInvites;  // alliance invitations
+    engine::Ref<UIManageAllianceWindow> uiManageAllianceWindow;    // alliance management
     engine::Ref<UIEquipSuppliesConfirmationWindow>
         uiEquipSuppliesConfirmation;  // confirmation of equipping supplies
     engine::Ref<UIUpgradeSuppliesOverlay> uiUpgradeSuppliesOverlay;  // supplies upgrade overlay

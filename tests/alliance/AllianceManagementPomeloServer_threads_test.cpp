@@ -132,7 +132,7 @@ TEST_F(AllianceManagementPomeloServer, TheInvitationsAndApplicationsLists) {
     hub->GetAllianceApplications();
     ASSERT_TRUE(Step([&] { return recorder->invites.size() == 2; }));
     const engine::Json applications = ParseJson(recorder->invites[1]);
-    ASSERT_EQ(applications.Size(), 2u);
+    ASSERT_EQ(applications.Size(), 20u);  // the list is full
     EXPECT_FALSE(applications.Elements()[0].Has("alliance_member_name"));
 
     // A success without the list raises nothing: the window keeps its rows. A refusal empties
@@ -141,7 +141,7 @@ TEST_F(AllianceManagementPomeloServer, TheInvitationsAndApplicationsLists) {
     hub->GetAllianceInvites();
     hub->GetAllianceApplications();
     ASSERT_TRUE(Step([&] { return recorder->invites.size() == 3; }));
-    EXPECT_EQ(ParseJson(recorder->invites[2]).Size(), 2u);
+    EXPECT_EQ(ParseJson(recorder->invites[2]).Size(), 20u);
     Script("city.allianceHandler.applications", R"({"code": 500, "msg": "no"})");
     hub->GetAllianceApplications();
     ASSERT_TRUE(Step([&] { return recorder->invites.size() == 4; }));

@@ -55,6 +55,7 @@ const EXPECTED_DICT = [
   'city.allianceHandler.setStatus',
   'city.allianceHandler.setUserRank',
   'city.allianceTestHandler.crown',
+  'city.allianceTestHandler.expel',
   'city.allianceTestHandler.lead',
   'city.blackMarketHandler.init',
   'city.blackMarketHandler.purchaseItem',

@@ -2,8 +2,9 @@
 // The city backend's alliances, in memory, one world per client connection (made on the
 // connection's first alliance request, so parallel clients of the same user never see each
 // other's changes): five alliances of every recruitment status, the canned player's own ("WLF",
-// from data/entry.json) with members of every rank, its sent invitations (with "expireAt") and
-// its applications, and an invitation to the player. The server enforces the rights of the
+// from data/entry.json) with members of every rank, its sent invitations (with "expireAt": one
+// 90 s after the world was made, one already past) and its full list of 20 applications, and an
+// invitation to the player. The server enforces the rights of the
 // ranks itself and refuses with the texts the client recognises. Every change of the player's
 // membership pushes "onRefreshUser" with the new user record to the connection. Requests are kept,
 // and replies scripted, with the connection's city state (lib/city.js), as the city routes'. At
@@ -87,10 +88,9 @@ function makeWorld(app, session) {
   const own = alliance(Number(me.allianceId) || 3107, String(me.allianceAcronym || 'WLF'),
     'Wolves of the North', 'join', 6, 'NO', [[allies[0], 5], [self, Number(me.allianceRank) || 4],
       [allies[1], 4], [allies[2], 3], [allies[3], 2], [allies[4], 1], [allies[5], 1]]);
-  own.invites.set(seraphine.id, { from: allies[1].id, expireAt: now + 2 * 3600 * 1000 });
+  own.invites.set(seraphine.id, { from: allies[1].id, expireAt: now + 90 * 1000 });
   own.invites.set(knightRider.id, { from: allies[0].id, expireAt: now - 600 * 1000 });
-  own.applications.set(applicants[0].id, {});
-  own.applications.set(applicants[1].id, {});
+  for (const a of applicants.slice(0, MAX_APPLICATIONS)) own.applications.set(a.id, {});
   alliance(4410, 'RED', 'Red Banner', 'open', 3, 'GB', [[ironFist, 5], [nightRaven, 3], [duke, 1]]);
   const owls = alliance(5120, 'OWL', 'Night Owls', 'closed', 1, undefined, [[crimson, 5]]);
   owls.invites.set(self.id, { from: crimson.id, expireAt: now + 12 * 3600 * 1000 });
@@ -485,6 +485,16 @@ function crown(app, session, king) {
   of(app, session).king = king === true;
 }
 
+// The player is put out of its alliance (by its leader), with the user push; the alliance's id,
+// or null outside an alliance.
+function expel(app, session) {
+  const world = of(app, session);
+  const a = allianceOf(world, world.self);
+  if (!a) return null;
+  quit(world, world.self);
+  return a.id;
+}
+
 // The player takes the lead of its alliance, the leader stepping down to rank 4, with the user
 // push; the alliance's id, or null outside an alliance.
 function lead(app, session) {
@@ -498,4 +508,4 @@ function lead(app, session) {
   return a.id;
 }
 
-module.exports = { of, answer, crown, lead, moveCastle, ROUTES: Object.keys(ROUTES), TEXT };
+module.exports = { of, answer, crown, expel, lead, moveCastle, ROUTES: Object.keys(ROUTES), TEXT };

@@ -20,6 +20,12 @@ Handler.prototype.crown = function (msg, session, next) {
   next(null, { code: 200, msg: { king } });
 };
 
+// Request: {}: the player is put out of its alliance, as a kick by its leader; the user push
+// follows. Reply: {"code": 200, "msg": {"allianceId"}}, or {"code": 500} outside an alliance.
+Handler.prototype.expel = function (msg, session, next) {
+  const allianceId = alliance.expel(this.app, session);
+  next(null, allianceId === null ? { code: 500, msg: {} } : { code: 200, msg: { allianceId } });
+};
 
 // Request: {}: the player becomes its alliance's leader (rank 5), the leader rank 4; the user
 // push follows. Reply: {"code": 200, "msg": {"allianceId"}}, or {"code": 500} outside an alliance.
