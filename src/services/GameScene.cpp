@@ -2,6 +2,7 @@
 
 #include "account/UIGooglePlayModal.h"
 #include "alliance/AllianceScene.h"
+#include "city/CityHooks.h"
 #include "city/CityScene.h"
 #include "city/UIBuildingRequirements.h"
 #include "comms/CommsScene.h"
@@ -17,8 +18,10 @@
 #include "map/MapSlots.h"
 #include "marches/MarchesScene.h"
 #include "quests/EventsScene.h"
+#include "quests/QuestHooks.h"
 #include "quests/QuestSlots.h"
 #include "quests/QuestsScene.h"
+#include "quests/UIQuestGuide.h"
 #include "quests/UIQuestHelper.h"
 #include "services/QuickActionsHandler.h"
 #include "services/UIMoreMenu.h"
@@ -34,6 +37,35 @@ using engine::GameObject;
 
 namespace {
 
+// The five quest guides, hidden until a quest's guide points one at a tile.
+void BuildQuestGuides(UIOnboardingHolder& holder) {
+    using Type = UIQuestGuide::GuideType;
+    const auto guide = [&holder](const char* name, Type type) {
+        GameObject& object = GameObject::Create(name, &holder.gameObject());
+        object.SetActive(false);
+        auto* made = object.AddComponent<UIQuestGuide>();
+        made->guideType = type;
+        return made;
+    };
+    holder.buildQuestGuide = guide("Build Quest Guide", Type::Build);
+    holder.upgradeQuestGuide = guide("Upgrade Quest Guide", Type::Upgrade);
+    holder.speedUpQuestGuide = guide("Speed Up Quest Guide", Type::SpeedUp);
+    holder.trainQuestGuide = guide("Train Quest Guide", Type::Train);
+    holder.researchQuestGuide = guide("Research Quest Guide", Type::Research);
+    engine::Ref<UIOnboardingHolder> held(&holder);
+    CityHooks::SetQuestGuide = [held](std::int32_t type, GameObject& tile, std::int32_t building) {
+        if (held) held->SetQuestGuide(type, tile, building);
+    };
+    QuestHooks::SetTrainQuestGuide = [held](std::int32_t type, GameObject& tile,
+                                            const std::string& troop, std::int32_t tier) {
+        if (held) held->SetQuestGuide(type, tile, troop, tier);
+    };
+    QuestHooks::SetResearchQuestGuide = [held](std::int32_t type, GameObject& tile,
+                                               ResearchTypes::Type research) {
+        if (held) held->SetQuestGuide(type, tile, research);
+    };
+}
+
 void BuildOnboarding(GameManager& hub) {
     GameObject* root = hub.uiComponents ? hub.uiComponents->uiRoot.get() : nullptr;
     if (!root || !hub.uiScripts) return;
@@ -47,6 +79,10 @@ void BuildOnboarding(GameManager& hub) {
     HubHooks::SelectMainOnboarding = [held] {
         if (held) held->SetCurrentOnboarding();
     };
+    HubHooks::HideOnboardingAndGuides = [held] {
+        if (held) held->HideCurrent();
+    };
+    BuildQuestGuides(*holder);
 }
 
 // The home-screen shortcuts' receiver, on the hub's object; the hub hands it the end of every
