@@ -59,6 +59,11 @@ public:
                                      ResearchTypes::Type researchId)>
         SetResearchQuestGuide;
 
+    // --- video advertisements (services)
+    // `VideoAdHandler.ShowDailyRewardVideoAd`: the rewarded video that doubles today's daily
+    // reward.
+    static inline std::function<void()> ShowDailyRewardVideoAd;
+
     // --- account
     // `UIAccountOverlay.OpenView(UIAccountOverlay.newAccount)` on the sign-in overlay: the
     // account overlay opened on its new-account view.
@@ -80,6 +85,7 @@ public:
         SetTrainQuestGuide = nullptr;
         SetResearchQuestGuide = nullptr;
         OpenNewAccountView = nullptr;
+        ShowDailyRewardVideoAd = nullptr;
     }
 };
 

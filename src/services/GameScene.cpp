@@ -17,6 +17,7 @@
 #include "map/MapSearchScene.h"
 #include "map/MapSlots.h"
 #include "marches/MarchesScene.h"
+#include "quests/DailyRewardsScene.h"
 #include "quests/EventsScene.h"
 #include "quests/QuestHooks.h"
 #include "quests/QuestSlots.h"
@@ -113,6 +114,7 @@ GameManager* GameScene::Build() {
     MarchesScene::InstallSlots();
     QuestSlots::Install();
     QuestsScene::Build(*hub);
+    DailyRewardsScene::Build(*hub);
     EventsScene::Build(*hub);
     AllianceScene::Build(*hub);
     CommsScene::Build(*hub);
@@ -129,6 +131,7 @@ GameManager* GameScene::Build() {
     };
     BuildQuickActions(*hub);
     HubHooks::InitRewardedVideo = &VideoAdHandler::Init;
+    QuestHooks::ShowDailyRewardVideoAd = &VideoAdHandler::ShowDailyRewardVideoAd;
     return hub;
 }
 
