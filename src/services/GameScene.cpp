@@ -10,6 +10,9 @@
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/BoxCollider.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Widget.h"
 #include "heroes/HeroesScene.h"
 #include "items/ItemsHooks.h"
 #include "items/ItemsScene.h"
@@ -29,6 +32,7 @@
 #include "services/UIOnboardingHolder.h"
 #include "services/VideoAdHandler.h"
 #include "ui/MainScene.h"
+#include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
 
@@ -41,11 +45,19 @@ namespace {
 // The five quest guides, hidden until a quest's guide points one at a tile.
 void BuildQuestGuides(UIOnboardingHolder& holder) {
     using Type = UIQuestGuide::GuideType;
-    const auto guide = [&holder](const char* name, Type type) {
+    engine::Ref<UIOnboardingHolder> held(&holder);
+    const auto guide = [&holder, held](const char* name, Type type) {
         GameObject& object = GameObject::Create(name, &holder.gameObject());
         object.SetActive(false);
         auto* made = object.AddComponent<UIQuestGuide>();
         made->guideType = type;
+        // The close area: a tap anywhere outside the guide's pointer.
+        GameObject& area = GameObject::Create("Close Area", &object);
+        WidgetOn<engine::widgets::Widget>(area, 1280, 720, 1);
+        area.AddComponent<engine::widgets::BoxCollider>();
+        area.AddComponent<engine::widgets::Button>()->onClick.Add([held] {
+            if (held) held->CloseCurrentGuide();
+        });
         return made;
     };
     holder.buildQuestGuide = guide("Build Quest Guide", Type::Build);
@@ -53,7 +65,6 @@ void BuildQuestGuides(UIOnboardingHolder& holder) {
     holder.speedUpQuestGuide = guide("Speed Up Quest Guide", Type::SpeedUp);
     holder.trainQuestGuide = guide("Train Quest Guide", Type::Train);
     holder.researchQuestGuide = guide("Research Quest Guide", Type::Research);
-    engine::Ref<UIOnboardingHolder> held(&holder);
     CityHooks::SetQuestGuide = [held](std::int32_t type, GameObject& tile, std::int32_t building) {
         if (held) held->SetQuestGuide(type, tile, building);
     };

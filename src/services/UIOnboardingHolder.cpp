@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "quests/UIQuestGuide.h"
 #include "quests/UIQuestHelper.h"
+#include "engine/widgets/ScrollView.h"
+#include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
@@ -59,6 +61,15 @@ void UIOnboardingHolder::HideCurrent() {
     GameManager* hub = GameManager::Instance();
     if (UIQuestHelper* helper = hub && hub->uiScripts ? hub->uiScripts->uiQuestHelper.get() : nullptr)
         helper->HideCurrentHighlight();
+}
+
+void UIOnboardingHolder::CloseCurrentGuide() {
+    GameManager* hub = GameManager::Instance();
+    engine::GameObject* city = hub && hub->uiComponents ? hub->uiComponents->cityScrollView.get()
+                                                        : nullptr;
+    auto* scroll = city ? city->GetComponent<engine::widgets::ScrollView>() : nullptr;
+    if (scroll && !scroll->enabled()) scroll->SetEnabled(true);
+    if (currentGuide) currentGuide->CloseGuide();
 }
 
 void UIOnboardingHolder::Awake() {

@@ -10,7 +10,8 @@
 // speed-up; the train guide with a troop kind and tier; the research guide with a research).
 // While the world map is the active view no guide starts. `HideCurrent` hides the current
 // tutorial and guide when shown, and the quest helper's highlight (the application's pause and
-// resume). Main thread only.
+// resume). A tap on a guide's close area (`CloseCurrentGuide`) lets the city scroll again and
+// closes the current guide. Main thread only.
 #pragma once
 
 #include "data/ResearchTypes.h"
@@ -49,6 +50,8 @@ public:
                        ResearchTypes::Type researchId);
 
     void HideCurrent();
+    // A tap on the current guide's close area: the city scrolls again, the guide closes.
+    void CloseCurrentGuide();
 
 protected:
     void Awake() override;

@@ -8,6 +8,7 @@
 #include "data/BuildingsTypes.h"
 #include "core/HubHooks.h"
 #include "data/ActionExtensions.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widgets.h"
 #include "quests/QuestDisplay.h"
 #include "quests/QuestHooks.h"
@@ -138,7 +139,15 @@ TEST_F(QuestGuide, BuildingsInPlaceGetTheSpeedUpTrainAndResearchGuides) {
     EXPECT_EQ(Shown()->targetTile.get(), &Tile(30));
     EXPECT_EQ(Shown()->buildingName, "FARM");
     EXPECT_TRUE(Tile(30).Find("Highlight")->activeSelf());
-    Shown()->CloseGuide();
+    // A tap on its close area: closed, and the city scrolls again.
+    auto* scroll = hub->uiComponents->cityScrollView->GetComponent<engine::widgets::ScrollView>();
+    scroll->SetEnabled(false);
+    UIQuestGuide* closed = Shown();
+    closed->gameObject().Find("Close Area")->GetComponent<engine::widgets::Button>()->Click();
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_FALSE(GameManager::isGuideActive);
+    EXPECT_TRUE(closed->restartSteps);
+    EXPECT_TRUE(scroll->enabled());
     RunFor(5);
 
     Put(14, BuildingsTypes::BARRACKS, 2);
