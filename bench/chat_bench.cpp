@@ -1,6 +1,7 @@
 // The chat window's hot path: a room opened with 500 history rows, then live messages of the
-// shown channel, each adding a row, removing the room's oldest past 30 and repositioning the
-// table. Time per opening and per live message.
+// shown channel with the view at the bottom, each adding a row, removing the room's oldest past 30,
+// placing the table and keeping the view at the bottom. Time per opening and per live message
+// (the frame between two messages, which ends the removed rows, untimed).
 #include "comms/ChatMessage.h"
 #include "comms/UIChat.h"
 #include "core/Game.h"
@@ -10,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Toggle.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
@@ -77,14 +79,20 @@ void LiveMessage(benchmark::State& state) {
         return;
     }
     chat->kingdomToggle->SetValue(true);
-    app.Step();
+    // The opening's settling and reposition run out: the view rests at the bottom.
+    app.RunFor(1);
     std::vector<std::shared_ptr<ChatMessage>> live;
     for (std::uint64_t i = 0; i < 1000; ++i) live.push_back(Message(100000 + i));
     std::size_t next = 0;
     for (auto _ : state) {
         chat->OnChatMessage(live[next]);
         next = (next + 1) % live.size();
+        state.PauseTiming();
+        app.Step();
+        state.ResumeTiming();
     }
+    state.counters["rows"] = static_cast<double>(chat->activeMessages.size());
+    state.counters["bar"] = chat->scrollBar ? chat->scrollBar->value() : -1;
 }
 
 BENCHMARK(OpenRoomWith500Rows)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "city/CitySceneParts.h"
 #include "comms/ChatCoordinates.h"
+#include "comms/UIChangeLanguageChat.h"
 #include "comms/UIChat.h"
 #include "comms/UIChatPreview.h"
 #include "comms/UIChatRooms.h"
@@ -16,6 +17,7 @@
 #include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 
 namespace zolt {
@@ -172,10 +174,34 @@ UIChat* ChatScene::Window(GameObject& window) {
                              entry->allianceScrollView.get());
     RoomView<UILanguageChat>(language, *chat, *chat->languageToggle, entry->languageTable.get(),
                              entry->languageScrollView.get());
+    // The language room's info line, tapped to choose another language room (bound by Build).
     GameObject& info = Child("Language Info", window, 0, 600);
     info.SetActive(false);
     chat->languageInfoLabel = &LabelAt("Label", info, 0, 0, 900);
+    info.AddComponent<w::BoxCollider>();
+    info.AddComponent<w::Button>();
     return chat;
+}
+
+GameObject* ChatScene::LanguageButton(GameObject& parent) {
+    w::Button& button = ButtonAt("Language", parent, 0, 0, "language_button", 900);
+    GameObject& object = button.gameObject();
+    object.SetActive(false);
+    auto* language = object.AddComponent<UIChangeLanguageChatButton>();
+    language->nameLabel = &LabelAt("Label", object, 0, 0, 860, 6);
+    engine::Ref<UIChangeLanguageChatButton> held(language);
+    button.onClick.Add([held] {
+        if (held) held->OnClick();
+    });
+    return &object;
+}
+
+UIChangeLanguageChat* ChatScene::LanguagePicker(GameObject& window) {
+    const cityscene::RowList list = cityscene::RowListAt("Languages", window, 0, 560, 70);
+    auto* picker = window.AddComponent<UIChangeLanguageChat>();
+    picker->grid = list.grid;
+    picker->buttonTemplate = [](GameObject& parent) { return LanguageButton(parent); };
+    return picker;
 }
 
 UIChatPreview* ChatScene::Preview(GameObject& parent) {
@@ -234,6 +260,20 @@ void ChatScene::Build(GameManager& hub) {
     w::Panel* window = windows->chat.get();
     if (!window || hub.uiScripts->uiChat) return;
     hub.uiScripts->uiChat = Window(window->gameObject());
+
+    // The language picker: a window over the chat, opened from the language room's info line.
+    if (w::Panel* pickerWindow = MainScene::AddWindow(hub, "Chat Language")) {
+        LanguagePicker(pickerWindow->gameObject());
+        GameObject* info = hub.uiScripts->uiChat->languageInfoLabel
+                               ? hub.uiScripts->uiChat->languageInfoLabel->gameObject().parent()
+                               : nullptr;
+        if (auto* tap = info ? info->GetComponent<w::Button>() : nullptr) {
+            engine::Ref<w::Panel> picker(pickerWindow);
+            tap->onClick.Add([picker] {
+                if (picker) UIWindow::Show(picker.get(), false);
+            });
+        }
+    }
 
     GameObject* mainUi = hub.uiComponents ? hub.uiComponents->mainUi.get() : nullptr;
     UIChatPreview* preview = Preview(mainUi ? *mainUi : hub.gameObject());

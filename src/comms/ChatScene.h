@@ -9,6 +9,7 @@ namespace engine {
 class GameObject;
 }
 
+class UIChangeLanguageChat;
 class UIChat;
 class UIChatPreview;
 
@@ -16,8 +17,9 @@ class GameManager;
 
 class ChatScene {
 public:
-    // The chat window and the main screen's preview in the game scene, and the hub's slots that
-    // reach the preview. The preview starts hidden and shows once the login data is in.
+    // The chat window, its language picker window and the main screen's preview in the game
+    // scene, and the hub's slots that reach the preview. The preview starts hidden and shows once
+    // the login data is in.
     static void Build(GameManager& hub);
     // A new message row (inactive, its `UITranslatableChatMessage` not yet filled) as the last
     // child of `parent`.
@@ -28,6 +30,11 @@ public:
     // The main screen's chat strip under `parent`: the title, the three room pages on a swiped,
     // centred list (each with its text list and loader); its `UIChatPreview`.
     static UIChatPreview* Preview(engine::GameObject& parent);
+    // The language picker's content under its window: the scrolled list of language buttons,
+    // made by its `UIChangeLanguageChat` when the window opens; its `UIChangeLanguageChat`.
+    static UIChangeLanguageChat* LanguagePicker(engine::GameObject& window);
+    // A language button (inactive, its language not yet set) as the last child of `parent`.
+    static engine::GameObject* LanguageButton(engine::GameObject& parent);
 };
 
 }  // namespace zolt

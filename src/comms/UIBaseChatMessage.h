@@ -18,6 +18,8 @@ public:
     static constexpr int maxCharacterLimit = 5000;
 
     std::shared_ptr<ChatMessage> chatMessage;
+    // Set when the row's content may have changed size since its table last placed it.
+    bool layoutChanged = true;
 
     virtual bool CanShowMessage(const ChatMessage&) { return false; }
     virtual void SetChatMessage(std::shared_ptr<ChatMessage> message) {

@@ -68,6 +68,18 @@ w::Table* UIChat::TableOf(Room room) const {
     return nullptr;
 }
 
+ChatRowPlacement& UIChat::PlacementOf(Room room) {
+    switch (room) {
+        case Room::Alliance:
+            return placements_[1];
+        case Room::Language:
+            return placements_[2];
+        case Room::Kingdom:
+            break;
+    }
+    return placements_[0];
+}
+
 w::ScrollView* UIChat::ScrollViewOf(Room room) const {
     if (!chatEntry) return nullptr;
     switch (room) {
@@ -95,6 +107,10 @@ void UIChat::Start() {
         if (w::Table* table = TableOf(room)) {
             table->SetSorting(w::Sorting::Custom);
             table->onCustomSort = CompareIds;
+            // A layout by anyone else may have met sizes the placement has not measured.
+            table->onReposition.Add([self = engine::Ref<UIChat>(this), room] {
+                if (self) self->PlacementOf(room).Invalidate();
+            });
         }
 }
 
@@ -173,7 +189,9 @@ void UIChat::AddChatMessage(const std::shared_ptr<ChatMessage>& message, bool is
         }
     }
 
-    table->Reposition();
+    // Only the new row (and any that changed) is measured; the rows that its arrival, or the
+    // oldest's leaving, shifts are moved.
+    PlacementOf(room).Place(*table, object);
     if (scrollBar && scrollBar->value() >= 0.9f) {
         ScrollToBottom(currentScrollView.get());
     } else if (!isHistory) {
@@ -191,8 +209,12 @@ void UIChat::OnChatHistory(const std::vector<std::shared_ptr<ChatMessage>>& hist
     // Another room's join reply is filed in its own room's history, not shown here.
     Game& game = Game::Instance();
     if (&history != &ChatChannels::HistoryOf(game, game.ActiveChatroom)) return;
-    // The rows are drawn from a copy: a row's drawing may reach the list.
-    const std::vector<std::shared_ptr<ChatMessage>> messages = history;
+    // The room shows its newest messages, as many as it keeps once live messages come; the
+    // history itself stays whole for the preview. The rows are drawn from a copy: a row's drawing
+    // may reach the list.
+    const std::size_t shown = std::min<std::size_t>(history.size(), kRoomRows);
+    const std::vector<std::shared_ptr<ChatMessage>> messages(
+        history.end() - static_cast<std::ptrdiff_t>(shown), history.end());
     for (const auto& message : messages) AddChatMessage(message, true);
     GameManager::UnBlockUI();
     Reposition();
@@ -223,9 +245,9 @@ void UIChat::UpdateAnchors() {
 }
 
 void UIChat::ScrollToBottom(w::ScrollView* view) {
-    if (!view) return;
-    view->ResetPosition();
-    view->SetDragAmount(0, 1, true);
+    // The drag amount places the view from the content's bounds, wherever it was: a reset to the
+    // top first would be undone at once, at the cost of measuring the room twice more.
+    if (view) view->SetDragAmount(0, 1, true);
 }
 
 void UIChat::FixMessageAnchors(w::Table* table, w::ScrollView* view) {

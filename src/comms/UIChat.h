@@ -2,8 +2,10 @@
 // writes to the room, a tab per room and the button back to the newest message. The room views
 // decide which room shows and load its history; the window adds the rows, a live row only for
 // the channel shown, and keeps a room at 30 rows once more than 30 were added since the room
-// opened. Only the shown room's history fills its table: a join reply of another room (another
-// page of the preview, a teleport's kingdom join) adds nothing to it.
+// opened; a room opens with the newest 30 messages of its history at most. Only the shown room's
+// history fills its table: a join reply of another room (another page of the preview, a
+// teleport's kingdom join) adds nothing to it. A row added is placed without measuring the rows
+// that did not change (`ChatRowPlacement`).
 //
 // `ChatEntry` holds the row template and the three rooms' tables and scroll views; `UIChatInput`
 // marks the window's input. Rows are named after their message id and each table orders them by
@@ -11,12 +13,14 @@
 // may be absent.
 #pragma once
 
+#include "comms/ChatRowPlacement.h"
 #include "core/Game.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ui/SceneTemplate.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,7 +59,8 @@ class UIChatInput : public engine::Component {};
 
 class UIChat : public engine::Component {
 public:
-    // A live row past this many added since the room opened replaces the room's oldest row.
+    // A live row past this many added since the room opened replaces the room's oldest row; a
+    // room opens with this many of its newest history messages at most.
     static constexpr std::int32_t kRoomRows = 30;
 
     engine::Ref<ChatEntry> chatEntry;
@@ -111,6 +116,7 @@ private:
     engine::Routine SettleTable();
     engine::Routine FadeRecentMessagesButton();
     void ScrollToBottom(engine::widgets::ScrollView* view);
+    ChatRowPlacement& PlacementOf(Game::Chatroom room);
 
     bool started_ = false;
     bool subscribed_ = false;
@@ -119,6 +125,8 @@ private:
     engine::Ref<engine::widgets::Table> settlingTable_;
     engine::Ref<engine::widgets::ScrollView> settlingView_;
     std::uint64_t settleRun_ = 0;
+    // Each room table's rows as placed by the live path.
+    std::array<ChatRowPlacement, 3> placements_;
 };
 
 }  // namespace zolt

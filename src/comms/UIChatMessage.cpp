@@ -90,6 +90,7 @@ std::string UIChatMessage::BodyText(bool rtl) {
 void UIChatMessage::SetChatMessage(std::shared_ptr<ChatMessage> message) {
     UIBaseChatMessage::SetChatMessage(std::move(message));
     if (!chatMessage) return;
+    layoutChanged = true;
     const ChatMessage& m = *chatMessage;
     senderId = m.PlayerId;
     side = m.PlayerSide;
@@ -132,6 +133,7 @@ void UIChatMessage::SetChatMessage(std::shared_ptr<ChatMessage> message) {
 
 void UIChatMessage::SetChatBody() {
     if (!bodyLabel) return;
+    layoutChanged = true;
     bodyLabel->SetText(BodyText(false));
     bodyLabel->SetAlignment(engine::widgets::Alignment::Left);
 }

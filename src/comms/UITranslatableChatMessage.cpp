@@ -49,8 +49,13 @@ void UITranslatableChatMessage::CheckIfBanned() {
         UpdateAnchorsForMessage();
         return;
     }
-    if (translationHolder) translationHolder->SetActive(!translatedText.empty());
-    if (translateButton) translateButton->SetActive(translatedText.empty());
+    const auto show = [this](engine::GameObject* part, bool on) {
+        if (!part || part->activeSelf() == on) return;
+        part->SetActive(on);
+        layoutChanged = true;
+    };
+    show(translationHolder.get(), !translatedText.empty());
+    show(translateButton.get(), translatedText.empty());
 }
 
 void UITranslatableChatMessage::OnClickTranslateButton() {
@@ -84,6 +89,7 @@ engine::Routine UITranslatableChatMessage::IOnClickTranslateButton() {
 
 void UITranslatableChatMessage::SetLabel(const std::string& text) {
     if (!translationLabel) return;
+    layoutChanged = true;
     std::string shown = StringExtensions::UnicodeSafeSubstring(text, 0, maxCharacterLimit);
     if (Utils::HasArabicGlyphs(shown)) {
         shown = engine::LocalizationManager::ApplyRTLfix(shown);
@@ -102,6 +108,7 @@ void UITranslatableChatMessage::SetLayout(bool hasTranslation) {
 }
 
 void UITranslatableChatMessage::UpdateAnchorsForMessage() {
+    layoutChanged = true;
     if (!widget) return;
     const bool toTranslation =
         translationLabel && translationHolder && translationHolder->activeSelf();

@@ -8,6 +8,7 @@
 #include "comms/UIChatPreview.h"
 #include "comms/support/ChatFixture.h"
 #include "core/support/PushFixture.h"
+#include "engine/LocalizationManager.h"
 #include "engine/Object.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Markup.h"
@@ -159,6 +160,27 @@ TEST_F(ChatPreview, AnEmptyHistoryShowsTheAdviserOfThePlayersSide) {
     EXPECT_EQ(preview->allianceList->paragraphs().back(),
               UIChatPreview::PreviewLine(
                   ChatMessage(L::SouthSideAdviserName(), L::Translate("ChatDefaultMessage"), "0")));
+}
+
+TEST_F(ChatPreview, RightToLeftBodiesAreFixedBeforeTheEscapeAndLinesAlignRight) {
+    RightToLeftInterface arabic;
+    Show();  // the alliance history empty: the adviser's greeting, fixed
+    EXPECT_EQ(
+        preview->allianceList->paragraphs().back(),
+        UIChatPreview::PreviewLine(ChatMessage(
+            L::SouthSideAdviserName(),
+            engine::LocalizationManager::ApplyRTLfix(L::Translate("ChatDefaultMessage")), "0")));
+    auto& kingdom = Game::Instance().KingdomChatHistory;
+    kingdom = {Message(1, "kingdomChannel")};
+    kingdom[0]->Body = "مرحبا [b] 123";
+    GameManager::UpdateChatHistory.Raise(kingdom);
+    ASSERT_EQ(Lines(preview->kingdomList.get()), 1u);
+    EXPECT_EQ(preview->kingdomList->paragraphs().back(),
+              "[92B814]Bob:[-][B5E121] " +
+                  w::EscapeSymbols(
+                      engine::LocalizationManager::ApplyRTLfix(kingdom[0]->Body, 100, false)) +
+                  "[-]");
+    EXPECT_EQ(preview->kingdomList->textLabel->alignment(), w::Alignment::Right);
 }
 
 TEST_F(ChatPreview, APlayerWithoutAnIdIgnoresTheCentring) {

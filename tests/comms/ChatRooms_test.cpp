@@ -1,7 +1,7 @@
 // The chat window's room views and the language picker without a server: a joined room's
 // history shown at once, the blocker lifted after a join that brought none, another room's join
 // reply left out, the unread alliance count cleared a second after the alliance view opens, the
-// language room's info line, and the choice of a language.
+// language room's info line, and the choice of a language in the picker it opens.
 #include "comms/ChatChannels.h"
 #include "comms/ChatMessage.h"
 #include "comms/ChatScene.h"
@@ -11,11 +11,15 @@
 #include "comms/support/ChatFixture.h"
 #include "core/support/PushFixture.h"
 #include "engine/Object.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Table.h"
 #include "engine/widgets/Toggle.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +148,70 @@ TEST_F(ChatRooms, ChoosingALanguage) {
     EXPECT_EQ(game.SelectedLanguageChat(), "language_German");
     Step(3);
     engine::Object::Destroy(&object);
+}
+
+// The scene's own chat window and picker.
+class ChatLanguagePicker : public PushTest {
+protected:
+    ChatLanguagePicker() {
+        ResetChat();
+        Game& game = Game::Instance();
+        game.User = std::make_shared<User>(ParseJson(R"({"id": 1, "allianceId": 0})"));
+        game.SetSelectedLanguageChat("English");
+        game.IsLanguageChatJoined = true;
+        game.LanguageChatHistory = {Message(1, "language_English")};
+        chatWindow = hub->uiWindows->chat.get();
+        chat = hub->uiScripts->uiChat.get();
+    }
+    ~ChatLanguagePicker() override {
+        ResetChat();
+        Game::Instance().ActiveChannelName.reset();
+        Game::Instance().SetSelectedLanguageChat("English");
+    }
+    engine::widgets::Panel* chatWindow = nullptr;
+    UIChat* chat = nullptr;
+};
+
+TEST_F(ChatLanguagePicker, TheLanguageRoomsInfoLineOpensItAndAnotherLanguageReopensTheChat) {
+    ASSERT_TRUE(chatWindow && chat);
+    UIWindow::Show(chatWindow, true);
+    chat->languageToggle->SetValue(true);
+    Step();
+    engine::GameObject* info = chat->languageInfoLabel->gameObject().parent();
+    ASSERT_TRUE(info->activeInHierarchy());
+    info->GetComponent<engine::widgets::Button>()->onClick.Invoke();
+    Step();
+    engine::widgets::Panel* pickerWindow = UIWindow::current();
+    ASSERT_NE(pickerWindow, chatWindow);
+    auto* picker = pickerWindow->gameObject().GetComponent<UIChangeLanguageChat>();
+    ASSERT_NE(picker, nullptr);
+    // One button per language, in the table's order, named and labelled by it.
+    ASSERT_EQ(picker->buttons.size(), std::size(Game::LanguageChatNames));
+    UIChangeLanguageChatButton* english = nullptr;
+    UIChangeLanguageChatButton* german = nullptr;
+    for (std::size_t i = 0; i < picker->buttons.size(); ++i) {
+        engine::GameObject& object = *picker->buttons[i];
+        auto* button = object.GetComponent<UIChangeLanguageChatButton>();
+        EXPECT_EQ(object.name(), Game::LanguageChatNames[i]);
+        EXPECT_EQ(button->realLanguage, Game::LanguageChatNames[i]);
+        EXPECT_EQ(button->nameLabel->text(), L::Translate(Game::LanguageChatNames[i]));
+        if (object.name() == "English") english = button;
+        if (object.name() == "German") german = button;
+    }
+    ASSERT_TRUE(english && german);
+    // The active language: the picker stays and nothing is left.
+    english->gameObject().GetComponent<engine::widgets::Button>()->onClick.Invoke();
+    Step(3);
+    EXPECT_EQ(UIWindow::current(), pickerWindow);
+    EXPECT_TRUE(Game::Instance().IsLanguageChatJoined);
+    // Another: the picker closes, its buttons go, and the chat shows again on the language page.
+    german->gameObject().GetComponent<engine::widgets::Button>()->onClick.Invoke();
+    Step(3);
+    EXPECT_EQ(UIWindow::current(), chatWindow);
+    EXPECT_FALSE(pickerWindow->gameObject().activeSelf());
+    EXPECT_TRUE(picker->buttons.empty());
+    EXPECT_EQ(Game::Instance().SelectedLanguageChat(), "language_German");
+    EXPECT_EQ(Game::Instance().ActiveChannelName, "language_German");
 }
 
 }  // namespace

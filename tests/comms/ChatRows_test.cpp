@@ -6,12 +6,16 @@
 #include "comms/ChatScene.h"
 #include "comms/UITranslatableChatMessage.h"
 #include "comms/UIUserMenu.h"
+#include "comms/support/ChatFixture.h"
 #include "core/support/PushFixture.h"
+#include "data/Utils.h"
+#include "engine/LocalizationManager.h"
 #include "engine/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Markup.h"
 #include "engine/widgets/Sprite.h"
+#include "quests/KvKGameEvent.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
@@ -95,6 +99,64 @@ TEST_F(ChatRows, ShowTheSenderAndTheirDetails) {
         EXPECT_FALSE(Shown(row.translationHolder.get()));
         EXPECT_TRUE(Shown(row.translateButton.get()));
     }
+}
+
+TEST_F(ChatRows, AVisitorOfTheKingdomAtWarIsNamedInTheVisitorColour) {
+    Game& game = Game::Instance();
+    game.User = std::make_shared<User>(ParseJson(R"({"id": 1, "allianceId": 0, "k": 3})"));
+    struct Case {
+        const char* what;
+        bool war;
+        int kingdom;
+        bool visitor;
+    };
+    const Case cases[] = {
+        {"no war: any kingdom", false, 9, false},
+        {"at war: the other kingdom", true, 9, true},
+        {"at war: our own kingdom", true, 3, false},
+        {"at war: a third kingdom", true, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.GameEvents.clear();
+        if (c.war)
+            game.GameEvents.push_back(
+                std::make_shared<KvKGameEvent>(ParseJson(R"({"kingdoms": [3, 9]})")));
+        UITranslatableChatMessage& row =
+            Row(Message(fmt::format(R"("side": 1, "k": {})", c.kingdom)));
+        ASSERT_FALSE(row.kvkVisitorColor == row.senderColor);
+        EXPECT_EQ(row.senderLabel->color(), c.visitor ? row.kvkVisitorColor : row.senderColor);
+    }
+    game.GameEvents.clear();
+}
+
+TEST_F(ChatRows, RightToLeftTheBodyAndDateAreFixedBeforeTheEscapeAndARedrawIsNot) {
+    const std::string body = "مرحبا [b] بكم 123";
+    {
+        RightToLeftInterface arabic;
+        const std::string fixedBody = engine::LocalizationManager::ApplyRTLfix(body, 60, true);
+        ASSERT_NE(fixedBody, body);
+        UITranslatableChatMessage& row = Row(Message(R"("side": 1)", body));
+        EXPECT_EQ(row.bodyLabel->text(), w::EscapeSymbols(fixedBody));
+        EXPECT_EQ(row.dateLabel->text(),
+                  engine::LocalizationManager::ApplyRTLfix(
+                      Utils::FormatTimeToLocalFromString("2026-01-02T10:00:00.000Z")));
+        // A block change redraws the body unfixed, left-aligned.
+        row.OnOwnerBanStatusChanged();
+        EXPECT_EQ(row.bodyLabel->text(), w::EscapeSymbols(body));
+        EXPECT_EQ(row.bodyLabel->alignment(), w::Alignment::Left);
+    }
+    // A translation in Arabic letters is fixed and right-aligned, any other left-aligned, in any
+    // interface language; left to right, the body is shown as sent.
+    UITranslatableChatMessage& row = Row(Message(R"("side": 1)", body));
+    EXPECT_EQ(row.bodyLabel->text(), w::EscapeSymbols(body));
+    row.SetLabel(body);
+    EXPECT_EQ(row.translationLabel->text(),
+              w::EscapeSymbols(engine::LocalizationManager::ApplyRTLfix(body)));
+    EXPECT_EQ(row.translationLabel->alignment(), w::Alignment::Right);
+    row.SetLabel("hello [b]");
+    EXPECT_EQ(row.translationLabel->text(), w::EscapeSymbols("hello [b]"));
+    EXPECT_EQ(row.translationLabel->alignment(), w::Alignment::Left);
 }
 
 TEST_F(ChatRows, SenderTextWithMarkupShowsAsWritten) {

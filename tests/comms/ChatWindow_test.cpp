@@ -12,16 +12,21 @@
 #include "engine/Object.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Table.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/Widget.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/UIScripts.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindows.h"
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +35,7 @@ namespace zolt::test {
 namespace {
 
 using Room = Game::Chatroom;
+namespace w = engine::widgets;
 
 std::shared_ptr<ChatMessage> Message(std::uint64_t id, std::string_view channel = "kingdomChannel",
                                      int playerId = 42) {
@@ -92,6 +98,89 @@ TEST_F(ChatWindow, ARoomKeepsThirtyRowsOnceMoreThanThirtyWereAdded) {
     EXPECT_EQ(rows.front(), "105");
     EXPECT_EQ(rows.back(), "209");
     EXPECT_EQ(chat->activeMessages.size(), 30u);
+}
+
+TEST_F(ChatWindow, ARoomOpensWithItsNewestHistoryRowsAtMost) {
+    struct Case {
+        int history, live;
+        std::string first, last;
+    };
+    // History ids from 100, live ids from 200; each case a room opened afresh.
+    const Case cases[] = {
+        {30, 0, "100", "129"}, {31, 0, "101", "130"}, {45, 0, "115", "144"}, {45, 3, "118", "202"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("history {} live {}", c.history, c.live));
+        chat->ClearElements(&Kingdom().gameObject());
+        chat->messagesGoNumber = 0;
+        Game::Instance().KingdomChatHistory.clear();
+        History(100, c.history);
+        for (int i = 0; i < c.live; ++i) GameManager::UpdateChatMessage.Raise(Message(200 + i));
+        Step();
+        const std::vector<std::string> rows = Rows(Kingdom());
+        ASSERT_EQ(rows.size(), 30u);
+        EXPECT_EQ(rows.front(), c.first);
+        EXPECT_EQ(rows.back(), c.last);
+        EXPECT_EQ(chat->activeMessages.size(), 30u);
+        // The preview's history stays whole.
+        EXPECT_EQ(Game::Instance().KingdomChatHistory.size(), static_cast<std::size_t>(c.history));
+    }
+}
+
+TEST_F(ChatWindow, LiveRowsLandWhereTheTablesOwnLayoutPutsThem) {
+    // A live row, then, in the same frame (the rows' anchors move them each frame), the rows where
+    // they are against where the table's own full layout puts them.
+    const auto liveAndCheck = [&](std::uint64_t id, const char* when) {
+        SCOPED_TRACE(when);
+        GameManager::UpdateChatMessage.Raise(Message(id));
+        std::vector<std::pair<float, float>> placed;
+        for (engine::GameObject* row : Kingdom().GetChildList())
+            placed.emplace_back(row->transform().localPosition().x,
+                                row->transform().localPosition().y);
+        Kingdom().Reposition();
+        std::size_t i = 0;
+        for (engine::GameObject* row : Kingdom().GetChildList()) {
+            ASSERT_LT(i, placed.size());
+            EXPECT_EQ(placed[i].first, row->transform().localPosition().x) << row->name();
+            EXPECT_EQ(placed[i].second, row->transform().localPosition().y) << row->name();
+            ++i;
+        }
+        EXPECT_EQ(i, placed.size());
+        Step();
+    };
+    const auto live = [&](std::uint64_t id, int playerId = 42) {
+        GameManager::UpdateChatMessage.Raise(Message(id, "kingdomChannel", playerId));
+        Step();
+    };
+    History(100, 25);
+    RunFor(1);  // the opening's settling
+    for (std::uint64_t id = 200; id < 204; ++id) live(id);
+    liveAndCheck(204, "live rows at the end");
+    // Out of order and a repeated id: rows in the middle; then the oldest leave from the top.
+    live(150);
+    live(201);
+    for (std::uint64_t id = 205; id < 210; ++id) live(id);
+    liveAndCheck(210, "rows between others, and the oldest gone");
+    // A blocked sender's row loses its translate button after its first frame.
+    hub->blockedUsers[43] = std::make_shared<BlockedUser>("", "P43", 43);
+    live(211, 43);
+    live(212);
+    liveAndCheck(213, "a blocked sender's row");
+    // A row that grows with its translation, then a live row in the same frame. (Each check's
+    // own layout of the table makes the next live row measure them all: two more come first.)
+    live(214);
+    live(215);
+    UITranslatableChatMessage* grown = nullptr;
+    for (const auto& row : chat->activeMessages)
+        if (row && row->GetChatMessageId() == 150)
+            grown = dynamic_cast<UITranslatableChatMessage*>(row.get());
+    ASSERT_NE(grown, nullptr);
+    const int before = grown->widget->height();
+    grown->translatedText = "translated";
+    grown->SetLabel(grown->translatedText);
+    grown->SetLayout(true);
+    EXPECT_GT(grown->widget->height(), before);
+    liveAndCheck(216, "a row grown by its translation");
+    EXPECT_EQ(Kingdom().GetChildList().size(), 30u);
 }
 
 TEST_F(ChatWindow, ScrolledUpALiveMessageFadesTheRecentButtonInOnce) {
@@ -161,6 +250,42 @@ TEST_F(ChatWindow, BlockingRedrawsOnlyThatSendersRows) {
     hub->blockedUsers.clear();
     GameManager::UnblockUserEvent.Raise(42);
     EXPECT_EQ(body(0), "m1");
+}
+
+TEST_F(ChatWindow, TheInputOffersItsPlaceholderLeftToRightOnly) {
+    window->SetActive(false);
+    window->SetActive(true);
+    EXPECT_EQ(chat->input->defaultText(), ScriptLocalization::Translate("SendReply"));
+    window->SetActive(false);
+    RightToLeftInterface arabic;
+    window->SetActive(true);
+    EXPECT_EQ(chat->input->defaultText(), "");
+}
+
+TEST_F(ChatWindow, ClosingHidesTheWindowAndShowsTheViewOfTheScreenClean) {
+    // The scene's own chat window, opened over the mail.
+    const UIWindows& windows = *hub->uiWindows;
+    UIChat& sceneChat = *hub->uiScripts->uiChat;
+    for (const bool inCity : {true, false}) {
+        SCOPED_TRACE(inCity ? "in the city" : "on the map");
+        GameManager::inCityView = inCity;
+        UIWindow::ShowClean(windows.cityView.get(), true);
+        UIWindow::Show(windows.mail.get(), true);
+        UIWindow::Show(windows.chat.get(), true);
+        Step(2);
+        ASSERT_EQ(UIWindow::current(), windows.chat.get());
+        sceneChat.HidePanel();
+        Step(2);
+        w::Panel* view = inCity ? windows.cityView.get() : windows.kingdomView.get();
+        EXPECT_FALSE(windows.chat->gameObject().activeSelf());
+        EXPECT_EQ(UIWindow::current(), view);
+        EXPECT_TRUE(view->gameObject().activeSelf());
+        // The mail it was opened from is not gone back to.
+        const auto history = UIWindow::history();
+        EXPECT_EQ(std::find(history.begin(), history.end(), windows.mail.get()), history.end());
+        EXPECT_FALSE(windows.mail->gameObject().activeSelf());
+    }
+    GameManager::inCityView = true;
 }
 
 TEST_F(ChatWindow, SendingStripsMarkupAndEmptiesTheInputAndClearingEmptiesTheRoom) {

@@ -55,29 +55,27 @@ protected:
         Step(2);
     }
     std::vector<GameObject*> Rows() { return inbox().conversationGrid->GetChildList(); }
-    UIInboxMessage& Row(std::size_t i) {
-        return *Rows().at(i)->GetComponent<UIInboxMessage>();
-    }
+    UIInboxMessage& Row(std::size_t i) { return *Rows().at(i)->GetComponent<UIInboxMessage>(); }
 
     static std::string Msg(int senderId, std::string_view name, std::string_view body,
                            std::string_view timestamp, bool read = false) {
-        return fmt::format(
-            R"({{"id": 1, "read": {}, "timestamp": "{}", "body": "{}",)"
-            R"( "sender": {{"id": {}, "name": "{}"}}}})",
-            read ? "true" : "false", timestamp, body, senderId, name);
+        return fmt::format(R"({{"id": 1, "read": {}, "timestamp": "{}", "body": "{}",)"
+                           R"( "sender": {{"id": {}, "name": "{}"}}}})",
+                           read ? "true" : "false", timestamp, body, senderId, name);
     }
 };
 
 TEST_F(Inbox, RowsStandSystemMessagesFirstThenNewestConversationFirst) {
-    Load(fmt::format(R"({{"a": {{"id": 5, "subject": "Old", "messages": [{}]}},)"
-                     R"( "b": {{"id": 6, "subject": "New", "messages": [{}, {}, {}]}},)"
-                     R"( "c": {{"id": 7, "subject": "Mine", "messages": [{}]}}}})",
-                     Msg(9, "Ann", "hello", "2026-12-01T08:00:00.000Z", true),
-                     Msg(10, "Bob", "[b]x[/b]", "2026-12-03T08:00:00.000Z"),
-                     Msg(77, "Me", "a", "2026-12-02T08:00:00.000Z"),
-                     Msg(9, "Ann", "b", "2026-12-02T09:00:00.000Z"),
-                     Msg(77, "Me", "mine", "2026-12-02T08:00:00.000Z")),
-         R"({"s": {"id": 3, "subject": "Gift", "body": "Take it", "items": [{"id": "gold", "amount": 5}]}})");
+    Load(
+        fmt::format(R"({{"a": {{"id": 5, "subject": "Old", "messages": [{}]}},)"
+                    R"( "b": {{"id": 6, "subject": "New", "messages": [{}, {}, {}]}},)"
+                    R"( "c": {{"id": 7, "subject": "Mine", "messages": [{}]}}}})",
+                    Msg(9, "Ann", "hello", "2026-12-01T08:00:00.000Z", true),
+                    Msg(10, "Bob", "[b]x[/b]", "2026-12-03T08:00:00.000Z"),
+                    Msg(77, "Me", "a", "2026-12-02T08:00:00.000Z"),
+                    Msg(9, "Ann", "b", "2026-12-02T09:00:00.000Z"),
+                    Msg(77, "Me", "mine", "2026-12-02T08:00:00.000Z")),
+        R"({"s": {"id": 3, "subject": "Gift", "body": "Take it", "items": [{"id": "gold", "amount": 5}]}})");
     const std::vector<GameObject*> rows = Rows();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0]->name(), UIInbox::SystemMessageRowName);
@@ -100,7 +98,7 @@ TEST_F(Inbox, RowsStandSystemMessagesFirstThenNewestConversationFirst) {
     };
     for (const Case& c : {
              Case{1, "New", "Bob", "[[]b]x[[]/b]", 1.0f, true, "3"},  // written as sent
-             Case{2, "Mine", "Me", "mine", 0.6f, false, ""},  // sent by the player: read
+             Case{2, "Mine", "Me", "mine", 0.6f, false, ""},          // sent by the player: read
              Case{3, "Old", "Ann", "hello", 0.6f, false, ""},
          }) {
         SCOPED_TRACE(c.subject);
@@ -117,12 +115,13 @@ TEST_F(Inbox, RowsStandSystemMessagesFirstThenNewestConversationFirst) {
 }
 
 TEST_F(Inbox, KindsAdviserAllianceAndEmptyConversations) {
-    Load(R"({"a": {"id": 250, "subject": "Hi", "messages": [{"timestamp": "2026-12-05", "body": "x"}]},)"
-         R"( "b": {"id": 8, "allianceId": 4, "subject": "All", "messages": [{"timestamp": "2026-12-04",)"
-         R"( "body": "y", "sender": {"id": 9, "name": "Ann"}}]},)"
-         R"( "c": {"id": 9, "subject": "S", "details": {"type": "reject", "allianceName": "Wolves",)"
-         R"( "allianceAcronym": "W"}, "messages": [{"timestamp": "2026-12-03"}]},)"
-         R"( "d": {"id": 10, "subject": "Nothing"}})");
+    Load(
+        R"({"a": {"id": 250, "subject": "Hi", "messages": [{"timestamp": "2026-12-05", "body": "x"}]},)"
+        R"( "b": {"id": 8, "allianceId": 4, "subject": "All", "messages": [{"timestamp": "2026-12-04",)"
+        R"( "body": "y", "sender": {"id": 9, "name": "Ann"}}]},)"
+        R"( "c": {"id": 9, "subject": "S", "details": {"type": "reject", "allianceName": "Wolves",)"
+        R"( "allianceAcronym": "W"}, "messages": [{"timestamp": "2026-12-03"}]},)"
+        R"( "d": {"id": 10, "subject": "Nothing"}})");
     ASSERT_EQ(Rows().size(), 4u);
     EXPECT_EQ(Row(0).sender->text(), GameManager::AdviserName());  // conversation 250
     EXPECT_EQ(Row(1).sender->text(), "Ann » " + L::Alliance());
@@ -159,8 +158,9 @@ TEST_F(Inbox, BodiesAreCutToWholeCharacters) {
 }
 
 TEST_F(Inbox, LeavingAConversationTakesItOutBeforeTheServerAnswers) {
-    Load(fmt::format(R"({{"a": {{"id": 5, "messages": [{}]}}, "b": {{"id": 6, "messages": [{}]}}}})",
-                     Msg(9, "Ann", "x", "2026-12-01"), Msg(9, "Ann", "y", "2026-12-02")));
+    Load(
+        fmt::format(R"({{"a": {{"id": 5, "messages": [{}]}}, "b": {{"id": 6, "messages": [{}]}}}})",
+                    Msg(9, "Ann", "x", "2026-12-01"), Msg(9, "Ann", "y", "2026-12-02")));
     ASSERT_EQ(Rows().size(), 2u);
     inbox().LeaveConversation(6, true);
     Step(3);

@@ -66,10 +66,10 @@ protected:
                                   fmt::format(R"({{"route": "{}", "reply": {}}})", route, reply));
         ASSERT_EQ(GetField<int>(scripted, "code"), 200) << route;
     }
-    bool Done() { return Until([] { return !GameManager::isUIBlocked; }); }
-    void ConfirmDialog() {
-        UIGeneralModalWithConfirmation::Shared()->okButton->Click();
+    bool Done() {
+        return Until([] { return !GameManager::isUIBlocked; });
     }
+    void ConfirmDialog() { UIGeneralModalWithConfirmation::Shared()->okButton->Click(); }
 
     std::vector<Toast> toasts;
 };
@@ -110,17 +110,18 @@ TEST_F(MailPomeloServer, TheInboxAnnouncesConversationsThenSystemMessages) {
     EXPECT_EQ(invite.InviterAllianceId, 88);
     const std::string alliance = "<" + invite.AllianceAcronym + ">" + invite.AllianceName;
     const mail::Message first(invite.Messages->Elements()[0], invite.IsTypeInvitation,
-                        invite.MessageType, alliance);
-    EXPECT_EQ(first.Body, L::Replace(L::Replace(L::AllianceInvitationMessajeText(),
-                                                "{PLAYER_NAME}", "Torvald"),
-                                     "{ALLIANCE_NAME}", "<IRW>Iron Wolves"));
+                              invite.MessageType, alliance);
+    EXPECT_EQ(first.Body,
+              L::Replace(L::Replace(L::AllianceInvitationMessajeText(), "{PLAYER_NAME}", "Torvald"),
+                         "{ALLIANCE_NAME}", "<IRW>Iron Wolves"));
     EXPECT_EQ(conversations.at(304)->MessageType, Conversation::MessageTypes::Accept);
     EXPECT_EQ(conversations.at(305)->MessageType, Conversation::MessageTypes::Reject);
     const Conversation& adviser = *conversations.at(250);
     EXPECT_FALSE(adviser.IsTypeInvitation);
     EXPECT_EQ(GetField<int>(adviser.Members->Elements()[0], "id"), mail::Message::AdviserId);
     const Conversation& own = *conversations.at(307);
-    EXPECT_EQ(mail::Message(own.Messages->Elements()[0], false, own.MessageType, "").SenderId, kPlayer);
+    EXPECT_EQ(mail::Message(own.Messages->Elements()[0], false, own.MessageType, "").SenderId,
+              kPlayer);
 
     ASSERT_EQ(system.size(), 5u);
     EXPECT_EQ(system.at(401)->MessageType, SystemMessageType::Normal);
@@ -214,8 +215,8 @@ TEST_F(MailPomeloServer, AReadIsFollowedByTheUnreadCounts) {
     hub->LeaveConversation(302, false);
     Json ids = Json::Array();
     ids.Push(Json::Number(303));
-    hub->StartRoutine(RequestManager::Instance().DeleteMessages(std::move(ids), "conversation",
-                                                                remove));
+    hub->StartRoutine(
+        RequestManager::Instance().DeleteMessages(std::move(ids), "conversation", remove));
     ASSERT_TRUE(Until([&] { return remove.Code != 0; }));
     EXPECT_EQ(remove.Code, 200);
     EXPECT_EQ(LastBody("city.messagesHandler.leaveConversation"), R"({"conversationId":"302"})");

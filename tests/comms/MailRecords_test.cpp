@@ -90,9 +90,9 @@ TEST_F(MailRecords, MessagesReadTheSenderAndTheTermsOfInvitationsAndAnswers) {
     };
     const std::string alliance = "<IRW>Iron Wolves";
     const Case cases[] = {
-        {Types::Invite, L::Replace(L::Replace(L::AllianceInvitationMessajeText(), "{PLAYER_NAME}",
-                                              "Osric"),
-                                   "{ALLIANCE_NAME}", alliance)},
+        {Types::Invite,
+         L::Replace(L::Replace(L::AllianceInvitationMessajeText(), "{PLAYER_NAME}", "Osric"),
+                    "{ALLIANCE_NAME}", alliance)},
         {Types::Accept,
          L::Replace(L::AllianceApplicationAcceptedMessageText(), "{ALLIANCE_NAME}", alliance)},
         {Types::Reject,
@@ -106,10 +106,10 @@ TEST_F(MailRecords, MessagesReadTheSenderAndTheTermsOfInvitationsAndAnswers) {
         const char* json;
         const char* acronym;
     };
-    for (const Acronym a : {Acronym{R"({"sender": {"allianceAcronym": ""}})", "<>"},
-                            Acronym{R"({"sender": {"allianceAcronym": null}})", "<>"},
-                            Acronym{R"({"sender": {"name": "Ann"}})", ""},
-                            Acronym{R"({"body": "x"})", ""}}) {
+    for (const Acronym a :
+         {Acronym{R"({"sender": {"allianceAcronym": ""}})", "<>"},
+          Acronym{R"({"sender": {"allianceAcronym": null}})", "<>"},
+          Acronym{R"({"sender": {"name": "Ann"}})", ""}, Acronym{R"({"body": "x"})", ""}}) {
         SCOPED_TRACE(a.json);
         const mail::Message message(ParseJson(a.json), false, Types::Default, "");
         EXPECT_EQ(message.SenderAcronym, a.acronym);

@@ -1,5 +1,6 @@
 // The mail window's frame without a server: the tab labels, select-all over the listed rows, a
 // delete that never reached the server, and the unread-mail badge.
+#include "comms/KingTaxReport.h"
 #include "comms/UIInboxMessage.h"
 #include "comms/UIMail.h"
 #include "comms/UIUnreadMessages.h"
@@ -10,7 +11,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/Widget.h"
-#include "comms/KingTaxReport.h"
 #include "ui/SceneBuilding.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
@@ -52,7 +52,8 @@ protected:
         auto* toggle = select.AddComponent<w::Toggle>();
         toggle->SetOptionCanBeNone(true);
         message->toggle = toggle;
-        const KingTaxReport report(engine::Json::Parse("{\"id\": " + std::to_string(id) + "}").value);
+        const KingTaxReport report(
+            engine::Json::Parse("{\"id\": " + std::to_string(id) + "}").value);
         message->SetMessageData("s", "b", "", report);
         mail->inboxMessages.emplace_back(message);
         return *message;

@@ -61,10 +61,9 @@ protected:
     // "join", "apply", "invite" for each shown button, "-off" after a disabled one.
     std::string AllianceButtons() {
         std::string shown;
-        for (auto [name, button] :
-             {std::pair{"join", menu().joinAllianceButton.get()},
-              std::pair{"apply", menu().applyAllianceButton.get()},
-              std::pair{"invite", menu().inviteAllianceButton.get()}}) {
+        for (auto [name, button] : {std::pair{"join", menu().joinAllianceButton.get()},
+                                    std::pair{"apply", menu().applyAllianceButton.get()},
+                                    std::pair{"invite", menu().inviteAllianceButton.get()}}) {
             if (!button->gameObject().activeSelf()) continue;
             if (!shown.empty()) shown += ' ';
             shown += name;
@@ -163,9 +162,9 @@ TEST_F(UserMenu, BlockingNamesThePlayerWithTheirAllianceAndAFailureSaysSo) {
         menu().blockButton->Click();
         Step();
         EXPECT_EQ(Dialog().headerLabel->text(), L::BlockUser());
-        EXPECT_EQ(Dialog().statementLabel->text(),
-                  L::Replace(L::BlockUserMessagePopUp(), "{PLAYER_NAME}",
-                             w::EscapeSymbols(c.shown)));
+        EXPECT_EQ(
+            Dialog().statementLabel->text(),
+            L::Replace(L::BlockUserMessagePopUp(), "{PLAYER_NAME}", w::EscapeSymbols(c.shown)));
         // No server: the request ends with code 0, a refusal.
         Dialog().okButton->Click();
         Step(3);

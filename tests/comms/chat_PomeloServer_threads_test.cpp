@@ -26,6 +26,7 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Markup.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Table.h"
 #include "engine/widgets/Toggle.h"
 #include "map/KingdomsHandler.h"
@@ -34,11 +35,14 @@
 #include "session/RequestManager.h"
 #include "session/Response.h"
 #include "ui/UIScripts.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindows.h"
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -248,7 +252,11 @@ TEST_F(ChatPomeloServer, TheChatOpensFromThePreviewEachRoomJoinsOnceAndASentMess
 
     preview->ShowChatWindow();
     const auto rows = [&](Room room) { return chat->TableOf(room)->GetChildList().size(); };
-    ASSERT_TRUE(Until([&] { return rows(Room::Alliance) == game.AllianceChatHistory.size(); }));
+    // A room shows its newest 30 messages at most.
+    const auto shown = [](const auto& history) {
+        return std::min<std::size_t>(history.size(), UIChat::kRoomRows);
+    };
+    ASSERT_TRUE(Until([&] { return rows(Room::Alliance) == shown(game.AllianceChatHistory); }));
     EXPECT_GT(rows(Room::Alliance), 0u);
     EXPECT_FALSE(GameManager::isUIBlocked);
 
@@ -268,21 +276,38 @@ TEST_F(ChatPomeloServer, TheChatOpensFromThePreviewEachRoomJoinsOnceAndASentMess
     chat->kingdomToggle->SetValue(true);
     ASSERT_TRUE(Until([&] {
         return game.IsKingdomChatJoined && !game.KingdomChatStartedJoin &&
-               rows(Room::Kingdom) == game.KingdomChatHistory.size() && !GameManager::isUIBlocked;
+               rows(Room::Kingdom) == shown(game.KingdomChatHistory) && !GameManager::isUIBlocked;
     }));
     EXPECT_GT(rows(Room::Kingdom), 0u);
     EXPECT_EQ(rows(Room::Alliance), 0u);
 
-    // Another language room: the language tab reopens on the new channel.
-    engine::GameObject& object = engine::GameObject::Create("Button", &hub->gameObject());
-    auto* button = object.AddComponent<UIChangeLanguageChatButton>();
-    button->realLanguage = "German";
-    button->OnClick();
-    ASSERT_TRUE(Until([&] { return !GameManager::isUIBlocked; }));
+    // Another language room, chosen in the picker that the language room's info line opens: the
+    // chat shows again and the language room fills from the new channel.
     chat->languageToggle->SetValue(true);
-    ASSERT_TRUE(Until([&] { return game.IsLanguageChatJoined && !game.LanguageChatStartedJoin; }));
-    EXPECT_EQ(game.ActiveChannelName, "language_German");
-    engine::Object::Destroy(&object);
+    ASSERT_TRUE(Until([&] {
+        return game.IsLanguageChatJoined && !game.LanguageChatStartedJoin &&
+               !GameManager::isUIBlocked;
+    }));
+    engine::GameObject* info = chat->languageInfoLabel->gameObject().parent();
+    ASSERT_TRUE(info && info->activeInHierarchy());
+    info->GetComponent<engine::widgets::Button>()->onClick.Invoke();
+    UIChangeLanguageChatButton* german = nullptr;
+    ASSERT_TRUE(Until([&] {
+        engine::widgets::Panel* shown = UIWindow::current();
+        auto* picker = shown ? shown->gameObject().GetComponent<UIChangeLanguageChat>() : nullptr;
+        if (!picker) return false;
+        for (const auto& button : picker->buttons)
+            if (button && button->name() == "German")
+                german = button->GetComponent<UIChangeLanguageChatButton>();
+        return german != nullptr;
+    }));
+    german->gameObject().GetComponent<engine::widgets::Button>()->onClick.Invoke();
+    ASSERT_TRUE(Until([&] {
+        return game.ActiveChannelName == "language_German" && game.IsLanguageChatJoined &&
+               !game.LanguageChatStartedJoin && !GameManager::isUIBlocked &&
+               UIWindow::current() == hub->uiWindows->chat.get() &&
+               rows(Room::Language) == shown(game.LanguageChatHistory);
+    }));
     game.SetSelectedLanguageChat("English");
 }
 

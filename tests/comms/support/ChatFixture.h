@@ -4,6 +4,11 @@
 
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "engine/LocalizationManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace zolt::test {
 
@@ -18,5 +23,23 @@ inline void ResetChat() {
     GameManager::UpdateChatHistory.RemoveAll();
     GameManager::UpdateChatMessage.RemoveAll();
 }
+
+// The interface in Arabic, written right to left, for the guard's life; then the language before.
+class RightToLeftInterface {
+public:
+    RightToLeftInterface() : previous_(Package().CurrentLanguage()) {
+        EXPECT_TRUE(Package().SetLanguageAndCode("Arabic", {}, false, false));
+        EXPECT_TRUE(Package().IsRight2Left());
+    }
+    ~RightToLeftInterface() { Package().SetLanguageAndCode(previous_, {}, false, false); }
+    RightToLeftInterface(const RightToLeftInterface&) = delete;
+    RightToLeftInterface& operator=(const RightToLeftInterface&) = delete;
+
+private:
+    static engine::LocalizationManager& Package() {
+        return engine::LocalizationManager::Instance();
+    }
+    std::string previous_;
+};
 
 }  // namespace zolt::test
