@@ -728,6 +728,16 @@ public:
     // Asks the server for the next day's tasks (quests/GameManagerDailyTasks.cpp); a refusal
     // (500) shows the `Error` toast with the server's message; the new tasks come by push.
     engine::Routine IResetDailyTasks();
+    // The daily login reward collected (quests/GameManagerDailyBonus.cpp): `videoAd` after a
+    // watched video (the double reward), `facebookLike` for the social page's like, `autoClose`
+    // when the calendar was closed without a video. A code other than 200 opens the general
+    // dialog `ActionNotCompleted` / `PleaseTryAgainLater`; then the callback gets whether it was
+    // collected and the reply's code (0: nothing reached the server).
+    using DailyBonusCollected = std::function<void(bool collected, int code)>;
+    void CollectDailyBonus(DailyBonusCollected callback, bool videoAd, bool facebookLike,
+                           bool autoClose);
+    engine::Routine ICollectDailyBonus(DailyBonusCollected callback, bool videoAd,
+                                       bool facebookLike, bool autoClose);
 
     // Whether the player is signed in to game services (account sets it); false: signed out.
     static inline bool isSocialAuthenticated = false;

@@ -4,14 +4,20 @@
 // only.
 #pragma once
 
+#include "data/ResearchTypes.h"
 #include "engine/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace zolt {
 
 class CityQuest;
+namespace engine {
+class GameObject;
+}
 class ItemRefreshQuests;
 class QuestDisplay;
 
@@ -41,7 +47,27 @@ public:
     // `UIVipScreenIndicator.UpdateInformation`: the main screen's VIP level badge redrawn.
     static inline std::function<void()> UpdateVipScreenIndicator;
 
+    // --- the quest guides (services)
+    // `UIOnboardingHolder.SetQuestGuide(guideType, tile, troopType, tier)`: the train guide
+    // pointed at the barracks' tile with the troop kind's name and tier.
+    static inline std::function<void(std::int32_t guideType, engine::GameObject& tile,
+                                     const std::string& troopType, std::int32_t tier)>
+        SetTrainQuestGuide;
+    // `UIOnboardingHolder.SetQuestGuide(guideType, tile, researchId)`: the research guide
+    // pointed at the university's tile.
+    static inline std::function<void(std::int32_t guideType, engine::GameObject& tile,
+                                     ResearchTypes::Type researchId)>
+        SetResearchQuestGuide;
+
+    // --- video advertisements (services)
+    // `VideoAdHandler.ShowDailyRewardVideoAd`: the rewarded video that doubles today's daily
+    // reward.
+    static inline std::function<void()> ShowDailyRewardVideoAd;
+
     // --- account
+    // `UIAccountOverlay.OpenView(UIAccountOverlay.newAccount)` on the sign-in overlay: the
+    // account overlay opened on its new-account view.
+    static inline std::function<void()> OpenNewAccountView;
     // The game-services link modal (`UIModals.GooglePlayModal`) through the modal stack, with
     // no delay and the dim overlay.
     static inline std::function<void()> ShowGooglePlayModal;
@@ -56,6 +82,10 @@ public:
         ShowRefreshQuestsItems = nullptr;
         ShowGooglePlayModal = nullptr;
         UpdateVipScreenIndicator = nullptr;
+        SetTrainQuestGuide = nullptr;
+        SetResearchQuestGuide = nullptr;
+        OpenNewAccountView = nullptr;
+        ShowDailyRewardVideoAd = nullptr;
     }
 };
 

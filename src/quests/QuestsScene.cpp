@@ -17,6 +17,7 @@
 #include "quests/UIDailyTasksThreshold.h"
 #include "quests/UIEmpireQuests.h"
 #include "quests/UIQuestDetails.h"
+#include "quests/UIQuestHelper.h"
 #include "quests/UIQuestsTypePicker.h"
 #include "quests/UIRecommendedQuest.h"
 #include "quests/UIRecommendedQuests.h"
@@ -376,6 +377,14 @@ UIQuestDetails& BuildDetailsWindow(w::Panel& panel) {
     details->collectButton = &collect;
     auto& guide = ButtonAt("Quest Guide Button", root, 0, -250, "btn_blue");
     details->helpQuestButton = &guide.gameObject();
+    // The guide to the quest shown.
+    engine::Ref<UIQuestDetails> held(details);
+    guide.onClick.Add([held] {
+        GameManager* current = GameManager::Instance();
+        UIQuestHelper* helper =
+            current && current->uiScripts ? current->uiScripts->uiQuestHelper.get() : nullptr;
+        if (held && held->quest && helper) helper->QuestGuide(held->quest);
+    });
     return *details;
 }
 
@@ -477,6 +486,16 @@ void QuestsScene::Build(GameManager& hub) {
     if (w::Panel* window = MainScene::AddWindow(hub, "RecommendedQuests")) {
         hub.uiWindows->recommendedQuests = window;
         hub.uiScripts->uiRecommendedQuests = &BuildQuestsMenu(hub, *window);
+        // The main screen's way into the menu.
+        if (GameObject* mainUi = hub.uiComponents ? hub.uiComponents->mainUi.get() : nullptr) {
+            GameObject& button = Node("Quests Button", *mainUi, -500, -200);
+            WidgetOn<w::Sprite>(button, 120, 60, 5).SetSpriteName("btn_blue");
+            button.AddComponent<w::BoxCollider>();
+            auto* open = button.AddComponent<UIWindowButton>();
+            open->window = window;
+            open->action = UIWindowButton::Action::Show;
+            open->hideLauncher = false;  // the city stays under the menu
+        }
     }
     UIRecommendedQuests::Install();
     if (GameObject* marker = hub.uiComponents ? hub.uiComponents->highlightRecommendedQuest.get()

@@ -2,15 +2,26 @@
 
 #include "city/Building.h"
 #include "city/CityHooks.h"
+#include "city/UpgradeBuildingTimer.h"
 #include "city/GameManagerCityView.h"
+#include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/HubHooks.h"
+#include "data/ActionExtensions.h"
 #include "data/BuildingsTypes.h"
 #include "engine/Tween.h"
 #include "engine/widgets/Sprite.h"
 #include "quests/CityQuest.h"
+#include "quests/QuestHooks.h"
+#include "quests/UIQuestGuide.h"
 #include "session/RecordField.h"
 #include "ui/UIComponents.h"
+#include "ui/ScriptLocalization.h"
+#include "ui/UIQueue.h"
 #include "ui/UIScripts.h"
+#include "ui/UISwitchViewButton.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindows.h"
 
 #include <optional>
 
@@ -30,7 +41,101 @@ void Shrink(GameObject& highlight) {
     });
 }
 
+using Guide = UIQuestGuide::GuideType;
+
+// The toast of a queue that cannot take the quest's task now.
+void ShowBusy(std::string text) {
+    ActionExtensions::Fire(HubHooks::ShowNotification, ScriptLocalization::NoBuldingTitle(),
+                           std::move(text), std::string("advisor_circle"));
+}
+
+void SetBuildingGuide(Guide guide, GameObject& tile, std::int32_t building) {
+    ActionExtensions::Fire(CityHooks::SetQuestGuide, static_cast<std::int32_t>(guide), tile,
+                           building);
+}
+
 }  // namespace
+
+void UIQuestHelper::QuestGuide(std::shared_ptr<CityQuest> guided) {
+    if (GameManager* hub = GameManager::Instance()) hub->StartRoutine(QuestGuideIE(std::move(guided)));
+}
+
+engine::Routine UIQuestHelper::QuestGuideIE(std::shared_ptr<CityQuest> guided) {
+    // Started on the hub: the helper may be gone after the wait.
+    engine::Ref<UIQuestHelper> self(this);
+    quest = std::move(guided);
+    GameManager* hub = GameManager::Instance();
+    if (!hub || !quest) co_return;
+    if (hub->uiWindows) {
+        engine::widgets::Panel* details = hub->uiWindows->questDetails.get();
+        if (details && UIWindow::current() == details) UIWindow::ShowClean(nullptr, true);
+        engine::widgets::Panel* map = hub->uiWindows->kingdomView.get();
+        if (map && GameManager::activeView == map) {
+            GameObject* button =
+                hub->uiComponents ? hub->uiComponents->switchViewButton.get() : nullptr;
+            if (auto* toggle = button ? button->GetComponent<UISwitchViewButton>() : nullptr)
+                toggle->SwitchGameView();
+            co_await engine::Seconds(kSwitchViewSeconds);
+            if (!self) co_return;
+        }
+    }
+    std::string type;
+    ReadField(quest->Requirements(), "type", type);
+    const UIQueue* queue = hub->uiScripts ? hub->uiScripts->uiQueue.get() : nullptr;
+    const auto available = [queue](bool UIQueue::*flag) { return queue && queue->*flag; };
+    if (type == "build") {
+        if (!available(&UIQueue::BuildActionAvailable))
+            co_return ShowBusy(ScriptLocalization::BuildingInProgress());
+        GuideBuilding();
+    } else if (type == "upgrade") {
+        if (!available(&UIQueue::BuildActionAvailable))
+            co_return ShowBusy(ScriptLocalization::BuildingInProgress());
+        if (GetLevel() < 2) co_return GuideBuilding();
+        FindBuilding(true, -1);
+        if (tile) SetBuildingGuide(Guide::Upgrade, *tile, -1);
+    } else if (type == "research") {
+        if (!available(&UIQueue::ResearchActionAvailable))
+            co_return ShowBusy(ScriptLocalization::ResearchInProgress());
+        FindBuilding(false, BuildingsTypes::UNIVERSITY);
+        if (tile) {
+            ActionExtensions::Fire(QuestHooks::SetResearchQuestGuide,
+                                   static_cast<std::int32_t>(Guide::Research), *tile,
+                                   GetResearchType());
+            co_return;
+        }
+        FindEmptyTile("Urban");
+        if (tile) SetBuildingGuide(Guide::Build, *tile, BuildingsTypes::UNIVERSITY);
+    } else if (type == "train") {
+        if (!available(&UIQueue::TrainActionAvailable))
+            co_return ShowBusy(ScriptLocalization::TrainingInProgress());
+        FindBuilding(false, BuildingsTypes::BARRACKS);
+        if (tile) {
+            ActionExtensions::Fire(QuestHooks::SetTrainQuestGuide,
+                                   static_cast<std::int32_t>(Guide::Train), *tile,
+                                   GetTrainTroopType(), GetLevel());
+            co_return;
+        }
+        FindEmptyTile("Urban");
+        if (tile) SetBuildingGuide(Guide::Build, *tile, BuildingsTypes::BARRACKS);
+    } else if (type == "miscellaneous") {
+        if (quest->GetID() == kNewAccountQuest)
+            ActionExtensions::Fire(QuestHooks::OpenNewAccountView);
+        else
+            hub->LaunchJoinAllianceOrAllianceWindow();
+    }
+}
+
+void UIQuestHelper::GuideBuilding() {
+    const std::int32_t type = GetBuildingType();
+    Guide guide = Guide::Build;
+    if (const auto timer = Game::Instance().IsBuildingType(type)) {
+        HighLightTile(timer->TileId());
+        guide = Guide::SpeedUp;
+    } else {
+        FindEmptyTile();
+    }
+    if (tile) SetBuildingGuide(guide, *tile, type);
+}
 
 void UIQuestHelper::Start() {
     TakeViews();
@@ -159,6 +264,10 @@ std::string UIQuestHelper::GetTrainTroopType() const {
     std::string what;
     if (quest) ReadField(quest->Requirements(), "what", what);
     return what;
+}
+
+ResearchTypes::Type UIQuestHelper::GetResearchType() const {
+    return ResearchTypes::GetResearchType(GetTrainTroopType());
 }
 
 bool UIQuestHelper::IsUrbanBuilding() const {

@@ -15,12 +15,24 @@
 // the first free tile of the building's area (an empty search recentres the city view),
 // `FindBuilding` the kind's first building or, for an upgrade, the one to raise (a kind the city
 // does not hold finds nothing); a found tile is scrolled to and highlighted, a building pulsed.
+//
+// `QuestGuide(quest)` takes the player to the quest's task: from the quest details window back to
+// the base window, from the world map to the city (half a second for the switch), then by the
+// requirement's "type": a build quest points the build guide at a free tile of its area (or, when
+// the first builder is already raising that kind, the speed-up guide at its construction tile);
+// an upgrade quest of level 2 or more points the upgrade guide at the building to raise; research
+// and training quests point their guides at the university and the barracks, or the build guide
+// at a free urban tile for the missing building; a busy builder, research or training queue
+// shows a toast and starts nothing. Miscellaneous quest 910 opens the account overlay's
+// new-account view, any other the alliance window (or the join window). Started on the hub.
 // Main thread only.
 #pragma once
 
+#include "data/ResearchTypes.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/widgets/CenterOnChild.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -50,6 +62,13 @@ public:
     engine::Ref<engine::GameObject> tile;       // found by the last search
     engine::Ref<engine::GameObject> emptyTile;  // found by the last empty-tile search
 
+    static constexpr std::int32_t kNewAccountQuest = 910;
+    static constexpr double kSwitchViewSeconds = 0.5;
+
+    // Starts `QuestGuideIE(quest)` on the hub.
+    void QuestGuide(std::shared_ptr<CityQuest> quest);
+    engine::Routine QuestGuideIE(std::shared_ptr<CityQuest> quest);
+
     void ScrollView(engine::GameObject& tile);
     void HighlightTile(engine::GameObject& tile) { HighlightTile(tile, false); }
     void HighlightTile(engine::GameObject& tile, bool scaleBuilding);
@@ -65,6 +84,7 @@ public:
     std::int32_t GetBuildingType() const;
     std::int32_t GetLevel() const;
     std::string GetTrainTroopType() const;
+    ResearchTypes::Type GetResearchType() const;
     bool IsUrbanBuilding() const;
     bool IsRuralBuilding() const;
 
@@ -78,6 +98,8 @@ private:
     void TakeViews();
     void Recenter();
     void ShowFound(bool pulse);
+    // The building step of build and upgrade quests.
+    void GuideBuilding();
 };
 
 }  // namespace zolt

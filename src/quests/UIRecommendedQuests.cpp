@@ -7,6 +7,8 @@
 #include "data/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
+#include "core/SocialHooks.h"
+#include "engine/widgets/BoxCollider.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -196,6 +198,15 @@ void UIRecommendedQuests::Install() {
         UIRecommendedQuests* menu =
             hub && hub->uiScripts ? hub->uiScripts->uiRecommendedQuests.get() : nullptr;
         if (menu && menu->isActiveAndEnabled()) menu->Refresh();
+    };
+    // A login without VIP quests: their entry takes no touches.
+    SocialHooks::DisableVipQuestsEntry = [] {
+        GameManager* hub = GameManager::Instance();
+        UIRecommendedQuests* menu =
+            hub && hub->uiScripts ? hub->uiScripts->uiRecommendedQuests.get() : nullptr;
+        engine::GameObject* entry = menu ? menu->VIPQuests.get() : nullptr;
+        if (auto* touches = entry ? entry->GetComponent<engine::widgets::BoxCollider>() : nullptr)
+            touches->SetEnabled(false);
     };
 }
 

@@ -72,7 +72,8 @@ public:
     void Refresh();
     void UpdateTimers();
 
-    // Fills the quest windows' refresh slot with the menu, while it is active.
+    // Fills the quest windows' refresh slot with the menu, while it is active, and the login's
+    // switch-off of the VIP entry's touches.
     static void Install();
 
 protected:

@@ -46,6 +46,7 @@ ServiceSettings ServiceSettings::Read(const std::filesystem::path& file) {
     ReadLink(*asset, "RateAppStoreLink", settings.RateAppStoreLink);
     ReadLink(*asset, "UpdateStoreLink", settings.UpdateStoreLink);
     SettingsAsset::Text(*asset, name, "OtherPlatformAppId", settings.OtherPlatformAppId);
+    SettingsAsset::Text(*asset, name, "DailyRewardLikePage", settings.DailyRewardLikePage);
     return settings;
 }
 

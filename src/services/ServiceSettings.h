@@ -2,9 +2,9 @@
 // asset "serviceSettings" (data/serviceSettings.json, see `SettingsAsset`; the defaults below when
 // it is missing): the attribution service's developer key, the rewarded-video service's game id
 // and placement, the store links of the rating prompt and of the update page per store edition
-// (objects with the members of `OSSpecificString`), and the other mobile platform's app id. The
-// shipped asset holds placeholders; the operators fill in the values. The developer key is never
-// logged. Main thread (read on first use).
+// (objects with the members of `OSSpecificString`), the other mobile platform's app id and the
+// game's social page. The shipped asset holds placeholders; the operators fill in the values.
+// The developer key is never logged. Main thread (read on first use).
 #pragma once
 
 #include "services/SettingsAsset.h"
@@ -29,6 +29,8 @@ public:
     OSSpecificString RateAppStoreLink;
     OSSpecificString UpdateStoreLink;
     std::string OtherPlatformAppId;
+    // The game's page on the social network, opened by the daily reward calendar's like button.
+    std::string DailyRewardLikePage;
 
     // The settings of `file`; the defaults when it is missing or unusable.
     static ServiceSettings Read(const std::filesystem::path& file);

@@ -1,11 +1,75 @@
 #include "services/UIOnboardingHolder.h"
 
+#include "core/GameManager.h"
+#include "quests/UIQuestGuide.h"
+#include "quests/UIQuestHelper.h"
+#include "engine/widgets/ScrollView.h"
+#include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
+#include "ui/UIScripts.h"
+#include "ui/UIWindows.h"
 
 namespace zolt {
 
+namespace {
+
+bool MapIsActiveView() {
+    GameManager* hub = GameManager::Instance();
+    return hub && hub->uiWindows && hub->uiWindows->kingdomView &&
+           GameManager::activeView == hub->uiWindows->kingdomView.get();
+}
+
+}  // namespace
+
 void UIOnboardingHolder::SetCurrentOnboarding() {
     curentOnboarding = mainOnboarding;
+}
+
+UIQuestGuide* UIOnboardingHolder::Pick(UIQuestGuide* guide) {
+    if (!guide || MapIsActiveView()) return nullptr;
+    currentGuide = guide;
+    return guide;
+}
+
+void UIOnboardingHolder::SetQuestGuide(std::int32_t guideType, engine::GameObject& tile,
+                                       std::int32_t buildingId) {
+    using Type = UIQuestGuide::GuideType;
+    UIQuestGuide* guide = nullptr;
+    switch (static_cast<Type>(guideType)) {
+        case Type::SpeedUp: guide = speedUpQuestGuide.get(); break;
+        case Type::Upgrade: guide = upgradeQuestGuide.get(); break;
+        case Type::Build: guide = buildQuestGuide.get(); break;
+        default: return;
+    }
+    if (UIQuestGuide* picked = Pick(guide)) picked->Set(tile, buildingId);
+}
+
+void UIOnboardingHolder::SetQuestGuide(std::int32_t, engine::GameObject& tile,
+                                       std::string_view troopType, std::int32_t tier) {
+    if (UIQuestGuide* picked = Pick(trainQuestGuide.get())) picked->Set(tile, troopType, tier);
+}
+
+void UIOnboardingHolder::SetQuestGuide(std::int32_t, engine::GameObject& tile,
+                                       ResearchTypes::Type researchId) {
+    if (UIQuestGuide* picked = Pick(researchQuestGuide.get())) picked->Set(tile, researchId);
+}
+
+void UIOnboardingHolder::HideCurrent() {
+    if (curentOnboarding && curentOnboarding->activeSelf()) curentOnboarding->SetActive(false);
+    if (currentGuide && currentGuide->gameObject().activeSelf())
+        currentGuide->gameObject().SetActive(false);
+    GameManager* hub = GameManager::Instance();
+    if (UIQuestHelper* helper = hub && hub->uiScripts ? hub->uiScripts->uiQuestHelper.get() : nullptr)
+        helper->HideCurrentHighlight();
+}
+
+void UIOnboardingHolder::CloseCurrentGuide() {
+    GameManager* hub = GameManager::Instance();
+    engine::GameObject* city = hub && hub->uiComponents ? hub->uiComponents->cityScrollView.get()
+                                                        : nullptr;
+    auto* scroll = city ? city->GetComponent<engine::widgets::ScrollView>() : nullptr;
+    if (scroll && !scroll->enabled()) scroll->SetEnabled(true);
+    if (currentGuide) currentGuide->CloseGuide();
 }
 
 void UIOnboardingHolder::Awake() {

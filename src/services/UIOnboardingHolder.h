@@ -1,27 +1,65 @@
 // `UIOnboardingHolder`: the holder of the onboarding tutorials and quest guides of the game
-// scene (the hub's `uiScripts.uiOnboardingHolder`). What the interface needs of it before the
-// tutorials exist: `curentOnboarding`, the tutorial that is current, and `SetCurrentOnboarding`,
-// which makes the main tutorial (`mainOnboarding`) the current one. While the current tutorial's
-// object is shown the back key is ignored: the holder answers the window stack's question
-// (`UIHooks::OnboardingState`) from the time it wakes until it is destroyed. Main thread only.
+// scene (the hub's `uiScripts.uiOnboardingHolder`). `curentOnboarding` is the tutorial that is
+// current, and `SetCurrentOnboarding` makes the main tutorial (`mainOnboarding`) the current one.
+// While the current tutorial's object is shown the back key is ignored: the holder answers the
+// window stack's question (`UIHooks::OnboardingState`) from the time it wakes until it is
+// destroyed.
+//
+// The quest guides, one per kind of task: `SetQuestGuide` picks the guide of the kind given,
+// makes it `currentGuide` and points it at the tile (a building guide for build, upgrade and
+// speed-up; the train guide with a troop kind and tier; the research guide with a research).
+// While the world map is the active view no guide starts. `HideCurrent` hides the current
+// tutorial and guide when shown, and the quest helper's highlight (the application's pause and
+// resume). A tap on a guide's close area (`CloseCurrentGuide`) lets the city scroll again and
+// closes the current guide. Main thread only.
 #pragma once
 
+#include "data/ResearchTypes.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace zolt {
+
+class UIQuestGuide;
 
 class UIOnboardingHolder : public engine::Component {
 public:
     engine::Ref<engine::GameObject> mainOnboarding;
     engine::Ref<engine::GameObject> curentOnboarding;
 
+    engine::Ref<UIQuestGuide> buildQuestGuide;
+    engine::Ref<UIQuestGuide> upgradeQuestGuide;
+    engine::Ref<UIQuestGuide> speedUpQuestGuide;
+    engine::Ref<UIQuestGuide> trainQuestGuide;
+    engine::Ref<UIQuestGuide> researchQuestGuide;
+    engine::Ref<UIQuestGuide> currentGuide;
+
     void SetCurrentOnboarding();
+
+    // Build 1, Upgrade 2 or SpeedUp 5 (other kinds do nothing).
+    void SetQuestGuide(std::int32_t guideType, engine::GameObject& tile, std::int32_t buildingId);
+    // The train guide, whatever the kind given.
+    void SetQuestGuide(std::int32_t guideType, engine::GameObject& tile, std::string_view troopType,
+                       std::int32_t tier);
+    // The research guide, whatever the kind given.
+    void SetQuestGuide(std::int32_t guideType, engine::GameObject& tile,
+                       ResearchTypes::Type researchId);
+
+    void HideCurrent();
+    // A tap on the current guide's close area: the city scrolls again, the guide closes.
+    void CloseCurrentGuide();
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // The guide made current, when guides may start now; null otherwise.
+    UIQuestGuide* Pick(UIQuestGuide* guide);
 };
 
 }  // namespace zolt

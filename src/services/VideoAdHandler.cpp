@@ -8,8 +8,10 @@
 #include "data/Utils.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "quests/UIDailyRewardsModal.h"
 #include "services/ServiceSettings.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/UIScripts.h"
 
 #include <chrono>
 
@@ -40,7 +42,16 @@ bool VideoAdHandler::CanShowVideoAd() {
 void VideoAdHandler::ShowSpeedUpVideoAd(const std::shared_ptr<QueueTimer>& timer) {
     videoAdType = VideoAdType::SpeedUp;
     if (timer) speedUpType = timer->GetVideAdStringType();
-    if (Preferences::HasKey(kSpeedUpKey)) Preferences::DeleteKey(kSpeedUpKey);
+    ShowVideo(kSpeedUpKey);
+}
+
+void VideoAdHandler::ShowDailyRewardVideoAd() {
+    videoAdType = VideoAdType::DailyReward;
+    ShowVideo(kDailyRewardKey);
+}
+
+void VideoAdHandler::ShowVideo(std::string_view key) {
+    if (Preferences::HasKey(key)) Preferences::DeleteKey(key);
     const std::string& placement = ServiceSettings::Instance().VideoAdsPlacement;
     if (!RewardedVideo::IsReady(placement)) {
         ActionExtensions::Fire(HubHooks::ShowNotification,
@@ -54,24 +65,53 @@ void VideoAdHandler::ShowSpeedUpVideoAd(const std::shared_ptr<QueueTimer>& timer
 }
 
 void VideoAdHandler::OnShowResult(RewardedVideo::ShowResult result) {
-    if (videoAdType != VideoAdType::SpeedUp) return;
+    std::string_view key;
+    if (videoAdType == VideoAdType::SpeedUp)
+        key = kSpeedUpKey;
+    else if (videoAdType == VideoAdType::DailyReward)
+        key = kDailyRewardKey;
+    else
+        return;
     if (result == RewardedVideo::ShowResult::Finished) {
-        Preferences::SetString(kSpeedUpKey, speedUpType);
+        Preferences::SetString(key, speedUpType);
         Preferences::Save();
-        Log::Info("VideoAdHandler: speed-up video finished; \"{}\" claimed at the next login",
-                  speedUpType);
-    } else if (Preferences::HasKey(kSpeedUpKey)) {
-        Preferences::DeleteKey(kSpeedUpKey);
+        Log::Info("VideoAdHandler: video finished; its reward (\"{}\") is claimed at the next login",
+                  key);
+    } else if (Preferences::HasKey(key)) {
+        Preferences::DeleteKey(key);
     }
 }
 
-void VideoAdHandler::CheckForVideoAdsCallback() {
-    if (!Preferences::HasKey(kSpeedUpKey)) return;
+bool VideoAdHandler::PassGuard(DateTime& guard) {
     const DateTime now = Utils::UtcNow();
-    if (now - speedUpGuardTime <= std::chrono::duration_cast<TimeSpan>(
-                                      std::chrono::duration<double>(kClaimGuardSeconds)))
+    if (now - guard <= std::chrono::duration_cast<TimeSpan>(
+                           std::chrono::duration<double>(kClaimGuardSeconds)))
+        return false;
+    guard = now;
+    return true;
+}
+
+void VideoAdHandler::CollectDailyRewardVideo() {
+    GameManager* hub = GameManager::Instance();
+    if (!hub) {
+        Log::Warning("VideoAdHandler: no hub to collect the daily-reward video with");
         return;
-    speedUpGuardTime = now;
+    }
+    UIDailyRewardsModal* modal = hub->uiScripts ? hub->uiScripts->uiDailyRewardsModal.get() : nullptr;
+    if (modal && modal->isActive) return modal->CollectVideoAdReward();
+    hub->CollectDailyBonus(
+        [](bool collected, int) {
+            if (!collected) return;
+            Preferences::DeleteKey(kDailyRewardKey);
+            Game::Instance().isDailyBonusAvailable = false;
+        },
+        true, false, false);
+}
+
+void VideoAdHandler::CheckForVideoAdsCallback() {
+    if (Preferences::HasKey(kDailyRewardKey) && PassGuard(dailyRewardGuardTime))
+        CollectDailyRewardVideo();
+    if (!Preferences::HasKey(kSpeedUpKey) || !PassGuard(speedUpGuardTime)) return;
     if (GameManager* hub = GameManager::Instance())
         hub->VideoAdSuccessView();
     else
@@ -82,6 +122,7 @@ void VideoAdHandler::Reset() {
     videoAdType = VideoAdType::Default;
     speedUpType.clear();
     speedUpGuardTime = kZeroDateTime;
+    dailyRewardGuardTime = kZeroDateTime;
 }
 
 }  // namespace zolt

@@ -281,6 +281,10 @@ public:
     engine::Routine CollectDailyTask(std::int32_t taskId, Response& response);
     engine::Routine CollectThresholdChest(std::int32_t threshold, Response& response);
     engine::Routine ResetDailyTasks(Response& response);
+    // {"videoAd": true, "facebookLike": true, "autoClose": true}, each key only when its flag is
+    // set.
+    engine::Routine CollectDailyReward(Response& response, bool videoAd, bool facebookLike,
+                                       bool autoClose);
     // The alliance's membership and management (alliance/AllianceRequests.cpp): every value
     // travels as a JSON string, numbers as their decimal digits; a request without keys sends {}.
     // Membership: "city.cityHandler.getAlliance", "city.cityHandler.getAllianceMembers",

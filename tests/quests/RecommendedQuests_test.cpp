@@ -3,10 +3,13 @@
 // alliance or running VIP, the refresh countdowns across window refreshes, and the daily tasks'
 // reset on the server-corrected clock.
 #include "core/HubHooks.h"
+#include "core/SocialHooks.h"
 #include "core/User.h"
 #include "core/VIPState.h"
+#include "data/ActionExtensions.h"
 #include "data/Utils.h"
 #include "engine/Log.h"
+#include "engine/widgets/BoxCollider.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -14,6 +17,7 @@
 #include "quests/UIRecommendedQuest.h"
 #include "quests/UIRecommendedQuests.h"
 #include "quests/support/QuestFixture.h"
+#include "support/StepUntil.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
@@ -199,29 +203,31 @@ TEST_F(RecommendedQuests, TheDailyTasksResetOnTheServerClock) {
         "Request to city.cityHandler.resetDailyTasks not sent";
     const DateTime midnight = *Utils::GetDateValue("2030-01-02T00:00:00.000Z");
     clock.SetUtcNow(midnight - std::chrono::seconds(30));
-    // The hub's own clock query has answered by now; the server's clock runs 20 s ahead of the
+    // The hub's own clock query (on its thread, to a time server that refuses) has answered,
+    // and its answer has been handed over; then the server's clock runs 20 s ahead of the
     // device's.
-    Step();
+    ASSERT_TRUE(StepUntil(app, [&] { return log.Count("time server") > 0; }, 10));
+    Step(2);
     Game::Instance().SetTimeOffset(std::chrono::seconds(20));
-    engine::LogCapture log;
+    engine::LogCapture requests;
     GameObject& holder = GameObject::Create("Menu", &hub->uiWindows->windowHolder->gameObject());
     auto* menu = holder.AddComponent<UIRecommendedQuests>();
     Step();
     EXPECT_TRUE(menu->IsInvoking(UIRecommendedQuests::kTimersInvoke));
     EXPECT_EQ(menu->startTime, midnight - std::chrono::days(1));
     RunFor(8.5);  // the server's clock at 23:59:58.5
-    EXPECT_EQ(log.Count(kNotSent), 0u);
+    EXPECT_EQ(requests.Count(kNotSent), 0u);
     RunFor(3);  // past midnight on the server's clock, 20 s before the device's
-    EXPECT_EQ(log.Count(kNotSent), 1u);
+    EXPECT_EQ(requests.Count(kNotSent), 1u);
     EXPECT_GT(menu->startTime, midnight - std::chrono::seconds(21));
     EXPECT_LT(menu->startTime, midnight - std::chrono::seconds(19));
     // The next reset is due a day after that tick.
     const DateTime next = menu->startTime + std::chrono::days(1);
     clock.SetUtcNow(next - std::chrono::seconds(25));
     RunFor(2);
-    EXPECT_EQ(log.Count(kNotSent), 1u);
+    EXPECT_EQ(requests.Count(kNotSent), 1u);
     RunFor(5);
-    EXPECT_EQ(log.Count(kNotSent), 2u);
+    EXPECT_EQ(requests.Count(kNotSent), 2u);
     engine::Object::Destroy(&holder);
     Step();
 }
@@ -262,6 +268,14 @@ TEST_F(RecommendedQuests, TheAdviserWaitsForThePlayerThenPopsIn) {
     EXPECT_TRUE(scene.arrow->activeSelf());
     scene.DeactivateArrow();
     EXPECT_FALSE(scene.arrow->activeSelf());
+}
+
+TEST_F(RecommendedQuests, ALoginWithoutVipQuestsSwitchesTheirEntryOff) {
+    auto* touches = Menu().VIPQuests->GetComponent<w::BoxCollider>();
+    ASSERT_NE(touches, nullptr);
+    ASSERT_TRUE(touches->enabled());
+    ActionExtensions::Fire(SocialHooks::DisableVipQuestsEntry);
+    EXPECT_FALSE(touches->enabled());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ const city = require('../../../../lib/city');
 const help = require('../../../../lib/help');
 const knights = require('../../../../lib/knights');
 const quests = require('../../../../lib/quests');
+const dailyBonus = require('../../../../lib/dailyBonus');
 const dailyTasks = require('../../../../lib/dailyTasks');
 const items = require('../../../../lib/items');
 const blackMarket = require('../../../../lib/blackMarket');
@@ -53,6 +54,7 @@ const INIT_DELAY_MS = Number(process.env.ZOLT_INIT_DELAY_MS || 0);
 Handler.prototype.initGame = function (msg, session, next) {
   const reply = data.copy(data.initGame);
   const state = city.of(this.app, session);
+  dailyBonus.intoInitGame(state, reply);
   const answer = () => {
     next(null, reply);
     setImmediate(() => quests.afterInitGame(state));
@@ -294,6 +296,12 @@ Handler.prototype.useItems = function (msg, session, next) {
 
 // Request: {}. The secret gift once its time is up: {"code": 200, "msg": {"secretGift": {"itemId",
 // "timeLeft"}}} (the next gift), the item added and pushed; before: {"code": 500}.
+// The daily login reward (lib/dailyBonus.js): today's reward collected once.
+Handler.prototype.collectDailyBonus = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.collectDailyBonus', msg, next, () => dailyBonus.collect(state));
+};
+
 Handler.prototype.collectSecretGift = function (msg, session, next) {
   const state = city.of(this.app, session);
   reply(state, 'city.cityHandler.collectSecretGift', msg, next,

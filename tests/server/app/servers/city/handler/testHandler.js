@@ -5,6 +5,7 @@
 const alliance = require('../../../../lib/alliance');
 const blackMarket = require('../../../../lib/blackMarket');
 const city = require('../../../../lib/city');
+const dailyBonus = require('../../../../lib/dailyBonus');
 const data = require('../../../../lib/data');
 const gifts = require('../../../../lib/gifts');
 const help = require('../../../../lib/help');
@@ -42,7 +43,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
   'city.cityHandler.collectAllianceQuest', 'city.cityHandler.collectVipQuest',
   'city.cityHandler.collectDailyTask', 'city.cityHandler.collectThresholdChest',
-  'city.cityHandler.resetDailyTasks',
+  'city.cityHandler.resetDailyTasks', 'city.cityHandler.collectDailyBonus',
   'city.cityHandler.useItem', 'city.cityHandler.useItems', 'city.storeItemsHandler.purchaseItem',
   'city.cityHandler.useHeroSkillPoints',
   'city.cityHandler.hireKnight', 'city.cityHandler.rewardVideoAdd',
@@ -133,6 +134,17 @@ Handler.prototype.healPush = function (msg, session, next) {
 // Request: {"route": a city route}. Reply: {"code": 200, "msg": {"route", "body", "seq"}}, "body"
 // the JSON text of the last request on that route from this connection and "seq" its number
 // among the connection's city requests (both null before the first).
+// Request: {"calendar": "canned" or "todayFirst"}: the daily reward calendar of this
+// connection's login data (lib/dailyBonus.js), to collect today. Reply: {"code": 200, "msg":
+// {"calendar"}}; another name: {"code": 400}.
+Handler.prototype.dailyBonusCalendar = function (msg, session, next) {
+  if (!dailyBonus.choose(city.of(this.app, session), msg.calendar)) {
+    next(null, { code: 400, msg: { error: `no daily bonus calendar: ${msg.calendar}` } });
+    return;
+  }
+  next(null, { code: 200, msg: { calendar: msg.calendar } });
+};
+
 Handler.prototype.lastRequest = function (msg, session, next) {
   const last = city.of(this.app, session).requests.get(msg.route);
   next(null, { code: 200, msg: { route: msg.route, body: last ? last.body : null,
