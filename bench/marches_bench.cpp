@@ -3,6 +3,7 @@
 // inside it) and the seven drawn march kinds: one frame of the scene (the manager's move and the
 // lines' flowing dashes) per iteration, with its heap allocations and the time per march; and a
 // burst of refreshes (a new "updatedAt" for every listed march) through `AddMarch`, per call.
+// The same frame in the 3D view with 1,000 pooled 3D marches of the four kinds over the 3D map.
 #include "AllocationCounter.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -12,7 +13,9 @@
 #include "engine/Log.h"
 #include "map/WarZone.h"
 #include "marches/MarchManager.h"
+#include "marches/AR/MarchObject.h"
 #include "services/GameScene.h"
+#include "ui/UIComponents.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -52,13 +55,17 @@ std::string MarchText(std::uint64_t id, int stamp) {
 }
 
 struct Scene {
-    explicit Scene(int marches) : app(engine::ClockMode::Manual) {
+    explicit Scene(int marches, ViewMapMode mode = ViewMapMode::Normal2D)
+        : app(engine::ClockMode::Manual) {
         engine::Log::SetConsole(false);
         app.SetTeardown(engine::Teardown::Silent);
-        GameScene::Build();
-        GameManager::ViewMapMode = ViewMapMode::Normal2D;
+        GameManager* hub = GameScene::Build();
+        GameManager::ViewMapMode = mode;
         Game::Instance().User =
             std::make_shared<User>(engine::Json::Parse(R"({"id": 1, "name": "Me"})").value);
+        if (mode != ViewMapMode::Normal2D && hub && hub->uiComponents &&
+            hub->uiComponents->arKingdomView)
+            hub->uiComponents->arKingdomView->SetActive(true);
         app.Step();
         manager = MarchManager::Instance();
         for (int i = 0; i < marches; ++i) {
@@ -74,14 +81,20 @@ struct Scene {
     std::vector<engine::Json> bodies, refreshes;
 };
 
-void BM_MarchesFrame(benchmark::State& state) {
-    Scene scene(static_cast<int>(state.range(0)));
+// One frame of the scene per iteration; the heap allocations of them all.
+std::uint64_t StepFrames(benchmark::State& state, Scene& scene) {
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         const std::uint64_t before = bench::Allocations();
         scene.app.Step();
         allocations += bench::Allocations() - before;
     }
+    return allocations;
+}
+
+void BM_MarchesFrame(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    const std::uint64_t allocations = StepFrames(state, scene);
     const double frames = static_cast<double>(state.iterations());
     state.counters["marches"] = static_cast<double>(scene.manager->Marches().size());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
@@ -105,5 +118,20 @@ void BM_AddMarchRefreshBurst(benchmark::State& state) {
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AddMarchRefreshBurst)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_Marches3DFrame(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)), ViewMapMode::Normal3D);
+    const std::uint64_t allocations = StepFrames(state, scene);
+    const double frames = static_cast<double>(state.iterations());
+    std::size_t travelling = 0;
+    for (const auto& march : scene.manager->MArMarches())
+        if (march && march->IsActive()) ++travelling;
+    state.counters["marches"] = static_cast<double>(travelling);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["per_march"] = benchmark::Counter(
+        frames * static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Marches3DFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -85,6 +85,31 @@ std::string_view March::TypeName(Type type) {
     return "Unknown";
 }
 
+March::Figure March::FigureOf(Type type) {
+    switch (type) {
+        case Type::Scout:
+        case Type::ScoutReturn:
+            return Figure::Scout;
+        case Type::Attack:
+        case Type::ReturningAttack:
+        case Type::AttackMonster:
+        case Type::ReturningAttackMonster:
+        case Type::Reinforce:
+        case Type::ReturningReinforce:
+        case Type::RallyJoin:
+            return Figure::Army;
+        case Type::Return:
+        case Type::Gather:
+        case Type::Trade:
+        case Type::ReturningTrade:
+            return Figure::Carrier;
+        case Type::Rally:
+            return Figure::Rally;
+        default:
+            return Figure::None;
+    }
+}
+
 bool March::IsReturning(Type type) {
     switch (type) {
         case Type::Return:
@@ -279,15 +304,19 @@ float March::GetTimePassed(const MarchCacheResource& record) {
 }
 
 float March::GetTraveledFraction(const MarchDetails& details, float realTime, float timePassed) {
+    return GetTraveledFraction(details.travelType, details.intersectionDistancePercent,
+                               details.secondIntersectionDistancePercent,
+                               details.intersercionTimePassed, details.secondIntersectionTimePassed,
+                               realTime, timePassed);
+}
+
+float March::GetTraveledFraction(MarchTravelType travelType, float p, float q, float t1, float t2,
+                                 float realTime, float timePassed) {
     if (!(realTime > 0)) return 1;
     const float T = realTime;
     const float t = timePassed;
-    const float p = details.intersectionDistancePercent;
-    const float q = details.secondIntersectionDistancePercent;
-    const float t1 = details.intersercionTimePassed;
-    const float t2 = details.secondIntersectionTimePassed;
     float fraction = 0;
-    switch (details.travelType) {
+    switch (travelType) {
         case TravelType::SlowedMiddle:
             fraction =
                 Stretch(std::min(t, t1), t1, t >= 0) * p +

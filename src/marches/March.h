@@ -138,6 +138,11 @@ public:
     static std::string_view TypeName(Type type);
 
     // --- Groups of kinds
+    // The figure a march is drawn with, on either map: scouts, armies (attacks, monster attacks,
+    // reinforcements and rally joins, out and back), carriers (gatherings and trades, and the way
+    // home from a gathering) and rallies. Other types have none.
+    enum class Figure : std::int32_t { None, Scout, Army, Carrier, Rally };
+    static Figure FigureOf(Type type);
     // On the way home: 2, 5, 6, 8, 10, 12.
     static bool IsReturning(Type type);
     // Joining or leading a rally (13, 14) takes none of the player's march slots.
@@ -174,6 +179,10 @@ public:
     // The fraction of the way covered after `timePassed` of `realTime` seconds. A march whose
     // whole time is 0 or less is complete (1).
     static float GetTraveledFraction(const MarchDetails& details, float realTime, float timePassed);
+    // The same from the travel type, the fractions p and q of the way at the forest's edges and
+    // the seconds t1 and t2 to reach them.
+    static float GetTraveledFraction(MarchTravelType travelType, float p, float q, float t1,
+                                     float t2, float realTime, float timePassed);
     // The world displacement from the start after `timePassed`: (F W.x, F W.y, 0); the whole way
     // (W.x, W.y, 0) where that product overflows.
     static engine::Vector3 GetTraveledDistance(const MarchDetails& details, float realTime,

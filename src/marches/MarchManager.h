@@ -9,6 +9,11 @@
 // nothing, a newer one restarts the march. The frame's move touches each march once and
 // allocates nothing.
 //
+// The 3D marches (`MArMarches`, the same index beside them) are pooled `AR::MarchObject`s of
+// the march's kind under the 3D map's parent, moved once per frame in the 3D views and returned
+// to the pool the frame after they arrive (the target's 3D tile shines 3 times) or when cleared.
+// The marches' 3D slots (`MarchHooks`) reach them, filled by `InstallSlots3D`.
+//
 // The slot counts read the model and the hub only, so they answer with or without a manager.
 // While enabled, the manager redraws the marches-menu button on `GameManager.UpdateMarchMenu`.
 // Main thread only.
@@ -29,6 +34,10 @@
 namespace zolt {
 
 class MarchCacheResource;
+
+namespace AR {
+class MarchObject;
+}
 
 class MarchManager : public engine::Component {
 public:
@@ -57,6 +66,21 @@ public:
     // The listed 2D march of that id, or null.
     March* FindMarch(std::uint64_t marchId) const;
 
+    // --- The 3D views
+    const std::vector<engine::Ref<AR::MarchObject>>& MArMarches() const { return m_ARMarches; }
+    // The listed 3D march of that id, or null.
+    AR::MarchObject* FindMarch3D(std::uint64_t marchId) const;
+    // Shows or refreshes the record's march on the 3D map (by the 2D rule of update stamps); a
+    // type with no 3D kind, an empty pool or no 3D map shows nothing (logged).
+    void AddMarch3D(std::shared_ptr<const MarchCacheResource> record);
+    // Moves the 3D marches by `dt` seconds; the arrived ones go back to the pool.
+    void UpdateMarches3D(float dt);
+    // Every 3D march back to the pool.
+    void ClearMarches3D();
+    // Fills the marches' 3D slots with the running manager's operations and with the selected
+    // 3D march's record, time left and tap.
+    static void InstallSlots3D();
+
     // `Game.ActiveMarchesCapacity`.
     static std::int32_t MyActiveMarchesCapacity();
     // The offensive rallies that take one of the player's slots (`Rally.CountsAsMarch`).
@@ -80,6 +104,8 @@ private:
 
     std::vector<engine::Ref<March>> m_Marches;
     std::unordered_map<std::uint64_t, engine::Ref<March>> m_Index;
+    std::vector<engine::Ref<AR::MarchObject>> m_ARMarches;
+    std::unordered_map<std::uint64_t, engine::Ref<AR::MarchObject>> m_ARIndex;
     static inline MarchManager* instance_ = nullptr;
 };
 

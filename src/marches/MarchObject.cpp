@@ -32,28 +32,14 @@ const UIAnimations::Set* AnimationSetOf(March::Type type) {
     const GameManager* hub = GameManager::Instance();
     const UIAnimations* sets = hub ? hub->uiAnimations : nullptr;
     if (!sets) return nullptr;
-    switch (type) {
-        case March::Type::Scout:
-        case March::Type::ScoutReturn:
-            return &sets->scoutAnimator;
-        case March::Type::Attack:
-        case March::Type::ReturningAttack:
-        case March::Type::AttackMonster:
-        case March::Type::ReturningAttackMonster:
-        case March::Type::Reinforce:
-        case March::Type::ReturningReinforce:
-        case March::Type::RallyJoin:
-            return &sets->armyMarchAnimator;
-        case March::Type::Return:
-        case March::Type::Gather:
-        case March::Type::Trade:
-        case March::Type::ReturningTrade:
-            return &sets->gatherMarchAnimator;
-        case March::Type::Rally:
-            return &sets->rallyMarchAnimator;
-        default:
-            return nullptr;
+    switch (March::FigureOf(type)) {
+        case March::Figure::Scout: return &sets->scoutAnimator;
+        case March::Figure::Army: return &sets->armyMarchAnimator;
+        case March::Figure::Carrier: return &sets->gatherMarchAnimator;
+        case March::Figure::Rally: return &sets->rallyMarchAnimator;
+        case March::Figure::None: break;
     }
+    return nullptr;
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/widgets/Panel.h"
+#include "map/AR/PoolManager.h"
 #include "map/AR/WorldTile.h"
 #include "map/MapHooks.h"
+#include "marches/AR/MarchObject.h"
 #include "marches/HallOfWarScene.h"
 #include "marches/IncomingMarchPushes.h"
 #include "marches/IncomingMarchesScene.h"
@@ -22,6 +24,8 @@
 #include "ui/UIComponents.h"
 #include "ui/UIModals.h"
 
+#include <algorithm>
+
 namespace zolt {
 
 namespace {
@@ -36,10 +40,26 @@ void AddScoutModal(GameManager& hub) {
     object.SetActive(false);
 }
 
+// The 3D march models in the 3D map's pool, beside its tiles' models.
+void AddMarchTemplates3D(GameManager& hub) {
+    engine::GameObject* view = hub.uiComponents ? hub.uiComponents->arKingdomView.get() : nullptr;
+    engine::GameObject* map = view ? view->FindDescendant("AR Map") : nullptr;
+    auto* pool = map ? map->GetComponent<AR::PoolManager>() : nullptr;
+    if (!pool) {
+        engine::Log::Warning("MarchesScene: no 3D map pool; 3D marches are not shown");
+        return;
+    }
+    const bool added = std::any_of(
+        pool->prefabDetails.begin(), pool->prefabDetails.end(),
+        [](const AR::PrefabDetails& d) { return d.prefabAssetType == AR::MapAssetType::MarchAttack; });
+    if (!added) AR::MarchObject::AddTemplates(*pool);
+}
+
 }  // namespace
 
 void MarchesScene::Build(GameManager& hub) {
     AddScoutModal(hub);
+    AddMarchTemplates3D(hub);
     TroopSelectionWindow::Build(hub);
     RallyScene::Build(hub);
     SendResourcesScene::Build(hub);
@@ -97,6 +117,7 @@ void MarchesScene::InstallSlots() {
         const auto* tile3D = dynamic_cast<const AR::WorldTile*>(&tile);
         return tile3D ? tile3D->GetGridPosition() : engine::Vector2{};
     };
+    MarchManager::InstallSlots3D();
     TroopSelectionWindow::InstallSlots();
 }
 

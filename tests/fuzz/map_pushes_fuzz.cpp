@@ -1,7 +1,8 @@
 // Any JSON document as the message of "onMap", "onRefreshTile" and "onRefreshKilledMonster" on
 // the map of a built game scene in the 2D view, with a displayed tile at every position near the
 // origin, then of "onMap" and "onRefreshTile" in the 3D view, whose map is open around the
-// origin: nothing crashes or hangs, and each cache keeps one record per position.
+// origin, with its marches shown, moved and cleared as 3D objects: nothing crashes or hangs, and
+// each cache keeps one record per position.
 #include <cstdint>
 #include <string_view>
 
@@ -20,6 +21,7 @@
 #include "map/MapHooks.h"
 #include "map/MapPushes.h"
 #include "map/WorldTile.h"
+#include "marches/MarchManager.h"
 #include "services/GameScene.h"
 #include "ui/UIComponents.h"
 
@@ -79,8 +81,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const Json* zone = doc.Find("zoneSubscribe")) zolt::MapPushes::OnRefreshTile(*zone);
 
     zolt::GameManager::ViewMapMode = zolt::ViewMapMode::Normal3D;
+    // In 3D the marches go to the scene's manager as pooled 3D objects: set up, moved, cleared.
+    zolt::MarchManager* marches = zolt::MarchManager::Instance();
+    const auto stub = std::exchange(zolt::MapHooks::AddMarch, [marches](const Json& march) {
+        if (marches) marches->AddMarch(march);
+    });
     zolt::MapPushes::OnMap(doc);
     zolt::MapPushes::OnRefreshTile(doc);
+    if (marches) {
+        marches->UpdateMarches3D(1);
+        marches->UpdateMarches3D(1e9f);
+        marches->UpdateMarches3D(0);
+        marches->ClearMarches3D();
+    }
+    zolt::MapHooks::AddMarch = stub;
     zolt::GameManager::ViewMapMode = zolt::ViewMapMode::Normal2D;
 
     CheckOnePerPosition(zolt::CellSubscriptionManager::CachedResources());

@@ -2,11 +2,13 @@
 // mode, opening the 3D view sends one subscribe of the cells around the castle without
 // "firstSubscribe", castle neighbours first, and the zones come back to the 3D map (not to the
 // 2D cache); closing sends one unsubscribe of them all with "lastUnsubscribe" and clears the 3D
-// marches a frame later; the zones' castles and monsters are drawn on the 3D tiles. In the 2D
-// mode the 3D view sends nothing.
+// marches a frame later; the zones' castles and monsters are drawn on the 3D tiles, and a march
+// travels over them to a castle that shines when it arrives. In the 2D mode the 3D view sends
+// nothing.
 #include "core/GameManager.h"
 #include "core/support/HubServerFixture.h"
 #include "map/AR/CellSubscriptionManager.h"
+#include "map/AR/MapAsset.h"
 #include "map/AR/MapController.h"
 #include "map/AR/WorldTile.h"
 #include "map/CastleCacheResource.h"
@@ -15,6 +17,9 @@
 #include "map/MapSlots.h"
 #include "map/MonsterCacheResource.h"
 #include "map/support/MapServerFixture.h"
+#include "marches/AR/MarchObject.h"
+#include "marches/MarchManager.h"
+#include "marches/MarchesScene.h"
 #include "session/PomeloClient.h"
 #include "session/RecordField.h"
 #include "support/StepUntil.h"
@@ -159,6 +164,53 @@ TEST_F(Map3DCellsPomeloServer, TheZonesDrawTheirCastlesAndMonstersOnTheThreeDime
     EXPECT_NE(std::dynamic_pointer_cast<MonsterCacheResource>(
                   cells->GetMapCacheResourceForPosition({702, 374})),
               nullptr);
+    Switch3D(false);
+}
+
+// A march pushed with the map travels over the 3D tiles; when it arrives it goes back to the
+// pool and the castle it went to shines three times.
+TEST_F(Map3DCellsPomeloServer, AMarchTravelsOnTheThreeDimensionalMapAndItsTargetShines) {
+    MapSlots::Install();
+    MarchesScene::InstallSlots();
+    GameManager::ViewMapMode = ViewMapMode::Normal3D;
+    Connect();
+    Switch3D(true);
+    AR::MapController* controller = AR::MapController::Instance();
+    ASSERT_NE(controller, nullptr);
+    const auto target = [&]() -> AR::WorldTile* {
+        AR::WorldTile* tile = controller->GetWorldTile({696, 382});
+        return tile && !tile->usedAssets.empty() ? tile : nullptr;
+    };
+    ASSERT_TRUE(StepUntil(app->app(), [&] { return target() != nullptr; }, 20));
+    Ask("map.testHandler.push",
+        R"({"route": "onMap", "body": {"refreshMarch": {"id": 4242, "type": 1, "xStart": 700,
+            "yStart": 380, "xFinish": 696, "yFinish": 382, "time_left": 2, "real_time": 2,
+            "userId": 1048213, "updatedAt": "t1"}}})");
+    MarchManager* manager = MarchManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(StepUntil(app->app(), [&] { return manager->FindMarch3D(4242) != nullptr; }, 20));
+    AR::MarchObject* march = manager->FindMarch3D(4242);
+    EXPECT_EQ(march->mapAssetType(), AR::MapAssetType::MarchAttack);
+    EXPECT_EQ(march->gameObject().parent(), controller->MapParent());
+    const engine::Vector3 start = march->gameObject().transform().localPosition();
+    app->Step(15);
+    EXPECT_TRUE(march->IsActive());
+    EXPECT_NE(march->gameObject().transform().localPosition(), start);
+    // Arrived and returned to the pool; then the target's models blink green three times.
+    ASSERT_TRUE(StepUntil(app->app(), [&] { return manager->FindMarch3D(4242) == nullptr; }, 20));
+    EXPECT_FALSE(march->gameObject().activeSelf());
+    const auto green = [&] {
+        const auto& materials = target()->usedAssets.front()->ObjectMaterials();
+        return !materials.empty() && materials.front()->GetColor(AR::MapAsset::kColor).r < 0.2f;
+    };
+    int blinks = 0;
+    bool wasGreen = false;
+    for (int frame = 0; frame < 75; ++frame) {
+        app->Step();
+        if (green() && !wasGreen) ++blinks;
+        wasGreen = green();
+    }
+    EXPECT_EQ(blinks, 3);
     Switch3D(false);
 }
 

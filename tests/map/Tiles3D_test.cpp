@@ -7,8 +7,10 @@
 #include "core/support/PushFixture.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "map/AR/ARHelper.h"
 #include "map/AR/MapController.h"
+#include "map/AR/MapTouchModule.h"
 #include "map/AR/MaterialOffsetAnimation.h"
 #include "map/AR/WorldTile.h"
 #include "map/CastleCacheResource.h"
@@ -387,6 +389,30 @@ TEST_F(Tiles3D, TapsOnTheThreeDimensionalMapOpenTheTilesWindow) {
     router->OnFingerDown({0, at, {}});
     router->OnFingerUp({0, at, {}});
     EXPECT_EQ(hub->arActiveKingdomTile.get(), nullptr);
+}
+
+// The game scene's finger drag moves the 3D map under its camera.
+TEST_F(Tiles3D, AFingerDragsTheThreeDimensionalMap) {
+    ASSERT_NE(controller, nullptr);
+    GameManager::ViewMapMode = ViewMapMode::Normal3D;
+    auto* drag = controller->gameObject().GetComponent<AR::MapTouchModule>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->mapParent.get(), controller->MapParent());
+    ASSERT_GT(drag->screenToWorldRatio, 0);
+    const Vector3 before = controller->MapParent()->transform().localPosition();
+    const engine::Vector2 from{300, 300};
+    engine::Input::InjectTouch({0, from, {}, engine::TouchPhase::Began});
+    Step();
+    engine::Input::InjectTouch(
+        {0, from + engine::Vector2{200, 0}, {200, 0}, engine::TouchPhase::Moved});
+    Step();
+    ExpectNear(controller->MapParent()->transform().localPosition(),
+               before + Vector3{200 * drag->screenToWorldRatio, 0, 0});
+    engine::Input::InjectTouch({0, from + engine::Vector2{200, 0}, {}, engine::TouchPhase::Ended});
+    Step();
+    // Lifted where it last moved: no glide.
+    Step();
+    EXPECT_FALSE(drag->underInertia);
 }
 
 TEST_F(Tiles3D, TextureScrollingRestartsWhenEnabled) {

@@ -23,6 +23,7 @@
 #include "marches/MarchLine.h"
 #include "marches/MarchManager.h"
 #include "marches/Rally.h"
+#include "marches/support/MarchJson.h"
 #include "ui/UIComponents.h"
 
 #include <gtest/gtest.h>
@@ -40,14 +41,6 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 using Direction = March::Direction;
-
-std::string MarchJson(std::uint64_t id, int type, Vector2 from, Vector2 to, int timeLeft,
-                      int realTime, std::string_view updatedAt) {
-    return fmt::format(
-        R"({{"id": {}, "type": {}, "xStart": {}, "yStart": {}, "xFinish": {}, "yFinish": {},
-            "time_left": {}, "real_time": {}, "userId": 9, "updatedAt": "{}"}})",
-        id, type, from.x, from.y, to.x, to.y, timeLeft, realTime, updatedAt);
-}
 
 class MarchDrawingTest : public PushTest {
 protected:

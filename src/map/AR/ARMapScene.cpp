@@ -12,6 +12,7 @@
 #include "map/AR/MapAsset.h"
 #include "map/AR/MapAssetType.h"
 #include "map/AR/MapController.h"
+#include "map/AR/MapTouchModule.h"
 #include "map/AR/PoolManager.h"
 #include "map/AR/WorldTile.h"
 #include "ui/UIComponents.h"
@@ -85,6 +86,7 @@ void ARMapScene::Build(GameManager& hub) {
     }
     root.AddComponent<ARHelper>();
     root.AddComponent<CellSubscriptionManager>()->unsubcribeOnEnableOrDisable = true;
+    root.AddComponent<MapTouchModule>();
 }
 
 }  // namespace zolt::AR
