@@ -72,6 +72,8 @@ class UIWindows;
 class NTPQuery;
 class QenEnvironment;
 
+enum class LeaderboardActionType;  // quests/LeaderboardRows.h
+enum class LeaderboardRequestFor;
 class User;            // core/User.h, the player's own record
 class Alliance;        // alliance/
 class AllianceMember;  // alliance/, also the leaderboard rows
@@ -728,6 +730,21 @@ public:
     // Asks the server for the next day's tasks (quests/GameManagerDailyTasks.cpp); a refusal
     // (500) shows the `Error` toast with the server's message; the new tasks come by push.
     engine::Routine IResetDailyTasks();
+
+    // ===== Rankings (quests/GameManagerLeaderboards.cpp)
+    // Each starts its routine on the hub and returns at once. A board (and the two power lists)
+    // blocks the interface until its reply, then raises `UpdateLeaderboardDetails` with the rows
+    // read from it, whatever the code (none without "rows"); the leaders raise
+    // `UpdateLeaderboardsLeaders` with the reply's message on 200, else with an empty object,
+    // without blocking. Either only while the event has subscribers.
+    void GetLeaderboard(LeaderboardActionType action, LeaderboardRequestFor forWho);
+    void GetLeaderboardsLeaders();
+    void GetPlayersByPowerForLeaderboard();
+    void GetAlliancesByPowerForLeaderboard();
+    engine::Routine IGetLeaderboard(LeaderboardActionType action, LeaderboardRequestFor forWho);
+    engine::Routine IGetLeaderboardsLeaders();
+    engine::Routine IGetPlayersByPowerForLeaderboard();
+    engine::Routine IGetAlliancesByPowerForLeaderboard();
 
     // Whether the player is signed in to game services (account sets it); false: signed out.
     static inline bool isSocialAuthenticated = false;

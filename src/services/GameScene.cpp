@@ -17,6 +17,7 @@
 #include "map/MapSlots.h"
 #include "marches/MarchesScene.h"
 #include "quests/EventsScene.h"
+#include "quests/LeaderboardsScene.h"
 #include "quests/QuestSlots.h"
 #include "quests/QuestsScene.h"
 #include "quests/UIQuestHelper.h"
@@ -79,6 +80,7 @@ GameManager* GameScene::Build() {
     QuestsScene::Build(*hub);
     EventsScene::Build(*hub);
     AllianceScene::Build(*hub);
+    LeaderboardsScene::Build(*hub);
     CommsScene::Build(*hub);
     HeroesScene::Build(*hub);
     HeroesScene::InstallSlots();

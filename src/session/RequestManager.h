@@ -281,6 +281,13 @@ public:
     engine::Routine CollectDailyTask(std::int32_t taskId, Response& response);
     engine::Routine CollectThresholdChest(std::int32_t threshold, Response& response);
     engine::Routine ResetDailyTasks(Response& response);
+    // The rankings (quests/LeaderboardRequests.cpp): "city.leaderboardHandler.getLeaderboard"
+    // {"type": the board's type name}; "getLeaderboards", "getPlayersByPower" and
+    // "getAlliancesByPower" with {}.
+    engine::Routine RequestLeaderboard(std::string name, Response& response);
+    engine::Routine RequestLeaderboardsLeaders(Response& response);
+    engine::Routine RequestPlayersByPower(Response& response);
+    engine::Routine RequestAlliancesByPower(Response& response);
     // The alliance's membership and management (alliance/AllianceRequests.cpp): every value
     // travels as a JSON string, numbers as their decimal digits; a request without keys sends {}.
     // Membership: "city.cityHandler.getAlliance", "city.cityHandler.getAllianceMembers",
