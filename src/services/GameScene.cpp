@@ -16,6 +16,7 @@
 #include "map/MapSearchScene.h"
 #include "map/MapSlots.h"
 #include "marches/MarchesScene.h"
+#include "quests/EventHistoryScene.h"
 #include "quests/EventsScene.h"
 #include "quests/LeaderboardsScene.h"
 #include "quests/QuestSlots.h"
@@ -79,6 +80,7 @@ GameManager* GameScene::Build() {
     QuestSlots::Install();
     QuestsScene::Build(*hub);
     EventsScene::Build(*hub);
+    EventHistoryScene::Build(*hub);
     AllianceScene::Build(*hub);
     LeaderboardsScene::Build(*hub);
     CommsScene::Build(*hub);

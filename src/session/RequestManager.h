@@ -288,6 +288,13 @@ public:
     engine::Routine RequestLeaderboardsLeaders(Response& response);
     engine::Routine RequestPlayersByPower(Response& response);
     engine::Routine RequestAlliancesByPower(Response& response);
+    // The finished events (quests/EventHistoryRequests.cpp), each with {}:
+    // "city.cityHandler.getEventsHistory" (the reply's "msg"."events"),
+    // "city.allianceHandler.getEventsHistory" ("allianceEvents") and
+    // "city.cityHandler.getKingdomEventsHistory" ("events").
+    engine::Routine GetUserEventHistory(Response& response);
+    engine::Routine GetAllianceEventHistory(Response& response);
+    engine::Routine GetKvKEventHistory(Response& response);
     // The alliance's membership and management (alliance/AllianceRequests.cpp): every value
     // travels as a JSON string, numbers as their decimal digits; a request without keys sends {}.
     // Membership: "city.cityHandler.getAlliance", "city.cityHandler.getAllianceMembers",

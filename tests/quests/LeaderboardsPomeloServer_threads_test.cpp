@@ -1,11 +1,17 @@
-// The rankings against the real Pomelo test server (tests/server): the overview with the leaders
-// of all eight boards, boards opened with the player's own place, the two power lists.
+// The rankings, the event history and the game-services quests against the real Pomelo test
+// server (tests/server): the overview with the leaders of all eight boards, boards opened with the
+// player's own place, the two power lists; each history kind listed, a refused one and one that
+// carries the wrong list.
 #include "alliance/UIMemberStatsItem.h"
 #include "core/Delegate.h"
 #include "core/support/GameServerFixture.h"
 #include "data/Utils.h"
 #include "engine/widgets/Widgets.h"
+#include "quests/EventWindowHooks.h"
+#include "quests/GameEventHistory.h"
 #include "quests/LeaderboardRows.h"
+#include "quests/UIEventHistory.h"
+#include "quests/UIGameEventHistoryEntry.h"
 #include "quests/UILeaderboardButton.h"
 #include "quests/UILeaderboardDetails.h"
 #include "quests/UILeaderboards.h"
@@ -27,12 +33,14 @@ namespace {
 using L = ScriptLocalization;
 using Action = LeaderboardActionType;
 using For = LeaderboardRequestFor;
+using Kind = GameEvent::EventType;
 
 class LeaderboardsPomeloServer : public GameServerTest {
 protected:
     void ClearFeature() override {
         GameManager::UpdateLeaderboardDetails.RemoveAll();
         GameManager::UpdateLeaderboardsLeaders.RemoveAll();
+        EventWindowHooks::Reset();
     }
 
     std::vector<UILeaderboardButton*> Buttons() {
@@ -66,6 +74,36 @@ protected:
     void OpenBoard(For forWho, Action action, std::size_t rows) {
         Button(forWho, action)->OnClick();
         ASSERT_TRUE(Step([&] { return RowNames().size() == rows && !GameManager::isUIBlocked; }));
+    }
+
+    // The tab, on the shown game events window.
+    engine::GameObject& Tab() {
+        if (UIWindow::current() != hub->uiWindows->eventWindow.get())
+            UIWindow::Show(hub->uiWindows->eventWindow.get(), true);
+        return *hub->uiWindows->eventWindow->gameObject().Find("Event History");
+    }
+    UIEventHistory& History() { return *Tab().GetComponent<UIEventHistory>(); }
+    std::vector<std::string> Sections() {
+        std::vector<std::string> names;
+        for (const auto* child : History().holderTable->GetChildList())
+            names.push_back(child->name());
+        return names;
+    }
+    // The tab shown for that kind, and the loading indicator gone.
+    void ShowHistory(Kind kind) {
+        EventWindowHooks::EventType = [kind] { return kind; };
+        Tab().SetActive(true);
+        ASSERT_TRUE(Step([&] { return !History().preloader->activeSelf(); }));
+    }
+    void HideHistory() {
+        Tab().SetActive(false);
+        app->Step();
+    }
+    void Script(std::string_view route, std::string_view reply) {
+        const engine::Json answer =
+            Ask("city.testHandler.scriptReply",
+                fmt::format(R"({{"route": "{}", "reply": {}}})", route, reply));
+        ASSERT_EQ(GetField<int>(answer, "code"), 200);
     }
 };
 
@@ -136,6 +174,58 @@ TEST_F(LeaderboardsPomeloServer, ThePowerListsAndABoardOfNoName) {
     EXPECT_EQ(LastBody("city.leaderboardHandler.getLeaderboard"), R"({"type":""})");
     EXPECT_TRUE(lists[2].empty());
     GameManager::UpdateLeaderboardDetails.Remove(record);
+}
+
+TEST_F(LeaderboardsPomeloServer, EachHistoryKindIsListed) {
+    Connect();
+    const std::string kill = GameEventHistory::GetEventTitle("killTroops");
+    const std::string gather = GameEventHistory::GetEventTitle("gatherResources");
+    ShowHistory(Kind::UserEvent);
+    EXPECT_EQ(Sections(),
+              (std::vector<std::string>{"41 __Header " + kill, "41 _Grid " + kill,
+                                        "40 __Header " + gather, "40 _Grid " + gather}));
+    EXPECT_EQ(LastBody("city.cityHandler.getEventsHistory"), "{}");
+    auto* loner = History()
+                      .holderTable->GetChildList()[1]
+                      ->GetChild(1)
+                      ->GetComponent<UIGameEventHistoryEntry>();
+    EXPECT_EQ(loner->playerName->text(), "<>" + engine::widgets::EscapeSymbols("[b]Loner"));
+    HideHistory();
+    EXPECT_TRUE(Sections().empty());
+
+    ShowHistory(Kind::AllianceEvent);
+    EXPECT_EQ(Sections().size(), 2u);
+    EXPECT_EQ(History().holderTable->GetChildList()[1]->childCount(), 2u);
+    HideHistory();
+
+    // The kingdom events: one with no player list (no player section), one without "kingdoms".
+    ShowHistory(Kind::KVKEvent);
+    ASSERT_EQ(Sections().size(), 4u);
+    EXPECT_EQ(History().holderTable->GetChildList()[1]->childCount(), 2u);  // title and one row
+    EXPECT_EQ(History().holderTable->GetChildList()[3]->childCount(), 4u);
+    HideHistory();
+}
+
+TEST_F(LeaderboardsPomeloServer, ARefusedOrMalformedHistoryShowsNoEvents) {
+    Connect();
+    Script("city.allianceHandler.getEventsHistory", R"({"code": 500, "msg": {"error": "busy"}})");
+    EventWindowHooks::EventType = [] { return Kind::AllianceEvent; };
+    Tab().SetActive(true);
+    ASSERT_TRUE(Step([&] { return !toasts.empty(); }));
+    EXPECT_EQ(toasts[0].title, L::ActionNotCompleted());
+    EXPECT_EQ(toasts[0].text, L::PleaseTryAgainLater());
+    EXPECT_EQ(toasts[0].icon, "error_icon");
+    EXPECT_TRUE(log.Contains(R"(event history: {"error":"busy"})"));
+    EXPECT_TRUE(History().preloader->activeSelf());
+    EXPECT_TRUE(Sections().empty());
+    HideHistory();
+
+    // The alliance history is read from "allianceEvents" only.
+    Script("city.allianceHandler.getEventsHistory",
+           R"({"code": 200, "msg": {"events": [{"id": 1, "winners": []}]}})");
+    ShowHistory(Kind::AllianceEvent);
+    EXPECT_TRUE(Sections().empty());
+    EXPECT_TRUE(log.Contains("the reply has no \"allianceEvents\" list"));
 }
 
 }  // namespace

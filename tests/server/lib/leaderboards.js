@@ -1,5 +1,5 @@
 'use strict';
-// The kingdom's rankings of the test server: canned, the same for every
+// The kingdom's rankings and the finished events of the test server: canned, the same for every
 // connection. The canned player (Tester, 1048213) and its alliance (WLF, 3107) stand on every
 // board; each board also holds a row of value 0 (the client skips such rows) and a name holding
 // mark-up characters.
@@ -84,10 +84,60 @@ function alliancesByPower() {
   return { code: 200, msg: { rows } };
 }
 
+const ITEMS = [{ id: 3005, amount: 2 }];
+const GIFTS = [{ id: 3005, amount: 5 }];
+
+function winner(rank, acronym, name, kingdomName, prizeKey, prizes) {
+  return { rank: String(rank), allianceAcronym: acronym, name, kingdomName, [prizeKey]: prizes };
+}
+
+// The player's finished events ("events"), the alliance's ("allianceEvents") and the
+// kingdom-against-kingdom ones ("events"): a kingdom event with an empty player list, and one
+// without "kingdoms".
+const HISTORY = {
+  user: {
+    key: 'events',
+    events: [
+      { id: 41, type: 'killTroops', startAt: '2027-01-08T08:00:00.000Z', finishAt: '2027-01-10T08:00:00.000Z',
+        winners: [winner(1, 'WLF', 'Tester', 'Kingdom 1', 'items', ITEMS),
+          winner(2, '', '[b]Loner', 'Kingdom 1', 'items', ITEMS)] },
+      { id: 40, type: 'gatherResources', startAt: '2027-01-01T08:00:00.000Z', finishAt: '2027-01-03T08:00:00.000Z',
+        winners: [winner(1, 'RED', 'IronFist', 'Kingdom 1', 'items', ITEMS)] },
+    ],
+  },
+  alliance: {
+    key: 'allianceEvents',
+    events: [
+      { id: 52, type: 'defeatMonsters', startAt: '2027-01-05T08:00:00.000Z', finishAt: '2027-01-07T08:00:00.000Z',
+        winners: [winner(1, 'WLF', 'Wolves of the North', 'Kingdom 1', 'gifts', GIFTS),
+          winner(2, 'RED', 'Red Banner', 'Kingdom 1', 'gifts', GIFTS)] },
+    ],
+  },
+  kingdom: {
+    key: 'events',
+    events: [
+      { id: 63, type: 'challenge', startAt: '2027-01-09T08:00:00.000Z', finishAt: '2027-01-11T08:00:00.000Z',
+        kingdoms: [{ k: 1, points: 5200 }, { k: 7, points: 4100 }], players: [],
+        alliances: [winner(1, 'WLF', 'Wolves of the North', 'Kingdom 1', 'gifts', GIFTS)] },
+      { id: 62, type: 'challenge', startAt: '2027-01-02T08:00:00.000Z', finishAt: '2027-01-04T08:00:00.000Z',
+        players: [winner(1, 'WLF', 'Tester', 'Kingdom 1', 'items', ITEMS)],
+        alliances: [winner(1, 'RED', 'Red Banner', 'Kingdom 1', 'gifts', GIFTS)] },
+    ],
+  },
+};
+
+function history(kind) {
+  const h = HISTORY[kind];
+  return { code: 200, msg: { [h.key]: h.events } };
+}
+
 module.exports = {
-  board, leaders, playersByPower, alliancesByPower, PLAYER,
+  board, leaders, playersByPower, alliancesByPower, history, PLAYER,
   ROUTES: ['city.leaderboardHandler.getLeaderboard',
     'city.leaderboardHandler.getLeaderboards',
     'city.leaderboardHandler.getPlayersByPower',
-    'city.leaderboardHandler.getAlliancesByPower'],
+    'city.leaderboardHandler.getAlliancesByPower',
+    'city.cityHandler.getEventsHistory',
+    'city.allianceHandler.getEventsHistory',
+    'city.cityHandler.getKingdomEventsHistory'],
 };
