@@ -746,6 +746,18 @@ public:
     engine::Routine IGetPlayersByPowerForLeaderboard();
     engine::Routine IGetAlliancesByPowerForLeaderboard();
 
+    // ===== Game-services quests (quests/GameManagerGoogleQuests.cpp)
+    // The entry points of the game-services quest integration; nothing in the client calls them
+    // yet. Each starts its routine on the hub and returns at once; neither blocks nor changes the
+    // model (the rewards come by the usual pushes). A start (UTC dates) is only logged; a
+    // claimed reward shows the general dialog in place of any open one.
+    void StartGoogleQuest(std::string questId, std::string eventId, DateTime startDate,
+                          DateTime endDate, std::int32_t milestone);
+    void ClaimGoogleQuestReward(std::string questId);
+    engine::Routine IStartGoogleQuest(std::string questId, std::string eventId, DateTime startDate,
+                                      DateTime endDate, std::int32_t milestone);
+    engine::Routine IClaimGoogleQuestReward(std::string questId);
+
     // Whether the player is signed in to game services (account sets it); false: signed out.
     static inline bool isSocialAuthenticated = false;
     // The native rate-the-app dialog (services).

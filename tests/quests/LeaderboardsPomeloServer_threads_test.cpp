@@ -1,7 +1,8 @@
 // The rankings, the event history and the game-services quests against the real Pomelo test
 // server (tests/server): the overview with the leaders of all eight boards, boards opened with the
 // player's own place, the two power lists; each history kind listed, a refused one and one that
-// carries the wrong list.
+// carries the wrong list; a game-services quest started (its body read back) and claimed over an
+// open dialog, and a claim the server refuses.
 #include "alliance/UIMemberStatsItem.h"
 #include "core/Delegate.h"
 #include "core/support/GameServerFixture.h"
@@ -17,6 +18,10 @@
 #include "quests/UILeaderboards.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/UIGeneralModal.h"
+#include "ui/UIGeneralModalWithConfirmation.h"
+#include "ui/UIModal.h"
+#include "ui/UIModals.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 
@@ -24,6 +29,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -226,6 +232,47 @@ TEST_F(LeaderboardsPomeloServer, ARefusedOrMalformedHistoryShowsNoEvents) {
     ShowHistory(Kind::AllianceEvent);
     EXPECT_TRUE(Sections().empty());
     EXPECT_TRUE(log.Contains("the reply has no \"allianceEvents\" list"));
+}
+
+TEST_F(LeaderboardsPomeloServer, AGameServicesQuestIsStartedAndClaimed) {
+    Connect();
+    using namespace std::chrono;
+    const auto at = [](int day) {
+        return DateTime(sys_days(year{2024} / std::chrono::March / day) + hours(8));
+    };
+    hub->StartGoogleQuest("CgkI-quest-1", "0042", at(1), at(8), 12345678);
+    ASSERT_TRUE(Step([&] { return log.Contains("START GOOGLE QUEST SUCCESFUL"); }));
+    EXPECT_EQ(LastBody("city.googleQuestsHandler.start"),
+              R"({"startAt":"2024-03-01T08:00:00.000Z","finishAt":"2024-03-08T08:00:00.000Z",)"
+              R"("milestone":"12345678","questId":"CgkI-quest-1","eventId":"0042"})");
+    EXPECT_FALSE(GameManager::isUIBlocked);
+
+    // Claimed while another dialog is open: the reward dialog takes its place.
+    auto* other = hub->uiModals->generalModalWithConfirmation.get();
+    UIModal::Show(&other->gameObject(), 0, true);
+    ASSERT_TRUE(Step([&] { return other->gameObject().activeSelf(); }));
+    hub->ClaimGoogleQuestReward("CgkI-quest-1");
+    auto* reward = hub->uiModals->generalModal.get();
+    ASSERT_TRUE(Step([&] { return reward->gameObject().activeSelf(); }));
+    EXPECT_TRUE(log.Contains("CLAIMED GOOGLE QUEST REWARD SUCCESFUL"));
+    EXPECT_EQ(LastBody("city.googleQuestsHandler.collect"), R"({"questId":"CgkI-quest-1"})");
+    EXPECT_EQ(reward->titleLabel->text(), L::GoogleQuests());
+    EXPECT_EQ(reward->messageLabel->text(), L::GoogleQuestRewardCollected());
+    EXPECT_FALSE(other->gameObject().activeSelf());
+
+    // A second claim is refused: logged, no dialog.
+    UIModal::HideAll();
+    ASSERT_TRUE(Step([&] { return !reward->gameObject().activeSelf(); }));
+    hub->ClaimGoogleQuestReward("CgkI-quest-1");
+    ASSERT_TRUE(Step([&] { return log.Contains("FAILED GOOGLE QUEST CLAIM REWARD"); }));
+    app->Step();
+    EXPECT_FALSE(reward->gameObject().activeSelf());
+
+    // A refused start logs its code and its message.
+    Script("city.googleQuestsHandler.start", R"({"code": 500, "msg": {"error": "x"}})");
+    hub->StartGoogleQuest("q", "e", at(1), at(2), 3);
+    ASSERT_TRUE(Step([&] { return log.Contains(R"(----- MESSAGE: {"error":"x"})"); }));
+    EXPECT_TRUE(log.Contains("FAILED GOOGLE QUEST START; CODE:500"));
 }
 
 }  // namespace

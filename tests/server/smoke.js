@@ -102,6 +102,8 @@ const EXPECTED_DICT = [
   'city.cityHandler.useHeroSkillPoints',
   'city.cityHandler.useItem',
   'city.cityHandler.useItems',
+  'city.googleQuestsHandler.collect',
+  'city.googleQuestsHandler.start',
   'city.heroHandler.equip',
   'city.heroHandler.equipSupply',
   'city.heroHandler.unequip',

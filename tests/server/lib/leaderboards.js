@@ -139,5 +139,7 @@ module.exports = {
     'city.leaderboardHandler.getAlliancesByPower',
     'city.cityHandler.getEventsHistory',
     'city.allianceHandler.getEventsHistory',
-    'city.cityHandler.getKingdomEventsHistory'],
+    'city.cityHandler.getKingdomEventsHistory',
+    'city.googleQuestsHandler.start',
+    'city.googleQuestsHandler.collect'],
 };
