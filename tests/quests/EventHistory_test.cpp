@@ -22,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,29 @@ TEST_F(EventHistoryTest, AKingdomHistoryShowsBothSidesAndItsTwoRankings) {
         ->GetComponent<UIGameEventHistoryEntry>()
         ->viewPrizeButton->onClick.Invoke();
     EXPECT_EQ(clicks, (std::vector<std::string>{"pick 3 false", "prize 1 id 7"}));
+}
+
+TEST_F(EventHistoryTest, AHeaderShowsItsDatesOnlyWhenBothAreGiven) {
+    engine::GameObject& o = engine::GameObject::Create("Header");
+    auto* header = o.AddComponent<UIGameEventHistoryHeader>();
+    header->title = engine::GameObject::Create("Title", &o).AddComponent<w::Label>();
+    header->date = engine::GameObject::Create("Date", &o).AddComponent<w::Label>();
+    const struct {
+        std::optional<std::string> start, end;
+        std::string date;
+    } cases[] = {
+        {"1 March - 08:00", "8 March - 08:00", "1 March - 08:00 - 8 March - 08:00"},
+        {std::nullopt, std::nullopt, "as the template has it"},
+        {"1 March - 08:00", std::nullopt, "as the template has it"},
+        {std::nullopt, "8 March - 08:00", "as the template has it"},
+    };
+    for (const auto& c : cases) {
+        header->date->SetText("as the template has it");
+        header->Set("Title", c.start, c.end);
+        EXPECT_EQ(header->title->text(), "Title");
+        EXPECT_EQ(header->date->text(), c.date);
+    }
+    engine::Object::DestroyImmediate(&o);
 }
 
 TEST_F(EventHistoryTest, OnlyTheThreeEventKindsAskForAHistory) {
