@@ -251,6 +251,10 @@ void MembersScene::InstallMemberRows() {
     };
 }
 
+GameObject* MembersScene::StatsRow(GameObject& parent) {
+    return MemberRow(parent, RowKind::Stats);
+}
+
 void MembersScene::Build(GameManager& hub) {
     UIWindows* windows = hub.uiWindows;
     if (!windows || !hub.uiModals) return;

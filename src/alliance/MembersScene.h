@@ -12,12 +12,18 @@
 
 namespace zolt {
 
+namespace engine {
+class GameObject;
+}
 class GameManager;
 
 class MembersScene {
 public:
     // The member rows for every list that shows them; before any window is built.
     static void InstallMemberRows();
+    // A stats row (no button) under `parent`, as the members stats view lists; the rankings' rows
+    // too.
+    static engine::GameObject* StatsRow(engine::GameObject& parent);
     static void Build(GameManager& hub);
 };
 

@@ -72,6 +72,8 @@ class UIWindows;
 class NTPQuery;
 class QenEnvironment;
 
+enum class LeaderboardActionType;  // quests/LeaderboardRows.h
+enum class LeaderboardRequestFor;
 class User;            // core/User.h, the player's own record
 class Alliance;        // alliance/
 class AllianceMember;  // alliance/, also the leaderboard rows
@@ -738,6 +740,33 @@ public:
                            bool autoClose);
     engine::Routine ICollectDailyBonus(DailyBonusCollected callback, bool videoAd,
                                        bool facebookLike, bool autoClose);
+
+    // ===== Rankings (quests/GameManagerLeaderboards.cpp)
+    // Each starts its routine on the hub and returns at once. A board (and the two power lists)
+    // blocks the interface until its reply, then raises `UpdateLeaderboardDetails` with the rows
+    // read from it, whatever the code (none without "rows"); the leaders raise
+    // `UpdateLeaderboardsLeaders` with the reply's message on 200, else with an empty object,
+    // without blocking. Either only while the event has subscribers.
+    void GetLeaderboard(LeaderboardActionType action, LeaderboardRequestFor forWho);
+    void GetLeaderboardsLeaders();
+    void GetPlayersByPowerForLeaderboard();
+    void GetAlliancesByPowerForLeaderboard();
+    engine::Routine IGetLeaderboard(LeaderboardActionType action, LeaderboardRequestFor forWho);
+    engine::Routine IGetLeaderboardsLeaders();
+    engine::Routine IGetPlayersByPowerForLeaderboard();
+    engine::Routine IGetAlliancesByPowerForLeaderboard();
+
+    // ===== Game-services quests (quests/GameManagerGoogleQuests.cpp)
+    // The entry points of the game-services quest integration; nothing in the client calls them
+    // yet. Each starts its routine on the hub and returns at once; neither blocks nor changes the
+    // model (the rewards come by the usual pushes). A start (UTC dates) is only logged; a
+    // claimed reward shows the general dialog in place of any open one.
+    void StartGoogleQuest(std::string questId, std::string eventId, DateTime startDate,
+                          DateTime endDate, std::int32_t milestone);
+    void ClaimGoogleQuestReward(std::string questId);
+    engine::Routine IStartGoogleQuest(std::string questId, std::string eventId, DateTime startDate,
+                                      DateTime endDate, std::int32_t milestone);
+    engine::Routine IClaimGoogleQuestReward(std::string questId);
 
     // Whether the player is signed in to game services (account sets it); false: signed out.
     static inline bool isSocialAuthenticated = false;

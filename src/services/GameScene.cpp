@@ -21,7 +21,9 @@
 #include "map/MapSlots.h"
 #include "marches/MarchesScene.h"
 #include "quests/DailyRewardsScene.h"
+#include "quests/EventHistoryScene.h"
 #include "quests/EventsScene.h"
+#include "quests/LeaderboardsScene.h"
 #include "quests/QuestHooks.h"
 #include "quests/QuestSlots.h"
 #include "quests/QuestsScene.h"
@@ -127,7 +129,9 @@ GameManager* GameScene::Build() {
     QuestsScene::Build(*hub);
     DailyRewardsScene::Build(*hub);
     EventsScene::Build(*hub);
+    EventHistoryScene::Build(*hub);
     AllianceScene::Build(*hub);
+    LeaderboardsScene::Build(*hub);
     CommsScene::Build(*hub);
     HeroesScene::Build(*hub);
     HeroesScene::InstallSlots();

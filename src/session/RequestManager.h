@@ -15,6 +15,7 @@
 // every handler may touch the model. Waiting costs one check per frame.
 #pragma once
 
+#include "data/DateTime.h"
 #include "session/EventManager.h"
 #include "session/Response.h"
 
@@ -285,6 +286,26 @@ public:
     // set.
     engine::Routine CollectDailyReward(Response& response, bool videoAd, bool facebookLike,
                                        bool autoClose);
+    // The rankings (quests/LeaderboardRequests.cpp): "city.leaderboardHandler.getLeaderboard"
+    // {"type": the board's type name}; "getLeaderboards", "getPlayersByPower" and
+    // "getAlliancesByPower" with {}.
+    engine::Routine RequestLeaderboard(std::string name, Response& response);
+    engine::Routine RequestLeaderboardsLeaders(Response& response);
+    engine::Routine RequestPlayersByPower(Response& response);
+    engine::Routine RequestAlliancesByPower(Response& response);
+    // The finished events (quests/EventHistoryRequests.cpp), each with {}:
+    // "city.cityHandler.getEventsHistory" (the reply's "msg"."events"),
+    // "city.allianceHandler.getEventsHistory" ("allianceEvents") and
+    // "city.cityHandler.getKingdomEventsHistory" ("events").
+    engine::Routine GetUserEventHistory(Response& response);
+    engine::Routine GetAllianceEventHistory(Response& response);
+    engine::Routine GetKvKEventHistory(Response& response);
+    // Game-services quests (quests/GoogleQuestRequests.cpp): "city.googleQuestsHandler.start"
+    // {"startAt", "finishAt" (UTC as "2024-03-01T08:00:00.000Z"), "milestone" (its decimal digits
+    // as a JSON string), "questId", "eventId"}; "city.googleQuestsHandler.collect" {"questId"}.
+    engine::Routine StartGoogleQuest(Response& response, std::string questId, std::string eventId,
+                                     DateTime startDate, DateTime endDate, std::int32_t milestone);
+    engine::Routine ClaimGoogleQuestReward(Response& response, std::string questId);
     // The alliance's membership and management (alliance/AllianceRequests.cpp): every value
     // travels as a JSON string, numbers as their decimal digits; a request without keys sends {}.
     // Membership: "city.cityHandler.getAlliance", "city.cityHandler.getAllianceMembers",

@@ -380,6 +380,8 @@ std::string ScriptLocalization::GoldenScrollToolTip() { return Translate(ScriptT
 std::string ScriptLocalization::GoogleAchievements() { return Translate(ScriptTerms::GoogleAchievements); }
 std::string ScriptLocalization::GoogleLeaderboards() { return Translate(ScriptTerms::GoogleLeaderboards); }
 std::string ScriptLocalization::GooglePlayFailToConnectfulInfo1() { return Translate(ScriptTerms::GooglePlayFailToConnectfulInfo1); }
+std::string ScriptLocalization::GoogleQuestRewardCollected() { return Translate(ScriptTerms::GoogleQuestRewardCollected); }
+std::string ScriptLocalization::GoogleQuests() { return Translate(ScriptTerms::GoogleQuests); }
 std::string ScriptLocalization::GraveyardBuildingName() { return Translate(ScriptTerms::GraveyardBuildingName); }
 std::string ScriptLocalization::HallOfWarBuildingLongDescription() { return Translate(ScriptTerms::HallOfWarBuildingLongDescription); }
 std::string ScriptLocalization::HallOfWarBuildingName() { return Translate(ScriptTerms::HallOfWarBuildingName); }
@@ -1155,7 +1157,7 @@ std::string ScriptLocalization::playerRenameItemName() { return Translate(Script
 
 namespace {
 
-const std::array<ScriptLocalization::Accessor, 1126> kAccessors = {{
+const std::array<ScriptLocalization::Accessor, 1128> kAccessors = {{
     {"_2ndBuilderName", ScriptTerms::_2ndBuilderName, &ScriptLocalization::_2ndBuilderName},
     {"ActionNotCompleted", ScriptTerms::ActionNotCompleted, &ScriptLocalization::ActionNotCompleted},
     {"ActiveMarchesTeleportPopUp", ScriptTerms::ActiveMarchesTeleportPopUp, &ScriptLocalization::ActiveMarchesTeleportPopUp},
@@ -1510,6 +1512,8 @@ const std::array<ScriptLocalization::Accessor, 1126> kAccessors = {{
     {"GoogleAchievements", ScriptTerms::GoogleAchievements, &ScriptLocalization::GoogleAchievements},
     {"GoogleLeaderboards", ScriptTerms::GoogleLeaderboards, &ScriptLocalization::GoogleLeaderboards},
     {"GooglePlayFailToConnectfulInfo1", ScriptTerms::GooglePlayFailToConnectfulInfo1, &ScriptLocalization::GooglePlayFailToConnectfulInfo1},
+    {"GoogleQuestRewardCollected", ScriptTerms::GoogleQuestRewardCollected, &ScriptLocalization::GoogleQuestRewardCollected},
+    {"GoogleQuests", ScriptTerms::GoogleQuests, &ScriptLocalization::GoogleQuests},
     {"GraveyardBuildingName", ScriptTerms::GraveyardBuildingName, &ScriptLocalization::GraveyardBuildingName},
     {"HallOfWarBuildingLongDescription", ScriptTerms::HallOfWarBuildingLongDescription, &ScriptLocalization::HallOfWarBuildingLongDescription},
     {"HallOfWarBuildingName", ScriptTerms::HallOfWarBuildingName, &ScriptLocalization::HallOfWarBuildingName},

@@ -389,6 +389,8 @@ public:
     static std::string GoogleAchievements();
     static std::string GoogleLeaderboards();
     static std::string GooglePlayFailToConnectfulInfo1();
+    static std::string GoogleQuestRewardCollected();
+    static std::string GoogleQuests();
     static std::string GraveyardBuildingName();
     static std::string HallOfWarBuildingLongDescription();
     static std::string HallOfWarBuildingName();

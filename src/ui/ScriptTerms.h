@@ -13,7 +13,7 @@
 namespace zolt {
 
 struct ScriptTerms {
-    static constexpr std::size_t Count = 1126;
+    static constexpr std::size_t Count = 1128;
 
     static constexpr std::string_view _2ndBuilderName = "2ndBuilderName";
     static constexpr std::string_view ActionNotCompleted = "ActionNotCompleted";
@@ -369,6 +369,8 @@ struct ScriptTerms {
     static constexpr std::string_view GoogleAchievements = "GoogleAchievements";
     static constexpr std::string_view GoogleLeaderboards = "GoogleLeaderboards";
     static constexpr std::string_view GooglePlayFailToConnectfulInfo1 = "GooglePlayFailToConnectfulInfo1";
+    static constexpr std::string_view GoogleQuestRewardCollected = "GoogleQuestRewardCollected";
+    static constexpr std::string_view GoogleQuests = "GoogleQuests";
     static constexpr std::string_view GraveyardBuildingName = "GraveyardBuildingName";
     static constexpr std::string_view HallOfWarBuildingLongDescription = "HallOfWarBuildingLongDescription";
     static constexpr std::string_view HallOfWarBuildingName = "HallOfWarBuildingName";

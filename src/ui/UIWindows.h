@@ -1,4 +1,4 @@
-// `UIWindows`: the hub's holder of the 58 full-screen window panels, set where the game scene is
+// `UIWindows`: the hub's holder of the 60 full-screen window panels, set where the game scene is
 // built (the scene editor's role). A feature opens its window with
 // `UIWindow::Show(hub.uiWindows->store.get(), true)`. A plain record of weak references: a panel
 // whose object was destroyed reads as null. Main thread only.
@@ -77,6 +77,8 @@ public:
     engine::Ref<engine::widgets::Panel> selectPlayerSide;            // choice of the player side
     engine::Ref<engine::widgets::Panel> allianceManagementWindows;   // alliance management
     engine::Ref<engine::widgets::Panel> allianceStore;               // alliance store
+    engine::Ref<engine::widgets::Panel> leaderboards;                // the kingdom's rankings
+    engine::Ref<engine::widgets::Panel> leaderboardDetails;          // the rows of one ranking
 
     // The start scene's account sign-in overlay (its manager's `AccountOverlay`), not set here:
     // read through the slot in UIHooks; null when there is none.

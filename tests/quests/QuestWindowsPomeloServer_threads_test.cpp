@@ -107,11 +107,13 @@ protected:
         ASSERT_TRUE(Step([&] { return Buttons(RowOf(window, id)) == "- collect"; }))
             << Buttons(RowOf(window, id));
         RowOf(window, id)->collectQuestButton->Click();
-        ASSERT_TRUE(
-            Step([&] { return RowOf(window, id) == nullptr && !GameManager::isUIBlocked; }));
+        // The list push may come before the reply that queues the toast: wait for both.
+        ASSERT_TRUE(Step([&] {
+            return RowOf(window, id) == nullptr && !GameManager::isUIBlocked &&
+                   !RewardToasts().empty();
+        }));
         EXPECT_EQ(LastBody(fmt::format("city.cityHandler.collect{}", route)),
                   fmt::format(R"({{"questId":"{}"}})", id));
-        EXPECT_FALSE(RewardToasts().empty());
     }
 
     UIDailyTasks& Tasks() {

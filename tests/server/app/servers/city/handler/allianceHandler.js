@@ -5,6 +5,7 @@
 const alliance = require('../../../../lib/alliance');
 const city = require('../../../../lib/city');
 const gifts = require('../../../../lib/gifts');
+const leaderboards = require('../../../../lib/leaderboards');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -57,3 +58,10 @@ Handler.prototype.collectGift = giftRoute('collectGift');
 Handler.prototype.collectAllGifts = giftRoute('collectAllGifts');
 Handler.prototype.clearGift = giftRoute('clearGift');
 Handler.prototype.clearExpiredGifts = giftRoute('clearExpiredGifts');
+
+// {} -> {"allianceEvents"}: the alliance's finished events (lib/leaderboards.js).
+Handler.prototype.getEventsHistory = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.allianceHandler.getEventsHistory', msg, next,
+    () => leaderboards.history('alliance'));
+};

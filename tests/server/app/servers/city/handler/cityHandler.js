@@ -24,6 +24,7 @@ const reports = require('../../../../lib/reports');
 const mail = require('../../../../lib/mail');
 const presets = require('../../../../lib/presets');
 const teleport = require('../../../../lib/teleport');
+const leaderboards = require('../../../../lib/leaderboards');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -356,4 +357,16 @@ Handler.prototype.getInbox = function (msg, session, next) {
 Handler.prototype.getReports = function (msg, session, next) {
   const state = city.of(this.app, session);
   reply(state, 'city.cityHandler.getReports', msg, next, () => reports.list(state));
+};
+
+// Request: {}. Reply: {"code": 200, "msg": {"events": [...]}}, the player's finished events; and
+// the kingdom-against-kingdom ones (lib/leaderboards.js).
+Handler.prototype.getEventsHistory = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.getEventsHistory', msg, next, () => leaderboards.history('user'));
+};
+Handler.prototype.getKingdomEventsHistory = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.getKingdomEventsHistory', msg, next,
+    () => leaderboards.history('kingdom'));
 };
