@@ -24,6 +24,7 @@
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
 #include "services/VideoAdHandler.h"
+#include "store/BlackMarketScene.h"
 #include "ui/MainScene.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
@@ -72,6 +73,7 @@ GameManager* GameScene::Build() {
     MapScene::Build(*hub);
     MapSearchScene::Build(*hub);
     ItemsScene::Build(*hub);
+    BlackMarketScene::Build(*hub);
     MapSlots::Install();
     MarchesScene::Build(*hub);
     MarchesScene::InstallSlots();
