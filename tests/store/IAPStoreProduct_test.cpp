@@ -2,16 +2,19 @@
 // special and subscription packs, the subscription's gold for today and by month (a missing cap
 // holds nothing back, a missing growth adds nothing), the flags and sort key, the tab, the
 // countdowns on the server's clock, the promotional variant's countdown length, the item, bonus,
-// perk and gift rows, and the product id's renewal from the configuration.
+// perk and gift rows, the product id's renewal from the configuration, and the platform store's
+// prices for the configured products.
 #include "store/IAPStoreProduct.h"
 
 #include "alliance/AllianceGiftItem.h"
 #include "core/support/ModelFixture.h"
 #include "data/Utils.h"
 #include "engine/Log.h"
+#include "engine/sdk/InAppStore.h"
 #include "items/Item.h"
 #include "items/ItemsHandler.h"
 #include "store/GameStorePack.h"
+#include "store/IAPProduct.h"
 #include "store/IAPSettings.h"
 #include "ui/ScriptLocalization.h"
 
@@ -37,6 +40,7 @@ protected:
         Game& game = Game::Instance();
         game.StoreGroup.reset();
         game.GameStorePacks.clear();
+        game.GameProducts.clear();
         game.Items->ItemDetails(nullptr);
         Game::AllianceGifts.clear();
         ItemsHandler::BoostsInActiveStorePacks.clear();
@@ -315,6 +319,30 @@ TEST_F(IAPStoreProductTest, SettingAvailabilityAnnouncesTheProductEveryTime) {
     IAPStoreProduct::offerStatusChanged.Remove(listener);
     EXPECT_FALSE(pack.IsAvailable());
     EXPECT_EQ(heard, (std::vector<std::string>{"a.pack", "a.pack"}));
+}
+
+TEST_F(IAPStoreProductTest, ThePlatformStoreAnswersWithThePricesOfTheConfiguredProducts) {
+    Game& game = Game::Instance();
+    engine::sdk::InAppStore::Reset();
+    engine::sdk::InAppStore::SetProduct("gold.small", "0,99 \u20ac");
+    engine::sdk::InAppStore::SetProduct("sub.monthly", "4,99 \u20ac");
+    engine::sdk::InAppStore::SetProduct("unlisted", "1");
+    game.GameStorePacks = GameStorePack::Read(ParseJson(R"([{"android": "sub.monthly"},
+        {"android": "gone"}, {"android": "gold.small"}, {"android": "sub.monthly"}])"));
+    IAPProduct::LoadFromStore();
+    std::vector<std::string> products;
+    for (const auto& product : game.GameProducts)
+        products.push_back(product->productId + "=" + product->price);
+    EXPECT_EQ(products,
+              (std::vector<std::string>{"sub.monthly=4,99 \u20ac", "gold.small=0,99 \u20ac"}));
+
+    // No store: no answer, the list as it was.
+    engine::sdk::InAppStore::SetAvailable(false);
+    game.GameProducts.clear();
+    IAPProduct::LoadFromStore();
+    EXPECT_TRUE(game.GameProducts.empty());
+    EXPECT_EQ(engine::sdk::InAppStore::RequestCount(), 2);
+    engine::sdk::InAppStore::Reset();
 }
 
 }  // namespace
