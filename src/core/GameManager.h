@@ -893,10 +893,17 @@ public:
     void SendChatMessage(std::string channelId, std::string body);
     engine::Routine IChatSendMessage(std::string channelId, std::string body);
 
-    // ===== Store tracking (GameManagerStoreTracking.cpp). Main thread.
-    // Tells the server, in the background, that the store was entered from a system message
-    // promoting pack `packId`.
+    // ===== Store visits (store/GameManagerStoreTracking.cpp). Main thread.
+    // Each tells the server, in the background, where a visit to the store came from: a plain
+    // visit (the gold button), a system message or the event pack button promoting pack
+    // `packId`, a pack's details opened (`externalId`: the pack's internal id text). The flag
+    // and the pack id go as JSON strings of their decimal digits; the reply is not read.
+    void LogEnterStore();
     void LogEnterStoreFromSystemMasage(std::int32_t packId);
+    void LogEnterStoreFromPromoButton(std::int32_t packId);
+    void LogEnterMoreDetailsStorePack(std::string externalId);
+    // The decimal-digit characters of `input`, in order.
+    static std::string GetNumbers(std::string_view input);
 
     // ===== Mail (comms/GameManagerMail.cpp). Main thread.
     // Opens the mail window, at the end of the frame, on its compose view addressed to the

@@ -25,6 +25,7 @@
 #include "services/AppsFlyerManager.h"
 #include "session/ConvertJson.h"
 #include "session/RecordField.h"
+#include "store/GameStorePack.h"
 #include "store/StorePackInfo.h"
 
 #include <algorithm>
@@ -432,7 +433,7 @@ void ServerConfiguration::LoadDataFromConfig(const engine::JsonPtr& config) {
     if (DebugTrace()) engine::Log::Debug("\n[XXX] Config: {}", message.Write());
 
     if (const Json* packs = Member(message, "storePacksExternalIds", Expect::Array))
-        game.Configuration.StorePacksExternalIds = Alias(config, packs);
+        game.GameStorePacks = GameStorePack::Read(*packs);
     if (const Json* packs = Member(message, "storePacks", Expect::Object)) {
         game.Configuration.StorePacks = Alias(config, packs);
         game.StorePacksInfo.clear();

@@ -22,36 +22,39 @@ T* Add(GameObject& parent, const char* name) {
     return ItemRowTemplates::Add<T>(parent, name);
 }
 
-// A button with its caption ("Label").
-Button* CaptionedButton(GameObject& parent, const char* name) {
-    Button* button = ItemRowTemplates::ButtonOn(parent, name);
-    Add<Label>(button->gameObject(), "Label");
-    return button;
-}
-
 GameObject& RowObject(GameObject& parent, const char* name, int height) {
     return ItemRowTemplates::RowObject(parent, name, height);
 }
 
-// The parts every item row has: texts, icon, value labels, the info button.
 UIItem& ItemRow(GameObject& parent, const char* name) {
     GameObject& object = RowObject(parent, name, ItemRowTemplates::kRowHeight);
     auto* row = object.AddComponent<UIItem>();
-    row->title = Add<Label>(object, "Title");
-    row->description = Add<Label>(object, "Description");
-    row->icon = Add<Sprite>(object, "Icon");
-    row->iconBackground = Add<Sprite>(object, "Icon Background");
-    row->specialLabel = Add<Label>(object, "Special Label");
-    row->specialLabelBig = Add<Label>(object, "Special Label Big");
-    row->infoButton = CaptionedButton(object, "Info");
-    row->infoButton->gameObject().SetActive(false);
-    GameObject& extra = object.AddChild("Extra Items");
-    extra.AddComponent<Grid>()->SetArrangement(Arrangement::Vertical);
-    row->extraItemsContainer = &extra;
+    ItemRowTemplates::ItemRowParts(*row);
     return *row;
 }
 
 }  // namespace
+
+void ItemRowTemplates::ItemRowParts(UIItem& row) {
+    GameObject& object = row.gameObject();
+    row.title = Add<Label>(object, "Title");
+    row.description = Add<Label>(object, "Description");
+    row.icon = Add<Sprite>(object, "Icon");
+    row.iconBackground = Add<Sprite>(object, "Icon Background");
+    row.specialLabel = Add<Label>(object, "Special Label");
+    row.specialLabelBig = Add<Label>(object, "Special Label Big");
+    row.infoButton = ItemRowTemplates::CaptionedButton(object, "Info");
+    row.infoButton->gameObject().SetActive(false);
+    GameObject& extra = object.AddChild("Extra Items");
+    extra.AddComponent<Grid>()->SetArrangement(Arrangement::Vertical);
+    row.extraItemsContainer = &extra;
+}
+
+Button* ItemRowTemplates::CaptionedButton(GameObject& parent, const char* name) {
+    Button* button = ButtonOn(parent, name);
+    Add<Label>(button->gameObject(), "Label");
+    return button;
+}
 
 GameObject& ItemRowTemplates::RowObject(GameObject& parent, const char* name, int height) {
     GameObject& object = parent.AddChild(name);
@@ -72,8 +75,8 @@ GameObject* ItemRowTemplates::MyItemRow(GameObject& parent) {
     row.amount = Add<Label>(object, "Amount");
     row.useButton = CaptionedButton(object, "Use");
     row.multiSpeedUpButton = CaptionedButton(object, "Multi Speed Up");
-    row.multiSpeedUpLabel =
-        row.multiSpeedUpButton->gameObject().GetComponentInChildren<Label>(engine::Inactive::Include);
+    row.multiSpeedUpLabel = row.multiSpeedUpButton->gameObject().GetComponentInChildren<Label>(
+        engine::Inactive::Include);
     row.multiSpeedUpButton->gameObject().SetActive(false);
     return &object;
 }

@@ -15,6 +15,7 @@ namespace zolt {
 namespace engine::widgets {
 class Button;
 }
+class UIItem;
 
 class ItemRowTemplates {
 public:
@@ -36,6 +37,11 @@ public:
         return parent.AddChild(name).AddComponent<T>();
     }
     static engine::widgets::Button* ButtonOn(engine::GameObject& parent, const char* name);
+    // The same with its caption ("Label").
+    static engine::widgets::Button* CaptionedButton(engine::GameObject& parent, const char* name);
+    // The parts every item row has, on the row's object: texts, icon, value labels, the info
+    // button (hidden), the extra items' grid.
+    static void ItemRowParts(UIItem& row);
     // A new child with a widget of the row's height.
     static engine::GameObject& RowObject(engine::GameObject& parent, const char* name, int height);
 };

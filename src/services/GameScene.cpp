@@ -33,6 +33,7 @@
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
 #include "services/VideoAdHandler.h"
+#include "store/BlackMarketScene.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
@@ -122,6 +123,7 @@ GameManager* GameScene::Build() {
     MapScene::Build(*hub);
     MapSearchScene::Build(*hub);
     ItemsScene::Build(*hub);
+    BlackMarketScene::Build(*hub);
     MapSlots::Install();
     MarchesScene::Build(*hub);
     MarchesScene::InstallSlots();

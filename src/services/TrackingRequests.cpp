@@ -17,12 +17,15 @@ engine::Routine RequestManager::LogTapSearchMapResources(std::int32_t type, std:
     co_await Send("city.trackingHandler.tapSearchMapResources", std::move(body), response);
 }
 
-engine::Routine RequestManager::LogEnterStoreFromSystemMessage(std::int32_t packId) {
+engine::Routine RequestManager::LogEnterStore(Response& response, engine::Json body) {
+    return Send("city.trackingHandler.store", std::move(body), response);
+}
+
+engine::Routine RequestManager::LogMoreDetailsStorePack(Response& response,
+                                                        std::string externalId) {
     engine::Json body = engine::Json::Object();
-    body.Set("systemMessage", engine::Json::String("1"));
-    body.Set("pack id", engine::Json::String(std::to_string(packId)));
-    Response response;
-    co_await Send("city.trackingHandler.store", std::move(body), response);
+    body.Set("externalId", engine::Json::String(std::move(externalId)));
+    return Send("city.trackingHandler.store", std::move(body), response);
 }
 
 }  // namespace zolt

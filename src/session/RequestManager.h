@@ -383,9 +383,10 @@ public:
     // "searchResults"}, all numbers.
     engine::Routine LogTapSearchMapResources(std::int32_t type, std::int32_t level,
                                              std::int32_t hasResults);
-    // "city.trackingHandler.store" {"systemMessage": "1", "pack id"}: the pack id as the text of
-    // its decimal digits, so a large id is never sent in exponent form.
-    engine::Routine LogEnterStoreFromSystemMessage(std::int32_t packId);
+    // "city.trackingHandler.store" with the caller's object unchanged, and with
+    // {"externalId": the text}; the reply goes into `response`.
+    engine::Routine LogEnterStore(Response& response, engine::Json body);
+    engine::Routine LogMoreDetailsStorePack(Response& response, std::string externalId);
     // "city.storeItemsHandler.purchaseItem" {"id", "amount"}.
     engine::Routine PurchaseItem(Response& response, std::string id, std::uint32_t amount);
     // "city.cityHandler.useItems" {["items"], ["buyItems"]}: arrays of {"id", "amount"}, both

@@ -5,25 +5,20 @@
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
+#include "store/GoToStoreButton.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
-#include "ui/UIWindow.h"
-#include "ui/UIWindows.h"
 
 namespace zolt {
 
 namespace {
 
 // The prompt's texts and buttons; `keepLook` keeps the dialog's current colour and labels.
-void FillGoToStore(GameManager& hub, UIGeneralModalWithConfirmation& dialog, bool keepLook) {
-    engine::Ref<GameManager> self(&hub);
+void FillGoToStore(UIGeneralModalWithConfirmation& dialog, bool keepLook) {
     engine::Ref<UIGeneralModalWithConfirmation> asked(&dialog);
-    auto openStore = [self] {
-        if (self && self->uiWindows && self->uiWindows->store)
-            UIWindow::Show(self->uiWindows->store.get(), /*hideLauncherWindow=*/true);
-    };
+    auto openStore = [] { GoToStoreButton::ShowStore(); };
     auto close = [asked] {
         if (asked) asked->CloseModal();
     };
@@ -50,7 +45,7 @@ engine::Routine IShowGoToStoreModal(GameManager& hub) {
     for (int frame = 0; frame < 3 && asked && asked->gameObject().activeSelf(); ++frame)
         co_await engine::NextFrame();
     if (!asked) co_return;
-    FillGoToStore(hub, *asked, /*keepLook=*/false);
+    FillGoToStore(*asked, /*keepLook=*/false);
     UIModal::HideExistingAndShow(&asked->gameObject(), 0);
 }
 
@@ -66,7 +61,7 @@ bool GameManager::CheckIfEnoughGoldAvailableModal(std::int32_t amount) {
     UIGeneralModalWithConfirmation* dialog =
         hub && hub->uiModals ? hub->uiModals->generalModalWithConfirmation.get() : nullptr;
     if (!dialog) return false;
-    FillGoToStore(*hub, *dialog, /*keepLook=*/true);
+    FillGoToStore(*dialog, /*keepLook=*/true);
     UIModal::Show(&dialog->gameObject(), 0, /*useOverlay=*/true);
     return false;
 }

@@ -1,7 +1,7 @@
 // `IAPSettings`: the store settings of the build. `DeployStore` names the store edition the
 // application was built for; the start scene reads it for its splash (the Korean editions get the
-// Korean one), the quests for the game-services offer (`StoresExtensions`). Set once at start-up,
-// before the start scene is built; main thread.
+// Korean one), the quests for the game-services offer (`StoresExtensions`), a store pack for the
+// key of its product id. Set once at start-up, before the start scene is built; main thread.
 #pragma once
 
 namespace zolt {
@@ -11,9 +11,7 @@ enum class DeployStores { GoogleIOS = 0, OneStore = 1, NAVER = 2, GoogleKoreea =
 struct IAPSettings {
     static inline DeployStores DeployStore = DeployStores::GoogleIOS;
 
-    static bool IsKoreanEdition() {
-        return DeployStore == DeployStores::NAVER || DeployStore == DeployStores::GoogleKoreea;
-    }
+    static bool IsKoreanEdition();
 };
 
 struct StoresExtensions {
@@ -21,6 +19,14 @@ struct StoresExtensions {
     static constexpr bool IsGooglePlay(DeployStores store) {
         return store == DeployStores::GoogleIOS || store == DeployStores::GoogleKoreea;
     }
+    // The Korean editions.
+    static constexpr bool IsKoreea(DeployStores store) {
+        return store == DeployStores::NAVER || store == DeployStores::GoogleKoreea;
+    }
 };
+
+inline bool IAPSettings::IsKoreanEdition() {
+    return StoresExtensions::IsKoreea(DeployStore);
+}
 
 }  // namespace zolt

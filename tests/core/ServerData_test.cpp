@@ -179,7 +179,7 @@ TEST_F(ServerDataTest, ConfigurationAppliesWithoutAWarningAndFillsItsTables) {
     ASSERT_NE(game.Configuration.GameItems, nullptr);
     EXPECT_GE(game.Configuration.GameItems->Size(), 200u);
     EXPECT_NE(game.Configuration.StorePacks, nullptr);
-    EXPECT_NE(game.Configuration.StorePacksExternalIds, nullptr);
+    EXPECT_FALSE(game.GameStorePacks.empty());
     EXPECT_NE(game.Configuration.Knights, nullptr);
     EXPECT_NE(game.Configuration.Troops, nullptr);
 }

@@ -1,17 +1,23 @@
 // The gold checks in front of a purchase: gold equal to the price passes and one less prompts;
 // a negative price passes whatever the gold; the plain check shows the prompt alone, the modal
-// form stacks it over the open modal; confirming opens the store, cancelling only closes.
+// form stacks it over the open modal; confirming opens the store, cancelling only closes; the
+// store button; the digits of a price text.
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/support/PushFixture.h"
 #include "engine/GameObject.h"
+#include "store/GoToStoreButton.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace zolt::test {
 namespace {
@@ -79,6 +85,24 @@ TEST_F(GoldChecksTest, ThePlainCheckShowsThePromptAloneTheModalOneOverTheOpenMod
     Step(3);
     ASSERT_TRUE(hub->uiWindows->store);
     EXPECT_TRUE(hub->uiWindows->store->gameObject().activeSelf());
+}
+
+TEST_F(GoldChecksTest, TheStoreButtonOpensTheStoreAndNumbersKeepTheirDigits) {
+    UIWindow::Show(hub->uiWindows->moreWindows.get(), /*hideLauncherWindow=*/true);
+    Step(2);
+    engine::GameObject& button = hub->uiWindows->moreWindows->gameObject().AddChild("Get Gold");
+    button.AddComponent<GoToStoreButton>()->OnClick();
+    Step(2);
+    EXPECT_EQ(UIWindow::current(), hub->uiWindows->store.get());
+    EXPECT_FALSE(hub->uiWindows->moreWindows->gameObject().activeSelf());
+
+    for (const auto& [text, digits] :
+         std::vector<std::pair<const char*, const char*>>{{"4,99 \u20ac", "499"},
+                                                          {"US$ 1,234.50", "123450"},
+                                                          {"", ""},
+                                                          {"Gold", ""},
+                                                          {"\u0665 12", "12"}})
+        EXPECT_EQ(GameManager::GetNumbers(text), digits) << text;
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// `IAPProduct`: one product of the platform store's list, kept by the model root in
+// `Game.GameProducts`: its product id and its price as the store localizes it. The list is empty
+// until the platform store has answered; the store catalogue waits for it before it copies the
+// prices into the packs. `LoadFromStore` asks the platform store about the product ids of the
+// configuration's packs (`Game.GameStorePacks`, each id once) and replaces the list with its
+// answer; a store that never answers leaves it empty. A plain value; main thread.
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace zolt {
+
+class IAPProduct {
+public:
+    IAPProduct(std::string productId, std::string price)
+        : productId(std::move(productId)), price(std::move(price)) {}
+
+    static void LoadFromStore();
+
+    std::string productId;
+    std::string price;
+};
+
+}  // namespace zolt
