@@ -3,6 +3,7 @@
 #include "city/CitySceneParts.h"
 #include "comms/BattleReportEntry.h"
 #include "comms/ChatScene.h"
+#include "comms/MailScene.h"
 #include "comms/MessageEntry.h"
 #include "comms/UIInbox.h"
 #include "comms/UIInboxMessage.h"
@@ -268,6 +269,9 @@ void CommsScene::Build(GameManager& hub) {
     }
     UIReportDetails* details = BuildReportDetails(hub);
     if (w::Panel* reports = windows->reports.get()) BuildReportsTab(*reports, details);
+    if (UIMail* mail = hub.uiScripts->uiMail.get(); mail && details)
+        mail->mailView.reportDetails = details->thisPanel;
+    MailScene::Build(hub);
     UserMenuScene::Build(hub);
     ChatScene::Build(hub);
 }
