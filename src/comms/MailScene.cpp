@@ -10,6 +10,7 @@
 #include "comms/UIMail.h"
 #include "comms/UIMessageOptions.h"
 #include "comms/UIMessageOptionsDropDown.h"
+#include "comms/UIMessageOverlay.h"
 #include "comms/UIUnreadMessages.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
@@ -175,6 +176,69 @@ UICompose* BuildCompose(GameManager& hub) {
     return compose;
 }
 
+// One reward row: amount, title and icon.
+GameObject* RewardRow(GameObject& parent) {
+    GameObject& row = Child("Reward", parent);
+    WidgetOn<w::Widget>(row, 700, 80, 4);
+    SpriteOn(Child("Icon", row, -300, 0), "", 70, 70, 5);
+    LabelAt("Label", row, 0, 0, 400);
+    LabelAt("Amount", row, 280, 0, 160);
+    return &row;
+}
+
+void BuildOverlay(GameManager& hub) {
+    w::Panel* window = hub.uiWindows->messageOverlay.get();
+    if (!window) window = MainScene::AddWindow(hub, "MessageOverlay");
+    if (!window) return;
+    hub.uiWindows->messageOverlay = window;
+    GameObject& root = window->gameObject();
+    auto* overlay = root.AddComponent<UIMessageOverlay>();
+    overlay->panel = window;
+    GameObject& frameObject = Child("Frame", root);
+    auto& frame = SpriteOn(frameObject, "overlay_frame", 900, 800, 1);
+    frame.bottomAnchor.target = &root;
+    overlay->frame = &frame;
+    GameObject& content = Child("Content", root);
+    overlay->contentHolder = &WidgetOn<w::Widget>(content, 860, 700, 2);
+    overlay->adviser = &SpriteOn(Child("Adviser", content, -360, 280), "", 100, 100, 3);
+    overlay->title = &MarkupLabel("Title", content, 40, 300, 700);
+    overlay->date = &LabelAt("Date", content, 40, 260, 400);
+    GameObject& bodyScroll = Child("Body Scroll View", content, 0, 80);
+    auto* bodyPanel = bodyScroll.AddComponent<w::Panel>();
+    bodyPanel->SetClipping(w::Clipping::ConstrainButDontClip);
+    bodyPanel->SetBaseClipRegion({0, 0}, {800, 300});
+    overlay->bodyScrollView = bodyScroll.AddComponent<w::ScrollView>();
+    overlay->bodyScrollView->SetMovement(w::Movement::Vertical);
+    overlay->body = &MarkupLabel("Body", bodyScroll, 0, 0, 780);
+    OnClick(ButtonAt("Copy", content, 380, 300, "copy_button", 60), overlay,
+            &UIMessageOverlay::CopyMessage);
+
+    GameObject& rewards = Child("Rewards", content, 0, -150);
+    overlay->rewardsHolder = &WidgetOn<w::Widget>(rewards, 800, 260, 2);
+    GameObject& rewardScroll = Child("Scroll View", rewards);
+    auto* rewardPanel = rewardScroll.AddComponent<w::Panel>();
+    rewardPanel->SetClipping(w::Clipping::ConstrainButDontClip);
+    rewardPanel->SetBaseClipRegion({0, 0}, {800, 260});
+    rewardScroll.AddComponent<w::ScrollView>()->SetMovement(w::Movement::Vertical);
+    overlay->scrollView = &rewardScroll;
+    auto* grid = Child("Grid", rewardScroll, 0, 90).AddComponent<w::Grid>();
+    grid->SetArrangement(w::Arrangement::Vertical);
+    grid->SetCellHeight(85);
+    overlay->itemsGrid = grid;
+    overlay->resourceItemGo = &RewardRow;
+    rewards.SetActive(false);
+
+    GameObject& buttonArea = Child("Button Holder", root, 0, -330);
+    auto& holder = WidgetOn<w::Widget>(buttonArea, 300, 68, 3);
+    holder.bottomAnchor.target = &root;
+    holder.topAnchor.target = &root;
+    overlay->buttonHolder = &holder;
+    w::Button& action = ButtonAt("Action", buttonArea, 0, 0, "button_green", 260);
+    overlay->button = &action;
+    overlay->buttonLabel = &LabelAt("Label", action.gameObject(), 0, 0, 240, 7);
+    action.gameObject().SetActive(false);
+}
+
 // The main screen's mail button and its unread badge.
 void BuildBadge(GameManager& hub) {
     UIComponents* components = hub.uiComponents;
@@ -209,6 +273,7 @@ void MailScene::Build(GameManager& hub) {
         mail->mailView.compose = compose->gameObject().GetComponent<w::Panel>();
         mail->composePanel = mail->mailView.compose;
     }
+    BuildOverlay(hub);
     BuildBadge(hub);
 }
 

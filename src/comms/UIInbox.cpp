@@ -224,6 +224,17 @@ void UIInbox::GetConversation(std::int32_t convId) {
     conversationScript->ShowConversation(*found);
 }
 
+void UIInbox::MarkSystemMessageRead(std::int32_t messageId) {
+    for (SystemMessage& message : systemMessages)
+        if (message.Id == messageId) message.IsRead = true;
+    if (!conversationGrid) return;
+    GameObject& under = conversationGrid->gameObject();
+    for (std::size_t i = 0; i < under.childCount(); ++i)
+        if (auto* row = under.GetChild(i)->GetComponent<UISystemMessage>();
+            row && row->activeMessage && row->activeMessage->Id == messageId)
+            row->activeMessage->IsRead = true;
+}
+
 void UIInbox::LeaveConversation(std::int32_t conversationId, bool goBack) {
     if (GameManager* hub = GameManager::Instance())
         hub->StartRoutine(ILeaveConversation(conversationId, goBack));

@@ -74,6 +74,8 @@ public:
     void ClearElements();
     // A conversation row's tap: opens it in the conversation view.
     void GetConversation(std::int32_t convId);
+    // A system message the overlay has marked read, in the records and the rows.
+    void MarkSystemMessageRead(std::int32_t messageId);
 
     // Takes the conversation out of the list at once, then asks the server to leave it.
     void LeaveConversation(std::int32_t conversationId, bool goBack);

@@ -1,7 +1,8 @@
 // The mail window against the real Pomelo test server (tests/server, lib/mail.js): opened through
 // the hub on the canned inbox, its rows in order, and two conversations deleted from the bar; a
-// conversation opened, read (the unread push relabels the tabs) and replied to twice; the
-// store-entry tracking of a promotion.
+// conversation opened, read (the unread push relabels the tabs) and replied to twice; a new mail
+// from the compose view and a reward claimed from the message overlay; the store-entry tracking
+// of a promotion.
 #include "comms/ConversationEntry.h"
 #include "comms/DestinationUser.h"
 #include "comms/SystemMessage.h"
@@ -11,6 +12,7 @@
 #include "comms/UIInbox.h"
 #include "comms/UIInboxMessage.h"
 #include "comms/UIMail.h"
+#include "comms/UIMessageOverlay.h"
 #include "comms/UISystemMessage.h"
 #include "core/Delegate.h"
 #include "core/Game.h"
@@ -172,6 +174,40 @@ TEST_F(MailWindowPomeloServer, AConversationIsReadAndRepliedToTwiceInSendingOrde
     for (UIConversationMessage* row : Messages())
         EXPECT_NE(row->body->text().find("[url=#2:"), std::string::npos) << row->body->text();
     KingdomsHandler none(nullptr);
+}
+
+TEST_F(MailWindowPomeloServer, ANewMailGoesOutAndARewardIsClaimedFromTheOverlay) {
+    hub->ComposeMessage(DestinationUser(2000137, "Osric"), true);
+    UICompose& compose = *hub->uiScripts->uiCompose;
+    ASSERT_TRUE(Until([&] { return compose.isActiveAndEnabled(); }));
+    compose.subjectInput->SetValue("Hi");
+    compose.messageInput->SetValue("Hello");
+    compose.sendMessageButton->Click();
+    ASSERT_TRUE(Until([&] { return !toasts.empty() && !GameManager::isUIBlocked; }));
+    EXPECT_EQ(toasts[0].title, "Message sent");
+    EXPECT_EQ(LastBody("city.messagesHandler.startConversation"),
+              R"({"recipientId":2000137,"subject":"Hi","body":"Hello"})");
+
+    Game::Instance().Items->ItemDetails(engine::Share(
+        ParseJson(R"({"3005": {"category": "resources", "resourceType": 4, "quantity": 1000},)"
+                  R"( "1500": {"category": "heroStamina", "amount": 500}})")));
+    OpenInbox(13);  // the new conversation is listed too
+    auto& overlay = *hub->uiWindows->messageOverlay->gameObject().GetComponent<UIMessageOverlay>();
+    Row(405)->GetComponent<engine::widgets::Button>()->Click();
+    ASSERT_EQ(UIWindow::current(), hub->uiWindows->messageOverlay.get());
+    ASSERT_TRUE(Until([&] {
+        return overlay.itemsGrid->GetChildList().size() == 2 &&
+               LastBody("city.messagesHandler.readSystemMessage") == R"({"messageId":"405"})";
+    }));
+    overlay.button->Click();
+    // Claimed: the overlay closes and the inbox loads again.
+    ASSERT_TRUE(Until([&] {
+        return LastBody("city.messagesHandler.claimItemsFromSystemMessage") ==
+                   R"({"messageId":405})" &&
+               UIWindow::current() == hub->uiWindows->inbox.get() && Rows().size() == 13 &&
+               !GameManager::isUIBlocked;
+    }));
+    Game::Instance().Items->ItemDetails(engine::Share(ParseJson("{}")));
 }
 
 TEST_F(MailWindowPomeloServer, TheStoreEntryFromAMessageSendsThePackIdAsItsDigits) {
