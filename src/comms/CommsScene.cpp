@@ -269,11 +269,9 @@ void CommsScene::Build(GameManager& hub) {
     }
     UIReportDetails* details = BuildReportDetails(hub);
     if (w::Panel* reports = windows->reports.get()) BuildReportsTab(*reports, details);
-    if (UIMail* mail = hub.uiScripts->uiMail.get(); mail && details)
-        mail->mailView.reportDetails = details->thisPanel;
-    MailScene::Build(hub);
     UserMenuScene::Build(hub);
     ChatScene::Build(hub);
+    MailScene::Build(hub);
 }
 
 }  // namespace zolt

@@ -11,6 +11,8 @@
 #include "comms/UIMessageOptions.h"
 #include "comms/UIMessageOptionsDropDown.h"
 #include "comms/UIMessageOverlay.h"
+#include "comms/UIReportDetails.h"
+#include "comms/UIReports.h"
 #include "comms/UIUnreadMessages.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
@@ -265,6 +267,11 @@ void MailScene::Build(GameManager& hub) {
     if (!hub.uiWindows || !hub.uiScripts) return;
     UIMail* mail = hub.uiScripts->uiMail.get();
     if (!mail || hub.uiScripts->uiConversation) return;
+    // The report details view, which the report list opens.
+    if (w::Panel* list = hub.uiWindows->reports.get())
+        if (auto* reports = list->gameObject().GetComponent<UIReports>();
+            reports && reports->reportsScript)
+            mail->mailView.reportDetails = reports->reportsScript->thisPanel;
     if (UIConversation* conversation = BuildConversation(hub)) {
         mail->mailView.conversation = conversation->panel;
         if (UIInbox* inbox = hub.uiScripts->uiInbox.get()) inbox->conversationScript = conversation;

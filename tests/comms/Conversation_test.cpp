@@ -179,6 +179,17 @@ TEST_F(ConversationView, RowsStandInTimestampOrderAndLinkTheirMapPositions) {
     EXPECT_EQ(toasts[0].text, L::CoordinatesCopiedConfirmationTitle());
 }
 
+TEST_F(ConversationView, AConversationShowsItsNewest200Messages) {
+    std::string messages;
+    for (int i = 0; i < 205; ++i)
+        messages += (i ? ", " : "") + Msg(9, "Ann", "m", fmt::format("2026-12-01T{:03}", i));
+    Open(R"({"id": 5, "members": [{"id": 9, "name": "Ann"}], "messages": [)" + messages + "]}");
+    const std::vector<UIConversationMessage*> rows = Rows();
+    ASSERT_EQ(rows.size(), UIConversation::MaxMessages);
+    EXPECT_EQ(rows.front()->gameObject().name(), "message_2026-12-01T005");
+    EXPECT_TRUE(log.Contains("5 oldest messages are not shown"));
+}
+
 TEST_F(ConversationView, TheReadMarkIsSentOnlyAfterHalfASecond) {
     const std::string unread =
         fmt::format(R"({{"id": 5, "members": [{{"id": 9, "name": "Ann"}}], "messages": [{}]}})",

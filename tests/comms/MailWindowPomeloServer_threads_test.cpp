@@ -193,12 +193,22 @@ TEST_F(MailWindowPomeloServer, ANewMailGoesOutAndARewardIsClaimedFromTheOverlay)
                   R"( "1500": {"category": "heroStamina", "amount": 500}})")));
     OpenInbox(13);  // the new conversation is listed too
     auto& overlay = *hub->uiWindows->messageOverlay->gameObject().GetComponent<UIMessageOverlay>();
+    // The read answered without the unread push: the counter falls by one and the tabs follow.
+    const engine::Json scripted =
+        Ask("city.testHandler.scriptReply",
+            R"({"route": "city.messagesHandler.readSystemMessage", "reply": {"code": 200}})");
+    ASSERT_EQ(GetField<int>(scripted, "code"), 200);
+    Game& game = Game::Instance();
+    game.UnreadSystemMessages = 3;
     Row(405)->GetComponent<engine::widgets::Button>()->Click();
     ASSERT_EQ(UIWindow::current(), hub->uiWindows->messageOverlay.get());
     ASSERT_TRUE(Until([&] {
-        return overlay.itemsGrid->GetChildList().size() == 2 &&
-               LastBody("city.messagesHandler.readSystemMessage") == R"({"messageId":"405"})";
+        return overlay.itemsGrid->GetChildList().size() == 2 && game.UnreadSystemMessages == 2;
     }));
+    EXPECT_TRUE(overlay.activeMessage->IsRead);
+    EXPECT_EQ(
+        hub->uiScripts->uiMail->mailTabLabel->text(),
+        ScriptLocalization::MailMenu() + " (" + std::to_string(game.UnreadConversations + 2) + ")");
     overlay.button->Click();
     // Claimed: the overlay closes and the inbox loads again.
     ASSERT_TRUE(Until([&] {
