@@ -45,6 +45,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace zolt::test {
 namespace {
 
@@ -72,6 +74,12 @@ protected:
         GameManager::UpdateChatMessage.Add(Delegate<const std::shared_ptr<ChatMessage>&>::From(
             [this](const std::shared_ptr<ChatMessage>& message) { pushed.push_back(message); }));
         Connect();
+        if (HasFatalFailure()) return;
+        // Rooms of this test's own: the other suites' messages would shift its rows.
+        EXPECT_EQ(GetField<std::int32_t>(Ask("chat.testHandler.world",
+                                             fmt::format(R"({{"world": "{}"}})", Unique("world"))),
+                                         "code"),
+                  200);
         sent.emplace(AppsFlyerEvent::EventName::sendChatMessage);
     }
     void TearDown() override {
@@ -103,10 +111,12 @@ protected:
             if (m->Body == body) return m;
         return nullptr;
     }
-    // A body no other test sends.
+    // A body no other test sends: the process too, since the same test may run in several at once
+    // against one server, at the same addresses.
     std::string Unique(std::string_view what) const {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return fmt::format("{} from {} {}", what, info->name(), static_cast<const void*>(this));
+        return fmt::format("{} from {} {} in {}", what, info->name(),
+                           static_cast<const void*>(this), ::getpid());
     }
 
     std::vector<const ChatChannels::History*> raised;

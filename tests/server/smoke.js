@@ -36,6 +36,7 @@ const EXPECTED_DICT = [
   'chat.testHandler.hold',
   'chat.testHandler.push',
   'chat.testHandler.release',
+  'chat.testHandler.world',
   'city.allianceHandler.allianceManagement',
   'city.allianceHandler.applications',
   'city.allianceHandler.checkAcronym',

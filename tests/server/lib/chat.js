@@ -4,7 +4,9 @@
 // sent or pushed since the server started (wrapped). Its members are client connections, named by
 // the frontend server and session id, so parallel clients of the same user stay apart; a push
 // reaches each member through the connector's sessionPushRemote. For a test a connection may hold
-// its chat replies back and release them one by one, each as it is or with another code.
+// its chat replies back and release them one by one, each as it is or with another code, and may
+// move into a world of its own: the same channel ids, but channels only the connections of that
+// world share, each starting from its canned messages, so parallel tests do not see each other's.
 
 const fs = require('fs');
 const path = require('path');
@@ -18,6 +20,7 @@ const MAX_CLIENTS = 200;   // connections whose held replies are kept, the oldes
 const MAX_HELD = 100;      // held replies per connection
 const MAX_CHANNEL_ID = 200;
 const MAX_BODY = 65536;    // the longest message body taken
+const MAX_WORLD = 200;     // the longest world name taken
 
 // A text of at most `max` characters.
 function isText(value, max) {
@@ -38,43 +41,57 @@ function readCanned() {
 const canned = readCanned();
 const channels = new Map();
 const clients = new Map();
+const worlds = new Map();  // connection -> its world's name; none is the shared world
 let nextMessageId = 8000001;
 
 function key(session) {
   return `${session.frontendId}:${session.id}`;
 }
 
-function channel(id) {
-  let found = channels.get(id);
+// The connection's world ('' for the shared one); at most MAX_CLIENTS connections are kept in one
+// of their own, the oldest goes back to the shared world first.
+function setWorld(session, world) {
+  worlds.delete(key(session));
+  if (!world) return;
+  if (worlds.size >= MAX_CLIENTS) worlds.delete(worlds.keys().next().value);
+  worlds.set(key(session), world);
+}
+
+// The channel `id` as the connection sees it (no connection: the shared world).
+function channel(session, id) {
+  const world = session ? worlds.get(key(session)) : undefined;
+  const name = world === undefined ? id : `${world}\u0000${id}`;
+  let found = channels.get(name);
   if (found) return found;
   if (channels.size >= MAX_CHANNELS) {
-    for (const [name] of channels) {
-      if (!Object.prototype.hasOwnProperty.call(canned, name)) {
-        channels.delete(name);
+    for (const [other, c] of channels) {
+      if (!c.keep) {
+        channels.delete(other);
         break;
       }
     }
   }
-  const history = Object.prototype.hasOwnProperty.call(canned, id) ? canned[id] : [];
-  found = { canned: data.copy(history), kept: [], members: new Map() };
-  channels.set(id, found);
+  const cannedHere = Object.prototype.hasOwnProperty.call(canned, id);
+  found = { canned: data.copy(cannedHere ? canned[id] : []), kept: [], members: new Map(),
+    keep: cannedHere && world === undefined };
+  channels.set(name, found);
   return found;
 }
 
-function history(id) {
-  const c = channel(id);
+function history(session, id) {
+  const c = channel(session, id);
   return c.canned.concat(c.kept);
 }
 
 function join(session, id) {
-  const members = channel(id).members;
+  const members = channel(session, id).members;
   members.delete(key(session));
   if (members.size >= MAX_MEMBERS) members.delete(members.keys().next().value);
   members.set(key(session), { frontendId: session.frontendId, sessionId: session.id });
 }
 
 function leave(session, id) {
-  channel(id).members.delete(key(session));
+  channel(session, id).members.delete(key(session));
 }
 
 // The message object of a history entry in either shape.
@@ -82,8 +99,8 @@ function messageOf(entry) {
   return entry && typeof entry.message === 'object' && entry.message ? entry.message : entry;
 }
 
-function find(channelId, messageId) {
-  return history(channelId).map(messageOf).find((m) => m && String(m.id) === String(messageId));
+function find(session, channelId, messageId) {
+  return history(session, channelId).map(messageOf).find((m) => m && String(m.id) === String(messageId));
 }
 
 function push(app, member, route, body) {
@@ -92,15 +109,15 @@ function push(app, member, route, body) {
     (err) => { if (err) console.error(`[chat] push ${route} failed: ${err}`); });
 }
 
-// A new message of `sender` on the channel: kept in its history and pushed, wrapped, to every
-// member and to the connections in `also`. Gives the wrapped message.
-function post(app, channelId, sender, body, also) {
+// A new message of `sender` on the channel of `session`'s world: kept in its history and pushed,
+// wrapped, to every member and to the connections in `also`. Gives the wrapped message.
+function post(app, session, channelId, sender, body, also) {
   const wrapped = {
     channelId,
     message: Object.assign({ id: nextMessageId++, body, timestamp: new Date().toISOString() },
       sender),
   };
-  const c = channel(channelId);
+  const c = channel(session, channelId);
   c.kept.push(wrapped);
   if (c.kept.length > MAX_KEPT) c.kept.shift();
   const to = new Map(c.members);
@@ -145,4 +162,4 @@ function answer(session, route, channelId, reply, next) {
 }
 
 module.exports = { history, join, leave, find, post, player, client, answer, isText, channelIdOf,
-  clone: data.copy, MAX_BODY };
+  setWorld, clone: data.copy, MAX_BODY, MAX_WORLD };

@@ -25,7 +25,7 @@ Handler.prototype.joinChannel = function (msg, session, next) {
   if (!channelId) return fail(next, 'channelId is missing');
   chat.answer(session, 'joinChannel', channelId, () => {
     chat.join(session, channelId);
-    return { code: 200, msg: { channelHistory: chat.history(channelId) } };
+    return { code: 200, msg: { channelHistory: chat.history(session, channelId) } };
   }, next);
 };
 
@@ -47,7 +47,7 @@ Handler.prototype.sendMessage = function (msg, session, next) {
   if (!channelId) return fail(next, 'channelId is missing');
   if (!chat.isText(msg.body, chat.MAX_BODY)) return fail(next, 'body is missing');
   chat.answer(session, 'sendMessage', channelId, () => {
-    chat.post(this.app, channelId, chat.player(), msg.body, [session]);
+    chat.post(this.app, session, channelId, chat.player(), msg.body, [session]);
     return { code: 200, msg: {} };
   }, next);
 };
@@ -63,7 +63,7 @@ Handler.prototype.translateMessage = function (msg, session, next) {
     return fail(next, 'languageCode is missing');
   }
   chat.answer(session, 'translateMessage', channelId, () => {
-    const message = chat.find(channelId, msg.messageId);
+    const message = chat.find(session, channelId, msg.messageId);
     if (!message) return { code: 500, msg: 'message not found' };
     return { code: 200, msg: { translation: `(${msg.languageCode}) ${message.body}` } };
   }, next);

@@ -1,6 +1,6 @@
 'use strict';
-// Routes that let a test drive the chat backend: another player's message on any channel, and
-// the connection's chat replies held back and released one by one. A malformed request is
+// Routes that let a test drive the chat backend: another player's message on any channel, the
+// connection's chat replies held back and released one by one, and a world of the test's own. A malformed request is
 // answered {"code": 400, "msg": <what is wrong>}.
 
 const chat = require('../../../../lib/chat');
@@ -41,7 +41,7 @@ Handler.prototype.push = function (msg, session, next) {
     if (!Number.isSafeInteger(msg.playerId)) return bad(next, 'playerId is not a whole number');
     sender.playerId = msg.playerId;
   }
-  const message = chat.post(this.app, msg.channelId, sender, msg.body, []);
+  const message = chat.post(this.app, session, msg.channelId, sender, msg.body, []);
   next(null, { code: 200, msg: { message } });
 };
 
@@ -82,4 +82,13 @@ Handler.prototype.release = function (msg, session, next) {
   }
   next(null, { code: 200, msg: { released: { route: held.route, channelId: held.channelId },
     held: client.held.length } });
+};
+
+// Request: {"world"}. Reply: {"code": 200, "msg": {"world"}}. The connection's channels are from
+// now on those of that world (a text of at most 200 characters; "" is the shared world): the same
+// ids, each starting from its canned messages, shared only by the connections of that world.
+Handler.prototype.world = function (msg, session, next) {
+  if (!chat.isText(msg.world, chat.MAX_WORLD)) return bad(next, 'world is not a text');
+  chat.setWorld(session, msg.world);
+  next(null, { code: 200, msg: { world: msg.world } });
 };
