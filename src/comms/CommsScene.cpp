@@ -5,6 +5,7 @@
 #include "comms/ChatScene.h"
 #include "comms/MailScene.h"
 #include "comms/MessageEntry.h"
+#include "comms/ReportDetailsScene.h"
 #include "comms/UIInbox.h"
 #include "comms/UIInboxMessage.h"
 #include "comms/UIMail.h"
@@ -127,14 +128,6 @@ void BuildReportsTab(w::Panel& window, UIReportDetails* details) {
     reports->anchorObject = scroll;
     reports->noReportsContainer = &empty;
     reports->reportsScript = details;
-}
-
-UIReportDetails* BuildReportDetails(GameManager& hub) {
-    w::Panel* window = MainScene::AddWindow(hub, "ReportDetails");
-    if (!window) return nullptr;
-    auto* details = window->gameObject().AddComponent<UIReportDetails>();
-    details->thisPanel = window;
-    return details;
 }
 
 // One conversation row: a tappable background, the selection toggle, sender, subject, body, date
@@ -267,7 +260,7 @@ void CommsScene::Build(GameManager& hub) {
         hub.uiScripts->uiMail = frame;
         BuildMailFrame(hub, *mail, *frame);
     }
-    UIReportDetails* details = BuildReportDetails(hub);
+    UIReportDetails* details = ReportDetailsScene::Build(hub);
     if (w::Panel* reports = windows->reports.get()) BuildReportsTab(*reports, details);
     UserMenuScene::Build(hub);
     ChatScene::Build(hub);

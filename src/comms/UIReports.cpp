@@ -11,6 +11,7 @@
 #include "comms/KingTaxReport.h"
 #include "comms/KingdomPassExpiredRaport.h"
 #include "comms/MonsterReport.h"
+#include "comms/ReportTexts.h"
 #include "comms/ScoutReport.h"
 #include "comms/ShieldExpirationReport.h"
 #include "comms/StaminaRefundReport.h"
@@ -35,8 +36,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 #include "map/KingdomsHandler.h"
-#include "map/WarZone.h"
-#include "quests/SpecialEventHandler.h"
 #include "session/RecordField.h"
 #include "session/StartSceneManager.h"
 #include "ui/ScriptLocalization.h"
@@ -121,16 +120,11 @@ std::string PlayerName() {
     return user && user->Name() ? *user->Name() : std::string();
 }
 
-bool AtWonder(engine::Vector2 position) {
-    return KingdomsHandler::GetKingdomDisplayGridPosition(position) ==
-           WarZone::GetCenterDisplayCoordinates();
-}
-
 // Where a battle took place: empty in an undefined kingdom, the wonder's name at its centre, else
 // the coordinate text.
 std::string PlaceText(engine::Vector2 position) {
     if (!KingdomsHandler::IsKingdomDefined(position)) return {};
-    if (AtWonder(position)) return L::WonderName();
+    if (ReportTexts::AtWonder(position)) return L::WonderName();
     return KingdomsHandler::GetDisplayCoordinatesWithKingdomString(position);
 }
 
@@ -152,10 +146,6 @@ std::string Result(bool won) {
 
 void ShowResult(UIReportMessage& row, const std::string& text) {
     if (row.attackStatus) row.attackStatus->SetText(text);
-}
-
-std::string Named(const std::string& acronym, const std::string& name) {
-    return w::EscapeSymbols(acronym + name);
 }
 
 }  // namespace
@@ -295,7 +285,7 @@ bool UIReports::Build(std::string_view type, const Json& report, UIReportMessage
     }
     if (type == "scout") {
         auto record = std::make_shared<const ScoutReport>(report);
-        const bool atWonder = AtWonder(record->ScoutCoordinates);
+        const bool atWonder = ReportTexts::AtWonder(record->ScoutCoordinates);
         const std::string place =
             atWonder
                 ? L::WonderName()
@@ -462,10 +452,9 @@ void UIReports::CreateBattleReport(const Json& report, UIReportMessage& row) {
     auto record = std::make_shared<const BattleReport>(report);
     const engine::Vector2 position = record->BattlePosition();
     const std::string place = PlaceText(position);
-    const std::string opponent = record->DefenderName.empty() && AtWonder(position)
-                                     ? L::WonderName()
-                                     : Named(record->DefenderAllianceAcronym, record->DefenderName);
-    const std::string attackerName = Named(record->AttackerAllianceAcronym, record->AttackerName);
+    const std::string opponent = ReportTexts::Opponent(*record, ReportTexts::AtWonder(position));
+    const std::string attackerName =
+        ReportTexts::Named(record->AttackerAllianceAcronym, record->AttackerName);
     std::string term, name;
     if (record->Type == "rally") {
         reportSubject = L::RallyMessageTitle() + " " + place;
@@ -496,11 +485,7 @@ void UIReports::CreateBattleReport(const Json& report, UIReportMessage& row) {
 
 void UIReports::CreateFortReport(const Json& report, UIReportMessage& row) {
     auto record = std::make_shared<const FortReport>(report);
-    SpecialEventType variant = record->EventType;
-    if (variant == SpecialEventType::Halloween || variant == SpecialEventType::fourthofjuly ||
-        record->FortType == 2)
-        variant = SpecialEventType::None;
-    const std::string fortName = SpecialEventHandler::GetTermTranslation("MonsterFort", variant);
+    const std::string fortName = ReportTexts::FortName(*record);
     reportSubject =
         L::Replace(L::Replace(L::MonsterRallyReportTitleDynamic(), "{MONSTER_FORT}", fortName),
                    "{LEVEL}", std::to_string(record->FortLevel));

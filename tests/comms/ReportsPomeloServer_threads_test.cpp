@@ -1,8 +1,10 @@
 // The report tab against the real Pomelo test server (tests/server, lib/reports.js): the canned
 // list of every type fetched and rebuilt newest first with its read looks, a report marked read,
 // a refused fetch, and a new report pushed ("onNewReport") raising the unread total and listed
-// first on the next fetch.
+// first on the next fetch; and the details view of an unread report opened from the list, marked
+// read once, then deleted from its details (lib/mail.js) and gone from the list fetched again.
 #include "comms/BattleReport.h"
+#include "comms/UIReportDetails.h"
 #include "comms/UIReportMessage.h"
 #include "comms/UIReports.h"
 #include "core/Game.h"
@@ -10,12 +12,14 @@
 #include "core/User.h"
 #include "core/support/HubServerFixture.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Widget.h"
 #include "map/KingdomsHandler.h"
 #include "session/RecordField.h"
 #include "session/RequestManager.h"
 #include "session/Response.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +49,10 @@ protected:
         Connect();
     }
     void TearDown() override {
+        if (hub) {
+            UIWindow::ShowClean(nullptr, true);
+            GameManager::isMailOpen = false;
+        }
         GameManager::UpdateReports.RemoveAll();
         HubServerTest::TearDown();
         KingdomsHandler table(nullptr);
@@ -58,6 +66,18 @@ protected:
     // The tab shown: it fetches and rebuilds; true once the blocker is lifted with `rows` rows.
     bool Listed(std::size_t rows) {
         return Until([&] { return !GameManager::isUIBlocked && Rows().size() == rows; });
+    }
+    // The same, with the tab on the window stack.
+    bool ListedOnTheTab(std::size_t rows) {
+        return Until([&] {
+            return !GameManager::isUIBlocked && Rows().size() == rows &&
+                   UIWindow::current() == hub->uiWindows->reports.get();
+        });
+    }
+    GameObject* RowOf(std::int32_t id) {
+        for (GameObject* row : Rows())
+            if (row->GetComponent<UIReportMessage>()->messageId == id) return row;
+        return nullptr;
     }
 };
 
@@ -128,6 +148,40 @@ TEST_F(ReportsPomeloServer, ANewReportRaisesTheUnreadTotalAndIsListedFirst) {
     ASSERT_TRUE(Listed(kCannedRows + 1));
     EXPECT_EQ(Row(0).messageId, 200);
     EXPECT_EQ(Rows()[0]->name(), "report_2026-12-20T08:00:00.000Z");
+}
+
+TEST_F(ReportsPomeloServer, AnUnreadReportIsReadOnceAndDeletedFromItsDetails) {
+    // 102 is an unread attack the player defended.
+    constexpr std::int32_t kUnreadAttack = 102;
+    const auto Details = [&]() -> UIReportDetails& { return *reports().reportsScript; };
+    Game::Instance().UnreadReports = 1;
+    hub->OpenMail();
+    ASSERT_TRUE(ListedOnTheTab(kCannedRows));
+    GameObject* row = RowOf(kUnreadAttack);
+    ASSERT_TRUE(row);
+    const int unread = Game::Instance().UnreadReports;
+    row->GetComponent<engine::widgets::Button>()->Click();
+    app->app().Step();
+    ASSERT_EQ(UIWindow::current(), Details().thisPanel.get());
+    ASSERT_EQ(Details().currentReport->Id, kUnreadAttack);
+
+    app->app().RunFor(0.6);
+    ASSERT_TRUE(Until(
+        [&] { return LastBody("city.messagesHandler.readReport") == R"({"reportId":102})"; }));
+    const int sent = LastRequest("city.messagesHandler.readReport").second;
+    app->app().RunFor(2.0);
+    EXPECT_EQ(LastRequest("city.messagesHandler.readReport").second, sent);
+    // Read on the server; here only the next fetch shows it (the tab fetches when shown again).
+    EXPECT_FALSE(Details().currentReport->IsRead);
+    EXPECT_EQ(Game::Instance().UnreadReports, unread);
+    EXPECT_EQ(UIWindow::current(), Details().thisPanel.get());
+
+    GameObject* remove = Details().thisPanel->gameObject().Find("Delete");
+    ASSERT_TRUE(remove);
+    remove->GetComponent<engine::widgets::Button>()->Click();
+    ASSERT_TRUE(ListedOnTheTab(kCannedRows - 1));
+    EXPECT_EQ(LastBody("city.messagesHandler.deleteMessages"), R"({"ids":[102],"type":"report"})");
+    EXPECT_FALSE(RowOf(kUnreadAttack));
 }
 
 }  // namespace

@@ -1,0 +1,231 @@
+#include "comms/ReportDetailsScene.h"
+
+#include "city/CitySceneParts.h"
+#include "comms/UIMonsterReportLootItem.h"
+#include "comms/UIReportDetails.h"
+#include "core/GameManager.h"
+#include "data/MemoryManagedUISprite.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Widgets.h"
+#include "map/UIModalCoordonatesButton.h"
+#include "ui/MainScene.h"
+#include "ui/SceneBuilding.h"
+#include "ui/UIRowListing.h"
+
+#include <string>
+
+namespace zolt {
+
+using cityscene::ButtonAt;
+using cityscene::Child;
+using cityscene::LabelAt;
+using cityscene::SpriteOn;
+using engine::GameObject;
+namespace w = engine::widgets;
+
+namespace {
+
+constexpr int kPanelWidth = 1000;
+constexpr int kPanelHeight = 900;
+
+// One kind's panel under the holder, hidden until its report is shown.
+w::Widget& KindPanel(GameObject& holder, const char* name) {
+    GameObject& panel = Child(name, holder);
+    auto& widget = WidgetOn<w::Widget>(panel, kPanelWidth, kPanelHeight, 2);
+    panel.SetActive(false);
+    return widget;
+}
+
+template <typename Action>
+void Bind(w::Button& button, UIReportDetails& details, Action action) {
+    engine::Ref<UIReportDetails> held(&details);
+    button.onClick.Add([held, action] {
+        if (held) (held.get()->*action)();
+    });
+}
+
+void BuildHeader(GameObject& root, UIReportDetails& details) {
+    details.reportTitle = &LabelAt("Title", root, 0, 380, 800);
+    details.reportDetails = &LabelAt("Subtitle", root, 0, 340, 800);
+    w::Button& map = ButtonAt("Go To Map", root, -380, 290, "button_blue");
+    Bind(map, details, &UIReportDetails::GoToMap);
+    details.goToMapButton = &map.gameObject();
+    w::Button& copy = ButtonAt("Copy Coordinates", root, -190, 290, "button_blue");
+    Bind(copy, details, &UIReportDetails::CopyCoordinates);
+    details.copyCoordinatesButton = &copy.gameObject();
+    w::Button& remove = ButtonAt("Delete", root, 380, 290, "button_red");
+    Bind(remove, details, &UIReportDetails::DeleteCurrentMessage);
+}
+
+// A module of a panel: a widget held to the panel's sides and top, growing downward from its top.
+w::Widget& Module(const char* name, w::Widget& panel, int top, int height) {
+    GameObject& o = Child(name, panel.gameObject(), 0, static_cast<float>(kPanelHeight / 2 + top));
+    auto& widget = WidgetOn<w::Widget>(o, kPanelWidth, height, 2);
+    widget.SetRawPivot(w::Pivot::Top);
+    widget.leftAnchor.Set(&panel.gameObject(), 0, 0);
+    widget.rightAnchor.Set(&panel.gameObject(), 1, 0);
+    widget.topAnchor.Set(&panel.gameObject(), 1, top);
+    return widget;
+}
+
+// A label whose tap opens the coordinates options for the place it names.
+w::Label& CoordinatesLabel(const char* name, GameObject& parent, float x, float y) {
+    w::Label& label = LabelAt(name, parent, x, y, 420);
+    label.gameObject().AddComponent<w::BoxCollider>();
+    label.gameObject().AddComponent<UIModalCoordonatesButton>();
+    return label;
+}
+
+// A two-column row with its icon: an item won, a resource.
+GameObject* ListingRow(GameObject& parent) {
+    GameObject& row = Child("Row", parent);
+    WidgetOn<w::Widget>(row, 900, 50, 3);
+    auto* listing = row.AddComponent<UIRowListing>();
+    listing->icon = &SpriteOn(Child("Icon", row, -420, 0), "", 44, 44, 4);
+    listing->leftLabel = &LabelAt("Left", row, -150, 0, 480);
+    listing->rightLabel = &LabelAt("Right", row, 320, 0, 200);
+    return &row;
+}
+
+// One loot cell: icon, title and the amount, hidden until one is written.
+GameObject* LootCell(GameObject& parent) {
+    GameObject& cell = Child("Loot Item", parent);
+    WidgetOn<w::Widget>(cell, 140, 140, 3);
+    auto* loot = cell.AddComponent<UIMonsterReportLootItem>();
+    loot->icon = &SpriteOn(Child("Icon", cell, 0, 20), "", 90, 90, 4);
+    loot->label = &LabelAt("Label", cell, 0, -50, 140);
+    w::Label& amount = LabelAt("Amount", cell, 40, 50, 60);
+    amount.gameObject().SetActive(false);
+    loot->amountLabel = &amount;
+    return &cell;
+}
+
+void BuildSide(ReportSideDetails& side, GameObject& nameModule, GameObject& army, GameObject& lord,
+               float x) {
+    side.name = &LabelAt("Name", nameModule, x, 30, 420);
+    side.coordinates = &CoordinatesLabel("Coordinates", nameModule, x, 0);
+    side.power = &LabelAt("Power", nameModule, x, -30, 420);
+    side.armyLabel = &LabelAt("Army", army, x, 90, 420);
+    side.totalTroops = &LabelAt("Total", army, x, 60, 420);
+    side.troopsLost = &LabelAt("Lost", army, x, 30, 420);
+    side.troopsKilled = &LabelAt("Killed", army, x, 0, 420);
+    side.troopsWounded = &LabelAt("Wounded", army, x, -30, 420);
+    side.troopsSurvived = &LabelAt("Survived", army, x, -60, 420);
+    side.heroHeaderLabel = &LabelAt("Lord Header", lord, x, 60, 420);
+    side.heroNameLabel = &LabelAt("Lord", lord, x, 30, 420);
+    GameObject& hero = Child("Lord Details", lord, x, 0);
+    side.heroDetailsHolder = &hero;
+    side.heroLevelLabel = &LabelAt("Level", hero, 0, 0, 420);
+    side.heroXPLabel = &LabelAt("Experience", hero, 0, -30, 420);
+}
+
+void BuildBattlePanel(UIReportDetails& details) {
+    w::Widget& panel = *details.battleReportHolder;
+    GameObject& root = panel.gameObject();
+    BattleReportDetails& battle = details.battleReport;
+    GameObject& banner = Child("Banner", root, 0, 400);
+    WidgetOn<w::Sprite>(banner, 600, 120, 3);
+    banner.AddComponent<MemoryManagedUISprite>()->selectedAtlas = DynamicAtlases::Type::ReportCards;
+    battle.battleBanner = &banner;
+    battle.battleStatusSprite = &SpriteOn(Child("Status", root, 0, 330), "status_bar", 600, 50, 3);
+    battle.battleStatusLabel = &LabelAt("Status Label", root, 0, 330, 560);
+    battle.lostAllTroopsWidget = &Module("Lost All Troops", panel, -150, 100);
+    SpriteOn(Child("Icon", battle.lostAllTroopsWidget->gameObject(), 0, -50), "lost_all_troops",
+             120, 90, 3);
+    battle.itemsGainedWidget = &Module("Items Gained", panel, -160, 0);
+    auto* grid =
+        Child("Grid", battle.itemsGainedWidget->gameObject(), 0, -40).AddComponent<w::Grid>();
+    grid->SetArrangement(w::Arrangement::Vertical);
+    grid->SetCellHeight(55);
+    battle.ItemsGainedGrid = grid;
+    battle.itemRow = &ListingRow;
+    battle.resourceWidget = &Module("Resources", panel, -200, 392);
+    GameObject& resources = battle.resourceWidget->gameObject();
+    const auto resource = [&](const char* name, const char* icon, float y) {
+        SpriteOn(Child(std::string(name) + " Icon", resources, -300, y), icon, 44, 44, 4);
+        return &LabelAt(name, resources, 0, y, 400);
+    };
+    battle.resources.stoneResourceAmoutLabel = resource("Stone", "stone_s", -60);
+    battle.resources.woodResourceAmoutLabel = resource("Wood", "wood_s", -120);
+    battle.resources.ironResourceAmoutLabel = resource("Iron", "iron_s", -180);
+    battle.resources.foodResourceAmoutLabel = resource("Food", "food_s", -240);
+    battle.resources.silverResourceAmoutLabel = resource("Silver", "silver_s", -300);
+    battle.attackerNameWidget = &Module("Attacker", panel, -600, 100);
+    battle.defenderNameWidget = &Module("Defender", panel, -600, 100);
+    battle.troopsLostWidget = &Module("Troops Lost", panel, -700, 40);
+    battle.yourArmyWidget = &Module("Attacker Army", panel, -740, 200);
+    battle.opponentArmyWidget = &Module("Defender Army", panel, -740, 200);
+    battle.yourHeroWidget = &Module("Attacker Lord", panel, -940, 120);
+    battle.opponentHeroWidget = &Module("Defender Lord", panel, -940, 120);
+    BuildSide(battle.attackerDetails, battle.attackerNameWidget->gameObject(),
+              battle.yourArmyWidget->gameObject(), battle.yourHeroWidget->gameObject(), -250);
+    BuildSide(battle.defenderDetails, battle.defenderNameWidget->gameObject(),
+              battle.opponentArmyWidget->gameObject(), battle.opponentHeroWidget->gameObject(),
+              250);
+    battle.battleDetailsButton = &ButtonAt("Details", root, 0, -1100, "button_blue", 220);
+}
+
+void BuildFortPanel(UIReportDetails& details) {
+    w::Widget& panel = *details.fortReportHolder;
+    GameObject& root = panel.gameObject();
+    FortReportDetails& fort = details.fortReport;
+    fort.background = &WidgetOn<w::Widget>(Child("Background", root, 0, -200), kPanelWidth, 200, 1);
+    fort.fortIcon = &SpriteOn(Child("Fort Icon", root, -380, 350), "", 120, 120, 3);
+    fort.fortName = &LabelAt("Fort Name", root, 0, 380, 600);
+    w::Label& location = CoordinatesLabel("Fort Location", root, 0, 340);
+    fort.fortLocation = &location;
+    fort.fortLocationButton = location.gameObject().GetComponent<UIModalCoordonatesButton>();
+    fort.messageBody = &LabelAt("Message", root, 0, 280, 900);
+    fort.powerLost = &LabelAt("Power Lost", root, -250, 220, 420);
+    fort.injuredTroops = &LabelAt("Injured Troops", root, 250, 220, 420);
+    fort.totalTroops = &LabelAt("Total Troops", root, -250, 180, 420);
+    fort.remainingTroops = &LabelAt("Remaining Troops", root, 250, 180, 420);
+    GameObject& loot = Child("Loot", root, 0, 100);
+    fort.lootHolder = &loot;
+    GameObject& gridObject = Child("Grid", loot, -300, 0);
+    WidgetOn<w::Widget>(gridObject, 900, 150, 2);
+    auto* grid = gridObject.AddComponent<w::Grid>();
+    grid->SetMaxPerLine(3);
+    grid->SetCellWidth(300);
+    grid->SetCellHeight(150);
+    fort.lootItemsGrid = grid;
+    fort.reportLootItem = &LootCell;
+    fort.battleDetailsButton = &ButtonAt("Details", root, 0, -380, "button_blue", 220);
+}
+
+void BuildPanels(GameObject& root, UIReportDetails& details) {
+    GameObject& holder = Child("Reports Details Holder", root, 0, -60);
+    details.reportsDetailsHolder = &holder;
+    details.battleReportHolder = &KindPanel(holder, "Battle Report");
+    details.gatherReportHolder = &KindPanel(holder, "Gather Report");
+    details.scoutReportHolder = &KindPanel(holder, "Scout Report");
+    details.tradeReportHolder = &KindPanel(holder, "Trade Report");
+    details.inviteReportHolder = &KindPanel(holder, "Invite Report");
+    details.eventPrizeReportHolder = &KindPanel(holder, "Event Prize Report");
+    details.monsterReportHolder = &KindPanel(holder, "Monster Report");
+    details.allianceGiftLevelReportHolder = &KindPanel(holder, "Alliance Gift Level Report");
+    details.allianceEventPrizeReportHolder = &KindPanel(holder, "Alliance Event Prize Report");
+    details.kingTaxReportHolder = &KindPanel(holder, "King Tax Report");
+    details.shieldDeactivateReportHolder = &KindPanel(holder, "Shield Report");
+    details.supplyExpirationReportHolder = &KindPanel(holder, "Supply Report");
+    details.kingdomPassExpiredReportHolder = &KindPanel(holder, "Kingdom Pass Expired Report");
+    details.fortReportHolder = &KindPanel(holder, "Fort Report");
+    details.staminaRefundReportHolder = &KindPanel(holder, "Stamina Refund Report");
+    BuildBattlePanel(details);
+    BuildFortPanel(details);
+}
+
+}  // namespace
+
+UIReportDetails* ReportDetailsScene::Build(GameManager& hub) {
+    w::Panel* window = MainScene::AddWindow(hub, "ReportDetails");
+    if (!window) return nullptr;
+    GameObject& root = window->gameObject();
+    auto* details = root.AddComponent<UIReportDetails>();
+    details->thisPanel = window;
+    BuildHeader(root, *details);
+    BuildPanels(root, *details);
+    return details;
+}
+
+}  // namespace zolt
