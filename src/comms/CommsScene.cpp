@@ -3,6 +3,7 @@
 #include "city/CitySceneParts.h"
 #include "comms/BattleReportEntry.h"
 #include "comms/ChatScene.h"
+#include "comms/MailScene.h"
 #include "comms/MessageEntry.h"
 #include "comms/ReportDetailsScene.h"
 #include "comms/UIInbox.h"
@@ -263,6 +264,7 @@ void CommsScene::Build(GameManager& hub) {
     if (w::Panel* reports = windows->reports.get()) BuildReportsTab(*reports, details);
     UserMenuScene::Build(hub);
     ChatScene::Build(hub);
+    MailScene::Build(hub);
 }
 
 }  // namespace zolt

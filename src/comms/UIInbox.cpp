@@ -2,6 +2,7 @@
 
 #include "comms/Message.h"
 #include "comms/MessageEntry.h"
+#include "comms/UIConversation.h"
 #include "comms/UIInboxMessage.h"
 #include "comms/UIMail.h"
 #include "comms/UISystemMessage.h"
@@ -33,16 +34,6 @@ using engine::Json;
 namespace w = engine::widgets;
 
 namespace {
-
-UIMail* Mail() {
-    GameManager* hub = GameManager::Instance();
-    return hub && hub->uiScripts ? hub->uiScripts->uiMail.get() : nullptr;
-}
-
-std::int32_t PlayerId() {
-    const auto& user = Game::Instance().User;
-    return user ? user->Id() : 0;
-}
 
 // Server text for a label that reads mark-up.
 std::string Shown(std::string_view text) {
@@ -78,12 +69,26 @@ void UIInbox::OnEnable() {
     if (hub) hub->GetInbox();
     GameManager::UpdateMessages.Add(this, &UIInbox::OnMessagesUpdate);
     GameManager::UpdateSystemMessages.Add(this, &UIInbox::OnSystemMessagesUpdate);
-    if (UIMail* mail = Mail()) mail->activeType = "conversation";
+    if (UIMail* mail = UIMail::Shared()) {
+        mail->activeType = "conversation";
+        LeaveSideView(mail->mailView.reportDetails.get());
+        LeaveSideView(mail->mailView.compose.get());
+    }
     if (inboxPanel) UIWindow::SetCurrent(inboxPanel.get());
 }
 
+void UIInbox::LeaveSideView(w::Panel* view) {
+    // A tab switch away from the report details or the compose view: the stack has just put the
+    // view under the inbox, and going back from the inbox must not return to it.
+    if (!view) return;
+    const std::vector<w::Panel*> history = UIWindow::history();
+    if (history.empty() || history.back() != view) return;
+    view->gameObject().SetActive(false);
+    UIWindow::DropNewestHistory();
+}
+
 void UIInbox::OnDisable() {
-    if (UIMail* mail = Mail()) mail->ResetLists();
+    if (UIMail* mail = UIMail::Shared()) mail->ResetLists();
     GameManager::UpdateMessages.Remove(this, &UIInbox::OnMessagesUpdate);
     GameManager::UpdateSystemMessages.Remove(this, &UIInbox::OnSystemMessagesUpdate);
     ClearElements();
@@ -142,7 +147,7 @@ engine::Routine UIInbox::IUpdateView() {
 
 void UIInbox::DrawRows() {
     ClearElements();
-    UIMail* mail = Mail();
+    UIMail* mail = UIMail::Shared();
     if (mail) mail->ResetLists();
     AddSystemMessages();
     if (noMailContainer) noMailContainer->SetActive(conversations.empty() && systemMessages.empty());
@@ -150,7 +155,7 @@ void UIInbox::DrawRows() {
     w::Grid* list = conversationGrid.get();
     if (!entry || !list || !entry->conversationTemplate) return;
     GameManager* hub = GameManager::Instance();
-    const std::int32_t player = PlayerId();
+    const std::int32_t player = UIMail::PlayerId();
     const Json empty = Json::Object();
     for (const Conversation& conversation : conversations) {
         const Json* first = conversation.Messages ? conversation.Messages->At(0) : nullptr;
@@ -212,8 +217,22 @@ void UIInbox::GetConversation(std::int32_t convId) {
     const auto found = std::find_if(conversations.begin(), conversations.end(),
                                     [convId](const Conversation& c) { return c.Id == convId; });
     if (found == conversations.end()) return;
-    // The conversation view comes with the conversations' own window.
-    engine::Log::Info("Inbox: conversation {} has no view to open in", convId);
+    if (!conversationScript) {
+        engine::Log::Warning("Inbox: no conversation view to open conversation {} in", convId);
+        return;
+    }
+    conversationScript->ShowConversation(*found);
+}
+
+void UIInbox::MarkSystemMessageRead(std::int32_t messageId) {
+    for (SystemMessage& message : systemMessages)
+        if (message.Id == messageId) message.IsRead = true;
+    if (!conversationGrid) return;
+    GameObject& under = conversationGrid->gameObject();
+    for (std::size_t i = 0; i < under.childCount(); ++i)
+        if (auto* row = under.GetChild(i)->GetComponent<UISystemMessage>();
+            row && row->activeMessage && row->activeMessage->Id == messageId)
+            row->activeMessage->IsRead = true;
 }
 
 void UIInbox::LeaveConversation(std::int32_t conversationId, bool goBack) {

@@ -36,6 +36,7 @@ class ScrollView;
 }  // namespace engine::widgets
 
 class MessageEntry;
+class UIConversation;
 
 class UIInbox : public engine::Component {
 public:
@@ -53,6 +54,8 @@ public:
     engine::Ref<engine::widgets::Grid> conversationGrid;
     engine::Ref<engine::widgets::ScrollView> conversationScrollView;
     engine::Ref<engine::widgets::Panel> inboxPanel;
+    // The conversation view a row opens.
+    engine::Ref<UIConversation> conversationScript;
 
     // Orders two rows by name in descending ordinal text order (the grid's custom order).
     static int SortByNameReversed(const engine::GameObject& a, const engine::GameObject& b);
@@ -69,8 +72,11 @@ public:
     void AddSystemMessages();
     // Destroys every row (not while the hub shuts down).
     void ClearElements();
-    // A conversation row's tap.
+    // A conversation row's tap: opens it in the conversation view.
     void GetConversation(std::int32_t convId);
+    // A system message the overlay has marked read, in the records and the rows.
+    void MarkSystemMessageRead(std::int32_t messageId);
+
     // Takes the conversation out of the list at once, then asks the server to leave it.
     void LeaveConversation(std::int32_t conversationId, bool goBack);
 
@@ -80,6 +86,7 @@ protected:
     void OnDisable() override;
 
 private:
+    static void LeaveSideView(engine::widgets::Panel* view);
     engine::Routine ILeaveConversation(std::int32_t conversationId, bool goBack);
     void DrawRows();
 };

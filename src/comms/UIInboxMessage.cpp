@@ -18,15 +18,6 @@
 
 namespace zolt {
 
-namespace {
-
-UIMail* Mail() {
-    GameManager* hub = GameManager::Instance();
-    return hub && hub->uiScripts ? hub->uiScripts->uiMail.get() : nullptr;
-}
-
-}  // namespace
-
 void UIInboxMessage::SetMessageData(const std::string& subjectText, const std::string& bodyText,
                                     const std::string& dateText, const Report& report) {
     messageId = report.Id;
@@ -112,7 +103,7 @@ void UIInboxMessage::SetUnreadState() {
 }
 
 void UIInboxMessage::ToggleSelectMessage() {
-    UIMail* mail = Mail();
+    UIMail* mail = UIMail::Shared();
     if (!mail || !toggle) return;
     auto& selected = mail->selectedMessages;
     const auto found = std::find(selected.begin(), selected.end(), messageId);

@@ -3,6 +3,7 @@
 #include "comms/UIInboxMessage.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/User.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
@@ -15,6 +16,7 @@
 #include "session/RequestManager.h"
 #include "session/Response.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 
@@ -47,6 +49,16 @@ void SetTab(w::Toggle* tab, bool on) {
 }
 
 }  // namespace
+
+UIMail* UIMail::Shared() {
+    GameManager* hub = GameManager::Instance();
+    return hub && hub->uiScripts ? hub->uiScripts->uiMail.get() : nullptr;
+}
+
+std::int32_t UIMail::PlayerId() {
+    const auto& user = Game::Instance().User;
+    return user ? user->Id() : 0;
+}
 
 void UIMail::Awake() {
     TakeViews();

@@ -38,6 +38,11 @@ struct MailView {
 
 class UIMail : public engine::Component {
 public:
+    // The hub's mail window (`UIScripts.uiMail`), or null without a game scene.
+    static UIMail* Shared();
+    // The player's id (`User.Id`), 0 before the login data.
+    static std::int32_t PlayerId();
+
     enum class View { Inbox = 0, Compose = 1, Reports = 2 };
     // The view shown when the window is next enabled.
     static inline View selectedView = View::Inbox;

@@ -1,17 +1,23 @@
 #include "comms/UISystemMessage.h"
 
+#include "comms/UIMessageOverlay.h"
 #include "core/Game.h"
+#include "core/GameManager.h"
 #include "core/User.h"
 #include "data/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/ArabicHelper.h"
+#include "ui/UIWindows.h"
 
 #include <string>
 
 namespace zolt {
+
+namespace w = engine::widgets;
 
 void UISystemMessage::SetMessageData(const std::string& senderText, const std::string& subject,
                                      const std::string& body, const std::string& dateText,
@@ -34,8 +40,15 @@ void UISystemMessage::SetMessageData(const std::string& senderText, const std::s
 
 void UISystemMessage::OnClick() {
     if (!activeMessage) return;
-    // The message overlay comes with the system messages' own view.
-    engine::Log::Info("Mail: system message {} has no overlay to open in", activeMessage->Id);
+    GameManager* hub = GameManager::Instance();
+    w::Panel* window = hub && hub->uiWindows ? hub->uiWindows->messageOverlay.get() : nullptr;
+    UIMessageOverlay* overlay = window ? window->gameObject().GetComponent<UIMessageOverlay>()
+                                       : nullptr;
+    if (!overlay) {
+        engine::Log::Warning("Mail: no overlay to open system message {} in", activeMessage->Id);
+        return;
+    }
+    overlay->ShowMessage(*activeMessage);
 }
 
 }  // namespace zolt

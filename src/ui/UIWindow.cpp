@@ -199,6 +199,11 @@ void UIWindow::ClearHistory() {
     W().mHistory.clear();
 }
 
+void UIWindow::DropNewestHistory() {
+    WindowStack& w = W();
+    if (!w.mHistory.empty()) w.mHistory.pop_back();
+}
+
 std::vector<Panel*> UIWindow::history() {
     return Panels(W().mHistory);
 }

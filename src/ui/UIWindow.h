@@ -77,6 +77,8 @@ public:
     // The active window goes off at once, the history is emptied; then an unload request.
     static void CloseAll();
     static void ClearHistory();
+    // Forgets the newest history entry (a view left sideways, not to be gone back to).
+    static void DropNewestHistory();
 
     // For tests and the client's console: the history (oldest first; null for destroyed panels),
     // the panels waiting to be deactivated, and whether they will be.

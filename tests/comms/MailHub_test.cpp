@@ -74,8 +74,10 @@ TEST_F(MailHub, ComposeEmptiesTheHistoryWhetherShownCleanOrNot) {
         EXPECT_EQ(UIMail::selectedView, UIMail::View::Compose);
         EXPECT_TRUE(UICompose::destinationUser.isForAlliance);
         EXPECT_EQ(UICompose::destinationUser.ownerId, 0);
-        EXPECT_EQ(UIWindow::current(), mailWindow());
-        EXPECT_EQ(UIWindow::history().size(), 1u);  // the bottom window only
+        // The compose view over the mail window, over the bottom window.
+        EXPECT_EQ(UIWindow::current(), hub->uiScripts->uiMail->composePanel.get());
+        EXPECT_EQ(UIWindow::history(),
+                  (std::vector<w::Panel*>{hub->uiWindows->cityView.get(), mailWindow()}));
         UIWindow::ShowClean(nullptr, true);
         UIMail::selectedView = UIMail::View::Inbox;
         Step();

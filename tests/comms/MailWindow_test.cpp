@@ -8,11 +8,13 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Tween.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/Widget.h"
 #include "ui/SceneBuilding.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
@@ -184,6 +186,20 @@ TEST_F(MailWindow, TheBadgePulsesOnlyWhenTheTotalGrowsAndFadesOutAtZero) {
         EXPECT_EQ(badge->lastUnreadMessagesNumber, c.total);
     }
     engine::Object::Destroy(&holder);
+}
+
+TEST_F(MailWindow, TheMainScreenMailButtonCarriesTheBadgeAndOpensTheMail) {
+    engine::GameObject* badge = hub->uiComponents->unreadMail.get();
+    ASSERT_NE(badge, nullptr);
+    auto* unread = badge->GetComponent<UIUnreadMessages>();
+    ASSERT_NE(unread, nullptr);
+    Game::Instance().UnreadConversations = 4;
+    GameManager::UpdateUnreadMessagesDelegates();
+    EXPECT_EQ(unread->unreadMessagesLabel->text(), "4");
+    badge->parent()->GetComponent<w::Button>()->Click();
+    Step();
+    EXPECT_TRUE(GameManager::isMailOpen);
+    EXPECT_EQ(UIWindow::current(), hub->uiWindows->inbox.get());
 }
 
 }  // namespace

@@ -144,7 +144,8 @@ TEST_F(UserMenu, WritingAMailOpensTheComposeViewOnThePlayer) {
     EXPECT_EQ(UICompose::destinationUser.ownerId, 42);
     EXPECT_EQ(UICompose::destinationUser.playerName, "Bob");
     EXPECT_FALSE(UICompose::destinationUser.isForAlliance);
-    EXPECT_EQ(UIWindow::current(), hub->uiWindows->mail.get());
+    EXPECT_EQ(UIWindow::current(), hub->uiScripts->uiMail->composePanel.get());
+    EXPECT_EQ(UIWindow::history().back(), hub->uiWindows->mail.get());
 }
 
 TEST_F(UserMenu, BlockingNamesThePlayerWithTheirAllianceAndAFailureSaysSo) {

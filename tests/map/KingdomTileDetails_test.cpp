@@ -34,6 +34,7 @@
 #include "ui/UIHooks.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
+#include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 
@@ -501,7 +502,8 @@ TEST_F(KingdomTileDetailsTest, TheButtonsHandOverToTheirOperations) {
     EXPECT_EQ(UIMail::selectedView, UIMail::View::Compose);
     EXPECT_EQ(UICompose::destinationUser.ownerId, 9);
     EXPECT_EQ(UICompose::destinationUser.playerName, "Osric");
-    EXPECT_EQ(UIWindow::current(), hub->uiWindows->mail.get());
+    EXPECT_EQ(UIWindow::current(), hub->uiScripts->uiMail->composePanel.get());
+    EXPECT_EQ(UIWindow::history().back(), hub->uiWindows->mail.get());
 
     // The ally's buttons.
     actions.clear();
