@@ -11,12 +11,26 @@
 #include "engine/Log.h"
 #include "services/GameScene.h"
 
+#include <benchmark/benchmark.h>
+
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 
 namespace zolt::bench {
+
+// Runs one frame of `app`: inside the timing when `timed`, else outside it (the frame's end still
+// destroys what the timed step let go).
+inline void StepFrame(engine::App& app, benchmark::State& state, bool timed) {
+    if (timed) {
+        app.Step();
+        return;
+    }
+    state.PauseTiming();
+    app.Step();
+    state.ResumeTiming();
+}
 
 // A file of the test server's canned data; an empty object when it cannot be read.
 inline engine::Json ReadServerData(const char* name) {

@@ -64,9 +64,7 @@ void OpenRoomWith500Rows(benchmark::State& state) {
     for (auto _ : state) {
         chat->kingdomToggle->SetValue(false);
         chat->kingdomToggle->SetValue(true);
-        state.PauseTiming();
-        app.Step();
-        state.ResumeTiming();
+        bench::StepFrame(app, state, false);
     }
 }
 
@@ -87,9 +85,7 @@ void LiveMessage(benchmark::State& state) {
     for (auto _ : state) {
         chat->OnChatMessage(live[next]);
         next = (next + 1) % live.size();
-        state.PauseTiming();
-        app.Step();
-        state.ResumeTiming();
+        bench::StepFrame(app, state, false);
     }
     state.counters["rows"] = static_cast<double>(chat->activeMessages.size());
     state.counters["bar"] = chat->scrollBar ? chat->scrollBar->value() : -1;

@@ -79,13 +79,7 @@ void Open(benchmark::State& state, bool fort, bool withFrame) {
             details->ShowBattleReport(battle);
             rows = details->battleReport.ItemsGainedGrid->gameObject().childCount();
         }
-        if (withFrame) {
-            app.Step();
-        } else {
-            state.PauseTiming();
-            app.Step();
-            state.ResumeTiming();
-        }
+        bench::StepFrame(app, state, withFrame);
     }
     const double calls = static_cast<double>(state.iterations());
     state.counters["allocs_per_opening"] =

@@ -56,13 +56,7 @@ void Rebuild(benchmark::State& state, bool withFrame) {
     for (auto _ : state) {
         tab->OnUpdateReports(reports);
         rows = tab->grid->GetChildList().size();
-        if (withFrame) {
-            app.Step();
-        } else {
-            state.PauseTiming();
-            app.Step();
-            state.ResumeTiming();
-        }
+        bench::StepFrame(app, state, withFrame);
     }
     const double calls = static_cast<double>(state.iterations());
     state.counters["allocs_per_rebuild"] =
