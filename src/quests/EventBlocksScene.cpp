@@ -2,6 +2,7 @@
 
 #include "city/CitySceneParts.h"
 #include "engine/GameObject.h"
+#include "quests/EventPointsScene.h"
 #include "quests/EventPrizesScene.h"
 #include "quests/UIGameEventAllianceParticipation.h"
 #include "quests/UIGameEventDescription.h"
@@ -106,6 +107,7 @@ GameObject* EventBlocksScene::ScorePoints(GameObject& parent) {
     auto* block = o.AddComponent<UIGameEventScorePoints>();
     LabelAt("Title", o, 0, 40, 820);
     block->grid = VerticalGrid(o, -20, 60);
+    block->rowTemplate = &EventPointsScene::PointRow;
     return &o;
 }
 
@@ -146,6 +148,15 @@ GameObject* EventBlocksScene::Leaders(GameObject& parent) {
     block->footerLabel = &LabelAt("Footer", o, 0, -140, 820);
     block->button = &ButtonAt("Button", o, 0, -180, "btn_blue", 240);
     return &o;
+}
+
+GameObject* EventBlocksScene::MembersParticipation(GameObject& parent) {
+    GameObject* o = Leaders(parent);
+    o->SetName("Members Participation");
+    auto* block = o->GetComponent<UIGameEventEventLeaders>();
+    block->rowTemplate = &EventPointsScene::MemberRow;
+    block->rewardDisplay->grid->SetCellHeight(70);
+    return o;
 }
 
 GameObject* EventBlocksScene::AllianceParticipation(GameObject& parent) {

@@ -20,6 +20,8 @@ public:
     static engine::GameObject* Prizes(engine::GameObject& parent);
     static engine::GameObject* Leaders(engine::GameObject& parent);
     static engine::GameObject* AllianceParticipation(engine::GameObject& parent);
+    // The leaders block as the alliance's best members: member rows in its list.
+    static engine::GameObject* MembersParticipation(engine::GameObject& parent);
     // One point tier (`UIGameEventPrizeDisplay`) of the prizes block.
     static engine::GameObject* TierPrize(engine::GameObject& parent, float y);
 };
