@@ -117,6 +117,7 @@ GameObject* EventBlocksScene::TierPrize(GameObject& parent, float y) {
     auto* tier = o.AddComponent<UIGameEventPrizeDisplay>();
     tier->prizeHeader = &SpriteOn(Child("Header", o, 0, 40), "event_prize_header", 860, 50, 4);
     tier->prizePoints = &LabelAt("Points", o, -200, 40, 400);
+    tier->prizePoints->SetUpdateAnchors(w::AnchorUpdate::OnUpdate);  // until the block settles
     tier->prizeStatusBackground =
         &SpriteOn(Child("Status", o, 380, 40), "event_prize_status", 50, 50, 5);
     tier->prizeStatusIcon = &SpriteOn(Child("Status Icon", o, 380, 40), "mark_x", 30, 30, 6);

@@ -94,10 +94,16 @@ TEST_F(EventBlocks, ListBlocksCountTheirRows) {
     AddRows(*prizes.prize3->rewardsGrid, 3);
     EXPECT_EQ(prizes.BlockHeight(), 50 * 6 + 375);
 
-    // A second after it shows, the closing line hangs below the third tier.
+    // Half a second after it shows, each tier's points label settles; a second after, the
+    // closing line hangs below the third tier.
     Step(2);
+    EXPECT_EQ(prizes.prize1->prizePoints->updateAnchors(), w::AnchorUpdate::OnUpdate);
     EXPECT_FALSE(prizes.detailsEndLabel->topAnchor.isSet());
-    RunFor(1.1);
+    RunFor(0.6);
+    EXPECT_EQ(prizes.prize1->prizePoints->updateAnchors(), w::AnchorUpdate::OnEnable);
+    EXPECT_EQ(prizes.prize3->prizePoints->updateAnchors(), w::AnchorUpdate::OnEnable);
+    EXPECT_FALSE(prizes.detailsEndLabel->topAnchor.isSet());
+    RunFor(0.5);
     EXPECT_EQ(prizes.detailsEndLabel->topAnchor.target.get(), &prizes.prize3->gameObject());
     EXPECT_EQ(prizes.detailsEndLabel->topAnchor.relative, 0);
     EXPECT_EQ(prizes.detailsEndLabel->topAnchor.absolute, -10);
