@@ -4,6 +4,7 @@
 // null plays nothing. Main thread only.
 #pragma once
 
+#include "data/SpecialEventHooks.h"
 #include "engine/AnimatorController.h"
 
 #include <memory>
@@ -13,6 +14,22 @@ namespace zolt {
 class UIAnimations {
 public:
     using Set = std::shared_ptr<const engine::AnimatorController>;
+    using Member = Set UIAnimations::*;
+
+    // The set of the running season: Christmas's, Halloween's or the normal one; null without a
+    // holder.
+    static Set BySeason(const UIAnimations* sets, Member normal, Member halloween,
+                        Member christmas) {
+        if (!sets) return nullptr;
+        switch (SpecialEventHooks::Running()) {
+            case SpecialEventType::Christmas:
+                return sets->*christmas;
+            case SpecialEventType::Halloween:
+                return sets->*halloween;
+            default:
+                return sets->*normal;
+        }
+    }
 
     Set gatherMarchAnimator;
     Set armyMarchAnimator;
