@@ -287,12 +287,16 @@ public:
     engine::Routine CollectDailyReward(Response& response, bool videoAd, bool facebookLike,
                                        bool autoClose);
     // The rankings (quests/LeaderboardRequests.cpp): "city.leaderboardHandler.getLeaderboard"
-    // {"type": the board's type name}; "getLeaderboards", "getPlayersByPower" and
-    // "getAlliancesByPower" with {}.
+    // {"type": the board's type name}; "getLeaderboards", "getPlayersByPower",
+    // "getAlliancesByPower" and the four boards of gathered resources and killed troops with {}.
     engine::Routine RequestLeaderboard(std::string name, Response& response);
     engine::Routine RequestLeaderboardsLeaders(Response& response);
     engine::Routine RequestPlayersByPower(Response& response);
     engine::Routine RequestAlliancesByPower(Response& response);
+    engine::Routine RequestPlayersByResourcesGathered(Response& response);
+    engine::Routine RequestAlliancesByResourcesGathered(Response& response);
+    engine::Routine RequestPlayersByTroopsKilled(Response& response);
+    engine::Routine RequestAlliancesByTroopsKilled(Response& response);
     // The finished events (quests/EventHistoryRequests.cpp), each with {}:
     // "city.cityHandler.getEventsHistory" (the reply's "msg"."events"),
     // "city.allianceHandler.getEventsHistory" ("allianceEvents") and

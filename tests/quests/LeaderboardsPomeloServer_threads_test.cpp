@@ -17,6 +17,8 @@
 #include "quests/UILeaderboardDetails.h"
 #include "quests/UILeaderboards.h"
 #include "session/RecordField.h"
+#include "session/RequestManager.h"
+#include "session/Response.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModal.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
@@ -180,6 +182,39 @@ TEST_F(LeaderboardsPomeloServer, ThePowerListsAndABoardOfNoName) {
     EXPECT_EQ(LastBody("city.leaderboardHandler.getLeaderboard"), R"({"type":""})");
     EXPECT_TRUE(lists[2].empty());
     GameManager::UpdateLeaderboardDetails.Remove(record);
+}
+
+TEST_F(LeaderboardsPomeloServer, TheGatheredAndKilledBoardsByTheirOwnRoutes) {
+    Connect();
+    using Request = engine::Routine (RequestManager::*)(Response&);
+    struct Case {
+        Request request;
+        const char* route;
+        std::size_t rows;
+        const char* first;
+    };
+    const Case cases[] = {
+        {&RequestManager::RequestPlayersByResourcesGathered,
+         "city.leaderboardHandler.getPlayersByResourcesGathered", 5, "<WLF>Ragnhild"},
+        {&RequestManager::RequestAlliancesByResourcesGathered,
+         "city.leaderboardHandler.getAlliancesByResourcesGathered", 4, "<RED>Red Banner"},
+        {&RequestManager::RequestPlayersByTroopsKilled,
+         "city.leaderboardHandler.getPlayersByTroopsKilled", 5, "<WLF>Ragnhild"},
+        {&RequestManager::RequestAlliancesByTroopsKilled,
+         "city.leaderboardHandler.getAlliancesByTroopsKilled", 4, "<RED>Red Banner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        Response response;
+        hub->StartRoutine((RequestManager::Instance().*c.request)(response));
+        ASSERT_TRUE(Step([&] { return response.Code != 0; }));
+        EXPECT_EQ(response.Code, Response::OK);
+        EXPECT_EQ(LastBody(c.route), "{}");
+        ASSERT_TRUE(response.Message);
+        const auto rows = LeaderboardRows::Board(response.Message.get(), For::Kingdom, nullptr);
+        ASSERT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(rows[0].Name, c.first);
+    }
 }
 
 TEST_F(LeaderboardsPomeloServer, EachHistoryKindIsListed) {

@@ -190,11 +190,13 @@ TEST_F(LeaderboardsTest, ThePowerListsReadPowerAndTheAlliancesStandStrongestFirs
 
     const engine::Json alliances = ParseJson(R"({"rows": [
         {"name": "Owls", "power": 10, "acronym": "OWL"}, {"name": "Lone", "power": 300},
-        {"name": "Red", "power": 20, "acronym": "RED"}, "x"]})");
+        {"name": "Red", "power": 20, "acronym": "RED"}, "x", {"name": "Twin", "power": 20}]})");
     std::vector<std::string> order;
     for (const auto& row : LeaderboardRows::AlliancesByPower(&alliances))
         order.push_back(fmt::format("{} {}", row.Name, row.Value));
-    EXPECT_EQ(order, (std::vector<std::string>{"Lone 300", "<RED>Red 20", "<OWL>Owls 10", " 0"}));
+    // Equal power keeps the reply's order.
+    EXPECT_EQ(order, (std::vector<std::string>{"Lone 300", "<RED>Red 20", "Twin 20", "<OWL>Owls 10",
+                                               " 0"}));
 }
 
 TEST_F(LeaderboardsTest, TheDetailRowsSkipEmptyValuesAndShowTheLastOwnPlace) {

@@ -26,3 +26,9 @@ Handler.prototype.getLeaderboards = route('getLeaderboards', leaderboards.leader
 // {} -> {"rows"} with "power"; {} -> {"rows"} of {"name", "power", "acronym"}.
 Handler.prototype.getPlayersByPower = route('getPlayersByPower', leaderboards.playersByPower);
 Handler.prototype.getAlliancesByPower = route('getAlliancesByPower', leaderboards.alliancesByPower);
+// {} -> {"rows"}: the boards of gathered resources and killed troops by their own routes.
+for (const type of ['playersByResourcesGathered', 'alliancesByResourcesGathered',
+  'playersByTroopsKilled', 'alliancesByTroopsKilled']) {
+  const name = 'get' + type[0].toUpperCase() + type.slice(1);
+  Handler.prototype[name] = route(name, () => leaderboards.board({ type }));
+}
