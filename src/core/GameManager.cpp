@@ -93,7 +93,7 @@ void GameManager::Start() {
     ResetData();
     BlockUI();
     CreateSubscribers();
-    ActionExtensions::Fire(HubHooks::InitRewardedVideo);
+    VideoAdHandler::Init();
     ActionExtensions::Fire(HubHooks::ActivateGameServices);
 }
 

@@ -35,6 +35,7 @@
 #include "engine/Object.h"
 #include "engine/ReplayValue.h"
 #include "engine/Routine.h"
+#include "engine/sdk/RewardedVideo.h"
 #include "marches/March.h"
 
 #include <array>
@@ -776,6 +777,10 @@ public:
     // the type kept under "videoAdSpeedupType"; a reply refreshes the speed-up window, starts the
     // video cool-down and deletes the key; no reply (code 0) keeps the key for the next login.
     void VideoAdSuccessView();
+    // Shows a rewarded video (services/GameManagerVideoAds.cpp): when one is ready, under a
+    // blocked interface until the end of the frame, `onResult` getting how it ended; otherwise
+    // the toast that none is available.
+    void WatchVideoAd(engine::sdk::RewardedVideo::Handler onResult);
 
     // The own-march bookkeeping (GameManagerMarches.cpp). Adding builds the record and its timer
     // from one march (gathering) object, drops earlier records of that id, keeps one timer per id

@@ -37,7 +37,6 @@ void HubHooks::Reset() {
     AfterLoginAccountLinks = nullptr;
     ChatPreviewToAlliance = nullptr;
     for (auto& slot : AfterLoginButtons) slot = nullptr;
-    InitRewardedVideo = nullptr;
     ActivateGameServices = nullptr;
 }
 

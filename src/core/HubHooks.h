@@ -99,9 +99,7 @@ public:
     static std::function<void()>& AfterLoginSlot(AfterLoginButton button) {
         return AfterLoginButtons[static_cast<std::size_t>(button)];
     }
-    // The rewarded-video service and the game-services platform at the hub's start (services,
-    // account).
-    static inline std::function<void()> InitRewardedVideo;
+    // The game-services platform at the hub's start (account).
     static inline std::function<void()> ActivateGameServices;
 
     // Empties every slot (tests).

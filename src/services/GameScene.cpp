@@ -147,7 +147,6 @@ GameManager* GameScene::Build() {
             requirements->ForceRefresh();
     };
     BuildQuickActions(*hub);
-    HubHooks::InitRewardedVideo = &VideoAdHandler::Init;
     QuestHooks::ShowDailyRewardVideoAd = &VideoAdHandler::ShowDailyRewardVideoAd;
     return hub;
 }
