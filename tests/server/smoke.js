@@ -105,6 +105,7 @@ const EXPECTED_DICT = [
   'city.cityHandler.useHeroSkillPoints',
   'city.cityHandler.useItem',
   'city.cityHandler.useItems',
+  'city.couponsHandler.validate',
   'city.googleQuestsHandler.collect',
   'city.googleQuestsHandler.start',
   'city.heroHandler.equip',

@@ -55,6 +55,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', 'city.cityHandler.startTrain',
   'city.cityHandler.startHeal', 'city.presetsHandler.save',
   'city.cityHandler.getReports', 'city.messagesHandler.readReport',
+  'city.couponsHandler.validate',
   ...alliance.ROUTES, ...gifts.ROUTES, ...wonder.ROUTES, ...mail.ROUTES,
   ...leaderboards.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
