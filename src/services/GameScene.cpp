@@ -35,6 +35,7 @@
 #include "services/UIOnboardingHolder.h"
 #include "services/VideoAdHandler.h"
 #include "store/BlackMarketScene.h"
+#include "store/CouponScene.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
@@ -134,6 +135,7 @@ GameManager* GameScene::Build() {
     EventsScene::Build(*hub);
     EventHistoryScene::Build(*hub);
     EventPrizesScene::Build(*hub);
+    CouponScene::Build(*hub);
     AllianceScene::Build(*hub);
     LeaderboardsScene::Build(*hub);
     CommsScene::Build(*hub);

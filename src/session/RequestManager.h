@@ -178,6 +178,9 @@ public:
     // "city.cityHandler.rewardVideoAdd" {"speedUpType"} (services/VideoAdRequests.cpp): the
     // speed-up of a watched rewarded video on the timer of that type.
     engine::Routine SendVideoAdWatchedSuccesseful(Response& response, std::string speedUpType);
+    // "city.couponsHandler.validate" {"code"} (store/CouponRequests.cpp): the server's check of a
+    // redeem code; "msg" {"gold", "items"} when valid.
+    engine::Routine ConsumeCoupon(Response& response, std::string couponCode);
     // "city.cityHandler.useFreeSpeedUp" {"slot"} for a construction, {} for any other timer.
     engine::Routine UseFreeSpeedUpUpgrade(Response& response, std::int32_t index);
     engine::Routine UseFreeSpeedUp(Response& response);
