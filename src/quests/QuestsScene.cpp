@@ -553,12 +553,12 @@ UIRecommendedQuest& BuildAdviser(GameManager& hub, GameObject& root) {
     auto& bubble = SpriteAt("Speech Bubble", root, 140, 40, 160, "speech_bubble");
     bubble.SetAlpha(0);
     adviser->speechBubble = &bubble.gameObject();
-    // The bubble tells the recommended quest; a tap opens its details.
+    // The bubble tells the recommended quest; its button opens the quest's details. It takes no
+    // touches of its own: the adviser stands over the city and the map, whose taps are theirs.
     GameObject& said = bubble.gameObject();
     auto* quest = said.AddComponent<QuestDisplay>();
     quest->isAdvisorDisplay = true;
     quest->shortDescription = &Make<w::Label>("Short Description", said, 0, 0, 150, 60);
-    said.AddComponent<w::BoxCollider>();
     said.AddComponent<w::Button>()->onClick.Add([held = engine::Ref<QuestDisplay>(quest)] {
         if (held) held->OnClick();
     });
