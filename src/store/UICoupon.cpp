@@ -78,9 +78,15 @@ void UICoupon::Awake() {
 }
 
 void UICoupon::OnEnable() {
+    statusFade_.Kill();
     if (verifyCouponCodeStatus) verifyCouponCodeStatus->SetAlpha(0);
-    if (rewardDisplay) rewardDisplay->SetAlpha(0);
+    HideRewards();
     CheckInput();
+}
+
+void UICoupon::HideRewards() {
+    rewardsFade_.Kill();
+    if (rewardDisplay) rewardDisplay->SetAlpha(0);
 }
 
 void UICoupon::OnDisable() {
@@ -94,7 +100,7 @@ void UICoupon::CheckInput() {
         return;
     }
     if (verifyButton) verifyButton->SetIsEnabled(true);
-    if (rewardDisplay) rewardDisplay->SetAlpha(0);
+    HideRewards();
     std::string upper = StringExtensions::ToUpperInvariant(code);
     if (upper != code) SetCurrentCouponCode(std::move(upper));
 }
@@ -173,7 +179,7 @@ void UICoupon::ShowRewards(const Json* reward) {
 }
 
 void UICoupon::ShowStatus(bool success) {
-    if (rewardDisplay) rewardDisplay->SetAlpha(0);
+    HideRewards();
     if (verifyCouponCodeStatusLabel) {
         verifyCouponCodeStatusLabel->SetText(success ? ScriptLocalization::CouponRewardsReceived()
                                                      : ScriptLocalization::CouponError());
@@ -181,13 +187,14 @@ void UICoupon::ShowStatus(bool success) {
         verifyCouponCodeStatusLabel->SetAlpha(1);
     }
     if (success && rewardDisplay)
-        Tweens::AlphaTo(*rewardDisplay, 1, kFadeSeconds).SetEase(engine::Ease::EaseIn);
+        rewardsFade_ = Tweens::AlphaTo(*rewardDisplay, 1, kFadeSeconds).SetEase(engine::Ease::EaseIn);
     if (!verifyCouponCodeStatus) return;
     // A status shown later owns the fade-out: the timer of an earlier one hides nothing.
     const int generation = ++statusGeneration_;
     if (statusTimer_) statusTimer_->Stop();
     engine::Ref<UICoupon> self(this);
-    Tweens::AlphaTo(*verifyCouponCodeStatus, 1, kFadeSeconds)
+    statusFade_.Kill();
+    statusFade_ = Tweens::AlphaTo(*verifyCouponCodeStatus, 1, kFadeSeconds)
         .SetEase(engine::Ease::EaseIn)
         .OnComplete([self, generation] {
             if (!self || self->statusGeneration_ != generation) return;
@@ -199,7 +206,9 @@ void UICoupon::ShowStatus(bool success) {
 }
 
 void UICoupon::HideStatus() {
-    if (verifyCouponCodeStatus)
+    if (!verifyCouponCodeStatus) return;
+    statusFade_.Kill();
+    statusFade_ =
         Tweens::AlphaTo(*verifyCouponCodeStatus, 0, kFadeSeconds).SetEase(engine::Ease::EaseOut);
 }
 

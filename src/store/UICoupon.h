@@ -15,6 +15,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Tween.h"
 #include "ui/SceneTemplate.h"
 
 #include <memory>
@@ -75,9 +76,14 @@ private:
     engine::GameObject* AddRewardRow();
     void ShowStatus(bool success);
     void HideStatus();
+    // The rewards area hidden, a fade-in still running ended first.
+    void HideRewards();
 
     std::shared_ptr<Timer> statusTimer_;
     int statusGeneration_ = 0;
+    // The running fades: a new one ends the old, which would otherwise go on moving the alpha.
+    engine::Tween statusFade_;
+    engine::Tween rewardsFade_;
 };
 
 }  // namespace zolt
