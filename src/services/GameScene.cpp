@@ -34,6 +34,7 @@
 #include "services/UIOnboardingHolder.h"
 #include "services/VideoAdHandler.h"
 #include "store/BlackMarketScene.h"
+#include "store/StoreScene.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
@@ -124,6 +125,7 @@ GameManager* GameScene::Build() {
     MapSearchScene::Build(*hub);
     ItemsScene::Build(*hub);
     BlackMarketScene::Build(*hub);
+    StoreScene::Build(*hub);
     MapSlots::Install();
     MarchesScene::Build(*hub);
     MarchesScene::InstallSlots();
