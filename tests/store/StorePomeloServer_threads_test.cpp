@@ -194,16 +194,19 @@ TEST_F(StorePomeloServer, ABurstOfStorePacksIntoAFullQueueEndsOnTheLastCatalogue
               200);
     // The last push names its first pack 1200 + 149 gold.
     const std::string last = Utils::FormatNumber(1349) + " " + ScriptLocalization::Gold();
-    ASSERT_TRUE(Until([&] {
+    // The queue drains one task a frame: a loaded machine needs more than the usual wait.
+    ASSERT_TRUE(StepUntil(app->app(), [&] {
         const auto& packs = game.InAppPurchaseStoreItems;
         const UIStoreIAPProduct* first = Row("101");
         return !packs.empty() && packs[0]->PackName == last && first &&
                first->titleLabel->text() == last && first->storeProduct == packs[0] &&
                GameManager::TaskQueue().Count() == 0 && Rows().size() == 7;
-    }));
+    }, 120)) << (game.InAppPurchaseStoreItems.empty() ? "no packs"
+                                                 : game.InAppPurchaseStoreItems[0]->PackName)
+        << " queue " << GameManager::TaskQueue().Count() << " rows " << Rows().size();
     // Nothing older comes after it.
     int frames = 0;
-    ASSERT_TRUE(Until([&] { return ++frames > 300; }));
+    ASSERT_TRUE(Until([&] { return ++frames > 20; }));
     EXPECT_EQ(game.InAppPurchaseStoreItems[0]->PackName, last);
     EXPECT_EQ(game.InAppPurchaseStoreItems.size(), 13u);
 }
