@@ -121,6 +121,8 @@ UIStoreProducts& BuildList(GameObject& content, UIStore& store) {
 UIIAPDetails* BuildDetails(GameManager& hub, UIStore& store) {
     Panel* panel = MainScene::AddWindow(hub, "StoreDetails");
     if (!panel) return nullptr;
+    // Part of the store: it keeps the session over a pause as the store does.
+    hub.uiWindows->storeDetails = panel;
     GameObject& window = panel->gameObject();
     auto* details = window.AddComponent<UIIAPDetails>();
     details->title = LabelOn(window, "Title");

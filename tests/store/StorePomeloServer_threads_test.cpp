@@ -190,7 +190,9 @@ TEST_F(StorePomeloServer, ABurstOfStorePacksIntoAFullQueueEndsOnTheLastCatalogue
     UIWindow::Show(hub->uiWindows->store.get(), true);
     while (GameManager::TaskQueue().Count() < GameManager::TaskQueue().limit())
         GameManager::TaskQueue().Schedule([] {});
-    ASSERT_EQ(GetField<int>(Ask("city.testHandler.storePacksPush", R"({"count": 150})"), "code"),
+    // Five packs a push: thirty such bursts at once stay within what the shared server sends.
+    ASSERT_EQ(GetField<int>(Ask("city.testHandler.storePacksPush", R"({"count": 150, "packs": 5})"),
+                            "code"),
               200);
     // The last push names its first pack 1200 + 149 gold.
     const std::string last = Utils::FormatNumber(1349) + " " + ScriptLocalization::Gold();
@@ -200,7 +202,7 @@ TEST_F(StorePomeloServer, ABurstOfStorePacksIntoAFullQueueEndsOnTheLastCatalogue
         const UIStoreIAPProduct* first = Row("101");
         return !packs.empty() && packs[0]->PackName == last && first &&
                first->titleLabel->text() == last && first->storeProduct == packs[0] &&
-               GameManager::TaskQueue().Count() == 0 && Rows().size() == 7;
+               GameManager::TaskQueue().Count() == 0 && Rows().size() == 5;
     }, 120)) << (game.InAppPurchaseStoreItems.empty() ? "no packs"
                                                  : game.InAppPurchaseStoreItems[0]->PackName)
         << " queue " << GameManager::TaskQueue().Count() << " rows " << Rows().size();
@@ -208,7 +210,7 @@ TEST_F(StorePomeloServer, ABurstOfStorePacksIntoAFullQueueEndsOnTheLastCatalogue
     int frames = 0;
     ASSERT_TRUE(Until([&] { return ++frames > 20; }));
     EXPECT_EQ(game.InAppPurchaseStoreItems[0]->PackName, last);
-    EXPECT_EQ(game.InAppPurchaseStoreItems.size(), 13u);
+    EXPECT_EQ(game.InAppPurchaseStoreItems.size(), 5u);
 }
 
 }  // namespace

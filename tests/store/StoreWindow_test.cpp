@@ -234,6 +234,8 @@ TEST_F(StoreWindowTest, TheDetailsListWhatAPackOffersAndTellTheServer) {
     Step(3);
     EXPECT_TRUE(Details().gameObject().activeInHierarchy());
     EXPECT_FALSE(List().gameObject().activeInHierarchy());
+    ASSERT_TRUE(HubHooks::KeepsSessionOverPause);
+    EXPECT_TRUE(HubHooks::KeepsSessionOverPause());
     EXPECT_TRUE(Shown(Details().buyButton));
     RunFor(4.5);
     EXPECT_FALSE(Shown(Details().buyButton));

@@ -273,10 +273,10 @@ Handler.prototype.giftPush = function (msg, session, next) {
   pushOnRoute(this.app, gifts.PUSH_ROUTES, 'gift', msg, session, next);
 };
 
-// Request: {"count"?: n, 1 to 200, default 1}. Reply: {"code": 200, "msg": {"count"}}, then n
-// pushes "onRefreshStorePacks" in order, each the configuration's store packs as an
-// array (promotional ones included), push i (from 0) with the first pack's "gold" 1200 + i, so the
-// last push is known by it. Another count: {"code": 400}.
+// Request: {"count"?: n, 1 to 200, default 1; "packs"?: k}. Reply: {"code": 200, "msg":
+// {"count"}}, then n pushes "onRefreshStorePacks" in order, each the configuration's store packs
+// as an array (promotional ones included; only the first k with "packs"), push i (from 0) with the
+// first pack's "gold" 1200 + i, so the last push is known by it. Another count: {"code": 400}.
 Handler.prototype.storePacksPush = function (msg, session, next) {
   const count = (msg || {}).count === undefined ? 1 : msg.count;
   if (!Number.isInteger(count) || count < 1 || count > 200) {
@@ -285,7 +285,8 @@ Handler.prototype.storePacksPush = function (msg, session, next) {
   }
   next(null, { code: 200, msg: { count } });
   const state = city.of(this.app, session);
-  const packs = Object.values(data.config.storePacks || {});
+  const all = Object.values(data.config.storePacks || {});
+  const packs = Number.isInteger((msg || {}).packs) ? all.slice(0, Math.max(0, msg.packs)) : all;
   // One remote call each, in order on the one channel to the connector.
   setImmediate(() => {
     for (let i = 0; i < count; ++i) {
