@@ -3,6 +3,7 @@
 #include "comms/MailHooks.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/HubHooks.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/BoxCollider.h"
 #include "engine/widgets/Button.h"
@@ -122,7 +123,10 @@ UIIAPDetails* BuildDetails(GameManager& hub, UIStore& store) {
     Panel* panel = MainScene::AddWindow(hub, "StoreDetails");
     if (!panel) return nullptr;
     // Part of the store: it keeps the session over a pause as the store does.
-    hub.uiWindows->storeDetails = panel;
+    HubHooks::KeepsSessionOverPause = [others = HubHooks::KeepsSessionOverPause,
+                                       held = engine::Ref<Panel>(panel)] {
+        return (held && held->gameObject().activeInHierarchy()) || (others && others());
+    };
     GameObject& window = panel->gameObject();
     auto* details = window.AddComponent<UIIAPDetails>();
     details->title = LabelOn(window, "Title");

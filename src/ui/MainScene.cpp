@@ -481,9 +481,7 @@ void MainScene::InstallHubHooks() {
         const auto shown = [](const engine::Ref<Panel>& p) {
             return p && p->gameObject().activeInHierarchy();
         };
-        if (shown(hub->uiWindows->store) || shown(hub->uiWindows->storeDetails) ||
-            shown(hub->uiWindows->moreWindows))
-            return true;
+        if (shown(hub->uiWindows->store) || shown(hub->uiWindows->moreWindows)) return true;
         Panel* overlay = UIHooks::SignInOverlay();
         return overlay && overlay->gameObject().activeInHierarchy();
     };

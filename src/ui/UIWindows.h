@@ -44,7 +44,6 @@ public:
         resourcesItemsQuantity;                         // resource items for a missing quantity
     engine::Ref<engine::widgets::Panel> maintenance;    // maintenance notice
     engine::Ref<engine::widgets::Panel> store;          // gold store
-    engine::Ref<engine::widgets::Panel> storeDetails;   // a store pack's details
     engine::Ref<engine::widgets::Panel> researchTrees;  // research trees
     engine::Ref<engine::widgets::Panel> chat;           // chat
     engine::Ref<engine::widgets::Panel> moreWindows;    // container of the more menu's sub-windows
