@@ -393,7 +393,6 @@ public:
     // built, kept as they came (aliasing the shared configuration document). Each is replaced by
     // the next configuration that carries its key and stays as it was otherwise; null until then.
     struct ConfigurationNodes {
-        engine::JsonPtr StorePacks;             // "storePacks": `StorePacksInfo`
         engine::JsonPtr GameItems;              // "gameItems": the items' details
         engine::JsonPtr StoreItems;             // "storeItems"
         engine::JsonPtr AllianceStoreItems;     // "allianceStoreItems"

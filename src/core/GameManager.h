@@ -907,6 +907,14 @@ public:
     void LogEnterStoreFromSystemMasage(std::int32_t packId);
     void LogEnterStoreFromPromoButton(std::int32_t packId);
     void LogEnterMoreDetailsStorePack(std::string externalId);
+
+    // ===== Store catalogue (store/GameManagerStorePacks.cpp). Main thread.
+    // Rebuilds the catalogue from `Game.StorePacks` at once (model work): the item maps of the
+    // packs' temporary boosts emptied, one pack per record (a record with "downloadPath" a
+    // promotional one, listed under its own tier, every other under tier 0), sorted by position
+    // keeping the server's order among equals; the price routine restarted
+    // (`IAPStoreManager.LoadProducts`); the raise of `UpdateStorePacks` queued as window work.
+    void RefreshStorePacks();
     // The decimal-digit characters of `input`, in order.
     static std::string GetNumbers(std::string_view input);
 
@@ -1088,6 +1096,8 @@ public:
         ResearchFinished,  // a finished research's indicator, toast and achievement
         HealTimer,  // the return to the root window of a healing that ended
         IncomingMarches,  // the incoming-marches button, `UpdateIncomingMarches`, the menu
+        StorePacks,       // `UpdateStorePacks` after a catalogue rebuild
+        StoreList,        // the open store list's rebuild once prices are in
         Count,
     };
     // Offers `task` to the queue; when refused (or while an older refresh of `kind` waits in its

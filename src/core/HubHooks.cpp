@@ -29,7 +29,6 @@ void HubHooks::Reset() {
     RemoveMapMarches = nullptr;
     RestartMapCellSubscription = nullptr;
     FillTroopTables = nullptr;
-    IsOnboardingCompleted = nullptr;
     SelectMainOnboarding = nullptr;
     ActivateOnboarding = nullptr;
     HideOnboardingAndGuides = nullptr;

@@ -68,10 +68,8 @@ public:
     static inline std::function<void()> RestartMapCellSubscription;
     // The troops' strong-against and weak-against tables (city).
     static inline std::function<void()> FillTroopTables;
-    // The onboarding (services): whether it was completed before (empty: false), make the main
-    // tutorial the current one, activate it, and hide the current onboarding and quest guide
-    // and highlight when shown (the pause).
-    static inline std::function<bool()> IsOnboardingCompleted;
+    // The onboarding (services): make the main tutorial the current one, activate it, and hide
+    // the current onboarding and quest guide and highlight when shown (the pause).
     static inline std::function<void()> SelectMainOnboarding;
     static inline std::function<void()> ActivateOnboarding;
     static inline std::function<void()> HideOnboardingAndGuides;

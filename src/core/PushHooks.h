@@ -40,11 +40,6 @@ public:
     // values of `Game::Chatroom`: 0 alliance, 1 kingdom).
     static inline std::function<void(std::int32_t room)> SetChatPreview;
 
-    // --- store and VIP
-    // `GameManager.RefreshStorePacks`: rebuilds the store catalogue from `Game.StorePacks` and
-    // queues its own window part.
-    static inline std::function<void()> RefreshStorePacks;
-
     // --- account, profile and services
     // `UISelectPlayerSide.UpdateGraphics`: the avatars, the adviser and the city's side flag.
     static inline std::function<void()> UpdateSideGraphics;

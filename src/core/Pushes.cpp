@@ -30,7 +30,6 @@ void PushHooks::Reset() {
     UpdateMarchMenuView = nullptr;
     IsRallyWindowCurrent = nullptr;
     SetChatPreview = nullptr;
-    RefreshStorePacks = nullptr;
     UpdateSideGraphics = nullptr;
     UnlockAchievement = nullptr;
     PostToLeaderboard = nullptr;

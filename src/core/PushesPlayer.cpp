@@ -265,7 +265,7 @@ void GameManager::OnRefreshStorePacks(const Json& message) {
     }
     Game::Instance().StorePacks = message.Clone();
     // The rebuild is model work; it queues its own window part.
-    ActionExtensions::Fire(PushHooks::RefreshStorePacks);
+    RefreshStorePacks();
 }
 
 void GameManager::OnRefreshItems(const Json& message) {

@@ -435,7 +435,6 @@ void ServerConfiguration::LoadDataFromConfig(const engine::JsonPtr& config) {
     if (const Json* packs = Member(message, "storePacksExternalIds", Expect::Array))
         game.GameStorePacks = GameStorePack::Read(*packs);
     if (const Json* packs = Member(message, "storePacks", Expect::Object)) {
-        game.Configuration.StorePacks = Alias(config, packs);
         game.StorePacksInfo.clear();
         for (const auto& pack : packs->Members())
             game.StorePacksInfo.push_back(std::make_shared<StorePackInfo>(pack.value));

@@ -36,6 +36,7 @@
 #include "services/VideoAdHandler.h"
 #include "store/BlackMarketScene.h"
 #include "store/CouponScene.h"
+#include "store/StoreScene.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
@@ -126,6 +127,7 @@ GameManager* GameScene::Build() {
     MapSearchScene::Build(*hub);
     ItemsScene::Build(*hub);
     BlackMarketScene::Build(*hub);
+    StoreScene::Build(*hub);
     MapSlots::Install();
     MarchesScene::Build(*hub);
     MarchesScene::InstallSlots();

@@ -19,6 +19,7 @@
 #include "items/Booster.h"
 #include "items/ItemsHandler.h"
 #include "services/GooglePlayServicesManager.h"
+#include "store/IAPStoreProduct.h"
 #include "store/Subscription.h"
 #include "ui/UIComponents.h"
 
@@ -328,13 +329,13 @@ TEST_F(PlayerPushes, BonusesCountersVipAndStorePacks) {
     Step();
     EXPECT_EQ(vipRedraws, 1);
 
-    int rebuilds = 0;
-    PushHooks::RefreshStorePacks = [&] { ++rebuilds; };
+    // The catalogue is rebuilt as the push arrives.
     Push("onRefreshStorePacks", R"([{"internalId": 3}])");
     EXPECT_EQ(game.StorePacks, ParseJson(R"([{"internalId": 3}])"));
-    EXPECT_EQ(rebuilds, 1);
+    ASSERT_EQ(game.InAppPurchaseStoreItems.size(), 1u);
+    EXPECT_EQ(game.InAppPurchaseStoreItems[0]->ProductBackEndId, "3");
     Push("onRefreshStorePacks", R"("none")");
-    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(game.InAppPurchaseStoreItems.size(), 1u);
     EXPECT_EQ(log.Count("Push onRefreshStorePacks dropped"), 1u);
 }
 

@@ -149,6 +149,7 @@ const EXPECTED_DICT = [
   'city.testHandler.researchPush',
   'city.testHandler.scriptReply',
   'city.testHandler.secretGiftDue',
+  'city.testHandler.storePacksPush',
   'city.testHandler.trainPush',
   'city.trackingHandler.store',
   'city.trackingHandler.tapSearchMapResources',

@@ -274,6 +274,30 @@ Handler.prototype.giftPush = function (msg, session, next) {
   pushOnRoute(this.app, gifts.PUSH_ROUTES, 'gift', msg, session, next);
 };
 
+// Request: {"count"?: n, 1 to 200, default 1; "packs"?: k}. Reply: {"code": 200, "msg":
+// {"count"}}, then n pushes "onRefreshStorePacks" in order, each the configuration's store packs
+// as an array (promotional ones included; only the first k with "packs"), push i (from 0) with the
+// first pack's "gold" 1200 + i, so the last push is known by it. Another count: {"code": 400}.
+Handler.prototype.storePacksPush = function (msg, session, next) {
+  const count = (msg || {}).count === undefined ? 1 : msg.count;
+  if (!Number.isInteger(count) || count < 1 || count > 200) {
+    next(null, { code: 400, msg: { error: 'count is 1 to 200' } });
+    return;
+  }
+  next(null, { code: 200, msg: { count } });
+  const state = city.of(this.app, session);
+  const all = Object.values(data.config.storePacks || {});
+  const packs = Number.isInteger((msg || {}).packs) ? all.slice(0, Math.max(0, msg.packs)) : all;
+  // One remote call each, in order on the one channel to the connector.
+  setImmediate(() => {
+    for (let i = 0; i < count; ++i) {
+      const message = data.copy(packs);
+      if (message.length > 0) message[0].gold = 1200 + i;
+      city.push(state, 'onRefreshStorePacks', message);
+    }
+  });
+};
+
 // Request: {"own"?: true}. Reply: {"code": 200, "msg": {}}, then "onNewMessage" {"conversationId",
 // "sender"}: a new unread message from the canned sender, or (with "own") one the player sent
 // from another device (lib/mail.js).
