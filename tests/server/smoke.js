@@ -29,6 +29,8 @@ const WAIT_MS = 5000;
 
 // The handler routes in sorted order, numbered from 1, then config/dictionary.json.
 const EXPECTED_DICT = [
+  'auth.authHandler.logOut',
+  'auth.authHandler.register',
   'chat.chatHandler.joinChannel',
   'chat.chatHandler.leaveChannel',
   'chat.chatHandler.sendMessage',
@@ -154,6 +156,7 @@ const EXPECTED_DICT = [
   'city.wonderHandler.assignTitle',
   'city.wonderHandler.getTitles',
   'city.wonderTestHandler.titlePush',
+  'connector.accountHandler.resetPassword',
   'connector.entryHandler.entry',
   'connector.testHandler.closeMe',
   'connector.testHandler.delayedReply',

@@ -1,7 +1,9 @@
 'use strict';
-// Login on the connector. The reply is canned (data/entry.json), chosen by the request's newUid;
+// Login on the connector. An e-mail or new-account login is answered by lib/accounts.js; any
+// other reply is canned (data/entry.json), chosen by the request's newUid;
 // a successful login binds the session to the user's id, as the game's backend routes expect.
 
+const accounts = require('../../../../lib/accounts');
 const data = require('../../../../lib/data');
 
 module.exports = function (app) {
@@ -18,7 +20,7 @@ function Handler(app) {
 Handler.prototype.entry = function (msg, session, next) {
   msg = msg || {};
   const byNewUid = data.entry.byNewUid || {};
-  const reply = data.copy(Object.prototype.hasOwnProperty.call(byNewUid, msg.newUid)
+  const reply = accounts.loginReply(msg) || data.copy(Object.prototype.hasOwnProperty.call(byNewUid, msg.newUid)
     ? byNewUid[msg.newUid] : data.entry.default);
   const user = reply.msg && reply.msg.user;
   if (reply.code !== 200 || session.uid || !user || !user._id) {
