@@ -119,6 +119,7 @@ class Item;
 class ItemTeleport;
 class QueueTimer;
 class ResearchTimer;
+class Response;
 class UpgradeBuildingTimer;
 class UpgradeHeroEquipmentTimer;
 class UpgradeHeroSuppliesTimer;
@@ -181,6 +182,16 @@ public:
     void ShowDailyRewardModal();
     // Sends the side (1 North, 2 South); on 200 stores it. `callback` gets whether it was taken.
     void SetPlayerSide(int side, std::function<void(bool)> callback);
+    // The account requests (account/GameManagerAccount.cpp). Each runs one request on the hub
+    // with a fresh `Response` and hands it to `callback` (none: nothing); none of them blocks
+    // the UI or reads the code, the caller does. The e-mail and password go into the body only.
+    // "auth.authHandler.register" {"email", "password"}.
+    void CreateNewAccount(std::string email, std::string password,
+                          std::function<void(const Response&)> callback);
+    // "auth.authHandler.logOut" {}.
+    void LogOutAccount(std::function<void(const Response&)> callback);
+    // "connector.accountHandler.resetPassword" {"email"}.
+    void ForgotAccountPassword(std::string account, std::function<void(const Response&)> callback);
     // (Re)starts the nag that points a new player at the recommended quest.
     void BugUserForInput();
     void CheckIfRTL(bool forceRefresh);

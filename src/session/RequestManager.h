@@ -378,6 +378,13 @@ public:
     engine::Routine UseItemResetMarchPreset(Response& response,
                                             const ItemResetMarchPreset& itemResetMarchPreset,
                                             std::int32_t slotIndex);
+    // The account (account/AccountRequests.cpp); the e-mail and password go into the body only.
+    // "auth.authHandler.register" {"email", "password"} (texts).
+    engine::Routine RegisterAccount(Response& response, std::string email, std::string password);
+    // "auth.authHandler.logOut" {}.
+    engine::Routine LogOutAccount(Response& response);
+    // "connector.accountHandler.resetPassword" {"email"}.
+    engine::Routine ResetAccountPassword(Response& response, std::string email);
     // Tracking (services/TrackingRequests.cpp): ends on any reply, which is not read.
     // "city.trackingHandler.tapSearchMapResources" {"searchType", "searchLevel",
     // "searchResults"}, all numbers.

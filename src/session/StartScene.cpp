@@ -25,6 +25,11 @@ namespace {
 namespace w = engine::widgets;
 using engine::GameObject;
 
+std::function<void(StartSceneManager&)>& AccountOverlayBuilder() {
+    static std::function<void(StartSceneManager&)> builder;
+    return builder;
+}
+
 w::Label* MakeLabel(std::string name, GameObject& parent, std::string text = {}) {
     auto& object = GameObject::Create(std::move(name), &parent);
     auto* label = object.AddComponent<w::Label>();
@@ -68,7 +73,7 @@ void StartScene::Build() {
     marker->noInternet = &noInternet;
     auto& maintenance = GameObject::Create("MaintenanceScreen", &camera);
     maintenance.AddComponent<w::Panel>();
-    auto& account = GameObject::Create("AccountOverlay", &camera);
+    auto& account = GameObject::Create("AccountOverlay", &root);
     account.AddComponent<w::Panel>();
     auto* signInError = MakeLabel("SignInError", account);
     signInError->gameObject().SetActive(false);
@@ -89,6 +94,7 @@ void StartScene::Build() {
     start->AccountOverlay = &account;
     start->accountSignInError = signInError;
     start->userBanned = banned;
+    if (AccountOverlayBuilder()) AccountOverlayBuilder()(*start);
 
     // Until a session is connected, the watchdog's first Init can at least start the loading.
     SessionLink link = NetworkConnectionManager::Link();
@@ -99,7 +105,9 @@ void StartScene::Build() {
     NetworkConnectionManager::SetSessionLink(std::move(link));
 }
 
-void StartScene::Register(std::function<void()> buildMain) {
+void StartScene::Register(std::function<void()> buildMain,
+                          std::function<void(StartSceneManager&)> buildAccountOverlay) {
+    AccountOverlayBuilder() = std::move(buildAccountOverlay);
     engine::SceneManager::Register(std::string(StartSceneManager::kStartSceneName), &Build);
     if (!buildMain)
         buildMain = [] { GameObject::Create("GameManager").AddComponent<GameManager>(); };
