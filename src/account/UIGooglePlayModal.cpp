@@ -1,6 +1,7 @@
 #include "account/UIGooglePlayModal.h"
 
 #include "core/GameManager.h"
+#include "core/ProfileHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/widgets/Panel.h"
@@ -22,6 +23,10 @@ UIGooglePlayModal* UIGooglePlayModal::Build(GameManager& hub) {
     engine::Ref<engine::GameObject> shown(view);
     QuestHooks::ShowGooglePlayModal = [shown] {
         if (shown) UIModal::Show(shown.get(), 0, true);
+    };
+    engine::Ref<UIGooglePlayModal> held(modal);
+    ProfileHooks::SetGooglePlayUserID = [held](const std::string& userId) {
+        if (held) held->googlePlayUserID = userId;
     };
     return modal;
 }
