@@ -1,7 +1,9 @@
 #include "account/AccountManager.h"
 
+#include "account/AccountLinkSlots.h"
 #include "account/UIAccountOverlay.h"
 #include "core/GameManager.h"
+#include "data/ActionExtensions.h"
 #include "data/TestAutomationControl.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -37,7 +39,9 @@ void ShowLogOutFailure() {
 
 // The social-network and game-services sign-outs that end a log-out.
 void SignOutOfOutsideServices() {
-    engine::NotBuiltYet("AccountManager: social and game-services sign-out");
+    if (AccountLinkSlots::IsSocialLoggedIn && AccountLinkSlots::IsSocialLoggedIn())
+        ActionExtensions::Fire(AccountLinkSlots::RemovePermissionsAndLogout);
+    if (GameManager::isSocialAuthenticated) ActionExtensions::Fire(AccountLinkSlots::SocialSignOut);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "account/UIAccountOverlay.h"
 
+#include "account/AccountViews.h"
 #include "account/UIAccountSignIn.h"
 #include "account/UINewAccount.h"
 #include "account/UIResetPassword.h"
@@ -23,11 +24,10 @@ namespace zolt {
 namespace {
 
 namespace w = engine::widgets;
+using accountviews::MakeButton;
+using accountviews::MakeLabel;
 using engine::GameObject;
 
-w::Label* MakeLabel(std::string name, GameObject& parent) {
-    return GameObject::Create(std::move(name), &parent).AddComponent<w::Label>();
-}
 
 w::Input* MakeInput(std::string name, GameObject& parent, w::InputType type) {
     GameObject& o = GameObject::Create(std::move(name), &parent);
@@ -44,14 +44,6 @@ w::Toggle* MakeToggle(GameObject& parent) {
     return o.AddComponent<w::Toggle>();
 }
 
-template <typename F>
-w::Button* MakeButton(std::string name, GameObject& parent, F action) {
-    GameObject& o = GameObject::Create(std::move(name), &parent);
-    o.AddComponent<w::BoxCollider>();
-    auto* button = o.AddComponent<w::Button>();
-    button->onClick.Add(std::move(action));
-    return button;
-}
 
 GameObject& MakeView(std::string name, GameObject& overlay) {
     GameObject& view = GameObject::Create(std::move(name), &overlay);

@@ -1,8 +1,10 @@
 #include "account/UIAccountSignIn.h"
 
+#include "account/AccountLinkSlots.h"
 #include "account/AccountManager.h"
 #include "account/AccountTerms.h"
 #include "core/GameManager.h"
+#include "data/ActionExtensions.h"
 #include "data/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -12,6 +14,8 @@
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
 #include "ui/UIModal.h"
+
+#include <utility>
 
 namespace zolt {
 
@@ -53,10 +57,15 @@ void UIAccountSignIn::LogIn() {
     if (password) password->SetValue({});
 }
 
-void UIAccountSignIn::SubmitFacebook() { engine::NotBuiltYet("UIAccountSignIn::SubmitFacebook"); }
+void UIAccountSignIn::SubmitFacebook() {
+    LoginParams params;
+    params.SetForFacebookLogIn();
+    ActionExtensions::Fire(AccountLinkSlots::LogInWithFacebook, std::move(params));
+}
 
+// The game-services modal logs in with that account, as this overlay is open when it succeeds.
 void UIAccountSignIn::SubmitGooglePlay() {
-    engine::NotBuiltYet("UIAccountSignIn::SubmitGooglePlay");
+    ActionExtensions::Fire(AccountLinkSlots::SocialAuthenticate, true, true);
 }
 
 void UIAccountSignIn::StartNewAccount() {

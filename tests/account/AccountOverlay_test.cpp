@@ -1,6 +1,7 @@
 // The account overlay and the account operations in the game scene, without a server: the
 // checks of the sign-in, new-account and reset views, the register and reset replies, the two
 // log-out handlers and the new account's preference rules.
+#include "account/AccountLinkSlots.h"
 #include "account/AccountManager.h"
 #include "account/AccountTerms.h"
 #include "account/UIAccountOverlay.h"
@@ -9,6 +10,7 @@
 #include "account/UIResetPassword.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
+#include "account/support/AccountSceneFixture.h"
 #include "core/support/ModelFixture.h"
 #include "data/TestAutomationControl.h"
 #include "data/Utils.h"
@@ -45,28 +47,8 @@ Response Reply(int code, std::string_view msg = {}) {
     return response;
 }
 
-class AccountOverlayTest : public ModelTest {
+class AccountOverlayTest : public AccountSceneTest {
 protected:
-    AccountOverlayTest() {
-        HubHooks::Reset();
-        UIHooks::Reset();
-        AccountManager::ResetData();
-        GameManager::isUIBlocked = false;
-        hub = GameScene::Build();
-        engine::GameObject& object = MakeObject("AccountOverlay");
-        overlay = UIAccountOverlay::Build(object, nullptr);
-        panel = object.GetComponent<Panel>();
-        UIHooks::SetSignInOverlay([this] { return panel; });
-        Step();
-    }
-    ~AccountOverlayTest() override {
-        HubHooks::Reset();
-        UIHooks::Reset();
-        AccountManager::ResetData();
-        GameManager::isUIBlocked = false;
-        TestAutomationControl::IsTestVersion = false;
-    }
-
     // The overlay on a view, its switch done.
     void Open(engine::GameObject* view) {
         overlay->OpenView(view);
@@ -78,10 +60,6 @@ protected:
     static const engine::widgets::Label& Shown(const engine::Ref<engine::widgets::Label>& label) {
         return *label;
     }
-
-    GameManager* hub = nullptr;
-    UIAccountOverlay* overlay = nullptr;
-    Panel* panel = nullptr;
 };
 
 TEST_F(AccountOverlayTest, ShownTheFirstTimeItUnblocksAndOpensTheSignInView) {
@@ -243,6 +221,11 @@ TEST_F(AccountOverlayTest, AFailedLogOutChangesNothingAndASuccessfulOneOpensTheS
     Preferences::SetString(GameManager::kSideSelectionDisplayedKey, "true");
     Preferences::SetString("isGameMusicOn", "1");
 
+    int socialLogOuts = 0, gameServicesSignOuts = 0;
+    AccountLinkSlots::IsSocialLoggedIn = [] { return true; };
+    AccountLinkSlots::RemovePermissionsAndLogout = [&] { ++socialLogOuts; };
+    AccountLinkSlots::SocialSignOut = [&] { ++gameServicesSignOuts; };
+    GameManager::isSocialAuthenticated = true;
     for (int code : {0, 500, 1003}) {
         AccountManager::OnLogOutWithWindow(Reply(code));
         AccountManager::OnLogOut(Reply(code));
@@ -253,6 +236,7 @@ TEST_F(AccountOverlayTest, AFailedLogOutChangesNothingAndASuccessfulOneOpensTheS
     EXPECT_TRUE(Preferences::HasKey("PresetIndex"));
     EXPECT_TRUE(Preferences::HasKey(GameManager::kSideSelectionDisplayedKey));
     EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_EQ(socialLogOuts + gameServicesSignOuts, 0);
 
     AccountManager::OnLogOutWithWindow(Reply(200));
     Step();
@@ -262,6 +246,9 @@ TEST_F(AccountOverlayTest, AFailedLogOutChangesNothingAndASuccessfulOneOpensTheS
     EXPECT_FALSE(Preferences::HasKey("PresetIndex"));
     EXPECT_FALSE(Preferences::HasKey(GameManager::kSideSelectionDisplayedKey));
     EXPECT_TRUE(Preferences::HasKey("isGameMusicOn"));
+    EXPECT_EQ(socialLogOuts, 1);
+    EXPECT_EQ(gameServicesSignOuts, 1);
+    GameManager::isSocialAuthenticated = false;
 }
 
 TEST_F(AccountOverlayTest, ANewAccountKeepsThePreferencesButTwoExceptInATestBuild) {
