@@ -1,12 +1,11 @@
 #include "account/AccountManager.h"
 
-#include "account/AccountLinkSlots.h"
 #include "account/UIAccountOverlay.h"
 #include "core/GameManager.h"
-#include "data/ActionExtensions.h"
 #include "data/TestAutomationControl.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/sdk/SocialNetwork.h"
 #include "heroes/UIHeroPresetItem.h"
 #include "session/Response.h"
 #include "ui/ScriptLocalization.h"
@@ -39,9 +38,11 @@ void ShowLogOutFailure() {
 
 // The social-network and game-services sign-outs that end a log-out.
 void SignOutOfOutsideServices() {
-    if (AccountLinkSlots::IsSocialLoggedIn && AccountLinkSlots::IsSocialLoggedIn())
-        ActionExtensions::Fire(AccountLinkSlots::RemovePermissionsAndLogout);
-    if (GameManager::isSocialAuthenticated) ActionExtensions::Fire(AccountLinkSlots::SocialSignOut);
+    GameManager* hub = GameManager::Instance();
+    if (!hub) return;
+    using Social = engine::sdk::SocialNetwork;
+    if (Social::IsLoggedIn()) hub->RemovePermissionsAndLogout(Social::CurrentAccessToken());
+    if (GameManager::isSocialAuthenticated()) hub->SocialSignOut();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "account/AccountScene.h"
 
+#include "account/AccountHooks.h"
 #include "account/UIAccountOverlay.h"
 #include "account/UIFacebookModal.h"
 #include "account/UIGooglePlayModal.h"
@@ -11,6 +12,7 @@
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
 
+#include <string>
 #include <utility>
 
 namespace zolt {
@@ -34,10 +36,28 @@ void AccountScene::Build(GameManager& hub) {
         }
         overlay->OpenView(overlay->newAccount.get());
     };
-    // Beside whatever else the login's account step does.
-    HubHooks::AfterLoginAccountLinks = [before = std::move(HubHooks::AfterLoginAccountLinks)] {
-        if (before) before();
-        ShowDueLinkModals();
+    AccountHooks::ShowDueLinkModals = &ShowDueLinkModals;
+    const auto show = [](auto field) {
+        return [field] {
+            GameManager* running = GameManager::Instance();
+            auto* modal = running && running->uiModals ? (running->uiModals->*field).get() : nullptr;
+            if (modal) UIModal::Show(&modal->gameObject(), 0, true);
+        };
+    };
+    AccountHooks::ShowFacebookLinkModal = show(&UIModals::facebookModal);
+    AccountHooks::ShowGooglePlayLinkModal = show(&UIModals::GooglePlayModal);
+    AccountHooks::GooglePlayLoginCallback = [](const std::string& userId, const std::string& code,
+                                               bool isLogin) {
+        GameManager* running = GameManager::Instance();
+        if (auto* modal = running && running->uiModals ? running->uiModals->GooglePlayModal.get()
+                                                       : nullptr)
+            modal->GooglePlayLoginCallback(userId, code, isLogin);
+    };
+    AccountHooks::ShowFailedConnectWindow = [] {
+        GameManager* running = GameManager::Instance();
+        if (auto* modal = running && running->uiModals ? running->uiModals->GooglePlayModal.get()
+                                                       : nullptr)
+            modal->ShowFailedConnectWindow();
     };
     HubHooks::KeepsSessionOverPause = [before = std::move(HubHooks::KeepsSessionOverPause)] {
         if (before && before()) return true;

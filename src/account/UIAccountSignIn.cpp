@@ -1,10 +1,8 @@
 #include "account/UIAccountSignIn.h"
 
-#include "account/AccountLinkSlots.h"
 #include "account/AccountManager.h"
 #include "account/AccountTerms.h"
 #include "core/GameManager.h"
-#include "data/ActionExtensions.h"
 #include "data/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -60,12 +58,12 @@ void UIAccountSignIn::LogIn() {
 void UIAccountSignIn::SubmitFacebook() {
     LoginParams params;
     params.SetForFacebookLogIn();
-    ActionExtensions::Fire(AccountLinkSlots::LogInWithFacebook, std::move(params));
+    if (GameManager* hub = GameManager::Instance()) hub->LogInWithFacebook(std::move(params));
 }
 
 // The game-services modal logs in with that account, as this overlay is open when it succeeds.
 void UIAccountSignIn::SubmitGooglePlay() {
-    ActionExtensions::Fire(AccountLinkSlots::SocialAuthenticate, true, true);
+    if (GameManager* hub = GameManager::Instance()) hub->SocialAuthenticate(true, true, nullptr);
 }
 
 void UIAccountSignIn::StartNewAccount() {

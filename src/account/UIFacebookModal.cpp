@@ -3,7 +3,7 @@
 #include "account/AccountManager.h"
 #include "account/AccountTerms.h"
 #include "account/AccountViews.h"
-#include "account/AccountLinkSlots.h"
+#include "account/UIConnectivityOptions.h"
 #include "city/CityHooks.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -11,7 +11,7 @@
 #include "data/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "data/ActionExtensions.h"
+#include "engine/sdk/SocialNetwork.h"
 #include "engine/widgets/BoxCollider.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -44,9 +44,16 @@ void SetText(const engine::Ref<w::Label>& label, std::string text) {
 
 
 
-SocialAccessToken CurrentToken() {
-    return AccountLinkSlots::CurrentAccessToken ? AccountLinkSlots::CurrentAccessToken()
-                                                : SocialAccessToken{};
+using Social = engine::sdk::SocialNetwork;
+
+void RefreshSocialBlock() {
+    if (UIConnectivityOptions* window = UIConnectivityOptions::Instance())
+        window->RefreshFacebookOptions();
+}
+
+void LogOutOfSocialNetwork() {
+    if (GameManager* hub = GameManager::Instance())
+        hub->RemovePermissionsAndLogout(Social::CurrentAccessToken());
 }
 
 void ShowFailureToast() {
@@ -87,30 +94,26 @@ void UIFacebookModal::ShowScreen(GameObject* screen) {
 }
 
 void UIFacebookModal::IntroButtonOnClick() {
+    GameManager* hub = GameManager::Instance();
+    if (!hub) return;
     engine::Ref<UIFacebookModal> self(this);
-    const auto loggedIn = [self](bool done) {
-        if (!self) return;
-        if (!done) {
+    hub->CallFBLogin([self](bool loggedIn) {
+        GameManager* running = GameManager::Instance();
+        if (!self || !running) return;
+        if (!loggedIn) {
             self->FailurePath();
             return;
         }
-        ActionExtensions::Fire(AccountLinkSlots::GetFBUserName);
+        running->GetFBUserName();
         GameManager::BlockUI();
-        const SocialAccessToken token = CurrentToken();
-        AccountLinkSlots::Failed failed = [self] { if (self) self->FailurePath(); };
-        AccountLinkSlots::Linked linked = [self](engine::JsonPtr msg, bool reload) {
-            if (self) self->OnLinkResult(std::move(msg), reload);
-        };
-        if (AccountLinkSlots::FacebookLinkAccount)
-            AccountLinkSlots::FacebookLinkAccount(token.userId, token.tokenString,
-                                                  std::move(failed), std::move(linked));
-        else
-            failed();
-    };
-    if (AccountLinkSlots::CallFBLogin)
-        AccountLinkSlots::CallFBLogin(loggedIn);
-    else
-        loggedIn(false);
+        const auto token = Social::CurrentAccessToken();
+        running->FacebookLinkAccount(
+            token ? token->userId : std::string(), token ? token->tokenString : std::string(),
+            [self] { if (self) self->FailurePath(); },
+            [self](engine::JsonPtr msg, bool reload) {
+                if (self) self->OnLinkResult(std::move(msg), reload);
+            });
+    });
 }
 
 void UIFacebookModal::OnLinkResult(engine::JsonPtr msg, bool reload) {
@@ -120,12 +123,12 @@ void UIFacebookModal::OnLinkResult(engine::JsonPtr msg, bool reload) {
     if (!other) {
         isConnectedToFacebook = true;
         status = Status::Succes;
-        ActionExtensions::Fire(AccountLinkSlots::RefreshFacebookOptions);
+        RefreshSocialBlock();
         if (reload) {
             if (GameManager* hub = GameManager::Instance()) hub->InitGame(std::nullopt, true);
         } else {
             AccountManager::IsFbAuthentificated(true);
-            ActionExtensions::Fire(AccountLinkSlots::RefreshFacebookOptions);
+            RefreshSocialBlock();
             GameManager::UnBlockUI();
         }
         if (auto* toasts = UINotification::Instance())
@@ -181,18 +184,15 @@ void UIFacebookModal::ShowConfirm(bool mobile) {
 }
 
 void UIFacebookModal::ConfirmOnClick() {
+    GameManager* hub = GameManager::Instance();
+    if (!hub) return;
     GameManager::BlockUI();
     engine::Ref<UIFacebookModal> self(this);
-    AccountLinkSlots::Failed failed = [self] { if (self) self->FailurePath(); };
-    if (!AccountLinkSlots::ChooseFacebookLinkAccount) {
-        failed();
-        return;
-    }
-    AccountLinkSlots::ChooseFacebookLinkAccount(
-        isMobileAccount ? "mobile" : "facebook", std::move(failed),
+    hub->StartRoutine(hub->IChooseFacebookLinkAccount(
+        isMobileAccount ? "mobile" : "facebook", [self] { if (self) self->FailurePath(); },
         [self](engine::JsonPtr msg, bool reload) {
             if (self) self->OnLinkResult(std::move(msg), reload);
-        });
+        }));
 }
 
 void UIFacebookModal::FailurePath() {
@@ -200,15 +200,15 @@ void UIFacebookModal::FailurePath() {
     status = Status::Failed;
     ShowFailureToast();
     UIWindow::ShowClean(nullptr, true);
-    ActionExtensions::Fire(AccountLinkSlots::RemovePermissionsAndLogout);
+    LogOutOfSocialNetwork();
 }
 
 void UIFacebookModal::OnCloseModal() {
     status = Status::Cancel;
     if (isConnectedToFacebook) return;
     AccountManager::IsFbAuthentificated(false);
-    ActionExtensions::Fire(AccountLinkSlots::RefreshFacebookOptions);
-    if (AccountLinkSlots::IsSocialLoggedIn && AccountLinkSlots::IsSocialLoggedIn()) ActionExtensions::Fire(AccountLinkSlots::RemovePermissionsAndLogout);
+    RefreshSocialBlock();
+    if (Social::IsInitialized() && Social::IsLoggedIn()) LogOutOfSocialNetwork();
     if (showConnectionFailed) ShowFailureToast();
 }
 

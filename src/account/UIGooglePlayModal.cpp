@@ -1,6 +1,6 @@
 #include "account/UIGooglePlayModal.h"
 
-#include "account/AccountLinkSlots.h"
+#include "account/UIConnectivityOptions.h"
 #include "account/AccountManager.h"
 #include "account/AccountTerms.h"
 #include "account/AccountViews.h"
@@ -13,7 +13,6 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Preferences.h"
-#include "data/ActionExtensions.h"
 #include "engine/widgets/BoxCollider.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -40,13 +39,20 @@ namespace w = engine::widgets;
 using engine::GameObject;
 using Status = GooglePlayConnectionStatus;
 
-constexpr std::string_view kProgressSavedKey = "googleProgressSaved";
 
 bool OverlayShown() {
     w::Panel* overlay = UIHooks::SignInOverlay();
     return overlay && overlay->gameObject().activeInHierarchy();
 }
 
+
+void RefreshGameServicesBlock() {
+    if (UIConnectivityOptions* window = UIConnectivityOptions::Instance())
+        window->RefreshGooglePlayOptions();
+}
+
+// Above the first steps of the game a linked player has no use for the tutorial.
+void CloseOnboarding() { engine::NotBuiltYet("SkipOnboarding::CloseOnboarding"); }
 
 void ShowFailureToast() {
     if (auto* toasts = UINotification::Instance())
@@ -97,7 +103,7 @@ void UIGooglePlayModal::ShowScreen(GameObject* screen) {
 }
 
 void UIGooglePlayModal::IntroButtonOnClick() {
-    ActionExtensions::Fire(AccountLinkSlots::SocialAuthenticate, false, true);
+    if (GameManager* hub = GameManager::Instance()) hub->SocialAuthenticate(false, true, nullptr);
 }
 
 void UIGooglePlayModal::GooglePlayLoginCallback(const std::string& userId,
@@ -120,14 +126,12 @@ void UIGooglePlayModal::GooglePlayLoginCallback(const std::string& userId,
         return;
     }
     if (!googlePlayUserID.empty() && googlePlayUserID == userId) return;
+    GameManager* hub = GameManager::Instance();
+    if (!hub) return;
     engine::Ref<UIGooglePlayModal> self(this);
-    AccountLinkSlots::Failed failed = [self] { if (self) self->ShowFailedConnectWindow(); };
-    if (!AccountLinkSlots::GooglePlayLinkAccount) {
-        failed();
-        return;
-    }
-    AccountLinkSlots::GooglePlayLinkAccount(
-        userId, tokenId, std::move(failed), [self](engine::JsonPtr msg, bool reload) {
+    hub->GooglePlayLinkAccount(
+        userId, tokenId, [self] { if (self) self->ShowFailedConnectWindow(); },
+        [self](engine::JsonPtr msg, bool reload) {
             if (self) self->OnLinkResult(std::move(msg), reload);
         });
 }
@@ -177,24 +181,22 @@ void UIGooglePlayModal::SwitchAccounts() {
 }
 
 void UIGooglePlayModal::Login() {
+    GameManager* hub = GameManager::Instance();
+    if (!hub) return;
     GameManager::BlockUI();
     engine::Ref<UIGooglePlayModal> self(this);
-    AccountLinkSlots::Failed failed = [self] { if (self) self->ShowFailedConnectWindow(); };
-    if (!AccountLinkSlots::SwitchGooglePlayAccount) {
-        failed();
-        return;
-    }
-    AccountLinkSlots::SwitchGooglePlayAccount(
-        std::move(failed), [self](bool reload) { if (self) self->ShowConnectWindow(reload); });
+    hub->StartRoutine(hub->ISwitchGooglePlayAccount(
+        [self] { if (self) self->ShowFailedConnectWindow(); },
+        [self](bool reload) { if (self) self->ShowConnectWindow(reload); }));
 }
 
 void UIGooglePlayModal::ShowConnectWindow(bool reloadScene) {
     isConnectedToGooglePlay = true;
     AccountManager::IsGPAuthentificated(true);
     googlePlayUserID = googleplayTempUserId;
-    engine::Preferences::SetString(kProgressSavedKey, googlePlayUserID);
+    engine::Preferences::SetString(GameManager::kGoogleProgressSavedKey, googlePlayUserID);
     engine::Preferences::Save();
-    ActionExtensions::Fire(AccountLinkSlots::RefreshGooglePlayOptions);
+    RefreshGameServicesBlock();
     GameManager* hub = GameManager::Instance();
     if (reloadScene) {
         if (hub) hub->InitGame(std::nullopt, true);
@@ -206,9 +208,9 @@ void UIGooglePlayModal::ShowConnectWindow(bool reloadScene) {
         toasts->Show(ScriptLocalization::SuccesfulConnectedGooglePlay(),
                      ScriptLocalization::ConnectedSuccesfulInfo1(), "google_play_services_button");
     UIWindow::ShowClean(nullptr, true);
-    ActionExtensions::Fire(AccountLinkSlots::CheckCompletedAchievments);
+    if (hub) hub->CheckCompletedAchievments();
     const auto& user = Game::Instance().User;
-    if (user && user->Power() > 37) ActionExtensions::Fire(AccountLinkSlots::CloseOnboarding);
+    if (user && user->Power() > 37) CloseOnboarding();
 }
 
 void UIGooglePlayModal::ShowFailedConnectWindow() {
@@ -216,15 +218,16 @@ void UIGooglePlayModal::ShowFailedConnectWindow() {
     status = Status::Failed;
     ShowFailureToast();
     UIWindow::ShowClean(nullptr, true);
-    ActionExtensions::Fire(AccountLinkSlots::SocialSignOut);
+    if (GameManager* hub = GameManager::Instance()) hub->SocialSignOut();
 }
 
 void UIGooglePlayModal::OnCloseModal() {
     status = Status::Cancel;
     if (isConnectedToGooglePlay) return;
     AccountManager::IsGPAuthentificated(false);
-    ActionExtensions::Fire(AccountLinkSlots::RefreshGooglePlayOptions);
-    if (GameManager::isSocialAuthenticated) ActionExtensions::Fire(AccountLinkSlots::SocialSignOut);
+    RefreshGameServicesBlock();
+    if (GameManager::isSocialAuthenticated())
+        if (GameManager* hub = GameManager::Instance()) hub->SocialSignOut();
     if (showConnectionFailed) ShowFailureToast();
 }
 

@@ -1,7 +1,6 @@
 // The two link modals in the game scene, without a server: the social modal's screens and the
 // choice that survives a hidden modal, and the game-services modal's sign-in callback, its
 // switch and lose-account screens.
-#include "account/AccountLinkSlots.h"
 #include "account/AccountManager.h"
 #include "account/UIAccountOverlay.h"
 #include "account/UIFacebookModal.h"
@@ -42,10 +41,6 @@ protected:
         gameServices = hub->uiModals->GooglePlayModal.get();
         Game::Instance().User = std::make_shared<User>(
             ParseJson(R"({"_id": "u1", "name": "Tester", "power": 1864250, "k": 1})"));
-        AccountLinkSlots::SwitchGooglePlayAccount = [this](AccountLinkSlots::Failed,
-                                                           std::function<void(bool)>) {
-            ++switches;
-        };
     }
     void Show(engine::Component* modal) {
         UIModal::Show(&modal->gameObject(), 0, true);
@@ -58,7 +53,6 @@ protected:
 
     UIFacebookModal* facebook = nullptr;
     UIGooglePlayModal* gameServices = nullptr;
-    int switches = 0;
     engine::LogCapture log;
 };
 
@@ -110,14 +104,9 @@ TEST_F(AccountLinkModalsTest, ASignInWithTheOverlayOpenLogsInAndSendsNoLink) {
     ASSERT_NE(gameServices, nullptr);
     panel->gameObject().SetActive(true);
     Step();
-    bool linkAsked = false;
-    AccountLinkSlots::GooglePlayLinkAccount = [&](std::string, std::string,
-                                                  AccountLinkSlots::Failed,
-                                                  AccountLinkSlots::Linked) { linkAsked = true; };
     gameServices->GooglePlayLoginCallback("gp-1", "code-1", true);
     EXPECT_TRUE(GameManager::isUIBlocked);  // the re-login with that account
     EXPECT_EQ(log.Count("no session manager to log in with"), 1u);
-    EXPECT_FALSE(linkAsked);
     Step(3);
     EXPECT_EQ(log.Count("googlePlayHandler"), 0u);
     EXPECT_EQ(log.Count("code-1"), 0u);
@@ -155,11 +144,11 @@ TEST_F(AccountLinkModalsTest, ASwitchLosesADeviceAccountOnlyAfterAWarning) {
     EXPECT_TRUE(gameServices->loseAccountView->activeSelf());
     EXPECT_FALSE(GameManager::isUIBlocked);
 
-    EXPECT_EQ(switches, 0);
+    const auto switches = [this] { return log.Count("city.googlePlayHandler.switchAccount"); };
+    EXPECT_EQ(switches(), 0u);
     AccountManager::accountEmail = "me@example.com";
     gameServices->SwitchAccounts();  // reachable by its e-mail: the switch at once
-    EXPECT_TRUE(GameManager::isUIBlocked);
-    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(switches(), 1u);  // not sent here: no connection
     KingdomsHandler none(nullptr);
 }
 

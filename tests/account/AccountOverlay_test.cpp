@@ -1,7 +1,6 @@
 // The account overlay and the account operations in the game scene, without a server: the
 // checks of the sign-in, new-account and reset views, the register and reset replies, the two
 // log-out handlers and the new account's preference rules.
-#include "account/AccountLinkSlots.h"
 #include "account/AccountManager.h"
 #include "account/AccountTerms.h"
 #include "account/UIAccountOverlay.h"
@@ -17,11 +16,13 @@
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/SecurePreferences.h"
+#include "engine/sdk/SocialNetwork.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "services/GameScene.h"
+#include "support/GameServicesStandIn.h"
 #include "session/Response.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModal.h"
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 namespace zolt::test {
@@ -221,11 +223,12 @@ TEST_F(AccountOverlayTest, AFailedLogOutChangesNothingAndASuccessfulOneOpensTheS
     Preferences::SetString(GameManager::kSideSelectionDisplayedKey, "true");
     Preferences::SetString("isGameMusicOn", "1");
 
-    int socialLogOuts = 0, gameServicesSignOuts = 0;
-    AccountLinkSlots::IsSocialLoggedIn = [] { return true; };
-    AccountLinkSlots::RemovePermissionsAndLogout = [&] { ++socialLogOuts; };
-    AccountLinkSlots::SocialSignOut = [&] { ++gameServicesSignOuts; };
-    GameManager::isSocialAuthenticated = true;
+    // Signed in to both outside services.
+    using Social = engine::sdk::SocialNetwork;
+    Social::SetLoggedIn({"10001", "token", std::chrono::system_clock::now() + std::chrono::hours(1)});
+    GameServicesStandIn gameServices(true);
+    const auto socialLogOuts = [] { return Social::CountCalls("LogOut"); };
+    const auto gameServicesSignOuts = [] { return GameServicesStandIn::Sdk::CountCalls("SignOut"); };
     for (int code : {0, 500, 1003}) {
         AccountManager::OnLogOutWithWindow(Reply(code));
         AccountManager::OnLogOut(Reply(code));
@@ -236,7 +239,9 @@ TEST_F(AccountOverlayTest, AFailedLogOutChangesNothingAndASuccessfulOneOpensTheS
     EXPECT_TRUE(Preferences::HasKey("PresetIndex"));
     EXPECT_TRUE(Preferences::HasKey(GameManager::kSideSelectionDisplayedKey));
     EXPECT_FALSE(panel->gameObject().activeSelf());
-    EXPECT_EQ(socialLogOuts + gameServicesSignOuts, 0);
+    EXPECT_EQ(socialLogOuts() + gameServicesSignOuts(), 0);
+    EXPECT_TRUE(Social::IsLoggedIn());
+    EXPECT_TRUE(GameManager::isSocialAuthenticated());
 
     AccountManager::OnLogOutWithWindow(Reply(200));
     Step();
@@ -246,9 +251,10 @@ TEST_F(AccountOverlayTest, AFailedLogOutChangesNothingAndASuccessfulOneOpensTheS
     EXPECT_FALSE(Preferences::HasKey("PresetIndex"));
     EXPECT_FALSE(Preferences::HasKey(GameManager::kSideSelectionDisplayedKey));
     EXPECT_TRUE(Preferences::HasKey("isGameMusicOn"));
-    EXPECT_EQ(socialLogOuts, 1);
-    EXPECT_EQ(gameServicesSignOuts, 1);
-    GameManager::isSocialAuthenticated = false;
+    EXPECT_EQ(socialLogOuts(), 1);
+    EXPECT_EQ(gameServicesSignOuts(), 1);
+    EXPECT_FALSE(Social::IsLoggedIn());
+    EXPECT_FALSE(GameManager::isSocialAuthenticated());
 }
 
 TEST_F(AccountOverlayTest, ANewAccountKeepsThePreferencesButTwoExceptInATestBuild) {

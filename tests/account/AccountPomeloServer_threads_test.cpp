@@ -2,11 +2,13 @@
 // a wrong password is refused (1003) and comes back as the sign-in view's error with the UI
 // unblocked, the right one loads the game; a registration is taken once and refused as a
 // duplicate after; a password reset is mailed for a known address only; a log-out opens the
-// sign-in view; a new account logs in as a fresh player. At trace level the log never holds an
-// address or a password.
+// sign-in view; a new account logs in as a fresh player; a social link that the server answers
+// with another account, that account kept, reloads. At trace level the log never holds an
+// address, a password or a token.
 #include "account/AccountManager.h"
 #include "account/UIAccountOverlay.h"
 #include "account/UIAccountSignIn.h"
+#include "account/UIFacebookModal.h"
 #include "account/UINewAccount.h"
 #include "account/UIResetPassword.h"
 #include "core/Game.h"
@@ -14,6 +16,7 @@
 #include "core/HubHooks.h"
 #include "core/User.h"
 #include "engine/GameObject.h"
+#include "engine/sdk/SocialNetwork.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
@@ -25,6 +28,7 @@
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModal.h"
 #include "ui/UIHooks.h"
+#include "ui/UIModal.h"
 #include "ui/UIModals.h"
 #include "ui/UIWindow.h"
 
@@ -34,6 +38,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -185,6 +190,31 @@ TEST_F(AccountPomeloServer, RegisterOnceResetForAKnownAddressLogOutAndStartANewA
     EXPECT_EQ(log.Count(address), 0u);
     EXPECT_EQ(log.Count(password), 0u);
     EXPECT_EQ(log.Count(kAddress), 0u);
+}
+
+TEST_F(AccountPomeloServer, ASocialLinkThatConflictsKeepsTheOtherAccountAndReloads) {
+    session->InitGame();
+    ASSERT_TRUE(Loaded(0));
+    using Social = engine::sdk::SocialNetwork;
+    const std::string token = Unique("social-token");
+    // The server's test id of a social account that belongs to another game account.
+    Social::SetLoggedIn({"10002", token, std::chrono::system_clock::now() + std::chrono::hours(1)});
+    UIFacebookModal& modal = *hub->uiModals->facebookModal;
+    UIModal::Show(&modal.gameObject(), 0, true);
+    ASSERT_TRUE(StepUntil([&] { return modal.introView->activeInHierarchy(); }));
+    modal.IntroButtonOnClick();
+    ASSERT_TRUE(StepUntil([&] {
+        return modal.status == FacebookConnectionStatus::SelectAccount && !GameManager::isUIBlocked;
+    }));
+    EXPECT_EQ(modal.fbSelectAccountView.facebookName->text(), "Other Lord");
+    EXPECT_EQ(modal.fbSelectAccountView.facebookPower->text(), "48,210");
+
+    modal.SelectFacebookAccountOnClick();
+    modal.ConfirmOnClick();
+    ASSERT_TRUE(Loaded(1));  // the reload into the account the server now ties to this device
+    EXPECT_EQ(modal.status, FacebookConnectionStatus::Succes);
+    EXPECT_EQ(log.Count(token), 0u);
+    Social::Reset();
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The game scene with the start scene's account overlay beside it, without a server: the hub,
 // its modals (the two link modals among them) and the overlay as the sign-in overlay. The hub has
 // started (its model reset) when a test begins. Each test starts and ends with the account state,
-// the hooks, the account's slots and the hub's flags at their defaults.
+// the hooks, the social-network stand-in and the hub's flags at their defaults.
 #pragma once
 
-#include "account/AccountLinkSlots.h"
+#include "account/AccountHooks.h"
 #include "account/AccountManager.h"
 #include "account/UIAccountOverlay.h"
 #include "core/Game.h"
@@ -13,6 +13,7 @@
 #include "core/support/ModelFixture.h"
 #include "data/TestAutomationControl.h"
 #include "engine/GameObject.h"
+#include "engine/sdk/SocialNetwork.h"
 #include "engine/widgets/Panel.h"
 #include "services/GameScene.h"
 #include "ui/UIHooks.h"
@@ -38,10 +39,10 @@ protected:
     static void ResetAccountState() {
         HubHooks::Reset();
         UIHooks::Reset();
-        AccountLinkSlots::Reset();
+        AccountHooks::Reset();
+        engine::sdk::SocialNetwork::Reset();
         AccountManager::ResetData();
         GameManager::isUIBlocked = false;
-        GameManager::isSocialAuthenticated = false;
         TestAutomationControl::IsTestVersion = false;
     }
 
