@@ -32,6 +32,7 @@ void HubHooks::Reset() {
     SelectMainOnboarding = nullptr;
     ActivateOnboarding = nullptr;
     HideOnboardingAndGuides = nullptr;
+    CloseOnboarding = nullptr;
     ShowRecommendedQuestArrow = nullptr;
     AfterLoginAccountLinks = nullptr;
     ChatPreviewToAlliance = nullptr;
