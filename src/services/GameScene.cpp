@@ -1,5 +1,6 @@
 #include "services/GameScene.h"
 
+#include "account/PlayerSideScene.h"
 #include "account/UIGooglePlayModal.h"
 #include "alliance/AllianceScene.h"
 #include "city/CityScene.h"
@@ -60,6 +61,7 @@ GameManager* GameScene::Build() {
         UIQuestHelper::Install(*hub,
                                GameObject::Create("Quest Helper", hub->uiComponents->uiRoot.get()));
     OnboardingScene::Build(*hub);
+    PlayerSideScene::Build(*hub);
     MapScene::Build(*hub);
     MapSearchScene::Build(*hub);
     ItemsScene::Build(*hub);

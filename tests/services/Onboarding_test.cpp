@@ -4,18 +4,17 @@
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/User.h"
-#include "core/support/ModelFixture.h"
 #include "engine/Fsm.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "quests/UIQuestGuide.h"
 #include "services/GA_Onboarding.h"
-#include "services/GameScene.h"
 #include "services/SkipOnboarding.h"
 #include "services/UIOnboarding.h"
 #include "services/UIOnboardingAdviserName.h"
 #include "services/UIOnboardingHolder.h"
+#include "services/support/OnboardingSceneFixture.h"
 #include "session/RequestManager.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
@@ -37,42 +36,10 @@ namespace {
 using engine::GameObject;
 using engine::Preferences;
 
-void ResetStatics() {
-    GameManager::isOnboardingActive = false;
-    GameManager::isGuideActive = false;
-    GameManager::isShuttingDown = false;
-    GameManager::activeView = nullptr;
-    UIOnboarding::OnboardingType = 1;
-    UIOnboarding::onboardingCompletedText.clear();
-    UIOnboarding::TutorialType.reset();
-    SkipOnboarding::stepNumber = 0;
-}
-
-class OnboardingTest : public ModelTest {
+class OnboardingTest : public OnboardingSceneTest {
 protected:
-    OnboardingTest() {
-        HubHooks::Reset();
-        UIHooks::Reset();
-        ResetStatics();
-        UIWindow::ClearHistory();
-        hub = GameScene::Build();
-        Step();
-        HubHooks::ShowDailyRewardsWindow = [this] { ++dailyRewards; };
-        Game::Instance().isDailyBonusAvailable = true;
-    }
-    ~OnboardingTest() override {
-        HubHooks::Reset();
-        UIHooks::Reset();
-        ResetStatics();
-    }
-
     UIOnboardingHolder& Holder() { return *hub->uiScripts->uiOnboardingHolder; }
     GameObject& Main() { return *Holder().onboardingTutorial; }
-    static void GiveUser(int power, int side) {
-        Game::Instance().User = std::make_shared<User>(ParseJson(fmt::format(
-            R"({{"_id": "u1", "power": {}, "side": {}, "neverBeenInAlliance": true}})", power,
-            side)));
-    }
     std::size_t Reports() const {
         return log.Count("Request to city.trackingHandler.onboarding not sent");
     }
@@ -86,10 +53,6 @@ protected:
         Step();
         engine::Input::ReleaseMouseButton(0);
     }
-
-    GameManager* hub = nullptr;
-    int dailyRewards = 0;
-    engine::LogCapture log;
 };
 
 TEST_F(OnboardingTest, TheStartDecisionAfterTheCityLoaded) {
@@ -110,7 +73,7 @@ TEST_F(OnboardingTest, TheStartDecisionAfterTheCityLoaded) {
         Preferences::DeleteAll();
         if (c.completedBefore) Preferences::SetInt(UIOnboarding::kTrainCompletedKey, 1);
         dailyRewards = 0;
-        GiveUser(c.power, 1);
+        GiveUser(42, c.power, 1);
         FinishLoading();
         EXPECT_EQ(Holder().curentOnboarding.get(), &Main());
         EXPECT_EQ(Main().activeSelf(), c.tutorial);
@@ -276,7 +239,7 @@ TEST_F(OnboardingTest, TheAdviserLineNamesTheAdviserOfThePlayersSide) {
     const std::string south = ScriptLocalization::SouthSideAdviserName();
     for (int side : {0, 1, 2}) {
         SCOPED_TRACE(side);
-        GiveUser(10, side);
+        GiveUser(42, 10, side);
         std::string expected = ScriptLocalization::OnboardingStep1Text2();
         if (const auto at = expected.find("{NAME}"); at != std::string::npos)
             expected.replace(at, 6, side == 2 ? south : north);
