@@ -24,6 +24,7 @@
 #include "quests/QuestHooks.h"
 #include "quests/QuestSlots.h"
 #include "quests/QuestsScene.h"
+#include "quests/SecretGiftScene.h"
 #include "quests/UIQuestHelper.h"
 #include "services/QuickActionsHandler.h"
 #include "services/UIMoreMenu.h"
@@ -72,6 +73,7 @@ GameManager* GameScene::Build() {
     QuestSlots::Install();
     QuestsScene::Build(*hub);
     DailyRewardsScene::Build(*hub);
+    SecretGiftScene::Build(*hub);
     EventsScene::Build(*hub);
     EventHistoryScene::Build(*hub);
     AllianceScene::Build(*hub);
