@@ -20,9 +20,10 @@ void CloseGuide::Update() {
     engine::GameObject* touched = hit.gameObject();
     if (!touched || touched->name() != gameObject().name()) return;
     GameManager* hub = GameManager::Instance();
-    if (UIOnboardingHolder* holder =
-            hub && hub->uiScripts ? hub->uiScripts->uiOnboardingHolder.get() : nullptr)
-        holder->CloseCurrentGuide();
+    UIOnboardingHolder* closing = holder ? holder.get()
+                                  : hub && hub->uiScripts ? hub->uiScripts->uiOnboardingHolder.get()
+                                                          : nullptr;
+    if (closing) closing->CloseCurrentGuide();
 }
 
 }  // namespace zolt

@@ -4,10 +4,17 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 
 namespace zolt {
 
+class UIOnboardingHolder;
+
 class CloseGuide : public engine::Component {
+public:
+    // The holder whose guide closes; none: the hub's.
+    engine::Ref<UIOnboardingHolder> holder;
+
 protected:
     void Update() override;
 };
