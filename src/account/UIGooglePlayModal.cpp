@@ -7,6 +7,8 @@
 #include "account/LoginParams.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/HubHooks.h"
+#include "data/ActionExtensions.h"
 #include "core/ProfileHooks.h"
 #include "core/User.h"
 #include "engine/GameObject.h"
@@ -50,9 +52,6 @@ void RefreshGameServicesBlock() {
     if (UIConnectivityOptions* window = UIConnectivityOptions::Instance())
         window->RefreshGooglePlayOptions();
 }
-
-// Above the first steps of the game a linked player has no use for the tutorial.
-void CloseOnboarding() { engine::NotBuiltYet("SkipOnboarding::CloseOnboarding"); }
 
 void ShowFailureToast() {
     if (auto* toasts = UINotification::Instance())
@@ -210,7 +209,8 @@ void UIGooglePlayModal::ShowConnectWindow(bool reloadScene) {
     UIWindow::ShowClean(nullptr, true);
     if (hub) hub->CheckCompletedAchievments();
     const auto& user = Game::Instance().User;
-    if (user && user->Power() > 37) CloseOnboarding();
+    // Past the first steps of the game a linked player has no use for the tutorial.
+    if (user && user->Power() > 37) ActionExtensions::Fire(HubHooks::CloseOnboarding);
 }
 
 void UIGooglePlayModal::ShowFailedConnectWindow() {

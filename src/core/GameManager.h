@@ -990,6 +990,12 @@ public:
     // The decimal-digit characters of `input`, in order.
     static std::string GetNumbers(std::string_view input);
 
+    // ===== Onboarding step reports (services/GameManagerOnboarding.cpp). Main thread.
+    // In the background, nothing read of the reply: an onboarding step (with the server's
+    // onboarding type and whether it is the skip) and a training or research tutorial's step.
+    void LogOnboardingStep(std::int32_t onboardingStep, std::int32_t onboardingType, bool skip);
+    void LogTutorialStep(std::int32_t onboardingStep, std::optional<std::string> onboardingType);
+
     // ===== Mail (comms/GameManagerMail.cpp). Main thread.
     // Opens the mail window, at the end of the frame, on its compose view addressed to the
     // recipient; the window history is emptied down to the bottom window either way, and

@@ -29,10 +29,10 @@ void HubHooks::Reset() {
     RemoveMapMarches = nullptr;
     RestartMapCellSubscription = nullptr;
     FillTroopTables = nullptr;
-    IsOnboardingCompleted = nullptr;
     SelectMainOnboarding = nullptr;
     ActivateOnboarding = nullptr;
     HideOnboardingAndGuides = nullptr;
+    CloseOnboarding = nullptr;
     ShowRecommendedQuestArrow = nullptr;
     AfterLoginAccountLinks = nullptr;
     ChatPreviewToAlliance = nullptr;

@@ -393,6 +393,17 @@ public:
     // "searchResults"}, all numbers.
     engine::Routine LogTapSearchMapResources(std::int32_t type, std::int32_t level,
                                              std::int32_t hasResults);
+    // "city.trackingHandler.onboarding" {"onboardingType", "onboardingStep", "skip": "True" or
+    // "False"} and "city.trackingHandler.tutorial" {"type" (null while no tutorial type is known),
+    // "step"}; the numbers as JSON strings of their decimal digits.
+    engine::Routine LogOnboardingStep(Response& response, std::int32_t onboardingStep,
+                                      std::int32_t onboardingType, bool skip);
+    engine::Routine LogTutorialStep(Response& response, std::int32_t onboardingStep,
+                                    std::optional<std::string> onboardingType);
+    static engine::Json OnboardingStepBody(std::int32_t onboardingStep,
+                                           std::int32_t onboardingType, bool skip);
+    static engine::Json TutorialStepBody(std::int32_t onboardingStep,
+                                         std::optional<std::string> onboardingType);
     // "city.trackingHandler.store" with the caller's object unchanged, and with
     // {"externalId": the text}; the reply goes into `response`.
     engine::Routine LogEnterStore(Response& response, engine::Json body);

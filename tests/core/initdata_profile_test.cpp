@@ -93,7 +93,7 @@ void ClearProfileState() {
     ProfileHooks::Reset();
     PushHooks::Reset();
     AccountManager::ResetData();
-    UIOnboarding::OnboardingType = 0;
+    UIOnboarding::OnboardingType = 1;
     GameManager::shouldShowRateMyApp = false;
     GameManager::isOnboardingTrainAvailable = false;
     GameManager::isOnboardingResearchAvailable = false;

@@ -37,7 +37,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.requestHelp', 'city.cityHandler.helpAll',
   'city.cityHandler.releaseReinforcements', 'city.cityHandler.startRally',
   'city.cityHandler.getTargetEmbassy', 'city.cityHandler.recallReinforcements',
-  'city.cityHandler.cancelRally',
+  'city.cityHandler.cancelRally', 'city.cityHandler.setSide',
   'city.blackMarketHandler.init', 'city.blackMarketHandler.purchaseItem',
   'city.blackMarketHandler.refresh', 'city.cityHandler.collectSecretGift',
   'city.cityHandler.collectQuest', 'city.cityHandler.skipQuest',
