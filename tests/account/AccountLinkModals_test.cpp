@@ -113,8 +113,11 @@ TEST_F(AccountLinkModalsTest, ASignInWithTheOverlayOpenLogsInAndSendsNoLink) {
 }
 
 TEST_F(AccountLinkModalsTest, TheSilentSignInForTheIdOnRecordSucceedsWithoutARequest) {
+    int onboardingClosed = 0;
+    HubHooks::CloseOnboarding = [&] { ++onboardingClosed; };
     gameServices->googlePlayUserID = "gp-1";
     gameServices->GooglePlayLoginCallback("gp-1", "code-1", false);
+    EXPECT_EQ(onboardingClosed, 1);  // the player is past power 37
     EXPECT_EQ(gameServices->status, GooglePlayConnectionStatus::Succes);
     EXPECT_EQ(Preferences::GetString("googleProgressSaved"), "gp-1");
     EXPECT_TRUE(AccountManager::IsGPAuthentificated());
