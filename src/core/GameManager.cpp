@@ -95,7 +95,7 @@ void GameManager::Start() {
     BlockUI();
     CreateSubscribers();
     VideoAdHandler::Init();
-    ActionExtensions::Fire(HubHooks::ActivateGameServices);
+    ActivateGooglePlayPlatform();
 }
 
 void GameManager::OnDestroy() {

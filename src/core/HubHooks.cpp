@@ -32,11 +32,11 @@ void HubHooks::Reset() {
     SelectMainOnboarding = nullptr;
     ActivateOnboarding = nullptr;
     HideOnboardingAndGuides = nullptr;
+    CloseOnboarding = nullptr;
     ShowRecommendedQuestArrow = nullptr;
     AfterLoginAccountLinks = nullptr;
     ChatPreviewToAlliance = nullptr;
     for (auto& slot : AfterLoginButtons) slot = nullptr;
-    ActivateGameServices = nullptr;
 }
 
 }  // namespace zolt

@@ -68,11 +68,13 @@ public:
     static inline std::function<void()> RestartMapCellSubscription;
     // The troops' strong-against and weak-against tables (city).
     static inline std::function<void()> FillTroopTables;
-    // The onboarding (services): make the main tutorial the current one, activate it, and hide
-    // the current onboarding and quest guide and highlight when shown (the pause).
+    // The onboarding (services): make the main tutorial the current one, activate it, hide the
+    // current onboarding and quest guide and highlight when shown (the pause), and end every
+    // tutorial at once as the skip does (`SkipOnboarding::CloseOnboarding`).
     static inline std::function<void()> SelectMainOnboarding;
     static inline std::function<void()> ActivateOnboarding;
     static inline std::function<void()> HideOnboardingAndGuides;
+    static inline std::function<void()> CloseOnboarding;
     // The recommended-quest arrow of the input nag (quests).
     static inline std::function<void()> ShowRecommendedQuestArrow;
     // The account links after the login (account): the link button's face, the due link
@@ -97,8 +99,6 @@ public:
     static std::function<void()>& AfterLoginSlot(AfterLoginButton button) {
         return AfterLoginButtons[static_cast<std::size_t>(button)];
     }
-    // The game-services platform at the hub's start (account).
-    static inline std::function<void()> ActivateGameServices;
 
     // Empties every slot (tests).
     static void Reset();

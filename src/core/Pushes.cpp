@@ -31,8 +31,6 @@ void PushHooks::Reset() {
     IsRallyWindowCurrent = nullptr;
     SetChatPreview = nullptr;
     UpdateSideGraphics = nullptr;
-    UnlockAchievement = nullptr;
-    PostToLeaderboard = nullptr;
 }
 
 // ===== Reading

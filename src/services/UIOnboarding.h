@@ -1,9 +1,22 @@
-// `UIOnboarding`: the onboarding tutorials of the city. This header is the class-wide state that
-// the login data and the hub read before any tutorial object exists: which main tutorial the
-// server assigned, which completion key the running tutorial writes, and whether an onboarding was
-// completed on this device (the presence of a completion key in the preferences, whatever its
-// value). It holds no window. Main thread.
+// `UIOnboarding`: one onboarding tutorial of the city, the component on the tutorial's object
+// beside its state machine (`fsm`), and the class-wide state that the login data and the hub read
+// before any tutorial object exists: which main tutorial the server assigned, which completion
+// key the running tutorial writes, and whether an onboarding was completed on this device (the
+// presence of a completion key in the preferences, whatever its value). It includes no window.
+//
+// Showing the object marks the tutorial running (`GameManager::isOnboardingActive`) and picks the
+// completion key by the object's name ("Onboarding Tutorial", "Train", "Research", or any other);
+// the machine then runs its graph from the start. Hiding it puts back what the graphs may have
+// switched off (the modals, the overlay and notification alphas, the scrolling of the city and
+// the map, the city camera's zoom), unless the application is quitting, and makes the machine
+// start over when shown again. `OnboardingCompleted` stores the running tutorial's key and tells
+// the attribution service, the adviser's bubble and, for the main tutorial, the daily reward; the
+// graph hides the object itself. Main thread.
 #pragma once
+
+#include "engine/Component.h"
+#include "engine/Fsm.h"
+#include "engine/Object.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +25,7 @@
 
 namespace zolt {
 
-class UIOnboarding {
+class UIOnboarding : public engine::Component {
 public:
     // The preference keys: the step counter of the main tutorial and the completion keys.
     static constexpr std::string_view kStepKey = "OnBoardingStep";
@@ -39,6 +52,17 @@ public:
     // More than 100 wood, 76 iron and 100 food; more than 450 silver. For the tutorial graphs.
     static bool HasResourcesTrain();
     static bool HasResourcesResearch();
+
+    // Completes the tutorial shown last (see above); with none shown since start-up no key is
+    // stored and no attribution event sent.
+    static void OnboardingCompleted();
+
+    engine::Ref<engine::Fsm> fsm;
+    std::string onboardingTitle;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace zolt

@@ -12,9 +12,9 @@ namespace {
 
 using engine::Preferences;
 
-class OnboardingTest : public test::ServicesTest {};
+class OnboardingRecord : public test::ServicesTest {};
 
-TEST_F(OnboardingTest, CompletedWhenAnyOfTheThreeKeysExistsWhateverItsValue) {
+TEST_F(OnboardingRecord, CompletedWhenAnyOfTheThreeKeysExistsWhateverItsValue) {
     struct Case {
         const char* name;
         std::string_view key;  // empty: no key

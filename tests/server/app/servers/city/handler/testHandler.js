@@ -20,6 +20,7 @@ const healing = require('../../../../lib/healing');
 const reports = require('../../../../lib/reports');
 const mail = require('../../../../lib/mail');
 const leaderboards = require('../../../../lib/leaderboards');
+const accountLinks = require('../../../../lib/accountLinks');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -36,7 +37,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.requestHelp', 'city.cityHandler.helpAll',
   'city.cityHandler.releaseReinforcements', 'city.cityHandler.startRally',
   'city.cityHandler.getTargetEmbassy', 'city.cityHandler.recallReinforcements',
-  'city.cityHandler.cancelRally',
+  'city.cityHandler.cancelRally', 'city.cityHandler.setSide',
   'city.blackMarketHandler.init', 'city.blackMarketHandler.purchaseItem',
   'city.blackMarketHandler.refresh', 'city.cityHandler.collectSecretGift',
   'city.cityHandler.collectQuest', 'city.cityHandler.skipQuest',
@@ -57,7 +58,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.getReports', 'city.messagesHandler.readReport',
   'city.couponsHandler.validate',
   ...alliance.ROUTES, ...gifts.ROUTES, ...wonder.ROUTES, ...mail.ROUTES,
-  ...leaderboards.ROUTES];
+  ...leaderboards.ROUTES, ...accountLinks.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
 const EMBASSY_PUSH_ROUTES = ['onRefreshEmbassy', 'onReinforcementsReceived'];
