@@ -193,6 +193,64 @@ void BuildFortPanel(UIReportDetails& details) {
     fort.battleDetailsButton = &ButtonAt("Details", root, 0, -380, "button_blue", 220);
 }
 
+// A list of two-column rows, one under the other.
+w::Grid& RowGrid(GameObject& parent, float y, const char* name = "Grid") {
+    auto* grid = Child(name, parent, 0, y).AddComponent<w::Grid>();
+    grid->SetArrangement(w::Arrangement::Vertical);
+    grid->SetCellHeight(60);
+    return *grid;
+}
+
+// A troop module: its header of the estimated count and its rows.
+void TroopModule(w::Widget& panel, const char* name, int top,
+                 engine::Ref<w::Widget>& widget, engine::Ref<w::Grid>& grid,
+                 engine::Ref<w::Label>& header) {
+    widget = &Module(name, panel, top, 100);
+    GameObject& o = widget->gameObject();
+    header = &LabelAt("Count", o, 300, -40, 300);
+    grid = &RowGrid(o, -100);
+}
+
+void BuildScoutPanel(UIReportDetails& details) {
+    w::Widget& panel = *details.scoutReportHolder;
+    GameObject& root = panel.gameObject();
+    ScoutReportDetails& scout = details.scoutReport;
+    scout.row = &ListingRow;
+    scout.infoLabelHeader = &LabelAt("Info Header", root, 0, 400, 900);
+    scout.infoLabelContent = &LabelAt("Info", root, 0, 360, 900);
+    scout.resourceWidget = &Module("Resources", panel, -120, 0);
+    GameObject& resources = scout.resourceWidget->gameObject();
+    scout.resourceHeaderWidget = &WidgetOn<w::Widget>(Child("Header", resources), kPanelWidth, 52, 3);
+    scout.resourceGrid = &RowGrid(resources, -80);
+    scout.totalTroopsWidget = &Module("Troops", panel, -200, 100);
+    GameObject& troops = scout.totalTroopsWidget->gameObject();
+    scout.totalTroopsKindLabel = &LabelAt("Kind", troops, -200, -40, 400);
+    scout.totalTroopsTotalLabel = &LabelAt("Total", troops, 300, -40, 300);
+    scout.totalTroopsGrid = &RowGrid(troops, -100);
+    scout.heroLevelWidget = &Module("Lord", panel, -300, 131);
+    GameObject& lord = scout.heroLevelWidget->gameObject();
+    scout.heroAvatarIcon = &SpriteOn(Child("Avatar", lord, -400, -65), "", 110, 110, 4);
+    scout.heroNameLabel = &LabelAt("Name", lord, 0, -30, 600);
+    scout.heroLevelLabel = &LabelAt("Level", lord, 0, -65, 600);
+    scout.heroStatusLabel = &LabelAt("Status", lord, 0, -100, 600);
+    TroopModule(panel, "Reinforcing Troops", -440, scout.reinforcingTroopsWidget,
+                scout.reinforcingTroopsGrid, scout.reinforcingHeaderEstimatedLabel);
+    TroopModule(panel, "Reinforcing Players", -540, scout.reinforcingPlayersWidget,
+                scout.reinforcingPlayersGrid, scout.reinforcingPlayersHeaderEstimatedLabel);
+    TroopModule(panel, "Rally", -640, scout.ralliedTroopsWidget, scout.ralliedTroopsGrid,
+                scout.ralliedHeaderEstimatedLabel);
+    TroopModule(panel, "Wounded", -740, scout.injuredTroopsWidget, scout.injuredTroopsGrid,
+                scout.injuredHeaderEstimatedLabel);
+    TroopModule(panel, "Healing", -840, scout.healingTroopsWidget, scout.healingTroopsGrid,
+                scout.healingHeaderEstimatedLabel);
+    scout.buildingsWidget = &Module("Buildings", panel, -940, 100);
+    GameObject& buildings = scout.buildingsWidget->gameObject();
+    scout.buildingsCountLabel = &LabelAt("Count", buildings, 300, -40, 300);
+    w::Grid& grid = RowGrid(buildings, -100);
+    grid.SetSorting(w::Sorting::Alphabetic);
+    scout.buildingsGrid = &grid;
+}
+
 void BuildPanels(GameObject& root, UIReportDetails& details) {
     GameObject& holder = Child("Reports Details Holder", root, 0, -60);
     details.reportsDetailsHolder = &holder;
@@ -213,6 +271,7 @@ void BuildPanels(GameObject& root, UIReportDetails& details) {
     details.staminaRefundReportHolder = &KindPanel(holder, "Stamina Refund Report");
     BuildBattlePanel(details);
     BuildFortPanel(details);
+    BuildScoutPanel(details);
 }
 
 }  // namespace

@@ -56,11 +56,6 @@ UIMail* Mail() {
     return hub && hub->uiScripts ? hub->uiScripts->uiMail.get() : nullptr;
 }
 
-std::int32_t PlayerId() {
-    const auto& user = Game::Instance().User;
-    return user ? user->Id() : 0;
-}
-
 void SetActive(const engine::Ref<GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -190,10 +185,6 @@ engine::Routine UIReportDetails::ResizeLootGrid(engine::Ref<w::Widget> gridWidge
     }
 }
 
-void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report) {
-    const bool scoutedPlayer = report && report->ScoutedUserId == PlayerId();
-    Open(std::move(report), scoutReportHolder.get(), !scoutedPlayer);
-}
 void UIReportDetails::ShowMonsterReport(std::shared_ptr<const MonsterReport> report) {
     Open(std::move(report), monsterReportHolder.get(), true);
 }

@@ -139,6 +139,11 @@ private:
     // The opening every show runs before it fills its panel.
     void Open(std::shared_ptr<const Report> report, engine::widgets::Widget* panel,
               bool mapButtonShown);
+    // Empties the scout panel's grids, shows its modules for what the reader may see and
+    // collapses those without data; the first step of `ShowScoutReport`.
+    void SetupScoutVisuals(bool iWasScouted, bool iScouted, bool hasReinforcments, bool hasRally,
+                           bool hasInjured, bool hasHealing, bool hasBuildings, bool showLord,
+                           bool hasLord, bool isWonder, bool isTileScout, bool isAntiscout);
     // Shows and sizes the battle panel's modules; the last step of `ShowBattleReport`.
     void SetupBattleVisuals(bool lostAllTroops, BattleResult isWinner, bool isWonder,
                             bool isAttackOnTile, bool attackerHasHero, bool defenderHasHero,
