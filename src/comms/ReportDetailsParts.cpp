@@ -7,10 +7,27 @@
 #include "engine/widgets/Widget.h"
 #include "items/Item.h"
 #include "items/ItemsHandler.h"
+#include "map/UIModalCoordonatesButton.h"
 #include "session/RecordField.h"
 #include "ui/UIRowListing.h"
 
 namespace zolt::reportdetails {
+
+std::string StatLine(const std::string& term, std::int32_t value, bool power) {
+    return "[FFFFAAFF]" + term + (power ? ": [-][D8004CFF] -" : ": [-][D8004CFF]") +
+           Utils::FormatNumber(value) + "[-]";
+}
+
+void SetPlace(UIModalCoordonatesButton& button, engine::Vector3 place) {
+    button.onClick.Clear();
+    button.SetCoordinates(place.x, place.y, place.z);
+}
+
+void SetPlace(const engine::Ref<engine::widgets::Label>& label, engine::Vector3 place) {
+    if (!label) return;
+    if (auto* button = label->gameObject().GetComponent<UIModalCoordonatesButton>())
+        SetPlace(*button, place);
+}
 
 std::shared_ptr<Item> LookUpItem(const std::string& id) {
     const auto& items = Game::Instance().Items;
@@ -36,20 +53,20 @@ void SetItemRow(UIRowListing& row, const Item& item, const engine::Json& entry) 
 }
 
 int AddItemRows(engine::widgets::Grid& grid, const engine::ObjectTemplate& rowTemplate,
-                const engine::Json* items, engine::GameObject* stretchTo) {
-    int rows = 0;
-    if (!items || !items->IsArray() || !rowTemplate) return rows;
+                const engine::Json* items, engine::GameObject* stretchTo, std::string_view module,
+                int limit) {
+    RowLimit rows(module, limit);
+    if (!items || !items->IsArray() || !rowTemplate) return 0;
     for (const engine::Json& entry : items->Elements()) {
         const std::shared_ptr<Item> item = EntryItem(entry);
-        if (!item) continue;
+        if (!item || !rows.Take()) continue;
         engine::GameObject* row = rowTemplate(grid.gameObject());
         if (!row) continue;
-        ++rows;
         if (auto* listing = row->GetComponent<UIRowListing>()) SetItemRow(*listing, *item, entry);
         if (auto* widget = row->GetComponent<engine::widgets::Widget>(); widget && stretchTo)
             Utils::StretchWidget(widget, stretchTo, 50, -50);
     }
-    return rows;
+    return rows.rows();
 }
 
 bool RowLimit::Take() {

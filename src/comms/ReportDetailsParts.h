@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/widgets/Grid.h"
@@ -18,6 +19,7 @@
 namespace zolt {
 
 class Item;
+class UIModalCoordonatesButton;
 class UIRowListing;
 
 namespace reportdetails {
@@ -35,6 +37,15 @@ void SetShown(const engine::Ref<W>& widget, bool shown) {
     if (widget) widget->gameObject().SetActive(shown);
 }
 
+// "[FFFFAAFF]" term ": [-][D8004CFF]" number "[-]"; the power line puts a minus before it.
+std::string StatLine(const std::string& term, std::int32_t value, bool power = false);
+
+// The label's tap opens the options for this place alone: the view reuses its labels for every
+// report, and each place set is one more action of the tap.
+void SetPlace(UIModalCoordonatesButton& button, engine::Vector3 place);
+// The same for the coordinates button a label carries; nothing for a label without one.
+void SetPlace(const engine::Ref<engine::widgets::Label>& label, engine::Vector3 place);
+
 // The item of a reward or an item entry, or none (logged) when the catalogue lacks it.
 std::shared_ptr<Item> LookUpItem(const std::string& id);
 // The item of an entry {"id", "amount"}; none for an entry that is no object or whose item the
@@ -47,10 +58,11 @@ void SetResourceRow(UIRowListing& row, int resourceId, std::string amount);
 void SetItemRow(UIRowListing& row, const Item& item, const engine::Json& entry);
 
 // One item row from `rowTemplate` in `grid` per entry of the `items` array whose item the
-// catalogue has, its sides held 50 inside `stretchTo`'s; the rows added. The grid is not
-// repositioned.
+// catalogue has, at most `limit`, its sides held 50 inside `stretchTo`'s; the rows added. The
+// grid is not repositioned.
 int AddItemRows(engine::widgets::Grid& grid, const engine::ObjectTemplate& rowTemplate,
-                const engine::Json* items, engine::GameObject* stretchTo);
+                const engine::Json* items, engine::GameObject* stretchTo, std::string_view module,
+                int limit = 100);
 
 // The rows one module may list: a module takes `limit` rows and skips the rest, with one log line
 // for the first row skipped.

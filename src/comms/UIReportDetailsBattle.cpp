@@ -48,8 +48,10 @@ using L = ScriptLocalization;
 namespace w = engine::widgets;
 using reportdetails::LookUpItem;
 using reportdetails::SetActive;
+using reportdetails::SetPlace;
 using reportdetails::SetShown;
 using reportdetails::SetText;
+using reportdetails::StatLine;
 
 namespace {
 
@@ -94,19 +96,6 @@ engine::Color StatusColour(BattleResult result) {
     if (result == BattleResult::Draw) rgb = {255, 135, 0};
     return {static_cast<float>(rgb[0]) / 255.0f, static_cast<float>(rgb[1]) / 255.0f,
             static_cast<float>(rgb[2]) / 255.0f, static_cast<float>(kStatusAlpha) / 255.0f};
-}
-
-// "[FFFFAAFF]" term ": [-][D8004CFF]" number "[-]"; the power line puts a minus before it.
-std::string StatLine(const std::string& term, std::int32_t value, bool power = false) {
-    return "[FFFFAAFF]" + term + (power ? ": [-][D8004CFF] -" : ": [-][D8004CFF]") +
-           Utils::FormatNumber(value) + "[-]";
-}
-
-// The label's tap opens the options for this place alone: the view reuses its labels for every
-// report, and each place set is one more action of the tap.
-void SetPlace(UIModalCoordonatesButton& button, engine::Vector3 place) {
-    button.onClick.Clear();
-    button.SetCoordinates(place.x, place.y, place.z);
 }
 
 // One side's figures, taken from either half of the record.
@@ -259,10 +248,11 @@ void UIReportDetails::ShowBattleReport(std::shared_ptr<const BattleReport> repor
     int itemCount = 0;
     if (w::Grid* grid = battleReport.ItemsGainedGrid.get()) {
         Utils::ClearChildren(&grid->gameObject());
-        itemCount = reportdetails::AddItemRows(
-            *grid, battleReport.itemRow, itemsGained,
-            battleReport.itemsGainedWidget ? &battleReport.itemsGainedWidget->gameObject()
-                                           : nullptr);
+        itemCount = reportdetails::AddItemRows(*grid, battleReport.itemRow, itemsGained,
+                                               battleReport.itemsGainedWidget
+                                                   ? &battleReport.itemsGainedWidget->gameObject()
+                                                   : nullptr,
+                                               "the items gained");
         grid->Reposition();
     }
 

@@ -57,7 +57,8 @@ constexpr std::int32_t kNamedLevels = 47;
 
 std::uint8_t ScoutLevel() {
     const auto& research =
-        Game::Instance().Researches()[static_cast<std::size_t>(ResearchTypes::Type::Military_Scout)];
+        Game::Instance()
+            .Researches()[static_cast<std::size_t>(ResearchTypes::Type::Military_Scout)];
     return research ? research->CurrentLevel : 0;
 }
 
@@ -211,17 +212,16 @@ void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report)
 
     SetupScoutVisuals(iWasScouted, iScouted, r.ScoutedReinforcedTroops.has_value(),
                       r.ScoutedRalliedTroops.has_value(), r.ScoutedInjuredTroops.has_value(),
-                      r.ScoutedHealingTroops.has_value(), r.Buildings != nullptr, showLord,
-                      hasLord, isWonder, isTileScout, isAntiscout);
+                      r.ScoutedHealingTroops.has_value(), r.Buildings != nullptr, showLord, hasLord,
+                      isWonder, isTileScout, isAntiscout);
     if (!iWasScouted)
         goToMapCoords = KingdomsHandler::GetDisplayCoordinatesWithKingdomVector(r.ScoutCoordinates);
     Open(report, scoutReportHolder.get(), !iWasScouted);
 
-    SetText(reportTitle,
-            (isAntiscout ? L::AntiScoutScoutAt() : L::ScoutAt()) + " " +
-                (isWonder ? L::WonderName()
-                          : KingdomsHandler::GetDisplayCoordinatesWithKingdomString(
-                                r.ScoutCoordinates)));
+    SetText(reportTitle, (isAntiscout ? L::AntiScoutScoutAt() : L::ScoutAt()) + " " +
+                             (isWonder ? L::WonderName()
+                                       : KingdomsHandler::GetDisplayCoordinatesWithKingdomString(
+                                             r.ScoutCoordinates)));
 
     // The scouted name, or the scout's when that is the player's own; the wonder's for nobody.
     std::string named;
@@ -235,8 +235,8 @@ void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report)
     if (iScouted)
         subtitle = isAntiscout ? L::AntiScoutHaveScouted() : L::HaveScouted();
     else if (!isAntiscout)
-        subtitle = isTileScout ? L::TileHaveBeenScoutedReportTitle()
-                               : L::HaveBeenScoutedReportTitle();
+        subtitle =
+            isTileScout ? L::TileHaveBeenScoutedReportTitle() : L::HaveBeenScoutedReportTitle();
     else
         subtitle = isTileScout ? L::AntiScoutTileHaveBeenScoutedReportTitle()
                                : L::AntiScoutHaveBeenScoutedReportTitle();
@@ -307,8 +307,8 @@ void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report)
                                         : nullptr);
         for (const std::string& player : r.ScoutedReinforcingPlayers)
             players.Add(Escaped(player), std::string(), "reinforce_icon");
-        SetupModuleAnchors(panel.reinforcingPlayersWidget.get(),
-                           kRowHeight * players.Done() + 100, true, -10, -3, 3);
+        SetupModuleAnchors(panel.reinforcingPlayersWidget.get(), kRowHeight * players.Done() + 100,
+                           true, -10, -3, 3);
     }
 
     // A rally in preparation.
@@ -345,18 +345,18 @@ void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report)
                        (details.total && (*details.total).*node);
             };
             if (holds(&DoubleNodes::firstNode)) {
-                for (auto& [name, count] : ScoutReport::GetTroopsTypes(
-                         source ? source->firstNode : engine::JsonPtr()))
+                for (auto& [name, count] :
+                     ScoutReport::GetTroopsTypes(source ? source->firstNode : engine::JsonPtr()))
                     rows.Add(name, prefix + count, "attack_icon");
             } else if (holds(&DoubleNodes::secondNode)) {
-                for (auto& [name, count] : ScoutReport::GetTroopsTiers(
-                         source ? source->secondNode : engine::JsonPtr()))
+                for (auto& [name, count] :
+                     ScoutReport::GetTroopsTiers(source ? source->secondNode : engine::JsonPtr()))
                     rows.Add(name, prefix + count, TroopTypes::GetTroopSpriteFromName(name),
                              IconAtlas(false));
             }
         }
-        SetupModuleAnchors(panel.totalTroopsWidget.get(), kRowHeight * rows.Done() + 100, true,
-                           -20, -3, 3);
+        SetupModuleAnchors(panel.totalTroopsWidget.get(), kRowHeight * rows.Done() + 100, true, -20,
+                           -3, 3);
     }
 
     // The lord.
@@ -411,22 +411,20 @@ void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report)
             std::int32_t named = level;
             if (level > kNamedLevels) {
                 if (!loggedLevel)
-                    engine::Log::Warning(
-                        "Scout report {}: building level {} sorts as level {}", r.Id, level,
-                        kNamedLevels);
+                    engine::Log::Warning("Scout report {}: building level {} sorts as level {}",
+                                         r.Id, level, kNamedLevels);
                 loggedLevel = true;
                 named = kNamedLevels;
             }
             UIRowListing* row = rows.Add();
             if (!row) continue;
             row->gameObject().SetName(std::string(BuildingsTypes::IsUrban(type) ? "A" : "B") +
-                                      static_cast<char>(65 + type) +
-                                      static_cast<char>(80 - named));
-            row->Set(BuildingsTypes::names()[static_cast<std::size_t>(type)],
-                     std::to_string(level), "construction_icon");
+                                      static_cast<char>(65 + type) + static_cast<char>(80 - named));
+            row->Set(BuildingsTypes::names()[static_cast<std::size_t>(type)], std::to_string(level),
+                     "construction_icon");
         }
-        SetupModuleAnchors(panel.buildingsWidget.get(), -kRowHeight * rows.Done() - 120, false,
-                           -10, -3, 3);
+        SetupModuleAnchors(panel.buildingsWidget.get(), -kRowHeight * rows.Done() - 120, false, -10,
+                           -3, 3);
     }
 }
 

@@ -35,8 +35,9 @@ protected:
         SetScoutLevel(10);
     }
     static void SetScoutLevel(std::uint8_t level) {
-        Game::Instance().Researches()[static_cast<std::size_t>(
-            ResearchTypes::Type::Military_Scout)] = std::make_shared<Research>(level, 10);
+        Game::Instance()
+            .Researches()[static_cast<std::size_t>(ResearchTypes::Type::Military_Scout)] =
+            std::make_shared<Research>(level, 10);
     }
     void Show(const std::string& detailsJson) {
         Open("scout", detailsJson);
@@ -197,9 +198,10 @@ TEST_F(ScoutReportPanel, TheScoutsPlayerSeesEverythingTheServerRevealed) {
     EXPECT_EQ(Panel(), expected);
     // Urban before rural, then by type, the level 0 and the type that is no building left out;
     // the level past the named ones sorts as the last named one.
-    EXPECT_EQ(Rows(scout().buildingsGrid),
-              (std::vector<std::string>{"Castle|10|construction_icon", "Walls|12|construction_icon",
-                                        "Farm|3|construction_icon", "Quarry|120|construction_icon"}));
+    EXPECT_EQ(
+        Rows(scout().buildingsGrid),
+        (std::vector<std::string>{"Castle|10|construction_icon", "Walls|12|construction_icon",
+                                  "Farm|3|construction_icon", "Quarry|120|construction_icon"}));
     EXPECT_EQ(log.Count("building type 18 is no building"), 1u);
     EXPECT_EQ(log.Count("building level 120 sorts as level 47"), 1u);
     // Sized to their rows.
@@ -237,8 +239,8 @@ TEST_F(ScoutReportPanel, TheScoutedPlayerSeesOnlyWhoScoutedHim) {
                 "defender": {{"id": 77, "name": "Me", {}}}}})",
             c.anti ? "true" : "false", c.target, kCastle));
         EXPECT_FALSE(MapButton());
-        EXPECT_EQ(Text(details().reportTitle), (c.anti ? L::AntiScoutScoutAt() : L::ScoutAt()) +
-                                                   " [S:2  X:188  Y:380]");
+        EXPECT_EQ(Text(details().reportTitle),
+                  (c.anti ? L::AntiScoutScoutAt() : L::ScoutAt()) + " [S:2  X:188  Y:380]");
         // The player's own name gives way to the scout's.
         EXPECT_EQ(Text(details().reportDetails),
                   L::Replace(c.subtitle, "{PLAYER_NAME}", "[[]i]Spy"));
@@ -339,7 +341,8 @@ TEST_F(ScoutReportPanel, TheScoutingLevelShowsTheLordAndTheTiers) {
         SCOPED_TRACE(static_cast<int>(c.level));
         SetScoutLevel(c.level);
         // No lord level sent.
-        Show(ByMe(R"("reinforcements": {"count": {"total": 3}, "details": {"total": {"2": {"1": 3}}}},
+        Show(ByMe(
+            R"("reinforcements": {"count": {"total": 3}, "details": {"total": {"2": {"1": 3}}}},
                      "rally": {"count": {"total": 4}, "details": {"total": {"4": {"3": 4}}}},
                      "troops": {"count": {"total": 7}, "details": {"total": {"tiers": {"4": {"3": 7}}}}})"));
         EXPECT_EQ(Shown(scout().heroLevelWidget), c.lord);
@@ -365,15 +368,24 @@ TEST_F(ScoutReportPanel, EstimatesCarryTheirMarkAndTotalsNone) {
     const Case cases[] = {
         {"estimated types",
          R"({"count": {"estimated": 1500}, "details": {"estimated": {"types": {"2": 1500}}}})",
-         L::EstimatedTroopsScoutReport(), "~ 1,500", {"Ranged|~ 1,500|attack_icon"}},
+         L::EstimatedTroopsScoutReport(),
+         "~ 1,500",
+         {"Ranged|~ 1,500|attack_icon"}},
         {"total types",
          R"({"count": {"total": 1500}, "details": {"total": {"types": {"2": 1500}}}})",
-         L::TotalTroopsScoutReport(), "1,500", {"Ranged|1,500|attack_icon"}},
+         L::TotalTroopsScoutReport(),
+         "1,500",
+         {"Ranged|1,500|attack_icon"}},
         {"estimated tiers",
          R"({"count": {"estimated": 8}, "details": {"estimated": {"tiers": {"1": {"1": 8}}}}})",
-         L::EstimatedTroopsScoutReport(), "~ 8", {"Footmen|~ 8|troop_tier_1_1"}},
-        {"names only", R"({"count": {"estimated": 8}, "details": {"names": {"4": 1, "1": 1}}})",
-         L::EstimatedTroopsScoutReport(), "~ 8", {"Infantry||attack_icon", "Siege||attack_icon"}},
+         L::EstimatedTroopsScoutReport(),
+         "~ 8",
+         {"Footmen|~ 8|troop_tier_1_1"}},
+        {"names only",
+         R"({"count": {"estimated": 8}, "details": {"names": {"4": 1, "1": 1}}})",
+         L::EstimatedTroopsScoutReport(),
+         "~ 8",
+         {"Infantry||attack_icon", "Siege||attack_icon"}},
         {"no breakdown", R"({"count": {"total": 0}})", L::TotalTroopsScoutReport(), "0", {}},
     };
     for (const Case& c : cases) {
