@@ -24,6 +24,11 @@ class UIRowListing;
 
 namespace reportdetails {
 
+// The rows one module of a panel lists at most.
+constexpr int kModuleRows = 100;
+// The height of one two-column row.
+constexpr int kRowHeight = 60;
+
 inline void SetText(const engine::Ref<engine::widgets::Label>& label, std::string text) {
     if (label) label->SetText(std::move(text));
 }

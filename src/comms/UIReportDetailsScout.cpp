@@ -46,9 +46,7 @@ namespace w = engine::widgets;
 namespace {
 
 // Rows of one module, and of the buildings module (the city's tiles).
-constexpr int kModuleRows = 100;
 constexpr int kBuildingRows = 53;
-constexpr int kRowHeight = 60;
 // From this scouting level the lord is shown; from the second the troops' tiers.
 constexpr int kLordLevel = 6;
 constexpr int kTierLevel = 10;
@@ -68,13 +66,9 @@ std::shared_ptr<const w::Atlas> IconAtlas(bool second) {
     return second ? textures->gameAtlas2.Reference : textures->gameAtlas.Reference;
 }
 
-std::string Escaped(const std::string& text) {
-    return w::EscapeSymbols(text);
-}
-
 // "<acronym>name", or the name alone without an acronym; escaped.
 std::string Tagged(const std::string& acronym, const std::string& name) {
-    return Escaped(acronym.empty() ? name : "<" + acronym + ">" + name);
+    return w::EscapeSymbols(acronym.empty() ? name : "<" + acronym + ">" + name);
 }
 
 // "~ " and the estimated count when there is one, else the exact count.
@@ -105,7 +99,7 @@ void Clear(const engine::Ref<w::Grid>& grid) {
 class ModuleRows {
 public:
     ModuleRows(UIReportDetails& details, const engine::Ref<w::Grid>& grid, std::string_view module,
-               int limit = kModuleRows, GameObject* anchor = nullptr)
+               int limit = reportdetails::kModuleRows, GameObject* anchor = nullptr)
         : details_(details), grid_(grid.get()), limit_(module, limit) {
         anchor_ = anchor ? anchor : grid_ ? grid_->gameObject().parent() : nullptr;
     }
@@ -228,9 +222,9 @@ void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report)
     if (isWonder && r.ScoutedUserName.empty())
         named = L::WonderName();
     else if (user && r.ScoutedUserName == user->Name())
-        named = Escaped(r.ScouterUserName);
+        named = w::EscapeSymbols(r.ScouterUserName);
     else
-        named = Escaped(r.ScoutedUserName);
+        named = w::EscapeSymbols(r.ScoutedUserName);
     std::string subtitle;
     if (iScouted)
         subtitle = isAntiscout ? L::AntiScoutHaveScouted() : L::HaveScouted();
@@ -278,7 +272,8 @@ void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report)
                     *row, id, Utils::FormatNumber(ConvertJson::ToInt64(amount).value_or(0)));
         }
         const int count = rows.Done();
-        SetupModuleAnchors(panel.resourceWidget.get(), kRowHeight * count + 70, true, -30, -3, 3);
+        SetupModuleAnchors(panel.resourceWidget.get(), reportdetails::kRowHeight * count + 70, true,
+                           -30, -3, 3);
         SetupModuleAnchors(panel.resourceHeaderWidget.get(), 52, true, -10, -3, 3);
     }
 
@@ -295,20 +290,21 @@ void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report)
                          std::to_string(TroopTypes::GetTierFromName(name)) + "_roman_small",
                          IconAtlas(true));
         }
-        SetupModuleAnchors(panel.reinforcingTroopsWidget.get(), kRowHeight * rows.Done() + 100,
-                           true, -10, -3, 3);
+        SetupModuleAnchors(panel.reinforcingTroopsWidget.get(),
+                           reportdetails::kRowHeight * rows.Done() + 100, true, -10, -3, 3);
 
         SetupModuleAnchors(panel.reinforcingPlayersWidget.get(), 100, true, -10, -3, 3);
         SetText(panel.reinforcingPlayersHeaderEstimatedLabel,
                 Utils::FormatNumber(r.ScoutedReinforcingPlayersCount));
-        ModuleRows players(
-            *this, panel.reinforcingPlayersGrid, "the reinforcing players", kModuleRows,
-            panel.reinforcingTroopsGrid ? panel.reinforcingTroopsGrid->gameObject().parent()
-                                        : nullptr);
+        ModuleRows players(*this, panel.reinforcingPlayersGrid, "the reinforcing players",
+                           reportdetails::kModuleRows,
+                           panel.reinforcingTroopsGrid
+                               ? panel.reinforcingTroopsGrid->gameObject().parent()
+                               : nullptr);
         for (const std::string& player : r.ScoutedReinforcingPlayers)
-            players.Add(Escaped(player), std::string(), "reinforce_icon");
-        SetupModuleAnchors(panel.reinforcingPlayersWidget.get(), kRowHeight * players.Done() + 100,
-                           true, -10, -3, 3);
+            players.Add(w::EscapeSymbols(player), std::string(), "reinforce_icon");
+        SetupModuleAnchors(panel.reinforcingPlayersWidget.get(),
+                           reportdetails::kRowHeight * players.Done() + 100, true, -10, -3, 3);
     }
 
     // A rally in preparation.
@@ -322,8 +318,8 @@ void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report)
             else
                 rows.Add(name, count, TroopTypes::GetTroopSpriteFromName(name), IconAtlas(false));
         }
-        SetupModuleAnchors(panel.ralliedTroopsWidget.get(), kRowHeight * rows.Done() + 100, true,
-                           -10, -3, 3);
+        SetupModuleAnchors(panel.ralliedTroopsWidget.get(),
+                           reportdetails::kRowHeight * rows.Done() + 100, true, -10, -3, 3);
     }
 
     // The troops, whatever the scouting level.
@@ -355,8 +351,8 @@ void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report)
                              IconAtlas(false));
             }
         }
-        SetupModuleAnchors(panel.totalTroopsWidget.get(), kRowHeight * rows.Done() + 100, true, -20,
-                           -3, 3);
+        SetupModuleAnchors(panel.totalTroopsWidget.get(),
+                           reportdetails::kRowHeight * rows.Done() + 100, true, -20, -3, 3);
     }
 
     // The lord.
@@ -369,7 +365,7 @@ void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report)
                     L::Level() + ": " +
                         std::to_string(ConvertJson::ToInt32(r.HeroLevel.get()).value_or(0)));
             SetText(panel.heroNameLabel,
-                    L::Replace(L::LordName(), "{NAME}", Escaped(r.ScoutedUserName)));
+                    L::Replace(L::LordName(), "{NAME}", w::EscapeSymbols(r.ScoutedUserName)));
         } else {
             SetText(panel.heroNameLabel, L::NoLord());
         }
@@ -387,7 +383,8 @@ void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report)
         ModuleRows rows(*this, grid, module);
         for (auto& [name, count] : ScoutReport::GetTroopsTiers(DetailNode(*group)))
             rows.Add(name, count, TroopTypes::GetTroopSpriteFromName(name), IconAtlas(false));
-        SetupModuleAnchors(widget.get(), -kRowHeight * rows.Done() - 120, false, -10, -3, 3);
+        SetupModuleAnchors(widget.get(), -reportdetails::kRowHeight * rows.Done() - 120, false, -10,
+                           -3, 3);
     };
     lowerGroup(r.ScoutedInjuredTroops, panel.injuredTroopsWidget, panel.injuredTroopsGrid,
                panel.injuredHeaderEstimatedLabel, "the wounded troops");
@@ -423,8 +420,8 @@ void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report)
             row->Set(BuildingsTypes::names()[static_cast<std::size_t>(type)], std::to_string(level),
                      "construction_icon");
         }
-        SetupModuleAnchors(panel.buildingsWidget.get(), -kRowHeight * rows.Done() - 120, false, -10,
-                           -3, 3);
+        SetupModuleAnchors(panel.buildingsWidget.get(),
+                           -reportdetails::kRowHeight * rows.Done() - 120, false, -10, -3, 3);
     }
 }
 

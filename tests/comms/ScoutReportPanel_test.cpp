@@ -39,10 +39,7 @@ protected:
             .Researches()[static_cast<std::size_t>(ResearchTypes::Type::Military_Scout)] =
             std::make_shared<Research>(level, 10);
     }
-    void Show(const std::string& detailsJson) {
-        Open("scout", detailsJson);
-        RunFor(0.4);
-    }
+    void Show(const std::string& detailsJson) { ReportDetailsTest::Show("scout", detailsJson); }
     ScoutReportDetails& scout() { return details().scoutReport; }
     std::string Panel() { return w::Dump(details().scoutReportHolder->gameObject()); }
     static std::string Text(const engine::Ref<w::Label>& label) { return label->text(); }
