@@ -183,6 +183,10 @@ bool DeviceSettings::Apply(std::string_view name, std::string_view value) {
         ok = number(apiLevel, 1, 10000);
     else if (name == "culture")
         ok = text(cultureName);
+    else if (name == "device-model")
+        ok = text(deviceModel);
+    else if (name == "operating-system")
+        ok = text(operatingSystem);
     else {
         Log::Warning("Device: unknown setting {:?}", name);
         return false;
@@ -325,6 +329,14 @@ int Device::ApiLevel() {
 
 std::string Device::CultureName() {
     return Locked([](State& s) { return s.settings.cultureName; });
+}
+
+std::string Device::DeviceModel() {
+    return Locked([](State& s) { return s.settings.deviceModel; });
+}
+
+std::string Device::OperatingSystem() {
+    return Locked([](State& s) { return s.settings.operatingSystem; });
 }
 
 }  // namespace zolt::engine
