@@ -29,6 +29,7 @@
 #include "quests/QuestsScene.h"
 #include "quests/UIQuestGuide.h"
 #include "quests/UIQuestHelper.h"
+#include "services/MoreScene.h"
 #include "services/QuickActionsHandler.h"
 #include "services/UIMoreMenu.h"
 #include "services/UIOnboardingHolder.h"
@@ -138,6 +139,7 @@ GameManager* GameScene::Build() {
     HeroesScene::Build(*hub);
     HeroesScene::InstallSlots();
     UIGooglePlayModal::Build(*hub);
+    MoreScene::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
     ItemsHooks::ForceRefreshBuildingRequirements = [] {
         GameManager* running = GameManager::Instance();
