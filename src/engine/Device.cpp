@@ -232,7 +232,8 @@ void DeviceSettings::ApplyOptions(const std::vector<std::string_view>& args) {
         static constexpr std::string_view known[] = {
             "unique-identifier",   "system-language", "language",       "application-identifier",
             "application-version", "persistent-path", "streaming-path", "screen-width",
-            "screen-height",       "graphics-tier",   "api-level",      "culture"};
+            "screen-height",       "graphics-tier",   "api-level",      "culture",
+            "device-model",        "operating-system"};
         for (std::string_view k : known)
             if (k == name) {
                 Apply(name, arg.substr(eq + 1));
