@@ -94,7 +94,7 @@ void GameManager::Start() {
     BlockUI();
     CreateSubscribers();
     ActionExtensions::Fire(HubHooks::InitRewardedVideo);
-    ActionExtensions::Fire(HubHooks::ActivateGameServices);
+    ActivateGooglePlayPlatform();
 }
 
 void GameManager::OnDestroy() {

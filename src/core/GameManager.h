@@ -35,6 +35,7 @@
 #include "engine/Object.h"
 #include "engine/ReplayValue.h"
 #include "engine/Routine.h"
+#include "engine/sdk/SocialNetwork.h"
 #include "marches/March.h"
 
 #include <array>
@@ -771,8 +772,81 @@ public:
                                       DateTime endDate, std::int32_t milestone);
     engine::Routine IClaimGoogleQuestReward(std::string questId);
 
-    // Whether the player is signed in to game services (account sets it); false: signed out.
-    static inline bool isSocialAuthenticated = false;
+    // Whether the player is signed in to game services: the game-services SDK's own state.
+    static bool isSocialAuthenticated();
+
+    // ===== Social network (account/GameManagerSocial.cpp)
+    // Every contact with the social-network SDK about the player's own account. Main thread; the
+    // SDK calls back there. Login results and tokens never reach the log.
+    // Retries spent on the name query; never reset while the application runs.
+    static inline int currentRetries = 0;
+    // A user logged in (initialising the SDK first when needed), then `callbackLogin(logged in)`.
+    void CallFBLogin(std::function<void(bool)> callbackLogin);
+    // The login with read permissions and one recovery (revoke, log in again).
+    void FBLoginLogic(std::function<void(bool)> callback);
+    // Signs into the game with the social account: the re-login with `loginParams` once a user
+    // is logged in; a failed social login shows a toast.
+    void LogInWithFacebook(LoginParams loginParams);
+    // The account's display name into `Game.FBUserName`, unless already known; at most two
+    // retries for the whole run.
+    void GetFBUserName();
+    // The SDK logged out; a token that has not expired yet has its permissions revoked first.
+    void RemovePermissionsAndLogout(std::optional<engine::sdk::SocialNetwork::AccessToken> token);
+    void CallFBLogout();
+    // Initialises the SDK once and then fetches the name of a logged-in user.
+    void CheckFBInitStatus();
+
+    // ===== Game services (account/GameManagerGameServices.cpp)
+    // Sign-in, achievements, leaderboards, player statistics and sign-out. Main thread; the SDK
+    // answers on other threads, and every answer reaches the main thread through the engine's
+    // inbox (never the bounded task queue, which could refuse it). Neither the user id nor an
+    // auth code reaches the log.
+    static constexpr std::string_view kGooglePlayConnectedKey = "googlePlayConnected";
+    static constexpr std::string_view kDeclinedGooglePlayConnectKey = "declinedGooglePlayConnect";
+    static constexpr std::string_view kSignOutGooglePlayConnectKey = "signOutGooglePlayConnect";
+    static constexpr std::string_view kGoogleProgressSavedKey = "googleProgressSaved";
+    // A sign-in is under way.
+    static inline bool mAuthenticating = false;
+    static bool isSocialAuthenticating() { return mAuthenticating; }
+    // Once, when the game scene starts: auth codes without a forced refresh, active platform.
+    void ActivateGooglePlayPlatform();
+    // The sign-in; `isLogin` tells the link dialog it comes from a login path, `forceToken` asks
+    // for a freshly refreshed auth code; `callback` (may be empty) gets the outcome. Ignored
+    // (logged, no callback) while signed in or while one runs.
+    void SocialAuthenticate(bool isLogin, bool forceToken, std::function<void(bool)> callback);
+    // The statistics into `stats` and on to the server.
+    void GetGooglePlayerStats();
+    engine::Routine ISendGooglePlayerStats();
+    // Progress 100 once per run for each achievement, while signed in.
+    void UnlockAchievement(std::string_view achId);
+    // The score to the leaderboard, while signed in.
+    void PostToLeaderboard(std::string_view leaderboardHash, std::uint32_t score);
+    void ShowLeaderboardUI();
+    void ShowAchievementsUI();
+    // The achievements of the completed quests and of the player's power and hero, caught up.
+    void CheckCompletedAchievments();
+    engine::Routine ICheckCompletedAchievments();
+    void SocialSignOut();
+
+    // ===== Account links (account/GameManagerAccountLinks.cpp)
+    // The link requests. Only code 500 and code 0 (not sent, or the connection closed) fail;
+    // every other code succeeds. Routines named I... are started by the caller on the hub.
+    using LinkFailed = std::function<void()>;
+    using LinkSucceeded = std::function<void(engine::JsonPtr msg, bool reload)>;
+    using LinkReload = std::function<void(bool reload)>;
+    void FacebookLinkAccount(std::string fbUserId, std::string fbUserAccessToken,
+                             LinkFailed FailedResponse, LinkSucceeded SuccesfulResponse);
+    engine::Routine IChooseFacebookLinkAccount(std::string account, LinkFailed FailedResponse,
+                                               LinkSucceeded SuccesfulResponse);
+    void DisconnectFacebookAccount();
+    void GooglePlayLinkAccount(std::string gpUserId, std::string gpUserAccessToken,
+                               LinkFailed FailedResponse, LinkSucceeded SuccesfulResponse);
+    engine::Routine ISwitchGooglePlayAccount(LinkFailed FailedResponse,
+                                             LinkReload SuccesfulResponse);
+    engine::Routine IChooseGooglePlayLinkAccount(std::string account, LinkFailed FailedResponse,
+                                                 LinkReload SuccesfulResponse);
+    engine::Routine IDisconectGooglePlayAccount();
+    void DisconnectGooglePlayAccount();
     // The store-rating prompt (services/GameManagerRateMyApp.cpp): the native rate dialog with
     // the texts of `Game.RateAppBehaviour`; its answer goes to `OnRatePopUpClose`, which reports
     // rated, declined and remind to the server without waiting (rated and declined end the

@@ -38,7 +38,6 @@ void HubHooks::Reset() {
     ChatPreviewToAlliance = nullptr;
     for (auto& slot : AfterLoginButtons) slot = nullptr;
     InitRewardedVideo = nullptr;
-    ActivateGameServices = nullptr;
 }
 
 }  // namespace zolt

@@ -99,10 +99,8 @@ public:
     static std::function<void()>& AfterLoginSlot(AfterLoginButton button) {
         return AfterLoginButtons[static_cast<std::size_t>(button)];
     }
-    // The rewarded-video service and the game-services platform at the hub's start (services,
-    // account).
+    // The rewarded-video service at the hub's start (services).
     static inline std::function<void()> InitRewardedVideo;
-    static inline std::function<void()> ActivateGameServices;
 
     // Empties every slot (tests).
     static void Reset();

@@ -48,11 +48,6 @@ public:
     // --- account, profile and services
     // `UISelectPlayerSide.UpdateGraphics`: the avatars, the adviser and the city's side flag.
     static inline std::function<void()> UpdateSideGraphics;
-    // `GameManager.UnlockAchievement(id)` and `GameManager.PostToLeaderboard(id, score)`: game
-    // services, while signed in.
-    static inline std::function<void(std::string_view achievement)> UnlockAchievement;
-    static inline std::function<void(std::string_view leaderboard, std::uint32_t score)>
-        PostToLeaderboard;
 
     // Empties every slot (tests).
     static void Reset();

@@ -32,8 +32,6 @@ void PushHooks::Reset() {
     SetChatPreview = nullptr;
     RefreshStorePacks = nullptr;
     UpdateSideGraphics = nullptr;
-    UnlockAchievement = nullptr;
-    PostToLeaderboard = nullptr;
 }
 
 // ===== Reading

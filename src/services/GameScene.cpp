@@ -1,5 +1,6 @@
 #include "services/GameScene.h"
 
+#include "account/ConnectivityScene.h"
 #include "account/UIGooglePlayModal.h"
 #include "alliance/AllianceScene.h"
 #include "city/CityHooks.h"
@@ -139,6 +140,7 @@ GameManager* GameScene::Build() {
     HeroesScene::Build(*hub);
     HeroesScene::InstallSlots();
     UIGooglePlayModal::Build(*hub);
+    ConnectivityScene::Build(*hub);
     MoreScene::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
     ItemsHooks::ForceRefreshBuildingRequirements = [] {

@@ -1,5 +1,6 @@
 #include "services/MoreScene.h"
 
+#include "account/AccountHooks.h"
 #include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
@@ -218,8 +219,7 @@ void BuildEntries(UIMoreMenu& menu, GameObject& listing, UIMoreWindows& host) {
             if (held) UIMoreMenu::OpenUrl((held.get()->*url)());
         };
     };
-    Entry(listing, "Connectivity",
-          open(&MoreWindows::connectivity, &MoreMenuHooks::ConnectivityWindow));
+    Entry(listing, "Connectivity", open(&MoreWindows::connectivity, nullptr));
     Entry(listing, "My Account", open(&MoreWindows::myAccount, &MoreMenuHooks::MyAccountWindow));
     Entry(listing, "Options", open(&MoreWindows::options, nullptr));
     Entry(listing, "Blocked Users", open(&MoreWindows::blockedUsers, nullptr));
@@ -234,10 +234,12 @@ void BuildEntries(UIMoreMenu& menu, GameObject& listing, UIMoreWindows& host) {
     });
     menu.rateMyAppButton = &rate;
     menu.rateMyAppIcon = &cityscene::SpriteOn(Child("Icon", rate), UIMoreMenu::kRateIcon, 80, 80, 6);
-    menu.gameCenterLeaderboardsButton =
-        &Entry(listing, "Leaderboards", fire(&MoreMenuHooks::ShowGameServicesLeaderboards));
-    menu.gameCenterAchievementsButton =
-        &Entry(listing, "Achievements", fire(&MoreMenuHooks::ShowGameServicesAchievements));
+    menu.gameCenterLeaderboardsButton = &Entry(listing, "Leaderboards", [] {
+        if (GameManager* hub = GameManager::Instance()) hub->ShowLeaderboardUI();
+    });
+    menu.gameCenterAchievementsButton = &Entry(listing, "Achievements", [] {
+        if (GameManager* hub = GameManager::Instance()) hub->ShowAchievementsUI();
+    });
     menu.gameCenterQuestsButton = &Entry(listing, "Quests", [] {});
     Entry(listing, "Item Store", [held] {
         if (held) held->OpenItemsStore();
@@ -281,11 +283,15 @@ UIMoreWindows* BuildHost(GameManager& hub) {
     GameObject& root = panel->gameObject();
     auto* host = root.AddComponent<UIMoreWindows>();
     host->windowTitle = &LabelAt("Title", root, 0, 320, 600);
-    host->windows.blockedUsers = root.Find("Blocked Users");
-    if (GameObject* blocked = host->windows.blockedUsers.get())
-        if (!blocked->GetComponent<GetWindowTitle>())
-            blocked->AddComponent<GetWindowTitle>()->WindowLocalizationTitle =
-                "BlockedUsersWindowTitle";
+    // The sub-windows the comms and account scenes put under the host, titled here.
+    const auto adopt = [&root](const char* name, const char* term) -> GameObject* {
+        GameObject* window = root.Find(name);
+        if (window && !window->GetComponent<GetWindowTitle>())
+            window->AddComponent<GetWindowTitle>()->WindowLocalizationTitle = term;
+        return window;
+    };
+    host->windows.blockedUsers = adopt("Blocked Users", "BlockedUsersWindowTitle");
+    host->windows.connectivity = adopt("Connectivity", "ConnectivityWindowTitle");
     return host;
 }
 
@@ -333,6 +339,11 @@ void MoreScene::Build(GameManager& hub) {
                           engine::LocalizationManager::Instance());
     });
     MarchHooks::OpenBuildingView = &UIMoreMenu::OpenBuildingView;
+    // The city view's connectivity button opens its window through the menu.
+    AccountHooks::OpenMoreWindow = [held = engine::Ref<UIMoreMenu>(hub.uiScripts->uiMoreMenu.get())](
+                                       GameObject& subwindow) {
+        if (held) held->OpenWindow(&subwindow);
+    };
 }
 
 }  // namespace zolt

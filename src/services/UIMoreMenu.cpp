@@ -50,7 +50,7 @@ void UIMoreMenu::OnEnable() {
         rateMyAppIcon->SetSpriteName(game.RateAppBehaviour == Game::RateMyAppBehaviour::Intrusive
                                          ? kRateIcon
                                          : kRateIconNoStars);
-    const bool signedIn = GameManager::isSocialAuthenticated;
+    const bool signedIn = GameManager::isSocialAuthenticated();
     SetActive(gameCenterLeaderboardsButton.get(), signedIn);
     SetActive(gameCenterAchievementsButton.get(), signedIn);
     if (signedIn) {

@@ -306,6 +306,9 @@ public:
     engine::Routine StartGoogleQuest(Response& response, std::string questId, std::string eventId,
                                      DateTime startDate, DateTime endDate, std::int32_t milestone);
     engine::Routine ClaimGoogleQuestReward(Response& response, std::string questId);
+    // "city.googleQuestsHandler.getCompletedQuests" {}: "msg"."quests", objects whose "id" is a
+    // completed city quest's id.
+    engine::Routine GetCompletedQuests(Response& response);
     // The alliance's membership and management (alliance/AllianceRequests.cpp): every value
     // travels as a JSON string, numbers as their decimal digits; a request without keys sends {}.
     // Membership: "city.cityHandler.getAlliance", "city.cityHandler.getAllianceMembers",

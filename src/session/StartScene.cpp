@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/ReachabilityVerifier.h"
+#include "engine/sdk/SocialNetwork.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
@@ -141,6 +142,12 @@ void StartScene::ConnectSession(PomeloManager& session) {
         if (auto* manager = StartSceneManager::Instance()) manager->GoUpdateAppNativePopup();
     };
     session.SetStartSceneHooks(std::move(hooks));
+    // The social-network login reads the SDK's current token on the login's own thread.
+    session.SetSocialTokenSource([]() -> std::optional<SocialAccessToken> {
+        auto token = engine::sdk::SocialNetwork::CurrentAccessToken();
+        if (!token) return std::nullopt;
+        return SocialAccessToken{std::move(token->userId), std::move(token->tokenString)};
+    });
 
     if (auto* watchdog = NetworkConnectionManager::Instance()) {
         if (auto* verifier = watchdog->internetReachabilityVerifier) {

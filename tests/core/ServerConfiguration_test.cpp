@@ -398,23 +398,6 @@ TEST_F(ServerConfigurationTest, KnightsAreAddedUnderTheirIdsNotHired) {
     EXPECT_EQ(game.Knights.at(2)->Name, "C");
 }
 
-TEST_F(ServerConfigurationTest, ForcedSignInUnlessThePlayerDeclined) {
-    int signIns = 0;
-    ServerConfiguration::GetHooks().SocialAuthenticate = [&] { ++signIns; };
-    Apply(R"({"forceGooglePlaySignIn": true})");
-    EXPECT_TRUE(Game::Instance().ForceGooglePlaySignIn);
-    EXPECT_EQ(signIns, 1);
-
-    engine::Preferences::SetInt("declinedGooglePlayConnect", 1);
-    Apply(R"({"forceGooglePlaySignIn": true})");
-    EXPECT_TRUE(Game::Instance().ForceGooglePlaySignIn);
-    EXPECT_EQ(signIns, 1);
-
-    Apply(R"({"forceGooglePlaySignIn": false})");
-    EXPECT_FALSE(Game::Instance().ForceGooglePlaySignIn);
-    EXPECT_EQ(signIns, 1);
-}
-
 TEST_F(ServerConfigurationTest, HooksGetTheirValuesInOrder) {
     std::vector<std::string> calls;
     auto& hooks = ServerConfiguration::GetHooks();

@@ -3,6 +3,7 @@
 // session kept over a pause, the options window's switches and language table, the snow effect,
 // the support window's question list and mail, the FAQ overlay, the about window and the
 // gesture and button trackers.
+#include "account/AccountHooks.h"
 #include "city/BuildingFactory.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -12,6 +13,7 @@
 #include "data/ZOLT_Utils.h"
 #include "engine/Input.h"
 #include "engine/LocalizationManager.h"
+#include "engine/sdk/GameServices.h"
 #include "engine/sdk/UrlLauncher.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Grid.h"
@@ -58,7 +60,7 @@ protected:
         MoreMenuHooks::Reset();
         IAPSettings::DeployStore = DeployStores::GoogleIOS;
         GameManager::shouldShowRateMyApp = false;
-        GameManager::isSocialAuthenticated = false;
+        engine::sdk::GameServices::Reset();
         Game::Instance().AreCouponsHidden = false;
     }
     ~MoreMenuTest() override {
@@ -66,7 +68,7 @@ protected:
         MoreMenuHooks::Reset();
         GameManager::buildingTiles = {};
         GameManager::shouldShowRateMyApp = false;
-        GameManager::isSocialAuthenticated = false;
+        engine::sdk::GameServices::Reset();
     }
 
     UIMoreMenu& Menu() { return *hub->uiScripts->uiMoreMenu; }
@@ -105,7 +107,13 @@ TEST_F(MoreMenuTest, ShowsTheEntriesThePlayerMayUseAndFadesTheGridInOnce) {
         Game::Instance().AreCouponsHidden = c.couponsHidden;
         Game::Instance().RateAppBehaviour = c.behaviour;
         GameManager::shouldShowRateMyApp = c.rate;
-        GameManager::isSocialAuthenticated = c.signedIn;
+        engine::sdk::GameServices::Reset();
+        if (c.signedIn) {
+            engine::sdk::GameServices::SetDelivery(engine::sdk::GameServices::Delivery::Inline);
+            engine::sdk::GameServices::ScriptSignIn(true);
+            engine::sdk::GameServices::Authenticate([](bool) {});
+        }
+        ASSERT_EQ(GameManager::isSocialAuthenticated(), c.signedIn);
         ShowMenu();
         EXPECT_EQ(Shown("Redeem Code"), !c.couponsHidden);
         EXPECT_EQ(Shown("Rate Us"), c.rate);
@@ -137,6 +145,13 @@ TEST_F(MoreMenuTest, OpensOneSubWindowAtATimeUnderItsTitleAndComesBackWithItsEnt
     ASSERT_TRUE(Host().windows.blockedUsers);  // the comms scene's window, now titled
     Menu().OpenWindow(Host().windows.blockedUsers.get());
     EXPECT_EQ(Host().windowTitle->text(), "Blocked Lords");
+    // The account scene's connectivity window, which its button opens through the menu.
+    ASSERT_TRUE(Host().windows.connectivity);
+    ASSERT_TRUE(AccountHooks::OpenMoreWindow);
+    AccountHooks::OpenMoreWindow(*Host().windows.connectivity);
+    EXPECT_TRUE(Host().windows.connectivity->activeSelf());
+    EXPECT_FALSE(Host().windows.blockedUsers->activeSelf());
+    EXPECT_EQ(Host().windowTitle->text(), "Connect Account");
 
     UIWindow::GoBack();
     Step(2);

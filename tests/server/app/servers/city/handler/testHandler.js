@@ -20,6 +20,7 @@ const healing = require('../../../../lib/healing');
 const reports = require('../../../../lib/reports');
 const mail = require('../../../../lib/mail');
 const leaderboards = require('../../../../lib/leaderboards');
+const accountLinks = require('../../../../lib/accountLinks');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -56,7 +57,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.startHeal', 'city.presetsHandler.save',
   'city.cityHandler.getReports', 'city.messagesHandler.readReport', 'city.cityHandler.getFaq',
   ...alliance.ROUTES, ...gifts.ROUTES, ...wonder.ROUTES, ...mail.ROUTES,
-  ...leaderboards.ROUTES];
+  ...leaderboards.ROUTES, ...accountLinks.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
 const EMBASSY_PUSH_ROUTES = ['onRefreshEmbassy', 'onReinforcementsReceived'];

@@ -21,6 +21,14 @@ Handler.prototype.tapSearchMapResources = function (msg, session, next) {
     () => ({ code: 200, msg: {} }));
 };
 
+// Request: the game-services statistics {"googlePlayId", "averageSessionLength"?, ...}.
+// Reply: {"code": 200, "msg": {}}.
+Handler.prototype.logGooglePlayServices = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.trackingHandler.logGooglePlayServices', msg, next,
+    () => ({ code: 200, msg: {} }));
+};
+
 // Request: {}, {"systemMessage", "pack id"}, {"promoButton", "pack id"} or {"externalId"}.
 // Reply: {"code": 200, "msg": {}}.
 Handler.prototype.store = function (msg, session, next) {

@@ -17,6 +17,14 @@ function Handler(app) {
 // Reply: {"code": 200 | 1003 | 1004 | 1005, "msg": {"user": {...}, ...}}.
 Handler.prototype.entry = function (msg, session, next) {
   msg = msg || {};
+  // A social-network or game-services login needs its account's id and token; without them the
+  // account is not found.
+  if ((msg.loginType === 'facebook' || msg.loginType === 'googlePlay') &&
+      !(typeof msg.loginId === 'string' && msg.loginId !== '' &&
+        typeof msg.accessToken === 'string' && msg.accessToken !== '')) {
+    next(null, { code: 1003 });
+    return;
+  }
   const byNewUid = data.entry.byNewUid || {};
   const reply = data.copy(Object.prototype.hasOwnProperty.call(byNewUid, msg.newUid)
     ? byNewUid[msg.newUid] : data.entry.default);
