@@ -13,6 +13,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Table.h"
 #include "engine/widgets/Widget.h"
 #include "ui/SceneBuilding.h"
 
@@ -77,6 +78,23 @@ inline RowList RowListAt(std::string name, engine::GameObject& parent, float y, 
     grid->SetCellWidth(900);
     grid->SetCellHeight(cellHeight);
     return {view, grid};
+}
+
+// A vertical scroll view under `parent` at `y` with a one-column table of blocks whose top stands
+// at `firstRowY`.
+struct TableList {
+    engine::widgets::ScrollView* view;
+    engine::widgets::Table* table;
+};
+inline TableList TableListAt(std::string name, engine::GameObject& parent, float y,
+                             float firstRowY) {
+    engine::GameObject& scroll = Child(std::move(name), parent, 0, y);
+    scroll.AddComponent<engine::widgets::Panel>();
+    auto* view = scroll.AddComponent<engine::widgets::ScrollView>();
+    view->SetMovement(engine::widgets::Movement::Vertical);
+    auto* table = Child("Table", scroll, 0, firstRowY).AddComponent<engine::widgets::Table>();
+    table->SetColumns(1);
+    return {view, table};
 }
 
 // The parts of a tree window's tile (a research, a hero skill): a widget `width` wide and 110 to

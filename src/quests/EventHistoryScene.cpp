@@ -93,13 +93,9 @@ void EventHistoryScene::Build(GameManager& hub) {
     GameObject& preloader = Child("Preloader", tab);
     SpriteOn(preloader, "preloader", 80, 80, 8);
     history->preloader = &preloader;
-    GameObject& scroll = Child("Scroll View", tab);
-    scroll.AddComponent<w::Panel>();
-    auto* view = scroll.AddComponent<w::ScrollView>();
-    view->SetMovement(w::Movement::Vertical);
-    history->scrollView = view;
-    history->holderTable = Child("Table", scroll, 0, 280).AddComponent<w::Table>();
-    history->holderTable->SetColumns(1);
+    const cityscene::TableList list = cityscene::TableListAt("Scroll View", tab, 0, 280);
+    history->scrollView = list.view;
+    history->holderTable = list.table;
     history->eventHistoryHeader = &PlainHeader;
     history->eventHistoryHeaderKvK = &KvKHeader;
     history->eventHistoryGrid = &WinnersGrid;

@@ -23,6 +23,7 @@
 #include "marches/MarchesScene.h"
 #include "quests/DailyRewardsScene.h"
 #include "quests/EventHistoryScene.h"
+#include "quests/EventPrizesScene.h"
 #include "quests/EventsScene.h"
 #include "quests/LeaderboardsScene.h"
 #include "quests/QuestHooks.h"
@@ -134,6 +135,7 @@ GameManager* GameScene::Build() {
     DailyRewardsScene::Build(*hub);
     EventsScene::Build(*hub);
     EventHistoryScene::Build(*hub);
+    EventPrizesScene::Build(*hub);
     AllianceScene::Build(*hub);
     LeaderboardsScene::Build(*hub);
     CommsScene::Build(*hub);

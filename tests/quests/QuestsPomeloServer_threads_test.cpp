@@ -127,6 +127,39 @@ TEST_F(QuestsPomeloServer, TheRoadOfTheQuests) {
     EXPECT_EQ(LastBody("city.cityHandler.startVipQuest"), R"({"questId":"12345678"})");
 }
 
+TEST_F(QuestsPomeloServer, AllianceAndVipStartsThroughTheHub) {
+    Connect();
+    ASSERT_TRUE(Step([&] { return hub->vipQuests.size() == 4 && !GameManager::isUIBlocked; }));
+    ASSERT_FALSE(GameManager::isVipQuestInProgress);
+
+    // Started: called back true, then the kind's timer push installs its timer.
+    std::vector<bool> started;
+    const auto quest = Find(hub->vipQuests, 7002);
+    ASSERT_NE(quest, nullptr);
+    hub->StartVipQuest(quest, [&](bool ok) { started.push_back(ok); });
+    ASSERT_TRUE(Step([&] {
+        return GameManager::isVipQuestInProgress && !started.empty() && !GameManager::isUIBlocked;
+    }));
+    EXPECT_EQ(started, std::vector<bool>{true});
+    EXPECT_EQ(LastBody("city.cityHandler.startVipQuest"), R"({"questId":"7002"})");
+    ASSERT_NE(Game::Instance().VipQuestTimer, nullptr);
+    EXPECT_EQ(Game::Instance().VipQuestTimer->RealTime(), quest->TimeNeeded);
+
+    // Refused, for a quest a test picks and for an id no list holds: false, the id as its digits.
+    Refuse(6003);
+    for (const int id : {6003, 1234}) {
+        SCOPED_TRACE(id);
+        started.clear();
+        hub->StartAllianceQuest(std::make_shared<AllianceQuest>(
+                                    ParseJson(fmt::format(R"({{"id": {}}})", id))),
+                                [&](bool ok) { started.push_back(ok); });
+        ASSERT_TRUE(Step([&] { return !started.empty() && !GameManager::isUIBlocked; }));
+        EXPECT_EQ(started, std::vector<bool>{false});
+        EXPECT_EQ(LastBody("city.cityHandler.startAllianceQuest"),
+                  fmt::format(R"({{"questId":"{}"}})", id));
+    }
+}
+
 TEST_F(QuestsPomeloServer, ACityQuestLeavesWhateverTheServerAnswers) {
     Connect();
     // The login's quest push refreshes the quest views in a hub task of its own, which waits
