@@ -62,6 +62,9 @@ class Json;
 namespace widgets {
 class Panel;
 }
+namespace sdk {
+enum class RateDialogAnswer : int;  // engine/sdk/NativeRateDialog.h
+}
 }  // namespace engine
 
 class Game;
@@ -856,8 +859,18 @@ public:
                                                  LinkReload SuccesfulResponse);
     engine::Routine IDisconectGooglePlayAccount();
     void DisconnectGooglePlayAccount();
-    // The native rate-the-app dialog (services).
+    // The store-rating prompt (services/GameManagerRateMyApp.cpp): the native rate dialog with
+    // the texts of `Game.RateAppBehaviour`; its answer goes to `OnRatePopUpClose`, which reports
+    // rated, declined and remind to the server without waiting (rated and declined end the
+    // prompts of this login; dismissing sends nothing). `OpenUpdateUrl` opens the edition's store
+    // page.
     void RateMyAppNativePopUp();
+    void OnRatePopUpClose(engine::sdk::RateDialogAnswer answer);
+    void OpenUpdateUrl();
+    // The support window's questions (services/GameManagerSupport.cpp): blocks the interface,
+    // asks the server, raises `UpdateFrequentlyAskedQuestions` with the "faq" array of a reply
+    // other than 500 that holds one, and unblocks whatever the outcome.
+    void GetFrequentlyAskedQuestions();
     // Claims the speed-up of a watched rewarded video (services/GameManagerVideoAds.cpp): sends
     // the type kept under "videoAdSpeedupType"; a reply refreshes the speed-up window, starts the
     // video cool-down and deletes the key; no reply (code 0) keeps the key for the next login.

@@ -29,6 +29,7 @@
 #include "quests/QuestsScene.h"
 #include "quests/SecretGiftScene.h"
 #include "quests/UIQuestHelper.h"
+#include "services/MoreScene.h"
 #include "services/QuickActionsHandler.h"
 #include "services/UIMoreMenu.h"
 #include "services/OnboardingScene.h"
@@ -92,6 +93,7 @@ GameManager* GameScene::Build() {
     UIGooglePlayModal::Build(*hub);
     ConnectivityScene::Build(*hub);
     AccountScene::Build(*hub);
+    MoreScene::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
     ItemsHooks::ForceRefreshBuildingRequirements = [] {
         GameManager* running = GameManager::Instance();

@@ -58,4 +58,10 @@ engine::Routine RequestManager::LogMoreDetailsStorePack(Response& response,
     return Send("city.trackingHandler.store", std::move(body), response);
 }
 
+engine::Routine RequestManager::TrackRateMyApp(Response& response, std::string answer) {
+    engine::Json body = engine::Json::Object();
+    body.Set("rated", engine::Json::String(std::move(answer)));
+    return Send("city.trackingHandler.rateMyApp", std::move(body), response);
+}
+
 }  // namespace zolt

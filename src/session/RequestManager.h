@@ -411,6 +411,10 @@ public:
     // {"externalId": the text}; the reply goes into `response`.
     engine::Routine LogEnterStore(Response& response, engine::Json body);
     engine::Routine LogMoreDetailsStorePack(Response& response, std::string externalId);
+    // "city.trackingHandler.rateMyApp" {"rated": "yes", "no" or "later"}.
+    engine::Routine TrackRateMyApp(Response& response, std::string answer);
+    // "city.cityHandler.getFaq" {} (services/SupportRequests.cpp).
+    engine::Routine GetFrequentlyAskedQuestions(Response& response);
     // "city.storeItemsHandler.purchaseItem" {"id", "amount"}.
     engine::Routine PurchaseItem(Response& response, std::string id, std::uint32_t amount);
     // "city.cityHandler.useItems" {["items"], ["buyItems"]}: arrays of {"id", "amount"}, both

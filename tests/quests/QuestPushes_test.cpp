@@ -4,6 +4,7 @@
 // full queue loses no model change.
 #include "account/UIGooglePlayModal.h"
 #include "core/SocialHooks.h"
+#include "engine/sdk/NativeRateDialog.h"
 #include "quests/support/QuestFixture.h"
 #include "support/GameServicesStandIn.h"
 #include "ui/ScriptLocalization.h"
@@ -103,15 +104,20 @@ TEST_F(QuestPushes, ACompletedCityQuestToastsAndRunsItsSpecialEffect) {
     }
 
     // The rating prompt only while the player has not answered it.
+    engine::sdk::NativeRateDialog::Reset();
     for (const int quest : {48, 103, 151, 194, 411}) {
         Dispatch("onQuestCompleted", fmt::format(R"({{"quest_id": {}}})", quest));
         Step();
     }
-    EXPECT_EQ(log.Count("GameManager::RateMyAppNativePopUp is not built yet"), 0u);
+    EXPECT_TRUE(engine::sdk::NativeRateDialog::History().empty());
     GameManager::shouldShowRateMyApp = true;
+    Dispatch("onQuestCompleted", R"({"quest_id": 104})");
+    Step();
+    EXPECT_TRUE(engine::sdk::NativeRateDialog::History().empty());
     Dispatch("onQuestCompleted", R"({"quest_id": 103})");
     Step();
-    EXPECT_EQ(log.Count("GameManager::RateMyAppNativePopUp is not built yet"), 1u);
+    EXPECT_EQ(engine::sdk::NativeRateDialog::History().size(), 1u);
+    engine::sdk::NativeRateDialog::Reset();
 
     // No id, or no object: nothing queued.
     toasts.clear();

@@ -373,6 +373,13 @@ Handler.prototype.getReports = function (msg, session, next) {
   reply(state, 'city.cityHandler.getReports', msg, next, () => reports.list(state));
 };
 
+// Request: {}. Reply: {"code": 200, "msg": {"faq": []}}: the test user has no frequently asked
+// questions; a test scripts a list (city.testHandler.scriptReply).
+Handler.prototype.getFaq = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.getFaq', msg, next, () => ({ code: 200, msg: { faq: [] } }));
+};
+
 // Request: {}. Reply: {"code": 200, "msg": {"events": [...]}}, the player's finished events; and
 // the kingdom-against-kingdom ones (lib/leaderboards.js).
 Handler.prototype.getEventsHistory = function (msg, session, next) {

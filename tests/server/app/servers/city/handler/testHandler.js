@@ -55,7 +55,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.researchHandler.instantResearch', 'city.cityHandler.startMarch', 'city.cityHandler.goHome',
   'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', 'city.cityHandler.startTrain',
   'city.cityHandler.startHeal', 'city.presetsHandler.save',
-  'city.cityHandler.getReports', 'city.messagesHandler.readReport',
+  'city.cityHandler.getReports', 'city.messagesHandler.readReport', 'city.cityHandler.getFaq',
   'city.couponsHandler.validate',
   ...alliance.ROUTES, ...gifts.ROUTES, ...wonder.ROUTES, ...mail.ROUTES,
   ...leaderboards.ROUTES, ...accountLinks.ROUTES];

@@ -1,7 +1,8 @@
 'use strict';
 // The tracking handler: the client reports a few player actions (the map search's shown results,
 // the store's visits: plain, from a system message or a promotion button, a pack's details, the
-// onboarding's and the tutorials' steps) that change nothing. Each request is kept as its route's last one (city.testHandler.lastRequest)
+// onboarding's and the tutorials' steps, the answer to the rating prompt) that change nothing. Each
+// request is kept as its route's last one (city.testHandler.lastRequest)
 // and answered {"code": 200, "msg": {}}.
 
 const city = require('../../../../lib/city');
@@ -46,4 +47,10 @@ Handler.prototype.onboarding = function (msg, session, next) {
 Handler.prototype.tutorial = function (msg, session, next) {
   const state = city.of(this.app, session);
   city.reply(state, 'city.trackingHandler.tutorial', msg, next, () => ({ code: 200, msg: {} }));
+};
+
+// Request: {"rated": "yes", "no" or "later"}. Reply: {"code": 200, "msg": {}}.
+Handler.prototype.rateMyApp = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.trackingHandler.rateMyApp', msg, next, () => ({ code: 200, msg: {} }));
 };
