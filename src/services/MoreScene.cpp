@@ -20,6 +20,7 @@
 #include "services/UIMoreWindows.h"
 #include "services/UIOptions.h"
 #include "services/UISupport.h"
+#include "store/UICoupon.h"
 #include "ui/LanguageOptions.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
@@ -206,14 +207,6 @@ void BuildEntries(UIMoreMenu& menu, GameObject& listing, UIMoreWindows& host) {
             held->OpenWindow(window.get());
         };
     };
-    const auto fire = [](std::function<void()>* slot) {
-        return [slot] {
-            if (*slot)
-                (*slot)();
-            else if (GameManager* hub = GameManager::Instance())
-                hub->ShowComingSoonNotification();
-        };
-    };
     const auto link = [held](const std::string& (UIMoreMenu::*url)() const) {
         return [held, url] {
             if (held) UIMoreMenu::OpenUrl((held.get()->*url)());
@@ -228,7 +221,7 @@ void BuildEntries(UIMoreMenu& menu, GameObject& listing, UIMoreWindows& host) {
     Entry(listing, "Website", link(&UIMoreMenu::qenWebsiteUrl));
     Entry(listing, "Forum", link(&UIMoreMenu::qenForumUrl));
     Entry(listing, "More Games", link(&UIMoreMenu::playStoreUrl));
-    menu.couponsButton = &Entry(listing, "Redeem Code", fire(&MoreMenuHooks::ShowCoupons));
+    menu.couponsButton = &Entry(listing, "Redeem Code", [] { UICoupon::Open(); });
     GameObject& rate = Entry(listing, "Rate Us", [] {
         if (GameManager* hub = GameManager::Instance()) hub->RateMyAppNativePopUp();
     });
