@@ -34,8 +34,6 @@ protected:
     void OnDisable() override;
 
 private:
-    void Pulse();
-
     engine::Tween pulse_;
 };
 

@@ -24,6 +24,7 @@
 // too; with --gate-port and no --ntp-port it is asked of the public time servers that
 // data/ntp.ini names (one UDP exchange on port 123, as the game does), and an offline machine
 // then logs one error line for it and runs on its own clock.
+#include "account/UIAccountOverlay.h"
 #include "app/TestServer.h"
 #include "city/CityScene.h"
 #include "core/Game.h"
@@ -446,7 +447,7 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
 
     // The start scene waits for a verified network, then loads the game scene behind its bar
     // and starts the login; the game scene activates once the gate has answered.
-    StartScene::Register([] { GameScene::Build(); });
+    StartScene::Register([] { GameScene::Build(); }, &UIAccountOverlay::BuildOnStartScene);
     const auto loaded = engine::SceneManager::AddSceneLoaded(
         [](const std::string& name) { fmt::print("zolt-client: scene \"{}\" active\n", name); });
     engine::SceneManager::LoadScene("Start Scene");

@@ -47,8 +47,8 @@ void FinishWindows() {
     ActionExtensions::Fire(HubHooks::ShowNotification, ScriptLocalization::ResearchCompleted(),
                            ScriptLocalization::ResearchCompletedNotificationDescription(),
                            std::string("research_icon"));
-    ActionExtensions::Fire(PushHooks::UnlockAchievement,
-                           GooglePlayServicesManager::Achievements().Researches);
+    if (GameManager* hub = GameManager::Instance())
+        hub->UnlockAchievement(GooglePlayServicesManager::Achievements().Researches);
 }
 
 }  // namespace

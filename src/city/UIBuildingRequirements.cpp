@@ -105,12 +105,8 @@ std::vector<GameObject*> ChildrenOf(const GameObject& parent) {
 
 std::string Colour(bool met) { return std::string(met ? kMet : kMissing); }
 
-// "stone_s" .. "silver_s", "goldkvk_s" for the map's gathered kinds 1 to 6; empty otherwise.
 std::string ResourceIcon(std::int32_t id) {
-    static constexpr std::array<std::string_view, 7> kinds{"",     "stone",  "wood",   "iron",
-                                                           "food", "silver", "goldkvk"};
-    const int kind = ResourcesTypes::GetMapGatherResourceType(id);
-    return kind == 0 ? std::string() : std::string(kinds[static_cast<std::size_t>(kind)]) + "_s";
+    return ResourcesTypes::SmallIconSprite(id);
 }
 
 std::string BuildingName(std::int32_t id) {

@@ -165,6 +165,27 @@ void BuildBattlePanel(UIReportDetails& details) {
     battle.battleDetailsButton = &ButtonAt("Details", root, 0, -1100, "button_blue", 220);
 }
 
+// A fort's or a monster's figures: the message, the losses and the loot cells.
+// With `sizedGrid` the grid carries a widget whose height follows its lines.
+template <typename Panel>
+void BuildHuntFigures(Panel& panel, GameObject& root, bool sizedGrid) {
+    panel.messageBody = &LabelAt("Message", root, 0, 280, 900);
+    panel.powerLost = &LabelAt("Power Lost", root, -250, 220, 420);
+    panel.injuredTroops = &LabelAt("Injured Troops", root, 250, 220, 420);
+    panel.totalTroops = &LabelAt("Total Troops", root, -250, 180, 420);
+    panel.remainingTroops = &LabelAt("Remaining Troops", root, 250, 180, 420);
+    GameObject& loot = Child("Loot", root, 0, 100);
+    panel.lootHolder = &loot;
+    GameObject& gridObject = Child("Grid", loot, -300, 0);
+    if (sizedGrid) WidgetOn<w::Widget>(gridObject, 900, 150, 2);
+    auto* grid = gridObject.AddComponent<w::Grid>();
+    grid->SetMaxPerLine(3);
+    grid->SetCellWidth(300);
+    grid->SetCellHeight(150);
+    panel.lootItemsGrid = grid;
+    panel.reportLootItem = &LootCell;
+}
+
 void BuildFortPanel(UIReportDetails& details) {
     w::Widget& panel = *details.fortReportHolder;
     GameObject& root = panel.gameObject();
@@ -175,22 +196,145 @@ void BuildFortPanel(UIReportDetails& details) {
     w::Label& location = CoordinatesLabel("Fort Location", root, 0, 340);
     fort.fortLocation = &location;
     fort.fortLocationButton = location.gameObject().GetComponent<UIModalCoordonatesButton>();
-    fort.messageBody = &LabelAt("Message", root, 0, 280, 900);
-    fort.powerLost = &LabelAt("Power Lost", root, -250, 220, 420);
-    fort.injuredTroops = &LabelAt("Injured Troops", root, 250, 220, 420);
-    fort.totalTroops = &LabelAt("Total Troops", root, -250, 180, 420);
-    fort.remainingTroops = &LabelAt("Remaining Troops", root, 250, 180, 420);
-    GameObject& loot = Child("Loot", root, 0, 100);
-    fort.lootHolder = &loot;
-    GameObject& gridObject = Child("Grid", loot, -300, 0);
-    WidgetOn<w::Widget>(gridObject, 900, 150, 2);
-    auto* grid = gridObject.AddComponent<w::Grid>();
-    grid->SetMaxPerLine(3);
-    grid->SetCellWidth(300);
-    grid->SetCellHeight(150);
-    fort.lootItemsGrid = grid;
-    fort.reportLootItem = &LootCell;
+    BuildHuntFigures(fort, root, true);
     fort.battleDetailsButton = &ButtonAt("Details", root, 0, -380, "button_blue", 220);
+}
+
+// A list of two-column rows, one under the other.
+w::Grid& RowGrid(GameObject& parent, float y, const char* name = "Grid") {
+    auto* grid = Child(name, parent, 0, y).AddComponent<w::Grid>();
+    grid->SetArrangement(w::Arrangement::Vertical);
+    grid->SetCellHeight(60);
+    return *grid;
+}
+
+// A troop module: its header of the estimated count and its rows.
+void TroopModule(w::Widget& panel, const char* name, int top, engine::Ref<w::Widget>& widget,
+                 engine::Ref<w::Grid>& grid, engine::Ref<w::Label>& header) {
+    widget = &Module(name, panel, top, 100);
+    GameObject& o = widget->gameObject();
+    header = &LabelAt("Count", o, 300, -40, 300);
+    grid = &RowGrid(o, -100);
+}
+
+void BuildScoutPanel(UIReportDetails& details) {
+    w::Widget& panel = *details.scoutReportHolder;
+    GameObject& root = panel.gameObject();
+    ScoutReportDetails& scout = details.scoutReport;
+    scout.row = &ListingRow;
+    scout.infoLabelHeader = &LabelAt("Info Header", root, 0, 400, 900);
+    scout.infoLabelContent = &LabelAt("Info", root, 0, 360, 900);
+    scout.resourceWidget = &Module("Resources", panel, -120, 0);
+    GameObject& resources = scout.resourceWidget->gameObject();
+    scout.resourceHeaderWidget =
+        &WidgetOn<w::Widget>(Child("Header", resources), kPanelWidth, 52, 3);
+    scout.resourceGrid = &RowGrid(resources, -80);
+    scout.totalTroopsWidget = &Module("Troops", panel, -200, 100);
+    GameObject& troops = scout.totalTroopsWidget->gameObject();
+    scout.totalTroopsKindLabel = &LabelAt("Kind", troops, -200, -40, 400);
+    scout.totalTroopsTotalLabel = &LabelAt("Total", troops, 300, -40, 300);
+    scout.totalTroopsGrid = &RowGrid(troops, -100);
+    scout.heroLevelWidget = &Module("Lord", panel, -300, 131);
+    GameObject& lord = scout.heroLevelWidget->gameObject();
+    scout.heroAvatarIcon = &SpriteOn(Child("Avatar", lord, -400, -65), "", 110, 110, 4);
+    scout.heroNameLabel = &LabelAt("Name", lord, 0, -30, 600);
+    scout.heroLevelLabel = &LabelAt("Level", lord, 0, -65, 600);
+    scout.heroStatusLabel = &LabelAt("Status", lord, 0, -100, 600);
+    TroopModule(panel, "Reinforcing Troops", -440, scout.reinforcingTroopsWidget,
+                scout.reinforcingTroopsGrid, scout.reinforcingHeaderEstimatedLabel);
+    TroopModule(panel, "Reinforcing Players", -540, scout.reinforcingPlayersWidget,
+                scout.reinforcingPlayersGrid, scout.reinforcingPlayersHeaderEstimatedLabel);
+    TroopModule(panel, "Rally", -640, scout.ralliedTroopsWidget, scout.ralliedTroopsGrid,
+                scout.ralliedHeaderEstimatedLabel);
+    TroopModule(panel, "Wounded", -740, scout.injuredTroopsWidget, scout.injuredTroopsGrid,
+                scout.injuredHeaderEstimatedLabel);
+    TroopModule(panel, "Healing", -840, scout.healingTroopsWidget, scout.healingTroopsGrid,
+                scout.healingHeaderEstimatedLabel);
+    scout.buildingsWidget = &Module("Buildings", panel, -940, 100);
+    GameObject& buildings = scout.buildingsWidget->gameObject();
+    scout.buildingsCountLabel = &LabelAt("Count", buildings, 300, -40, 300);
+    w::Grid& grid = RowGrid(buildings, -100);
+    grid.SetSorting(w::Sorting::Alphabetic);
+    scout.buildingsGrid = &grid;
+}
+
+void BuildMonsterPanel(UIReportDetails& details) {
+    GameObject& root = details.monsterReportHolder->gameObject();
+    MonsterReportDetails& monster = details.monsterReport;
+    GameObject& firstKill = Child("First Kill", root, 380, 380);
+    SpriteOn(firstKill, "first_kill", 120, 120, 4);
+    monster.firstKillStatus = &firstKill;
+    monster.monsterIcon = &SpriteOn(Child("Monster Icon", root, -380, 350), "", 120, 120, 3);
+    monster.monsterName = &LabelAt("Monster Name", root, 0, 380, 600);
+    monster.monsterLocation = &CoordinatesLabel("Monster Location", root, 0, 340);
+    BuildHuntFigures(monster, root, false);
+}
+
+void BuildGatherPanel(UIReportDetails& details) {
+    w::Widget& panel = *details.gatherReportHolder;
+    GameObject& root = panel.gameObject();
+    GatherReportDetails& gather = details.gatherReport;
+    gather.icon = &SpriteOn(Child("Icon", root, -380, 380), "", 120, 120, 3);
+    gather.infoLabel = &CoordinatesLabel("Info", root, 0, 380);
+    gather.resourcesWidget = &Module("Resources", panel, -120, 120);
+    GameObject& row = *ListingRow(gather.resourcesWidget->gameObject());
+    gather.resourceRow = row.GetComponent<UIRowListing>();
+    gather.materialsWidget = &Module("Materials", panel, -240, 0);
+    gather.itemsGainedWidget = &Module("Items Gained", panel, -260, 0);
+    gather.ItemsGainedGrid = &RowGrid(gather.itemsGainedWidget->gameObject(), -40);
+    gather.ItemsGainedGrid->SetCellHeight(55);
+    gather.itemRow = &ListingRow;
+}
+
+// The rows of resources or prizes under their header.
+void BuildRowsPanel(TradeReportDetails& panel, w::Widget& holder, int top) {
+    panel.row = &ListingRow;
+    panel.resourceWidget = &Module("Rows", holder, top, 100);
+    GameObject& rows = panel.resourceWidget->gameObject();
+    panel.resourceHeaderWidget = &WidgetOn<w::Widget>(Child("Header", rows), kPanelWidth, 52, 3);
+    panel.resourceGrid = &RowGrid(rows, -80);
+}
+
+void BuildNoticePanels(UIReportDetails& details) {
+    BuildRowsPanel(details.tradeReport, *details.tradeReportHolder, -40);
+    BuildRowsPanel(details.kingTaxReport, *details.kingTaxReportHolder, -40);
+    BuildRowsPanel(details.eventPrizeReport, *details.eventPrizeReportHolder, -100);
+    details.eventPrizeReport.positionLabel =
+        &LabelAt("Position", details.eventPrizeReportHolder->gameObject(), 0, 400, 800);
+
+    GameObject& alliancePrize = details.allianceEventPrizeReportHolder->gameObject();
+    AllianceEventPrizeReportDetails& prize = details.allianceEventPrizeReport;
+    prize.infoLabel = &LabelAt("Info", alliancePrize, 0, 400, 900);
+    prize.RewardTitle = &LabelAt("Reward Title", alliancePrize, 0, 320, 800);
+    prize.icon = &SpriteOn(Child("Icon", alliancePrize, -300, 240), "", 100, 100, 3);
+    prize.name = &LabelAt("Name", alliancePrize, 0, 240, 500);
+    prize.amount = &LabelAt("Amount", alliancePrize, 350, 240, 200);
+
+    w::Widget& invitePanel = *details.inviteReportHolder;
+    InviteReportDetails& invite = details.inviteReport;
+    invite.infoLabel = &LabelAt("Info", invitePanel.gameObject(), 0, 400, 900);
+    invite.rewardTitle = &LabelAt("Reward Title", invitePanel.gameObject(), 0, 320, 800);
+    invite.widget = &Module("Rewards", invitePanel, -160, 300);
+    invite.grid = &RowGrid(invite.widget->gameObject(), -40);
+    invite.row = &ListingRow;
+
+    GameObject& shieldPanel = details.shieldDeactivateReportHolder->gameObject();
+    ShieldDeactivateReportDetails& shield = details.shieldDeactivateReport;
+    shield.icon = &SpriteOn(Child("Icon", shieldPanel, -380, 380), "", 120, 120, 3);
+    shield.infoLabel = &LabelAt("Info", shieldPanel, 0, 380, 700);
+    shield.reasonLabel = &LabelAt("Reason", shieldPanel, 0, 280, 900);
+
+    GameObject& supplyPanel = details.supplyExpirationReportHolder->gameObject();
+    details.supplyExpiredReport.icon =
+        &SpriteOn(Child("Icon", supplyPanel, -380, 380), "", 120, 120, 3);
+    details.supplyExpiredReport.infoLabel = &LabelAt("Info", supplyPanel, 0, 380, 700);
+
+    details.allianceGiftLevelReport.infoLabel =
+        &LabelAt("Info", details.allianceGiftLevelReportHolder->gameObject(), 0, 380, 900);
+    details.staminaRefundReport.infoLabel =
+        &LabelAt("Info", details.staminaRefundReportHolder->gameObject(), 0, 380, 900);
+    details.kingdomPassExpiredReport.reasonLabel =
+        &CoordinatesLabel("Reason", details.kingdomPassExpiredReportHolder->gameObject(), 0, 380);
 }
 
 void BuildPanels(GameObject& root, UIReportDetails& details) {
@@ -213,6 +357,10 @@ void BuildPanels(GameObject& root, UIReportDetails& details) {
     details.staminaRefundReportHolder = &KindPanel(holder, "Stamina Refund Report");
     BuildBattlePanel(details);
     BuildFortPanel(details);
+    BuildScoutPanel(details);
+    BuildMonsterPanel(details);
+    BuildGatherPanel(details);
+    BuildNoticePanels(details);
 }
 
 }  // namespace

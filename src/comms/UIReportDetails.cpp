@@ -56,11 +56,6 @@ UIMail* Mail() {
     return hub && hub->uiScripts ? hub->uiScripts->uiMail.get() : nullptr;
 }
 
-std::int32_t PlayerId() {
-    const auto& user = Game::Instance().User;
-    return user ? user->Id() : 0;
-}
-
 void SetActive(const engine::Ref<GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -188,52 +183,6 @@ engine::Routine UIReportDetails::ResizeLootGrid(engine::Ref<w::Widget> gridWidge
         background->SetHeight(kLootLineHeight * rows + kLootLineHeight + kLootBackgroundExtra);
         background->topAnchor.absolute = 0;
     }
-}
-
-void UIReportDetails::ShowScoutReport(std::shared_ptr<const ScoutReport> report) {
-    const bool scoutedPlayer = report && report->ScoutedUserId == PlayerId();
-    Open(std::move(report), scoutReportHolder.get(), !scoutedPlayer);
-}
-void UIReportDetails::ShowMonsterReport(std::shared_ptr<const MonsterReport> report) {
-    Open(std::move(report), monsterReportHolder.get(), true);
-}
-void UIReportDetails::ShowGatherReport(std::shared_ptr<const GatherReport> report) {
-    Open(std::move(report), gatherReportHolder.get(), false);
-}
-void UIReportDetails::ShowTradeReport(std::shared_ptr<const TradeReport> report) {
-    Open(std::move(report), tradeReportHolder.get(), false);
-}
-void UIReportDetails::ShowKingTaxReport(std::shared_ptr<const KingTaxReport> report) {
-    Open(std::move(report), kingTaxReportHolder.get(), false);
-}
-void UIReportDetails::ShowEventPrizeReport(std::shared_ptr<const EventPrizeReport> report) {
-    Open(std::move(report), eventPrizeReportHolder.get(), false);
-}
-void UIReportDetails::ShowAllianceEventPrizeReport(
-    std::shared_ptr<const AllianceEventPrizeReport> report) {
-    Open(std::move(report), allianceEventPrizeReportHolder.get(), false);
-}
-void UIReportDetails::ShowAllianceGiftLevelReport(
-    std::shared_ptr<const AllianceGiftLevelReport> report) {
-    Open(std::move(report), allianceGiftLevelReportHolder.get(), false);
-}
-void UIReportDetails::ShowShieldReport(std::shared_ptr<const ShieldExpirationReport> report) {
-    Open(std::move(report), shieldDeactivateReportHolder.get(), false);
-}
-void UIReportDetails::ShowSupplyReport(std::shared_ptr<const SupplyExpirationReport> report) {
-    Open(std::move(report), supplyExpirationReportHolder.get(), false);
-    // This kind's header has no subtitle.
-    if (reportDetails) reportDetails->gameObject().SetActive(false);
-}
-void UIReportDetails::ShowKingdomPassExpiredReport(
-    std::shared_ptr<const KingdomPassExpiredRaport> report) {
-    Open(std::move(report), kingdomPassExpiredReportHolder.get(), false);
-}
-void UIReportDetails::ShowInviteReport(std::shared_ptr<const InviteReport> report) {
-    Open(std::move(report), inviteReportHolder.get(), false);
-}
-void UIReportDetails::ShowStaminaRefundReport(std::shared_ptr<const StaminaRefundReport> report) {
-    Open(std::move(report), staminaRefundReportHolder.get(), false);
 }
 
 }  // namespace zolt

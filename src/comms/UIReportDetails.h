@@ -139,6 +139,13 @@ private:
     // The opening every show runs before it fills its panel.
     void Open(std::shared_ptr<const Report> report, engine::widgets::Widget* panel,
               bool mapButtonShown);
+    // Empties the scout panel's grids, shows its modules for what the reader may see and
+    // collapses those without data; the first step of `ShowScoutReport`.
+    void SetupScoutVisuals(bool iWasScouted, bool iScouted, bool hasReinforcments, bool hasRally,
+                           bool hasInjured, bool hasHealing, bool hasBuildings, bool showLord,
+                           bool hasLord, bool isWonder, bool isTileScout, bool isAntiscout);
+    // The trade and king tax panels' rows of resources 1 to 5, the module sized to them.
+    void ShowResourcesPanel(TradeReportDetails& panel, const engine::Json* resources);
     // Shows and sizes the battle panel's modules; the last step of `ShowBattleReport`.
     void SetupBattleVisuals(bool lostAllTroops, BattleResult isWinner, bool isWonder,
                             bool isAttackOnTile, bool attackerHasHero, bool defenderHasHero,

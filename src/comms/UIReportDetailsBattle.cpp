@@ -3,6 +3,7 @@
 // player's own loot and experience.
 #include "comms/BattleReport.h"
 #include "comms/FortReport.h"
+#include "comms/ReportDetailsParts.h"
 #include "comms/ReportTexts.h"
 #include "comms/UIMonsterReportLootItem.h"
 #include "comms/UIReportDetails.h"
@@ -45,6 +46,12 @@ using engine::Json;
 using engine::Vector2;
 using L = ScriptLocalization;
 namespace w = engine::widgets;
+using reportdetails::LookUpItem;
+using reportdetails::SetActive;
+using reportdetails::SetPlace;
+using reportdetails::SetShown;
+using reportdetails::SetText;
+using reportdetails::StatLine;
 
 namespace {
 
@@ -60,19 +67,6 @@ const User* Player() {
 bool Among(const RallyMemberReports& members) {
     const User* user = Player();
     return user && user->Id() > 0 && members.Contains(static_cast<std::uint32_t>(user->Id()));
-}
-
-void SetText(const engine::Ref<w::Label>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
-
-void SetActive(const engine::Ref<GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <typename W>
-void SetShown(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->gameObject().SetActive(shown);
 }
 
 // Earned plus earned times the bonus, held to the figure's range instead of wrapping.
@@ -102,27 +96,6 @@ engine::Color StatusColour(BattleResult result) {
     if (result == BattleResult::Draw) rgb = {255, 135, 0};
     return {static_cast<float>(rgb[0]) / 255.0f, static_cast<float>(rgb[1]) / 255.0f,
             static_cast<float>(rgb[2]) / 255.0f, static_cast<float>(kStatusAlpha) / 255.0f};
-}
-
-// The item of a reward or an item entry, or none (logged) when the catalogue lacks it.
-std::shared_ptr<Item> LookUpItem(const std::string& id) {
-    const auto& items = Game::Instance().Items;
-    std::shared_ptr<Item> item = items ? items->GetItem(id) : nullptr;
-    if (!item) engine::Log::Warning("Report details: item {} is not in the catalogue", id);
-    return item;
-}
-
-// "[FFFFAAFF]" term ": [-][D8004CFF]" number "[-]"; the power line puts a minus before it.
-std::string StatLine(const std::string& term, std::int32_t value, bool power = false) {
-    return "[FFFFAAFF]" + term + (power ? ": [-][D8004CFF] -" : ": [-][D8004CFF]") +
-           Utils::FormatNumber(value) + "[-]";
-}
-
-// The label's tap opens the options for this place alone: the view reuses its labels for every
-// report, and each place set is one more action of the tap.
-void SetPlace(UIModalCoordonatesButton& button, engine::Vector3 place) {
-    button.onClick.Clear();
-    button.SetCoordinates(place.x, place.y, place.z);
 }
 
 // One side's figures, taken from either half of the record.
@@ -275,24 +248,11 @@ void UIReportDetails::ShowBattleReport(std::shared_ptr<const BattleReport> repor
     int itemCount = 0;
     if (w::Grid* grid = battleReport.ItemsGainedGrid.get()) {
         Utils::ClearChildren(&grid->gameObject());
-        if (itemsGained && itemsGained->IsArray()) {
-            for (const Json& entry : itemsGained->Elements()) {
-                const Json* id = entry.IsObject() ? entry.Find("id") : nullptr;
-                const std::shared_ptr<Item> item = LookUpItem(id ? id->Text() : std::string());
-                if (!item || !battleReport.itemRow) continue;
-                GameObject* row = battleReport.itemRow(grid->gameObject());
-                if (!row) continue;
-                ++itemCount;
-                if (auto* listing = row->GetComponent<UIRowListing>())
-                    listing->Set(item->GetTitle(),
-                                 Utils::FormatNumber(GetField<std::int32_t>(entry, "amount")),
-                                 item->GetIconSpriteName());
-                if (auto* widget = row->GetComponent<w::Widget>();
-                    widget && battleReport.itemsGainedWidget)
-                    Utils::StretchWidget(widget, &battleReport.itemsGainedWidget->gameObject(), 50,
-                                         -50);
-            }
-        }
+        itemCount = reportdetails::AddItemRows(*grid, battleReport.itemRow, itemsGained,
+                                               battleReport.itemsGainedWidget
+                                                   ? &battleReport.itemsGainedWidget->gameObject()
+                                                   : nullptr,
+                                               "the items gained");
         grid->Reposition();
     }
 

@@ -17,6 +17,7 @@
 #include "heroes/HeroSuppliesState.h"
 #include "items/ItemsHandler.h"
 #include "map/FortsHandler.h"
+#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {
@@ -149,6 +150,14 @@ void Game::ResetGameData() {
 
     engine::Preferences::DeleteKey(kDisableGooglePlaySilentAuthKey);
     engine::Preferences::Save();
+}
+
+std::int32_t Game::GetReferalGoldForLevel(std::int32_t castleLevel) const {
+    constexpr std::int32_t kWithoutEntry = 200;
+    if (castleLevel < 0) return kWithoutEntry;
+    const auto entry = ReferralRewards.find(static_cast<std::uint32_t>(castleLevel));
+    if (entry == ReferralRewards.end() || !entry->second) return kWithoutEntry;
+    return GetField<std::int32_t>(*entry->second, "gold");
 }
 
 }  // namespace zolt

@@ -181,6 +181,9 @@ public:
     std::int32_t FBGoldCollectedCount = 0;
     std::uint32_t GoldRewardInvite = 0;
     std::map<std::uint32_t, engine::JsonPtr> ReferralRewards;  // by referral level
+    // The gold of a castle level's referral reward ("gold" of its entry); 200 for a level the
+    // table has no entry for.
+    std::int32_t GetReferalGoldForLevel(std::int32_t castleLevel) const;
     bool IsDay0 = false;                                       // the account is less than a day old
 
     // ===== Gold and resources
@@ -393,7 +396,6 @@ public:
     // built, kept as they came (aliasing the shared configuration document). Each is replaced by
     // the next configuration that carries its key and stays as it was otherwise; null until then.
     struct ConfigurationNodes {
-        engine::JsonPtr StorePacks;             // "storePacks": `StorePacksInfo`
         engine::JsonPtr GameItems;              // "gameItems": the items' details
         engine::JsonPtr StoreItems;             // "storeItems"
         engine::JsonPtr AllianceStoreItems;     // "allianceStoreItems"

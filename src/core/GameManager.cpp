@@ -17,6 +17,7 @@
 #include "services/MetricsEvents.h"
 #include "services/MetricsManager.h"
 #include "services/SoundManager.h"
+#include "services/UIOnboarding.h"
 #include "services/VideoAdHandler.h"
 #include "session/ConvertJson.h"
 #include "session/NetworkConnectionManager.h"
@@ -93,8 +94,8 @@ void GameManager::Start() {
     ResetData();
     BlockUI();
     CreateSubscribers();
-    ActionExtensions::Fire(HubHooks::InitRewardedVideo);
-    ActionExtensions::Fire(HubHooks::ActivateGameServices);
+    VideoAdHandler::Init();
+    ActivateGooglePlayPlatform();
 }
 
 void GameManager::OnDestroy() {
@@ -330,9 +331,7 @@ void GameManager::FinishedLoadingGameRoutine() {
     const auto& user = Game::Instance().User;
     const bool sideChosen = user && user->PlayerSide() != PlayerSide::None;
     if (sideChosen || Preferences::HasKey(kSideSelectionDisplayedKey)) {
-        const bool onboardingDone =
-            HubHooks::IsOnboardingCompleted && HubHooks::IsOnboardingCompleted();
-        if (onboardingDone || (user && user->Power() > 37)) {
+        if (UIOnboarding::IsOnboardCompleted() || (user && user->Power() > 37)) {
             ShowDailyRewardModal();
         } else {
             ActionExtensions::Fire(HubHooks::ActivateOnboarding);

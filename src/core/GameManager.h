@@ -35,6 +35,8 @@
 #include "engine/Object.h"
 #include "engine/ReplayValue.h"
 #include "engine/Routine.h"
+#include "engine/sdk/RewardedVideo.h"
+#include "engine/sdk/SocialNetwork.h"
 #include "marches/March.h"
 
 #include <array>
@@ -59,6 +61,9 @@ class GameObject;
 class Json;
 namespace widgets {
 class Panel;
+}
+namespace sdk {
+enum class RateDialogAnswer : int;  // engine/sdk/NativeRateDialog.h
 }
 }  // namespace engine
 
@@ -119,6 +124,7 @@ class Item;
 class ItemTeleport;
 class QueueTimer;
 class ResearchTimer;
+class Response;
 class UpgradeBuildingTimer;
 class UpgradeHeroEquipmentTimer;
 class UpgradeHeroSuppliesTimer;
@@ -181,6 +187,16 @@ public:
     void ShowDailyRewardModal();
     // Sends the side (1 North, 2 South); on 200 stores it. `callback` gets whether it was taken.
     void SetPlayerSide(int side, std::function<void(bool)> callback);
+    // The account requests (account/GameManagerAccount.cpp). Each runs one request on the hub
+    // with a fresh `Response` and hands it to `callback` (none: nothing); none of them blocks
+    // the UI or reads the code, the caller does. The e-mail and password go into the body only.
+    // "auth.authHandler.register" {"email", "password"}.
+    void CreateNewAccount(std::string email, std::string password,
+                          std::function<void(const Response&)> callback);
+    // "auth.authHandler.logOut" {}.
+    void LogOutAccount(std::function<void(const Response&)> callback);
+    // "connector.accountHandler.resetPassword" {"email"}.
+    void ForgotAccountPassword(std::string account, std::function<void(const Response&)> callback);
     // (Re)starts the nag that points a new player at the recommended quest.
     void BugUserForInput();
     void CheckIfRTL(bool forceRefresh);
@@ -768,14 +784,101 @@ public:
                                       DateTime endDate, std::int32_t milestone);
     engine::Routine IClaimGoogleQuestReward(std::string questId);
 
-    // Whether the player is signed in to game services (account sets it); false: signed out.
-    static inline bool isSocialAuthenticated = false;
-    // The native rate-the-app dialog (services).
+    // Whether the player is signed in to game services: the game-services SDK's own state.
+    static bool isSocialAuthenticated();
+
+    // ===== Social network (account/GameManagerSocial.cpp)
+    // Every contact with the social-network SDK about the player's own account. Main thread; the
+    // SDK calls back there. Login results and tokens never reach the log.
+    // Retries spent on the name query; never reset while the application runs.
+    static inline int currentRetries = 0;
+    // A user logged in (initialising the SDK first when needed), then `callbackLogin(logged in)`.
+    void CallFBLogin(std::function<void(bool)> callbackLogin);
+    // The login with read permissions and one recovery (revoke, log in again).
+    void FBLoginLogic(std::function<void(bool)> callback);
+    // Signs into the game with the social account: the re-login with `loginParams` once a user
+    // is logged in; a failed social login shows a toast.
+    void LogInWithFacebook(LoginParams loginParams);
+    // The account's display name into `Game.FBUserName`, unless already known; at most two
+    // retries for the whole run.
+    void GetFBUserName();
+    // The SDK logged out; a token that has not expired yet has its permissions revoked first.
+    void RemovePermissionsAndLogout(std::optional<engine::sdk::SocialNetwork::AccessToken> token);
+    void CallFBLogout();
+    // Initialises the SDK once and then fetches the name of a logged-in user.
+    void CheckFBInitStatus();
+
+    // ===== Game services (account/GameManagerGameServices.cpp)
+    // Sign-in, achievements, leaderboards, player statistics and sign-out. Main thread; the SDK
+    // answers on other threads, and every answer reaches the main thread through the engine's
+    // inbox (never the bounded task queue, which could refuse it). Neither the user id nor an
+    // auth code reaches the log.
+    static constexpr std::string_view kGooglePlayConnectedKey = "googlePlayConnected";
+    static constexpr std::string_view kDeclinedGooglePlayConnectKey = "declinedGooglePlayConnect";
+    static constexpr std::string_view kSignOutGooglePlayConnectKey = "signOutGooglePlayConnect";
+    static constexpr std::string_view kGoogleProgressSavedKey = "googleProgressSaved";
+    // A sign-in is under way.
+    static inline bool mAuthenticating = false;
+    static bool isSocialAuthenticating() { return mAuthenticating; }
+    // Once, when the game scene starts: auth codes without a forced refresh, active platform.
+    void ActivateGooglePlayPlatform();
+    // The sign-in; `isLogin` tells the link dialog it comes from a login path, `forceToken` asks
+    // for a freshly refreshed auth code; `callback` (may be empty) gets the outcome. Ignored
+    // (logged, no callback) while signed in or while one runs.
+    void SocialAuthenticate(bool isLogin, bool forceToken, std::function<void(bool)> callback);
+    // The statistics into `stats` and on to the server.
+    void GetGooglePlayerStats();
+    engine::Routine ISendGooglePlayerStats();
+    // Progress 100 once per run for each achievement, while signed in.
+    void UnlockAchievement(std::string_view achId);
+    // The score to the leaderboard, while signed in.
+    void PostToLeaderboard(std::string_view leaderboardHash, std::uint32_t score);
+    void ShowLeaderboardUI();
+    void ShowAchievementsUI();
+    // The achievements of the completed quests and of the player's power and hero, caught up.
+    void CheckCompletedAchievments();
+    engine::Routine ICheckCompletedAchievments();
+    void SocialSignOut();
+
+    // ===== Account links (account/GameManagerAccountLinks.cpp)
+    // The link requests. Only code 500 and code 0 (not sent, or the connection closed) fail;
+    // every other code succeeds. Routines named I... are started by the caller on the hub.
+    using LinkFailed = std::function<void()>;
+    using LinkSucceeded = std::function<void(engine::JsonPtr msg, bool reload)>;
+    using LinkReload = std::function<void(bool reload)>;
+    void FacebookLinkAccount(std::string fbUserId, std::string fbUserAccessToken,
+                             LinkFailed FailedResponse, LinkSucceeded SuccesfulResponse);
+    engine::Routine IChooseFacebookLinkAccount(std::string account, LinkFailed FailedResponse,
+                                               LinkSucceeded SuccesfulResponse);
+    void DisconnectFacebookAccount();
+    void GooglePlayLinkAccount(std::string gpUserId, std::string gpUserAccessToken,
+                               LinkFailed FailedResponse, LinkSucceeded SuccesfulResponse);
+    engine::Routine ISwitchGooglePlayAccount(LinkFailed FailedResponse,
+                                             LinkReload SuccesfulResponse);
+    engine::Routine IChooseGooglePlayLinkAccount(std::string account, LinkFailed FailedResponse,
+                                                 LinkReload SuccesfulResponse);
+    engine::Routine IDisconectGooglePlayAccount();
+    void DisconnectGooglePlayAccount();
+    // The store-rating prompt (services/GameManagerRateMyApp.cpp): the native rate dialog with
+    // the texts of `Game.RateAppBehaviour`; its answer goes to `OnRatePopUpClose`, which reports
+    // rated, declined and remind to the server without waiting (rated and declined end the
+    // prompts of this login; dismissing sends nothing). `OpenUpdateUrl` opens the edition's store
+    // page.
     void RateMyAppNativePopUp();
+    void OnRatePopUpClose(engine::sdk::RateDialogAnswer answer);
+    void OpenUpdateUrl();
+    // The support window's questions (services/GameManagerSupport.cpp): blocks the interface,
+    // asks the server, raises `UpdateFrequentlyAskedQuestions` with the "faq" array of a reply
+    // other than 500 that holds one, and unblocks whatever the outcome.
+    void GetFrequentlyAskedQuestions();
     // Claims the speed-up of a watched rewarded video (services/GameManagerVideoAds.cpp): sends
     // the type kept under "videoAdSpeedupType"; a reply refreshes the speed-up window, starts the
     // video cool-down and deletes the key; no reply (code 0) keeps the key for the next login.
     void VideoAdSuccessView();
+    // Shows a rewarded video (services/GameManagerVideoAds.cpp): when one is ready, under a
+    // blocked interface until the end of the frame, `onResult` getting how it ended; otherwise
+    // the toast that none is available.
+    void WatchVideoAd(engine::sdk::RewardedVideo::Handler onResult);
 
     // The own-march bookkeeping (GameManagerMarches.cpp). Adding builds the record and its timer
     // from one march (gathering) object, drops earlier records of that id, keeps one timer per id
@@ -902,8 +1005,22 @@ public:
     void LogEnterStoreFromSystemMasage(std::int32_t packId);
     void LogEnterStoreFromPromoButton(std::int32_t packId);
     void LogEnterMoreDetailsStorePack(std::string externalId);
+
+    // ===== Store catalogue (store/GameManagerStorePacks.cpp). Main thread.
+    // Rebuilds the catalogue from `Game.StorePacks` at once (model work): the item maps of the
+    // packs' temporary boosts emptied, one pack per record (a record with "downloadPath" a
+    // promotional one, listed under its own tier, every other under tier 0), sorted by position
+    // keeping the server's order among equals; the price routine restarted
+    // (`IAPStoreManager.LoadProducts`); the raise of `UpdateStorePacks` queued as window work.
+    void RefreshStorePacks();
     // The decimal-digit characters of `input`, in order.
     static std::string GetNumbers(std::string_view input);
+
+    // ===== Onboarding step reports (services/GameManagerOnboarding.cpp). Main thread.
+    // In the background, nothing read of the reply: an onboarding step (with the server's
+    // onboarding type and whether it is the skip) and a training or research tutorial's step.
+    void LogOnboardingStep(std::int32_t onboardingStep, std::int32_t onboardingType, bool skip);
+    void LogTutorialStep(std::int32_t onboardingStep, std::optional<std::string> onboardingType);
 
     // ===== Mail (comms/GameManagerMail.cpp). Main thread.
     // Opens the mail window, at the end of the frame, on its compose view addressed to the
@@ -1083,6 +1200,8 @@ public:
         ResearchFinished,  // a finished research's indicator, toast and achievement
         HealTimer,  // the return to the root window of a healing that ended
         IncomingMarches,  // the incoming-marches button, `UpdateIncomingMarches`, the menu
+        StorePacks,       // `UpdateStorePacks` after a catalogue rebuild
+        StoreList,        // the open store list's rebuild once prices are in
         Count,
     };
     // Offers `task` to the queue; when refused (or while an older refresh of `kind` waits in its

@@ -99,14 +99,20 @@ void GameManager::SetDailyTaskThresholds(const engine::Json& thresholds, std::st
             continue;
         }
         const engine::Json* rewards = chest.Find("rewards");
-        // Two names of the same points ("40", "40.0"): the first chest stands.
-        if (!dailyTasksThresholdRewards
-                 .emplace(key.value, rewards ? rewards->Clone() : engine::Json())
-                 .second) {
-            engine::Log::Warning("{}: {} points repeated; skipped", where, key.value);
+        auto made = std::make_shared<DailyTaskThreshold>(chest, key.value);
+        // Two names of the same points ("40", "40.0"): the later chest replaces the earlier one
+        // in its place.
+        const bool added = dailyTasksThresholdRewards
+                               .insert_or_assign(key.value,
+                                                 rewards ? rewards->Clone() : engine::Json())
+                               .second;
+        if (!added) {
+            engine::Log::Warning("{}: {} points repeated; the later chest kept", where, key.value);
+            for (auto& held : dailyTaskThresholds)
+                if (held && held->Key == key.value) held = std::move(made);
             continue;
         }
-        dailyTaskThresholds.push_back(std::make_shared<DailyTaskThreshold>(chest, key.value));
+        dailyTaskThresholds.push_back(std::move(made));
     }
 }
 

@@ -29,16 +29,14 @@ void HubHooks::Reset() {
     RemoveMapMarches = nullptr;
     RestartMapCellSubscription = nullptr;
     FillTroopTables = nullptr;
-    IsOnboardingCompleted = nullptr;
     SelectMainOnboarding = nullptr;
     ActivateOnboarding = nullptr;
     HideOnboardingAndGuides = nullptr;
+    CloseOnboarding = nullptr;
     ShowRecommendedQuestArrow = nullptr;
     AfterLoginAccountLinks = nullptr;
     ChatPreviewToAlliance = nullptr;
     for (auto& slot : AfterLoginButtons) slot = nullptr;
-    InitRewardedVideo = nullptr;
-    ActivateGameServices = nullptr;
 }
 
 }  // namespace zolt

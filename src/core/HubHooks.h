@@ -68,13 +68,13 @@ public:
     static inline std::function<void()> RestartMapCellSubscription;
     // The troops' strong-against and weak-against tables (city).
     static inline std::function<void()> FillTroopTables;
-    // The onboarding (services): whether it was completed before (empty: false), make the main
-    // tutorial the current one, activate it, and hide the current onboarding and quest guide
-    // and highlight when shown (the pause).
-    static inline std::function<bool()> IsOnboardingCompleted;
+    // The onboarding (services): make the main tutorial the current one, activate it, hide the
+    // current onboarding and quest guide and highlight when shown (the pause), and end every
+    // tutorial at once as the skip does (`SkipOnboarding::CloseOnboarding`).
     static inline std::function<void()> SelectMainOnboarding;
     static inline std::function<void()> ActivateOnboarding;
     static inline std::function<void()> HideOnboardingAndGuides;
+    static inline std::function<void()> CloseOnboarding;
     // The recommended-quest arrow of the input nag (quests).
     static inline std::function<void()> ShowRecommendedQuestArrow;
     // The account links after the login (account): the link button's face, the due link
@@ -99,10 +99,6 @@ public:
     static std::function<void()>& AfterLoginSlot(AfterLoginButton button) {
         return AfterLoginButtons[static_cast<std::size_t>(button)];
     }
-    // The rewarded-video service and the game-services platform at the hub's start (services,
-    // account).
-    static inline std::function<void()> InitRewardedVideo;
-    static inline std::function<void()> ActivateGameServices;
 
     // Empties every slot (tests).
     static void Reset();

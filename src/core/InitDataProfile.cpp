@@ -54,7 +54,6 @@ using engine::Json;
 using engine::JsonPtr;
 using engine::Log;
 
-constexpr std::string_view kGoogleProgressSavedKey = "googleProgressSaved";
 
 // The fixed push-notification settings: setting id and its section, in the settings' order.
 struct PushSettingRow {
@@ -240,15 +239,15 @@ void LoadCounters(const Json& player, Game& game) {
     if (!counters) return;
     if (!Absent(*counters, "troopsKilled")) {
         game.TotalTroopsKilled = GetField<std::uint32_t>(*counters, "troopsKilled");
-        ActionExtensions::Fire(PushHooks::PostToLeaderboard,
-                               GooglePlayServicesManager::Leaderboards().TotalTroopsKilled,
-                               game.TotalTroopsKilled);
+        if (GameManager* hub = GameManager::Instance())
+            hub->PostToLeaderboard(GooglePlayServicesManager::Leaderboards().TotalTroopsKilled,
+                                   game.TotalTroopsKilled);
     }
     if (!Absent(*counters, "monstersKilled")) {
         game.TotalMonstersKilled = GetField<std::uint32_t>(*counters, "monstersKilled");
-        ActionExtensions::Fire(PushHooks::PostToLeaderboard,
-                               GooglePlayServicesManager::Leaderboards().TotalMonstersKilled,
-                               game.TotalMonstersKilled);
+        if (GameManager* hub = GameManager::Instance())
+            hub->PostToLeaderboard(GooglePlayServicesManager::Leaderboards().TotalMonstersKilled,
+                                   game.TotalMonstersKilled);
     }
 }
 
@@ -479,15 +478,15 @@ void GameManager::LoadInitAccounts(const Json& player) {
         const std::string userId = gpUserId->Text();
         ActionExtensions::Fire(ProfileHooks::SetGooglePlayUserID, userId);
         if (engine::Preferences::HasKey(kGoogleProgressSavedKey)) {
-            ActionExtensions::Fire(ProfileHooks::SocialAuthenticate, false, false);
+            SocialAuthenticate(false, false, nullptr);
             AccountManager::IsGPAuthentificated(true);
         }
         const RequestManager& requests = RequestManager::Instance();
         if (requests.isLoggedIn && requests.loginType == LoginType::Googleplay) {
             SetPreference(kGoogleProgressSavedKey, userId);
-            ActionExtensions::Fire(ProfileHooks::SocialAuthenticate, false, false);
+            SocialAuthenticate(false, false, nullptr);
             AccountManager::IsGPAuthentificated(true);
-            ActionExtensions::Fire(ProfileHooks::CheckCompletedAchievements);
+            CheckCompletedAchievments();
         }
     }
 

@@ -18,11 +18,6 @@ public:
     // `GameManager.GetUserCountry`: starts the device's country detection, which stores the code
     // in the player's record when it is done; the caller does not wait for it.
     static inline std::function<void()> GetUserCountry;
-    // `GameManager.SocialAuthenticate(isLogin, forceToken, no callback)`: starts the
-    // game-services sign-in (a repeated start while one runs is ignored there).
-    static inline std::function<void(bool isLogin, bool forceToken)> SocialAuthenticate;
-    // `GameManager.ICheckCompletedAchievments`: starts the achievements check.
-    static inline std::function<void()> CheckCompletedAchievements;
     // `UIGooglePlayModal.googlePlayUserID` of the hub's game-services dialog: the user id it
     // shows (the empty text for none).
     static inline std::function<void(const std::string& userId)> SetGooglePlayUserID;
@@ -50,8 +45,6 @@ public:
     // Empties every slot (tests).
     static void Reset() {
         GetUserCountry = nullptr;
-        SocialAuthenticate = nullptr;
-        CheckCompletedAchievements = nullptr;
         SetGooglePlayUserID = nullptr;
         AllianceGiftsNotifyOnUpdateEvent = nullptr;
         CheckForActiveSubscriptions = nullptr;

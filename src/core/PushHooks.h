@@ -40,19 +40,9 @@ public:
     // values of `Game::Chatroom`: 0 alliance, 1 kingdom).
     static inline std::function<void(std::int32_t room)> SetChatPreview;
 
-    // --- store and VIP
-    // `GameManager.RefreshStorePacks`: rebuilds the store catalogue from `Game.StorePacks` and
-    // queues its own window part.
-    static inline std::function<void()> RefreshStorePacks;
-
     // --- account, profile and services
     // `UISelectPlayerSide.UpdateGraphics`: the avatars, the adviser and the city's side flag.
     static inline std::function<void()> UpdateSideGraphics;
-    // `GameManager.UnlockAchievement(id)` and `GameManager.PostToLeaderboard(id, score)`: game
-    // services, while signed in.
-    static inline std::function<void(std::string_view achievement)> UnlockAchievement;
-    static inline std::function<void(std::string_view leaderboard, std::uint32_t score)>
-        PostToLeaderboard;
 
     // Empties every slot (tests).
     static void Reset();

@@ -30,10 +30,7 @@ void PushHooks::Reset() {
     UpdateMarchMenuView = nullptr;
     IsRallyWindowCurrent = nullptr;
     SetChatPreview = nullptr;
-    RefreshStorePacks = nullptr;
     UpdateSideGraphics = nullptr;
-    UnlockAchievement = nullptr;
-    PostToLeaderboard = nullptr;
 }
 
 // ===== Reading

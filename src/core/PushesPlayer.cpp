@@ -71,8 +71,8 @@ const std::shared_ptr<User>& PlayerOr(std::string_view route) {
 void PowerRefresh() {
     const auto& user = Game::Instance().User;
     if (user && user->Power() >= kPowerForAchievement)
-        ActionExtensions::Fire(PushHooks::UnlockAchievement,
-                               GooglePlayServicesManager::Achievements().IncreaseYourPower);
+        if (GameManager* hub = GameManager::Instance())
+            hub->UnlockAchievement(GooglePlayServicesManager::Achievements().IncreaseYourPower);
     Response::UpdateAllPower();
 }
 
@@ -181,8 +181,8 @@ void GameManager::OnRefreshHero(const Json& message) {
         ShowHeroLevel();
         const Hero& shown = *Game::Instance().HeroHandler->Hero;
         if (shown.Level >= kHeroLevelForAchievement)
-            ActionExtensions::Fire(PushHooks::UnlockAchievement,
-                                   GooglePlayServicesManager::Achievements().ExperiencedHero);
+            if (GameManager* hub = GameManager::Instance())
+                hub->UnlockAchievement(GooglePlayServicesManager::Achievements().ExperiencedHero);
     });
 }
 
@@ -243,11 +243,11 @@ void GameManager::OnRefreshCounters(const Json& message) {
             GetValue<std::uint32_t>(monsters, "onRefreshCounters.monstersKilled");
     ScheduleRefresh(PushRefresh::Leaderboards, [] {
         const Game& game = Game::Instance();
-        ActionExtensions::Fire(PushHooks::PostToLeaderboard,
-                               GooglePlayServicesManager::Leaderboards().TotalTroopsKilled,
+        GameManager* hub = GameManager::Instance();
+        if (!hub) return;
+        hub->PostToLeaderboard(GooglePlayServicesManager::Leaderboards().TotalTroopsKilled,
                                game.TotalTroopsKilled);
-        ActionExtensions::Fire(PushHooks::PostToLeaderboard,
-                               GooglePlayServicesManager::Leaderboards().TotalMonstersKilled,
+        hub->PostToLeaderboard(GooglePlayServicesManager::Leaderboards().TotalMonstersKilled,
                                game.TotalMonstersKilled);
     });
 }
@@ -265,7 +265,7 @@ void GameManager::OnRefreshStorePacks(const Json& message) {
     }
     Game::Instance().StorePacks = message.Clone();
     // The rebuild is model work; it queues its own window part.
-    ActionExtensions::Fire(PushHooks::RefreshStorePacks);
+    RefreshStorePacks();
 }
 
 void GameManager::OnRefreshItems(const Json& message) {

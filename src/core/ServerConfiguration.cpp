@@ -126,7 +126,6 @@ bool DebugTrace() {
 }
 
 void ReadPlayerSettings(const Json& config, Game& game) {
-    const auto& hooks = ServerConfiguration::GetHooks();
     std::int32_t rateVersion = 2;
     ReadInto(config, "rateMyAppVersion", rateVersion);
     game.RateAppBehaviour = static_cast<Game::RateMyAppBehaviour>(rateVersion);
@@ -156,7 +155,7 @@ void ReadPlayerSettings(const Json& config, Game& game) {
     game.ForceGooglePlaySignIn = forceSignIn;
     if (forceSignIn && !engine::Preferences::HasKey("declinedGooglePlayConnect") &&
         !engine::Preferences::HasKey("signOutGooglePlayConnect"))
-        ActionExtensions::Fire(hooks.SocialAuthenticate);
+        if (GameManager* hub = GameManager::Instance()) hub->SocialAuthenticate(true, true, nullptr);
 }
 
 void ReadWorld(const JsonPtr& document, const Json& config, Game& game) {
@@ -435,7 +434,6 @@ void ServerConfiguration::LoadDataFromConfig(const engine::JsonPtr& config) {
     if (const Json* packs = Member(message, "storePacksExternalIds", Expect::Array))
         game.GameStorePacks = GameStorePack::Read(*packs);
     if (const Json* packs = Member(message, "storePacks", Expect::Object)) {
-        game.Configuration.StorePacks = Alias(config, packs);
         game.StorePacksInfo.clear();
         for (const auto& pack : packs->Members())
             game.StorePacksInfo.push_back(std::make_shared<StorePackInfo>(pack.value));

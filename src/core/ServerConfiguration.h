@@ -44,9 +44,6 @@ namespace zolt {
 class ServerConfiguration {
 public:
     struct Hooks {
-        // "forceGooglePlaySignIn" true and the player never declined nor signed out: a
-        // game-services sign-in as a login with a fresh token and no callback.
-        std::function<void()> SocialAuthenticate;
         // Once per research type id of "researchesMaxLevel", in rising id order.
         std::function<void(std::int32_t researchType, std::int32_t maxLevel)> SetResearchMaxLevel;
         // After "researchesMaxLevel": the queue view refreshes its idle research row.

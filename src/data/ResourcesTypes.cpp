@@ -66,6 +66,13 @@ int ResourcesTypes::GetMapGatherResourceType(int type) {
     return type >= STONE && type <= GOLDKVK ? type : 0;
 }
 
+std::string ResourcesTypes::SmallIconSprite(int type) {
+    static constexpr std::array<std::string_view, 7> kinds{"",     "stone",  "wood",   "iron",
+                                                           "food", "silver", "goldkvk"};
+    const int kind = GetMapGatherResourceType(type);
+    return kind == 0 ? std::string() : std::string(kinds[static_cast<std::size_t>(kind)]) + "_s";
+}
+
 std::string ResourcesTypes::GetLocalizedResourceName(std::string_view key) {
     if (key == "stone") return ScriptLocalization::StoneResource();
     if (key == "food") return ScriptLocalization::FoodResource();

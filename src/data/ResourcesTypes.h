@@ -40,6 +40,9 @@ public:
     // `type` when it lies in 1 to 6, else 0: resource types that arrive from the server go
     // through it before they index a table. Any thread.
     static int GetMapGatherResourceType(int type);
+    // The small icon of a resource: "stone_s" .. "silver_s", "goldkvk_s" for the gathered kinds
+    // 1 to 6; empty for any other type. Any thread.
+    static std::string SmallIconSprite(int type);
 
     // The right-to-left-fixed name of "stone", "food", "iron", "silver" or "wood" (exact,
     // case-sensitive) or of the ids 1 to 5; "Not Localized Resource" for anything else, gold

@@ -115,13 +115,29 @@ std::string StringExtensions::FirstCharToUpper(std::string_view text) {
     return Utils::UppercaseFirst(text);
 }
 
-std::string StringExtensions::ToLowerInvariant(std::string_view text) {
+namespace {
+
+// The text in the root locale's lower or upper case.
+std::string ChangeCaseInvariant(std::string_view text, bool upper) {
     icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    unicode.toLower(icu::Locale::getRoot());
-    std::string lower;
-    unicode.toUTF8String(lower);
-    return lower;
+    if (upper)
+        unicode.toUpper(icu::Locale::getRoot());
+    else
+        unicode.toLower(icu::Locale::getRoot());
+    std::string changed;
+    unicode.toUTF8String(changed);
+    return changed;
+}
+
+}  // namespace
+
+std::string StringExtensions::ToLowerInvariant(std::string_view text) {
+    return ChangeCaseInvariant(text, false);
+}
+
+std::string StringExtensions::ToUpperInvariant(std::string_view text) {
+    return ChangeCaseInvariant(text, true);
 }
 
 }  // namespace zolt

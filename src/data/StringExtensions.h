@@ -38,6 +38,9 @@ public:
     static std::string FirstCharToUpper(std::string_view text);
     // The root locale's lower case: the same text whatever the device's culture.
     static std::string ToLowerInvariant(std::string_view text);
+    // The root locale's upper case (codes the server compares byte for byte: "i" is "I" in every
+    // culture).
+    static std::string ToUpperInvariant(std::string_view text);
 };
 
 }  // namespace zolt

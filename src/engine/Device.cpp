@@ -183,6 +183,10 @@ bool DeviceSettings::Apply(std::string_view name, std::string_view value) {
         ok = number(apiLevel, 1, 10000);
     else if (name == "culture")
         ok = text(cultureName);
+    else if (name == "device-model")
+        ok = text(deviceModel);
+    else if (name == "operating-system")
+        ok = text(operatingSystem);
     else {
         Log::Warning("Device: unknown setting {:?}", name);
         return false;
@@ -228,7 +232,8 @@ void DeviceSettings::ApplyOptions(const std::vector<std::string_view>& args) {
         static constexpr std::string_view known[] = {
             "unique-identifier",   "system-language", "language",       "application-identifier",
             "application-version", "persistent-path", "streaming-path", "screen-width",
-            "screen-height",       "graphics-tier",   "api-level",      "culture"};
+            "screen-height",       "graphics-tier",   "api-level",      "culture",
+            "device-model",        "operating-system"};
         for (std::string_view k : known)
             if (k == name) {
                 Apply(name, arg.substr(eq + 1));
@@ -325,6 +330,14 @@ int Device::ApiLevel() {
 
 std::string Device::CultureName() {
     return Locked([](State& s) { return s.settings.cultureName; });
+}
+
+std::string Device::DeviceModel() {
+    return Locked([](State& s) { return s.settings.deviceModel; });
+}
+
+std::string Device::OperatingSystem() {
+    return Locked([](State& s) { return s.settings.operatingSystem; });
 }
 
 }  // namespace zolt::engine

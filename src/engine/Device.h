@@ -1,7 +1,8 @@
 // What the client knows about the device and the installation: its unique identifier, the system
 // language, the application's identifier and version, the persistent and streaming data folders,
-// the screen size, the graphics tier, the operating system's API level and the culture used to
-// format numbers and dates. The values come from `DeviceSettings`: built-in defaults, then the
+// the screen size, the graphics tier, the operating system's API level, the culture used to
+// format numbers and dates, and the device's model and operating system as the support mail
+// names them. The values come from `DeviceSettings`: built-in defaults, then the
 // settings file (`data/device.ini`, "name = value" lines, every value optional), then command-line
 // options ("--name=value"), each later source overriding the earlier; tests set their own.
 //
@@ -22,7 +23,8 @@ struct DeviceSettings {
     // Setting names, the same in the settings file and as options ("--persistent-path=...").
     //   unique-identifier, system-language (or language), application-identifier,
     //   application-version, persistent-path, streaming-path, screen-width, screen-height,
-    //   graphics-tier, api-level, culture; and, as an option only, device-settings (the file).
+    //   graphics-tier, api-level, culture, device-model, operating-system; and, as an option only,
+    //   device-settings (the file).
     std::string uniqueIdentifier;  // empty: made once and kept in the persistent data folder
     std::string systemLanguage = "English";  // the engine's name; "Unknown" when none is known
     std::string applicationIdentifier = "com.zolt.client";
@@ -35,6 +37,9 @@ struct DeviceSettings {
     int graphicsTier = 3;  // 1 low, 2 medium, 3 high
     int apiLevel = 30;
     std::string cultureName = "en-US";
+    // What the support mail reports of the device.
+    std::string deviceModel = "Headless client";
+    std::string operatingSystem = "Linux";
 
     // The settings file read when no option names another.
     static std::filesystem::path DefaultFile();
@@ -74,6 +79,8 @@ public:
     static int GraphicsTier();
     static int ApiLevel();
     static std::string CultureName();
+    static std::string DeviceModel();
+    static std::string OperatingSystem();
 
     // The file in the persistent data folder that keeps the made unique identifier.
     static constexpr std::string_view kIdentifierFile = "device-id";

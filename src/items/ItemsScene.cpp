@@ -8,6 +8,7 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Table.h"
 #include "engine/widgets/Widget.h"
 #include "items/ItemRowTemplates.h"
 #include "items/ItemsHooks.h"
@@ -102,6 +103,18 @@ std::pair<ScrollView*, Grid*> ItemsScene::BuildRowList(GameObject& parent) {
     grid->SetCellHeight(static_cast<float>(ItemRowTemplates::kRowHeight));
     grid->SetHideInactive(true);
     return {view, grid};
+}
+
+std::pair<ScrollView*, Table*> ItemsScene::BuildTableList(GameObject& parent) {
+    GameObject& scroll = parent.AddChild("Scroll View");
+    scroll.AddComponent<Panel>();
+    auto* view = scroll.AddComponent<ScrollView>();
+    view->SetMovement(Movement::Vertical);
+    GameObject& rows = scroll.AddChild("Table");
+    auto* table = rows.AddComponent<Table>();
+    table->SetColumns(1);
+    table->SetHideInactive(true);
+    return {view, table};
 }
 
 UISpeedUpItems& ItemsScene::BuildSpeedUpItems(GameObject& window) {

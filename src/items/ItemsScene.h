@@ -14,6 +14,7 @@ class GameObject;
 namespace widgets {
 class Grid;
 class ScrollView;
+class Table;
 }  // namespace widgets
 }  // namespace engine
 class UIBuyUseItemOverlay;
@@ -31,6 +32,9 @@ public:
     static UIMoreItemsSlider& BuildSlider(engine::GameObject& parent);
     // A vertical list of item rows: a scroll view on a new child of `parent` and its grid.
     static std::pair<engine::widgets::ScrollView*, engine::widgets::Grid*> BuildRowList(
+        engine::GameObject& parent);
+    // The same with a one-column table ("Table") in place of the grid.
+    static std::pair<engine::widgets::ScrollView*, engine::widgets::Table*> BuildTableList(
         engine::GameObject& parent);
     // The speed-up window's parts on the window's panel object; registered as
     // `UISpeedUpItems::instance`.

@@ -82,18 +82,6 @@ Toggle* TabToggle(GameObject& parent, const std::string& name, int group, GameOb
     return toggle;
 }
 
-// A vertical table in a scroll view on a new child of `parent`.
-std::pair<ScrollView*, Table*> TableList(GameObject& parent) {
-    GameObject& scroll = parent.AddChild("Scroll View");
-    scroll.AddComponent<Panel>();
-    auto* view = scroll.AddComponent<ScrollView>();
-    view->SetMovement(Movement::Vertical);
-    GameObject& rows = scroll.AddChild("Table");
-    auto* table = rows.AddComponent<Table>();
-    table->SetColumns(1);
-    table->SetHideInactive(true);
-    return {view, table};
-}
 
 // One side of the items window: the tab buttons and the five tab lists.
 template <typename Side>
@@ -243,7 +231,7 @@ UIShowItems& ItemsWindowScene::BuildShowItems(GameObject& window) {
 }
 
 UIBoostMenu& ItemsWindowScene::BuildBoostMenu(GameObject& tab) {
-    const auto [view, table] = TableList(tab);
+    const auto [view, table] = ItemsScene::BuildTableList(tab);
     auto* menu = tab.AddComponent<UIBoostMenu>();
     menu->rowPrefab = &BoostRow;
     menu->categoryPrefab = &BoostHeader;
@@ -253,7 +241,7 @@ UIBoostMenu& ItemsWindowScene::BuildBoostMenu(GameObject& tab) {
 }
 
 UIBuffsWindow& ItemsWindowScene::BuildBuffsWindow(GameObject& tab) {
-    const auto [view, table] = TableList(tab);
+    const auto [view, table] = ItemsScene::BuildTableList(tab);
     auto* buffs = tab.AddComponent<UIBuffsWindow>();
     buffs->categoryPrefab = &BuffHeader;
     buffs->bonusPrefab = &BuffRow;

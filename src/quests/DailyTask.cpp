@@ -43,6 +43,8 @@ std::string DailyTask::GetSpriteName() const {
 }
 
 std::string DailyTask::GetTitle() const {
+    // Without a requirement the rule would name the bare "DailyTasks" term (the page's title).
+    if (type_.empty() && what_.empty()) return {};
     std::string term = "DailyTasks" + StringExtensions::FirstCharToUpper(type_) +
                        StringExtensions::FirstCharToUpper(what_);
     if (HowMany == 1 && what_ == "monster" && type_ == "destroy") term += "Single";

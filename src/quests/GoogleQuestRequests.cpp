@@ -47,4 +47,8 @@ engine::Routine RequestManager::ClaimGoogleQuestReward(Response& response, std::
     return Send("city.googleQuestsHandler.collect", std::move(body), response);
 }
 
+engine::Routine RequestManager::GetCompletedQuests(Response& response) {
+    return Send("city.googleQuestsHandler.getCompletedQuests", engine::Json::Object(), response);
+}
+
 }  // namespace zolt

@@ -8,7 +8,6 @@
 // queue refuses loses no model change.
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "core/PushHooks.h"
 #include "core/PushSupport.h"
 #include "data/ActionExtensions.h"
 #include "data/Timer.h"
@@ -21,9 +20,9 @@
 #include "quests/DailyQuestTimer.h"
 #include "quests/DailyTask.h"
 #include "quests/DailyTaskThreshold.h"
+#include "quests/QuestAchievements.h"
 #include "quests/QuestHooks.h"
 #include "quests/VipQuestTimer.h"
-#include "services/GooglePlayServicesManager.h"
 #include "services/MetricsManagerHandler.h"
 #include "session/ConvertJson.h"
 #include "session/RecordField.h"
@@ -163,7 +162,7 @@ void ThresholdsChanged() {
 // What completing a few city quests does besides the toast.
 void SpecialEffect(GameManager& hub, std::int32_t questId) {
     if (questId == kGameServicesQuest) {
-        if (!GameManager::isSocialAuthenticated &&
+        if (!GameManager::isSocialAuthenticated() &&
             StoresExtensions::IsGooglePlay(IAPSettings::DeployStore))
             hub.StartRoutine(Timer::Start(kGameServicesOfferDelay, [] {
                 ActionExtensions::Fire(QuestHooks::ShowGooglePlayModal);
@@ -175,26 +174,8 @@ void SpecialEffect(GameManager& hub, std::int32_t questId) {
         if (GameManager::shouldShowRateMyApp) hub.RateMyAppNativePopUp();
         return;
     }
-    // The achievement a completed city quest earns, by quest id.
-    using Ids = GooglePlayServicesManager::AchievementIds;
-    struct QuestAchievement {
-        std::int32_t questId;
-        std::string Ids::*achievement;
-    };
-    static constexpr std::array<QuestAchievement, 8> kQuestAchievements{{
-        {31, &Ids::BiggerCastle},
-        {47, &Ids::JoinAlliance},
-        {55, &Ids::TrainYourTroops},
-        {120, &Ids::Researches},
-        {147, &Ids::ResearchNewTroops},
-        {509, &Ids::ImproveScoutingLevel},
-        {578, &Ids::UpgradeCastle},
-        {645, &Ids::RaiseYourArmy},
-    }};
-    for (const auto& entry : kQuestAchievements)
-        if (entry.questId == questId)
-            ActionExtensions::Fire(PushHooks::UnlockAchievement,
-                                   GooglePlayServicesManager::Achievements().*entry.achievement);
+    if (const std::string* achievement = QuestAchievements::AchievementOfQuest(questId))
+        hub.UnlockAchievement(*achievement);
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include "city/CityScene.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
+#include "engine/Tween.h"
 #include "engine/Tweener.h"
 #include "engine/widgets/Widgets.h"
 #include "items/ItemRefreshQuests.h"
 #include "items/UIShowItems.h"
+#include "quests/QuestDisplay.h"
 #include "quests/UIAllianceQuests.h"
+#include "quests/UICityQuests.h"
+#include "quests/UICompletedQuestsNotify.h"
 #include "quests/UIDailyQuests.h"
 #include "quests/QuestHooks.h"
 #include "quests/UIDailyTaskItem.h"
@@ -16,6 +20,7 @@
 #include "quests/UIDailyTasks.h"
 #include "quests/UIDailyTasksThreshold.h"
 #include "quests/UIEmpireQuests.h"
+#include "quests/UIQuestGroup.h"
 #include "quests/UIQuestDetails.h"
 #include "quests/UIQuestHelper.h"
 #include "quests/UIQuestsTypePicker.h"
@@ -298,6 +303,72 @@ UIDailyTasks& DailyTasksPage(GameObject& page) {
     return *tasks;
 }
 
+// ----- the city quests page
+
+// A quest row: its description (and a title on the recommended row), a tap that opens the
+// details; completed rows carry the collect button, the others the dismiss button.
+QuestDisplay& QuestRow(GameObject& o, bool completed, bool withTitle, bool buttons = true) {
+    const bool wasActive = o.activeSelf();
+    o.SetActive(false);
+    auto& look = WidgetOn<w::Sprite>(o, 1000, 90, 4);
+    look.SetSpriteName("list_row");
+    o.AddComponent<w::BoxCollider>();
+    auto* row = o.AddComponent<QuestDisplay>();
+    row->Icon = &SpriteAt("Icon", o, -450, 0, 70, "quests_icon");
+    if (withTitle) row->title = &Make<w::Label>("Title", o, -60, 20, 700, 30);
+    row->shortDescription = &Make<w::Label>("Short Description", o, -60, withTitle ? -20 : 0, 700, 30);
+    if (!buttons) {
+    } else if (completed)
+        row->collectButton = &ButtonAt("Collect", o, 400, 0, "btn_yellow").gameObject();
+    else
+        row->dissmisButton = &ButtonAt("Dismiss", o, 400, 0, "btn_red").gameObject();
+    engine::Ref<QuestDisplay> held(row);
+    o.AddComponent<w::Button>()->onClick.Add([held] {
+        if (held) held->OnClick();
+    });
+    o.SetActive(wasActive);
+    return *row;
+}
+
+GameObject* QuestGroup(GameObject& parent) {
+    GameObject& o = Node("Quest Group", parent);
+    WidgetOn<w::Sprite>(o, 1060, 200, 2).SetSpriteName("group_bg");
+    auto* group = o.AddComponent<UIQuestGroup>();
+    group->Title = &Make<w::Label>("Title", o, 0, 0, 800, 36);
+    group->savageZone = &SpriteAt("Savage Zone", o, 480, 0, 40, "");
+    auto* grid = Node("Grid", o, 0, -60).AddComponent<w::Grid>();
+    grid->SetArrangement(w::Arrangement::Vertical);
+    grid->SetCellHeight(100);
+    group->Grid = grid;
+    return &o;
+}
+
+void CityQuestsPage(GameManager& hub, GameObject& page) {
+    hub.uiWindows->cityQuests = page.AddComponent<w::Panel>();
+    auto* window = page.AddComponent<UICityQuests>();
+    GameObject& top = Node("Recommended Quest", page, 60, 200);
+    window->recommendedQuestDisplay = &QuestRow(top, false, true, false);
+    window->adviserSprite = &SpriteAt("Adviser", page, -500, 200, 110, "");
+    GameObject& scroll = Node("Scroll View", page, 0, -60);
+    WidgetOn<w::Widget>(scroll, 1100, 400, 2);
+    scroll.AddComponent<w::Panel>();
+    auto* view = scroll.AddComponent<w::ScrollView>();
+    view->SetMovement(w::Movement::Vertical);
+    window->scrollView = view;
+    window->anchorObject = &scroll;
+    auto* table = Node("Table", scroll).AddComponent<w::Table>();
+    table->SetColumns(1);
+    table->SetSorting(w::Sorting::Alphabetic);
+    window->table = table;
+    window->guestGroup = [](GameObject& under) { return QuestGroup(under); };
+    window->completedQuestTemplate = [](GameObject& under) {
+        return &QuestRow(Node("Completed Quest", under), true, false).gameObject();
+    };
+    window->uncompletedQuestTemplate = [](GameObject& under) {
+        return &QuestRow(Node("Quest", under), false, false).gameObject();
+    };
+}
+
 GameObject& Page(std::string name, GameObject& window) {
     GameObject& page = Node(std::move(name), window);
     page.SetActive(false);
@@ -324,7 +395,9 @@ UIEmpireQuests& BuildQuestsWindow(GameManager& hub, w::Panel& panel) {
         });
         x += 200;
     }
-    window->cityQuests = &Page("City Quests", root);
+    GameObject& city = Page("City Quests", root);
+    CityQuestsPage(hub, city);
+    window->cityQuests = &city;
     GameObject& daily = Page("Daily Quests", root);
     hub.uiWindows->dailyQuests = daily.AddComponent<w::Panel>();
     TimedQuestsPage<UIDailyQuests, UIDailyQuestItem>(daily);
@@ -419,6 +492,22 @@ Entry MenuEntry(GameManager& hub, GameObject& parent, std::string name, float y,
     return {o, tick, arrow, label};
 }
 
+// The quests button's marks: the completed-quests notification (faded in while a timed quest
+// waits to be collected) and the badge counting what waits for the player.
+void QuestsButtonMarks(GameManager& hub, GameObject& button) {
+    auto& notification = SpriteAt("Completed Quests Notification", button, 50, 30, 30, "icon_check");
+    notification.SetAlpha(0);
+    if (hub.uiComponents) hub.uiComponents->completedQuestsNotification = &notification.gameObject();
+    GameObject& badge = Node("Uncollected Quests Badge", button, -50, 30);
+    badge.SetActive(false);
+    WidgetOn<w::Sprite>(badge, 40, 40, 7).SetSpriteName("badge_red");
+    badge.GetComponent<w::Sprite>()->SetAlpha(0);
+    auto* notify = badge.AddComponent<UICompletedQuestsNotify>();
+    notify->uncollectedQuestsLabel = &Make<w::Label>("Label", badge, 0, 0, 40, 26);
+    notify->uncollectedQuestsHolder = &badge;
+    badge.SetActive(true);
+}
+
 UIRecommendedQuests& BuildQuestsMenu(GameManager& hub, w::Panel& panel) {
     GameObject& root = panel.gameObject();
     // The menu's fields are set before its first enabling.
@@ -453,7 +542,7 @@ UIRecommendedQuests& BuildQuestsMenu(GameManager& hub, w::Panel& panel) {
 }
 
 // The adviser on the main screen's recommended-quest marker: portrait, bubble and arrow.
-UIRecommendedQuest& BuildAdviser(GameObject& root) {
+UIRecommendedQuest& BuildAdviser(GameManager& hub, GameObject& root) {
     const bool wasActive = root.activeSelf();
     root.SetActive(false);
     auto* adviser = root.AddComponent<UIRecommendedQuest>();
@@ -464,6 +553,16 @@ UIRecommendedQuest& BuildAdviser(GameObject& root) {
     auto& bubble = SpriteAt("Speech Bubble", root, 140, 40, 160, "speech_bubble");
     bubble.SetAlpha(0);
     adviser->speechBubble = &bubble.gameObject();
+    // The bubble tells the recommended quest; its button opens the quest's details. It takes no
+    // touches of its own: the adviser stands over the city and the map, whose taps are theirs.
+    GameObject& said = bubble.gameObject();
+    auto* quest = said.AddComponent<QuestDisplay>();
+    quest->isAdvisorDisplay = true;
+    quest->shortDescription = &Make<w::Label>("Short Description", said, 0, 0, 150, 60);
+    said.AddComponent<w::Button>()->onClick.Add([held = engine::Ref<QuestDisplay>(quest)] {
+        if (held) held->OnClick();
+    });
+    hub.uiScripts->uiRecommendedQuest = quest;
     auto& arrow = SpriteAt("Arrow", root, 0, 90, 50, "icon_arrow");
     arrow.gameObject().SetActive(false);
     adviser->arrow = &arrow.gameObject();
@@ -495,13 +594,23 @@ void QuestsScene::Build(GameManager& hub) {
             open->window = window;
             open->action = UIWindowButton::Action::Show;
             open->hideLauncher = false;  // the city stays under the menu
+            QuestsButtonMarks(hub, button);
         }
     }
     UIRecommendedQuests::Install();
     if (GameObject* marker = hub.uiComponents ? hub.uiComponents->highlightRecommendedQuest.get()
                                               : nullptr)
-        hub.uiScripts->uiRecommendedQuestAdviser = &BuildAdviser(*marker);
+        hub.uiScripts->uiRecommendedQuestAdviser = &BuildAdviser(hub, *marker);
     UIRecommendedQuest::Install();
+    UICityQuests::Install();
+    QuestHooks::FadeCompletedQuestsNotification = [](bool shown) {
+        GameManager* current = GameManager::Instance();
+        GameObject* mark = current && current->uiComponents
+                               ? current->uiComponents->completedQuestsNotification.get()
+                               : nullptr;
+        if (auto* look = mark ? w::AnchoredRect::On(*mark) : nullptr)
+            engine::Tweens::AlphaTo(*look, shown ? 1.0f : 0.0f, 0.3f);
+    };
     // The refresh button's offer is the items window's show-items mode.
     QuestHooks::ShowRefreshQuestsItems = [](int itemsNeeded,
                                             std::shared_ptr<ItemRefreshQuests> item) {

@@ -59,6 +59,7 @@ void UIQuestGuide::Set(engine::GameObject& tile, ResearchTypes::Type research) {
 
 void UIQuestGuide::CloseGuide() {
     restartSteps = true;
+    if (fsm) fsm->RestartOnNextEnable();
     GameManager::isGuideActive = false;
     gameObject().SetActive(false);
 }
@@ -70,6 +71,7 @@ void UIQuestGuide::OnEnable() {
 void UIQuestGuide::OnDisable() {
     targetTile = nullptr;
     restartSteps = true;
+    if (fsm) fsm->RestartOnNextEnable();
 }
 
 }  // namespace zolt

@@ -9,6 +9,7 @@
 
 #include "data/ResearchTypes.h"
 #include "engine/Component.h"
+#include "engine/Fsm.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
@@ -36,6 +37,8 @@ public:
     std::int32_t troopType = 0;  // infantry 1, ranged 2, cavalry 3, siege 4
     ResearchTypes::Type researchID{};
     GuideType guideType = GuideType::None;
+    // The guide's own state machine, when it has one: it starts over when the guide is next shown.
+    engine::Ref<engine::Fsm> fsm;
     // The guide's steps start again from the beginning when it is next shown (the steps clear it
     // as they start).
     bool restartSteps = true;

@@ -1,14 +1,18 @@
-// The hub's claim of a rewarded video's speed-up, at the end of a login. The speed-up window is
-// cleared and refreshed whatever the reply.
+// The hub's rewarded videos: the show, and the claim of a video's speed-up at the end of a login.
+// The speed-up window is cleared and refreshed whatever the claim's reply.
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/HubHooks.h"
+#include "data/ActionExtensions.h"
 #include "data/Utils.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "items/UISpeedUpItems.h"
+#include "services/ServiceSettings.h"
 #include "services/VideoAdHandler.h"
 #include "session/RequestManager.h"
 #include "session/Response.h"
+#include "ui/ScriptLocalization.h"
 
 namespace zolt {
 
@@ -16,6 +20,14 @@ namespace {
 
 using engine::Log;
 using engine::Preferences;
+using engine::sdk::RewardedVideo;
+
+engine::Routine ShowVideo(std::string placement, RewardedVideo::Handler onResult) {
+    GameManager::BlockUI();
+    RewardedVideo::Show(placement, std::move(onResult));
+    co_await engine::EndOfFrame();
+    GameManager::UnBlockUI();
+}
 
 engine::Routine ClaimSpeedUp(std::string speedUpType) {
     GameManager::BlockUI();
@@ -40,6 +52,17 @@ engine::Routine ClaimSpeedUp(std::string speedUpType) {
 }
 
 }  // namespace
+
+void GameManager::WatchVideoAd(RewardedVideo::Handler onResult) {
+    const std::string& placement = ServiceSettings::Instance().VideoAdsPlacement;
+    if (!RewardedVideo::IsReady(placement)) {
+        ActionExtensions::Fire(HubHooks::ShowNotification,
+                               std::string("Video not available for the moment."),
+                               ScriptLocalization::PleaseTryAgainLater(), std::string("error_icon"));
+        return;
+    }
+    StartRoutine(ShowVideo(placement, std::move(onResult)));
+}
 
 void GameManager::VideoAdSuccessView() {
     if (!Preferences::HasKey(VideoAdHandler::kSpeedUpKey)) {

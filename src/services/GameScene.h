@@ -3,7 +3,7 @@
 // later subsystems add to it and the slots of the earlier ones they fill: the city (its tiles,
 // the timer bars and the city windows' panels, `CityScene`), the quest guide's scrolling and
 // highlighting of city tiles, the map's cell subscription on the 2D map view and the map's slots,
-// the onboarding holder with its main tutorial (inactive until the tutorials exist), the building
+// the onboarding holder with its tutorials and quest guides (`OnboardingScene`), the building
 // lookup of the more menu, the quests button's tick and the events badge, the alliance help
 // window, the heroes' portrait, level-up modal and
 // knights (with their slots), the game-services link modal and the value-player count of the

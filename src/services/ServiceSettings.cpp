@@ -47,6 +47,12 @@ ServiceSettings ServiceSettings::Read(const std::filesystem::path& file) {
     ReadLink(*asset, "UpdateStoreLink", settings.UpdateStoreLink);
     SettingsAsset::Text(*asset, name, "OtherPlatformAppId", settings.OtherPlatformAppId);
     SettingsAsset::Text(*asset, name, "DailyRewardLikePage", settings.DailyRewardLikePage);
+    ReadLink(*asset, "QenWebsiteUrl", settings.QenWebsiteUrl);
+    ReadLink(*asset, "QenForumUrl", settings.QenForumUrl);
+    ReadLink(*asset, "PlayStoreUrl", settings.PlayStoreUrl);
+    SettingsAsset::Text(*asset, name, "SupportEmail", settings.SupportEmail);
+    SettingsAsset::Text(*asset, name, "PrivacyPolicyUrl", settings.PrivacyPolicyUrl);
+    SettingsAsset::Text(*asset, name, "TermsOfUseUrl", settings.TermsOfUseUrl);
     return settings;
 }
 

@@ -1,6 +1,7 @@
 #include "services/UIOnboardingHolder.h"
 
 #include "core/GameManager.h"
+#include "engine/App.h"
 #include "quests/UIQuestGuide.h"
 #include "quests/UIQuestHelper.h"
 #include "engine/widgets/ScrollView.h"
@@ -22,11 +23,11 @@ bool MapIsActiveView() {
 }  // namespace
 
 void UIOnboardingHolder::SetCurrentOnboarding() {
-    curentOnboarding = mainOnboarding;
+    curentOnboarding = onboardingTutorial;
 }
 
-UIQuestGuide* UIOnboardingHolder::Pick(UIQuestGuide* guide) {
-    if (!guide || MapIsActiveView()) return nullptr;
+UIQuestGuide* UIOnboardingHolder::Pick(UIQuestGuide* guide, bool inAnyView) {
+    if (!guide || (!inAnyView && MapIsActiveView())) return nullptr;
     currentGuide = guide;
     return guide;
 }
@@ -36,22 +37,22 @@ void UIOnboardingHolder::SetQuestGuide(std::int32_t guideType, engine::GameObjec
     using Type = UIQuestGuide::GuideType;
     UIQuestGuide* guide = nullptr;
     switch (static_cast<Type>(guideType)) {
-        case Type::SpeedUp: guide = speedUpQuestGuide.get(); break;
-        case Type::Upgrade: guide = upgradeQuestGuide.get(); break;
-        case Type::Build: guide = buildQuestGuide.get(); break;
+        case Type::SpeedUp: guide = speedUpGuide.get(); break;
+        case Type::Upgrade: guide = upgradeGuide.get(); break;
+        case Type::Build: guide = buildGuide.get(); break;
         default: return;
     }
-    if (UIQuestGuide* picked = Pick(guide)) picked->Set(tile, buildingId);
+    if (UIQuestGuide* picked = Pick(guide, false)) picked->Set(tile, buildingId);
 }
 
 void UIOnboardingHolder::SetQuestGuide(std::int32_t, engine::GameObject& tile,
                                        std::string_view troopType, std::int32_t tier) {
-    if (UIQuestGuide* picked = Pick(trainQuestGuide.get())) picked->Set(tile, troopType, tier);
+    if (UIQuestGuide* picked = Pick(trainGuide.get(), true)) picked->Set(tile, troopType, tier);
 }
 
 void UIOnboardingHolder::SetQuestGuide(std::int32_t, engine::GameObject& tile,
                                        ResearchTypes::Type researchId) {
-    if (UIQuestGuide* picked = Pick(researchQuestGuide.get())) picked->Set(tile, researchId);
+    if (UIQuestGuide* picked = Pick(researchGuide.get(), true)) picked->Set(tile, researchId);
 }
 
 void UIOnboardingHolder::HideCurrent() {
@@ -73,6 +74,7 @@ void UIOnboardingHolder::CloseCurrentGuide() {
 }
 
 void UIOnboardingHolder::Awake() {
+    sceneLoadedTime = engine::App::Current().clock().time();
     engine::Ref<UIOnboardingHolder> self(this);
     UIHooks::SetOnboardingState([self] {
         if (!self) return OnboardingStep::NoHolder;

@@ -1,6 +1,7 @@
 // `UIOnboardingHolder`: the holder of the onboarding tutorials and quest guides of the game
-// scene (the hub's `uiScripts.uiOnboardingHolder`). `curentOnboarding` is the tutorial that is
-// current, and `SetCurrentOnboarding` makes the main tutorial (`mainOnboarding`) the current one.
+// scene (the hub's `uiScripts.uiOnboardingHolder`): the main, training and research tutorials'
+// objects. `curentOnboarding` is the tutorial that the start-up shows, and `SetCurrentOnboarding`
+// makes the main tutorial (`onboardingTutorial`) the current one.
 // While the current tutorial's object is shown the back key is ignored: the holder answers the
 // window stack's question (`UIHooks::OnboardingState`) from the time it wakes until it is
 // destroyed.
@@ -8,7 +9,8 @@
 // The quest guides, one per kind of task: `SetQuestGuide` picks the guide of the kind given,
 // makes it `currentGuide` and points it at the tile (a building guide for build, upgrade and
 // speed-up; the train guide with a troop kind and tier; the research guide with a research).
-// While the world map is the active view no guide starts. `HideCurrent` hides the current
+// While the world map is the active view no building guide starts (the train and research
+// guides start in any view). `HideCurrent` hides the current
 // tutorial and guide when shown, and the quest helper's highlight (the application's pause and
 // resume). A tap on a guide's close area (`CloseCurrentGuide`) lets the city scroll again and
 // closes the current guide. Main thread only.
@@ -28,14 +30,18 @@ class UIQuestGuide;
 
 class UIOnboardingHolder : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> mainOnboarding;
+    engine::Ref<engine::GameObject> onboardingTutorial;
+    engine::Ref<engine::GameObject> train;
+    engine::Ref<engine::GameObject> research;
     engine::Ref<engine::GameObject> curentOnboarding;
+    // Engine time when the game scene's holder woke: the step logs count from it.
+    static inline double sceneLoadedTime = 0;
 
-    engine::Ref<UIQuestGuide> buildQuestGuide;
-    engine::Ref<UIQuestGuide> upgradeQuestGuide;
-    engine::Ref<UIQuestGuide> speedUpQuestGuide;
-    engine::Ref<UIQuestGuide> trainQuestGuide;
-    engine::Ref<UIQuestGuide> researchQuestGuide;
+    engine::Ref<UIQuestGuide> buildGuide;
+    engine::Ref<UIQuestGuide> upgradeGuide;
+    engine::Ref<UIQuestGuide> speedUpGuide;
+    engine::Ref<UIQuestGuide> trainGuide;
+    engine::Ref<UIQuestGuide> researchGuide;
     engine::Ref<UIQuestGuide> currentGuide;
 
     void SetCurrentOnboarding();
@@ -58,8 +64,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The guide made current, when guides may start now; null otherwise.
-    UIQuestGuide* Pick(UIQuestGuide* guide);
+    // The guide made current, unless the world map is the active view and the guide is one that
+    // starts only outside it; null otherwise.
+    UIQuestGuide* Pick(UIQuestGuide* guide, bool inAnyView);
 };
 
 }  // namespace zolt

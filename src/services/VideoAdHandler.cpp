@@ -2,15 +2,12 @@
 
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "core/HubHooks.h"
 #include "core/QueueTimer.h"
-#include "data/ActionExtensions.h"
 #include "data/Utils.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "quests/UIDailyRewardsModal.h"
 #include "services/ServiceSettings.h"
-#include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 
 #include <chrono>
@@ -52,16 +49,10 @@ void VideoAdHandler::ShowDailyRewardVideoAd() {
 
 void VideoAdHandler::ShowVideo(std::string_view key) {
     if (Preferences::HasKey(key)) Preferences::DeleteKey(key);
-    const std::string& placement = ServiceSettings::Instance().VideoAdsPlacement;
-    if (!RewardedVideo::IsReady(placement)) {
-        ActionExtensions::Fire(HubHooks::ShowNotification,
-                               std::string("Video not available for the moment."),
-                               ScriptLocalization::PleaseTryAgainLater(), std::string("error_icon"));
-        return;
-    }
-    GameManager::BlockUI();
-    RewardedVideo::Show(placement, &VideoAdHandler::OnShowResult);
-    GameManager::UnBlockUI();
+    if (GameManager* hub = GameManager::Instance())
+        hub->WatchVideoAd(&VideoAdHandler::OnShowResult);
+    else
+        Log::Warning("VideoAdHandler: no hub to show the video with");
 }
 
 void VideoAdHandler::OnShowResult(RewardedVideo::ShowResult result) {

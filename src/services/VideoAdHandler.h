@@ -41,7 +41,8 @@ public:
     static void Init();
     static bool CanShowVideoAd();
     // A speed-up video for `timer` (may be null: the last type is kept): the type remembered,
-    // the key deleted, the video shown; no video ready shows a toast instead.
+    // the key deleted, the video shown by the hub (`GameManager::WatchVideoAd`); no video ready
+    // shows a toast instead.
     static void ShowSpeedUpVideoAd(const std::shared_ptr<QueueTimer>& timer);
     // A daily-reward video: the kind remembered, its key deleted, the video shown (or the toast).
     static void ShowDailyRewardVideoAd();

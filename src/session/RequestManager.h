@@ -178,6 +178,9 @@ public:
     // "city.cityHandler.rewardVideoAdd" {"speedUpType"} (services/VideoAdRequests.cpp): the
     // speed-up of a watched rewarded video on the timer of that type.
     engine::Routine SendVideoAdWatchedSuccesseful(Response& response, std::string speedUpType);
+    // "city.couponsHandler.validate" {"code"} (store/CouponRequests.cpp): the server's check of a
+    // redeem code; "msg" {"gold", "items"} when valid.
+    engine::Routine ConsumeCoupon(Response& response, std::string couponCode);
     // "city.cityHandler.useFreeSpeedUp" {"slot"} for a construction, {} for any other timer.
     engine::Routine UseFreeSpeedUpUpgrade(Response& response, std::int32_t index);
     engine::Routine UseFreeSpeedUp(Response& response);
@@ -310,6 +313,9 @@ public:
     engine::Routine StartGoogleQuest(Response& response, std::string questId, std::string eventId,
                                      DateTime startDate, DateTime endDate, std::int32_t milestone);
     engine::Routine ClaimGoogleQuestReward(Response& response, std::string questId);
+    // "city.googleQuestsHandler.getCompletedQuests" {}: "msg"."quests", objects whose "id" is a
+    // completed city quest's id.
+    engine::Routine GetCompletedQuests(Response& response);
     // The alliance's membership and management (alliance/AllianceRequests.cpp): every value
     // travels as a JSON string, numbers as their decimal digits; a request without keys sends {}.
     // Membership: "city.cityHandler.getAlliance", "city.cityHandler.getAllianceMembers",
@@ -382,15 +388,37 @@ public:
     engine::Routine UseItemResetMarchPreset(Response& response,
                                             const ItemResetMarchPreset& itemResetMarchPreset,
                                             std::int32_t slotIndex);
+    // The account (account/AccountRequests.cpp); the e-mail and password go into the body only.
+    // "auth.authHandler.register" {"email", "password"} (texts).
+    engine::Routine RegisterAccount(Response& response, std::string email, std::string password);
+    // "auth.authHandler.logOut" {}.
+    engine::Routine LogOutAccount(Response& response);
+    // "connector.accountHandler.resetPassword" {"email"}.
+    engine::Routine ResetAccountPassword(Response& response, std::string email);
     // Tracking (services/TrackingRequests.cpp): ends on any reply, which is not read.
     // "city.trackingHandler.tapSearchMapResources" {"searchType", "searchLevel",
     // "searchResults"}, all numbers.
     engine::Routine LogTapSearchMapResources(std::int32_t type, std::int32_t level,
                                              std::int32_t hasResults);
+    // "city.trackingHandler.onboarding" {"onboardingType", "onboardingStep", "skip": "True" or
+    // "False"} and "city.trackingHandler.tutorial" {"type" (null while no tutorial type is known),
+    // "step"}; the numbers as JSON strings of their decimal digits.
+    engine::Routine LogOnboardingStep(Response& response, std::int32_t onboardingStep,
+                                      std::int32_t onboardingType, bool skip);
+    engine::Routine LogTutorialStep(Response& response, std::int32_t onboardingStep,
+                                    std::optional<std::string> onboardingType);
+    static engine::Json OnboardingStepBody(std::int32_t onboardingStep,
+                                           std::int32_t onboardingType, bool skip);
+    static engine::Json TutorialStepBody(std::int32_t onboardingStep,
+                                         std::optional<std::string> onboardingType);
     // "city.trackingHandler.store" with the caller's object unchanged, and with
     // {"externalId": the text}; the reply goes into `response`.
     engine::Routine LogEnterStore(Response& response, engine::Json body);
     engine::Routine LogMoreDetailsStorePack(Response& response, std::string externalId);
+    // "city.trackingHandler.rateMyApp" {"rated": "yes", "no" or "later"}.
+    engine::Routine TrackRateMyApp(Response& response, std::string answer);
+    // "city.cityHandler.getFaq" {} (services/SupportRequests.cpp).
+    engine::Routine GetFrequentlyAskedQuestions(Response& response);
     // "city.storeItemsHandler.purchaseItem" {"id", "amount"}.
     engine::Routine PurchaseItem(Response& response, std::string id, std::uint32_t amount);
     // "city.cityHandler.useItems" {["items"], ["buyItems"]}: arrays of {"id", "amount"}, both

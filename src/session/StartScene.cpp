@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/ReachabilityVerifier.h"
+#include "engine/sdk/SocialNetwork.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
@@ -24,6 +25,11 @@ namespace {
 
 namespace w = engine::widgets;
 using engine::GameObject;
+
+std::function<void(StartSceneManager&)>& AccountOverlayBuilder() {
+    static std::function<void(StartSceneManager&)> builder;
+    return builder;
+}
 
 w::Label* MakeLabel(std::string name, GameObject& parent, std::string text = {}) {
     auto& object = GameObject::Create(std::move(name), &parent);
@@ -68,7 +74,7 @@ void StartScene::Build() {
     marker->noInternet = &noInternet;
     auto& maintenance = GameObject::Create("MaintenanceScreen", &camera);
     maintenance.AddComponent<w::Panel>();
-    auto& account = GameObject::Create("AccountOverlay", &camera);
+    auto& account = GameObject::Create("AccountOverlay", &root);
     account.AddComponent<w::Panel>();
     auto* signInError = MakeLabel("SignInError", account);
     signInError->gameObject().SetActive(false);
@@ -89,6 +95,7 @@ void StartScene::Build() {
     start->AccountOverlay = &account;
     start->accountSignInError = signInError;
     start->userBanned = banned;
+    if (AccountOverlayBuilder()) AccountOverlayBuilder()(*start);
 
     // Until a session is connected, the watchdog's first Init can at least start the loading.
     SessionLink link = NetworkConnectionManager::Link();
@@ -99,7 +106,9 @@ void StartScene::Build() {
     NetworkConnectionManager::SetSessionLink(std::move(link));
 }
 
-void StartScene::Register(std::function<void()> buildMain) {
+void StartScene::Register(std::function<void()> buildMain,
+                          std::function<void(StartSceneManager&)> buildAccountOverlay) {
+    AccountOverlayBuilder() = std::move(buildAccountOverlay);
     engine::SceneManager::Register(std::string(StartSceneManager::kStartSceneName), &Build);
     if (!buildMain)
         buildMain = [] { GameObject::Create("GameManager").AddComponent<GameManager>(); };
@@ -141,6 +150,12 @@ void StartScene::ConnectSession(PomeloManager& session) {
         if (auto* manager = StartSceneManager::Instance()) manager->GoUpdateAppNativePopup();
     };
     session.SetStartSceneHooks(std::move(hooks));
+    // The social-network login reads the SDK's current token on the login's own thread.
+    session.SetSocialTokenSource([]() -> std::optional<SocialAccessToken> {
+        auto token = engine::sdk::SocialNetwork::CurrentAccessToken();
+        if (!token) return std::nullopt;
+        return SocialAccessToken{std::move(token->userId), std::move(token->tokenString)};
+    });
 
     if (auto* watchdog = NetworkConnectionManager::Instance()) {
         if (auto* verifier = watchdog->internetReachabilityVerifier) {

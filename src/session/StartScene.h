@@ -6,6 +6,9 @@
 //   loading bar and label, the version label, the maintenance screen, the account overlay and the
 //   banned screen. Its managers keep the root across scene loads, so all of it lives for the run.
 //   "Main" is built by the game's builder (the hub's scene); by default it holds a bare hub.
+//   The account overlay's views are the account's (`buildAccountOverlay`, given the manager
+//   once its scene references are set); by default the overlay is a bare panel with its error
+//   label. The overlay hangs from the root, not the UI camera, so it can be shown over the game.
 // - `ConnectSession` links those managers to the session owner: the heartbeat age and the first
 //   login for the watchdog, the close report for the kick popup, and the gate's answers for the
 //   start scene; it also aims the verifier at the session's own gate host and port.
@@ -17,10 +20,12 @@
 namespace zolt {
 
 class PomeloManager;
+class StartSceneManager;
 
 class StartScene {
 public:
-    static void Register(std::function<void()> buildMain = {});
+    static void Register(std::function<void()> buildMain = {},
+                         std::function<void(StartSceneManager&)> buildAccountOverlay = {});
     static void Build();
     static void ConnectSession(PomeloManager& session);
 };

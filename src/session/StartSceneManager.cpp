@@ -186,7 +186,10 @@ void StartSceneManager::OpenUpdateUrl() { engine::sdk::UrlLauncher::Open(updateU
 void StartSceneManager::ShowAccountOverlay(int responseCode) {
     LogMetric(MetricsEvents::kShowAccountOverlay);
     if (AccountOverlay) AccountOverlay->SetActive(true);
-    if (responseCode == kUserNotFound && accountSignInError) {
+    if (responseCode != kUserNotFound) return;
+    if (showSignInError) {
+        showSignInError(ScriptLocalization::InvalidLoginCredentials());
+    } else if (accountSignInError) {
         accountSignInError->SetText(ScriptLocalization::InvalidLoginCredentials());
         accountSignInError->gameObject().SetActive(true);
     }

@@ -19,6 +19,7 @@
 #include "engine/SceneManager.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,8 @@ public:
     engine::GameObject* AccountOverlay = nullptr;
     engine::widgets::Label* accountSignInError = nullptr;
     UIUserBanned* userBanned = nullptr;
+    // The sign-in view's error (it unblocks the UI first); none: the error label is written.
+    std::function<void(const std::string& text)> showSignInError;
     // A setting: the application's page in the store.
     std::string updateUrl;
 

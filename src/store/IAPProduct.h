@@ -3,9 +3,11 @@
 // until the platform store has answered; the store catalogue waits for it before it copies the
 // prices into the packs. `LoadFromStore` asks the platform store about the product ids of the
 // configuration's packs (`Game.GameStorePacks`, each id once) and replaces the list with its
-// answer; a store that never answers leaves it empty. A plain value; main thread.
+// answer, then runs `answered` (when given); a store that never answers leaves it empty and never
+// runs it. A plain value; main thread.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -16,7 +18,7 @@ public:
     IAPProduct(std::string productId, std::string price)
         : productId(std::move(productId)), price(std::move(price)) {}
 
-    static void LoadFromStore();
+    static void LoadFromStore(std::function<void()> answered = {});
 
     std::string productId;
     std::string price;

@@ -212,6 +212,13 @@ bool IAPStoreProduct::IsAutoRenewableSubscription() const {
     return false;
 }
 
+std::int32_t IAPStoreProduct::BackEndId() const {
+    std::int32_t id = 0;
+    const std::string& text = ProductBackEndId;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    return error == std::errc() && end == text.data() + text.size() ? id : 0;
+}
+
 std::int32_t IAPStoreProduct::TimeLeft() const {
     return SecondsUntil(EndDate);
 }

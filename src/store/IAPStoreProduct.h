@@ -62,6 +62,8 @@ public:
     // Whole seconds from the server-corrected now to `EndDate` / `StartDate`, 0 to 1,000,000,000.
     std::int32_t TimeLeft() const;
     std::int32_t StartsIn() const;
+    // `ProductBackEndId` as an integer; 0 when it is not one.
+    std::int32_t BackEndId() const;
     bool IsAvailable() const { return m_IsAvailable; }
     // Stores the value, then raises `offerStatusChanged`, changed or not.
     void IsAvailable(bool available);

@@ -481,7 +481,9 @@ void MainScene::InstallHubHooks() {
         const auto shown = [](const engine::Ref<Panel>& p) {
             return p && p->gameObject().activeInHierarchy();
         };
-        if (shown(hub->uiWindows->store) || shown(hub->uiWindows->moreWindows)) return true;
+        if (shown(hub->uiWindows->store) || shown(hub->uiWindows->moreWindows) ||
+            shown(hub->uiWindows->moreMenu))
+            return true;
         Panel* overlay = UIHooks::SignInOverlay();
         return overlay && overlay->gameObject().activeInHierarchy();
     };

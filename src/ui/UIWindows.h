@@ -47,6 +47,7 @@ public:
     engine::Ref<engine::widgets::Panel> researchTrees;  // research trees
     engine::Ref<engine::widgets::Panel> chat;           // chat
     engine::Ref<engine::widgets::Panel> moreWindows;    // container of the more menu's sub-windows
+    engine::Ref<engine::widgets::Panel> moreMenu;       // the more menu
     engine::Ref<engine::widgets::Panel> helpRequests;   // alliance help requests
     engine::Ref<engine::widgets::Panel> allianceRankPrivileges;  // rights of the alliance ranks
     engine::Ref<engine::widgets::Panel> incomingMarchDetails;    // details of an incoming march

@@ -2,13 +2,14 @@
 // (what lands at once, what the window task does, what a full queue keeps), the player's research
 // help entry, the test that every research is at its maximum, and the actions' failures.
 #include "city/CityScene.h"
-#include "city/UICityView.h"
 #include "city/Research.h"
 #include "city/ResearchTimer.h"
+#include "city/UICityView.h"
 #include "city/support/CityFixture.h"
 #include "core/ModelHooks.h"
 #include "data/BuildingsTypes.h"
 #include "data/ResearchTypes.h"
+#include "support/GameServicesStandIn.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIQueue.h"
 #include "ui/UIQueueTimer.h"
@@ -224,8 +225,7 @@ TEST_F(ResearchQueueTest, TheRefreshKeepsThePlayersResearchHelpEntry) {
 TEST_F(ResearchQueueTest, TheFinishEndsTheRecordAtOnceEvenWithTheQueueFull) {
     UIHooks::Hub()->uiScripts->uiCityView->PublishTiles();
     engine::widgets::Sprite& university = TileMarker(20, BuildingsTypes::UNIVERSITY);
-    std::vector<std::string> achievements;
-    PushHooks::UnlockAchievement = [&](std::string_view id) { achievements.emplace_back(id); };
+    GameServicesStandIn gameServices(true);
     Dispatch("onRefreshResearchTimer", R"({"time_left": 600, "real_time": 600, "type": 10})");
     Drain();
     const auto timer = game.ResearchTimer;
@@ -242,7 +242,8 @@ TEST_F(ResearchQueueTest, TheFinishEndsTheRecordAtOnceEvenWithTheQueueFull) {
     EXPECT_EQ(toasts[0].title, ScriptLocalization::ResearchCompleted());
     EXPECT_EQ(toasts[0].text, ScriptLocalization::ResearchCompletedNotificationDescription());
     EXPECT_EQ(toasts[0].icon, "research_icon");
-    EXPECT_EQ(achievements, std::vector<std::string>{"achievement_researches"});
+    EXPECT_EQ(GameServicesStandIn::Achievements(),
+              std::vector<std::string>{"achievement_researches"});
     EXPECT_TRUE(IdleResearchRow());
     EXPECT_EQ(university.spriteName(), "research_available_notification");
     EXPECT_TRUE(university.gameObject().activeSelf());

@@ -39,18 +39,7 @@ namespace w = engine::widgets;
 
 class ReportPanels : public ReportDetailsTest {
 protected:
-    ReportPanels() {
-        Game::Instance().Items->ItemDetails(SharedJson(
-            R"({"7": {"category": "teleport", "type": "advanced"},
-                "8": {"category": "teleport", "type": "random"}})"));
-    }
-    ~ReportPanels() override { Game::Instance().Items = std::make_shared<ItemsHandler>(); }
-
-    // Opened and past the battle panel's fade.
-    void Show(std::string_view type, const std::string& detailsJson) {
-        Open(type, detailsJson);
-        RunFor(0.4);
-    }
+    ReportPanels() { GiveTeleports(); }
     BattleReportDetails& battle() { return details().battleReport; }
     FortReportDetails& fort() { return details().fortReport; }
     static std::string Text(const engine::Ref<w::Label>& label) { return label->text(); }

@@ -1,8 +1,9 @@
 // The report tab against the real Pomelo test server (tests/server, lib/reports.js): the canned
 // list of every type fetched and rebuilt newest first with its read looks, a report marked read,
 // a refused fetch, and a new report pushed ("onNewReport") raising the unread total and listed
-// first on the next fetch; and the details view of an unread report opened from the list, marked
-// read once, then deleted from its details (lib/mail.js) and gone from the list fetched again.
+// first on the next fetch; the details view of an unread report opened from the list, marked
+// read once, then deleted from its details (lib/mail.js) and gone from the list fetched again;
+// and every canned kind beside battles opened from the list on its own panel.
 #include "comms/BattleReport.h"
 #include "comms/UIReportDetails.h"
 #include "comms/UIReportMessage.h"
@@ -14,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Grid.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "map/KingdomsHandler.h"
 #include "session/RecordField.h"
@@ -34,8 +36,9 @@ namespace {
 using engine::GameObject;
 using engine::Json;
 
-// The canned list: 23 reports of 20 types, the newest with a record on 2026-12-18.
-constexpr std::size_t kCannedRows = 23;
+// The canned list: 27 reports of 20 types, the newest with a record on 2026-12-18, the oldest on
+// 2026-11-26.
+constexpr std::size_t kCannedRows = 27;
 
 class ReportsPomeloServer : public HubServerTest {
 protected:
@@ -88,10 +91,11 @@ TEST_F(ReportsPomeloServer, TheListIsFetchedAndStandsNewestFirst) {
     EXPECT_EQ(Rows()[0]->name(), "report_2026-12-18T08:00:00.000Z");
     EXPECT_EQ(Row(0).messageId, 118);
     EXPECT_EQ(Rows()[17]->name(), "report_2026-12-01T08:00:00.000Z");
-    EXPECT_EQ(Rows()[18]->name(), "Basic Report");  // the five list-only rows last
+    EXPECT_EQ(Rows()[21]->name(), "report_2026-11-26T08:00:00.000Z");
+    EXPECT_EQ(Rows()[22]->name(), "Basic Report");  // the five list-only rows last
     EXPECT_EQ(reports().battleReportDetails.size(), 3u);
     EXPECT_EQ(reports().fortReportDetails.size(), 1u);
-    EXPECT_EQ(reports().scoutReportDetails.size(), 2u);
+    EXPECT_EQ(reports().scoutReportDetails.size(), 6u);
     // Read looks: 115 read, 116 unread.
     EXPECT_EQ(Row(3).messageId, 115);
     EXPECT_FLOAT_EQ(Row(3).alphaHolder->alpha(), 0.6f);
@@ -182,6 +186,73 @@ TEST_F(ReportsPomeloServer, AnUnreadReportIsReadOnceAndDeletedFromItsDetails) {
     ASSERT_TRUE(ListedOnTheTab(kCannedRows - 1));
     EXPECT_EQ(LastBody("city.messagesHandler.deleteMessages"), R"({"ids":[102],"type":"report"})");
     EXPECT_FALSE(RowOf(kUnreadAttack));
+}
+
+TEST_F(ReportsPomeloServer, EachCannedKindOpensOnItsPanel) {
+    const auto Details = [&]() -> UIReportDetails& { return *reports().reportsScript; };
+    UIReportDetails& view = Details();
+    struct Case {
+        std::int32_t id;
+        engine::Ref<engine::widgets::Widget> panel;
+        bool map;
+    };
+    // The map button: the hunt's place and the scouter's target only.
+    const Case cases[] = {
+        {105, view.monsterReportHolder, true},
+        {106, view.scoutReportHolder, true},
+        {107, view.scoutReportHolder, false},  // the player was scouted
+        {124, view.scoutReportHolder, true},   // the wonder
+        {125, view.scoutReportHolder, true},   // a gathering party
+        {126, view.scoutReportHolder, true},
+        {127, view.scoutReportHolder, true},  // anti-scout
+        {108, view.gatherReportHolder, false},
+        {109, view.tradeReportHolder, false},
+        {110, view.shieldDeactivateReportHolder, false},
+        {111, view.supplyExpirationReportHolder, false},
+        {112, view.kingTaxReportHolder, false},
+        {113, view.inviteReportHolder, false},
+        {114, view.eventPrizeReportHolder, false},
+        {115, view.allianceEventPrizeReportHolder, false},
+        {116, view.allianceGiftLevelReportHolder, false},
+        {117, view.kingdomPassExpiredReportHolder, false},
+        {118, view.staminaRefundReportHolder, false},
+    };
+    // Unread reports open the mail window on its report tab.
+    Game::Instance().UnreadReports = 1;
+    hub->OpenMail();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(ListedOnTheTab(kCannedRows));
+        GameObject* row = RowOf(c.id);
+        ASSERT_TRUE(row);
+        row->GetComponent<engine::widgets::Button>()->Click();
+        app->app().Step();
+        ASSERT_EQ(UIWindow::current(), view.thisPanel.get());
+        ASSERT_EQ(view.currentReport->Id, c.id);
+        for (std::size_t i = 0; i < view.reportsDetailsHolder->childCount(); ++i) {
+            GameObject* panel = view.reportsDetailsHolder->GetChild(i);
+            EXPECT_EQ(panel->activeSelf(), panel == &c.panel->gameObject()) << panel->name();
+        }
+        EXPECT_EQ(view.goToMapButton->activeSelf(), c.map);
+        EXPECT_FALSE(view.copyCoordinatesButton->activeSelf());
+        EXPECT_FALSE(view.reportTitle->text().empty());
+        // Back on the tab, which fetches the list again: wait for that fetch to be sent.
+        const int fetched = LastRequest("city.cityHandler.getReports").second;
+        UIWindow::GoBack();
+        ASSERT_TRUE(
+            Until([&] { return LastRequest("city.cityHandler.getReports").second > fetched; }));
+    }
+    // The scouter's castle: its groups, and the buildings castle first, the level 0 left out.
+    ASSERT_TRUE(ListedOnTheTab(kCannedRows));
+    RowOf(126)->GetComponent<engine::widgets::Button>()->Click();
+    app->app().Step();
+    std::vector<std::string> buildings;
+    for (GameObject* building : view.scoutReport.buildingsGrid->GetChildList())
+        buildings.push_back(building->name());
+    EXPECT_EQ(buildings, (std::vector<std::string>{"ABF", "ACD"}));
+    EXPECT_EQ(view.scoutReport.resourceGrid->GetChildList().size(), 5u);
+    EXPECT_EQ(view.scoutReport.ralliedHeaderEstimatedLabel->text(), "~ 700");
+    EXPECT_EQ(view.scoutReport.totalTroopsTotalLabel->text(), "2,600");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "services/AppsFlyerEvent.h"
 #include "services/AppsFlyerManager.h"
 #include "session/ConvertJson.h"
+#include "store/StorePackInfo.h"
 #include "support/ModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -347,11 +348,12 @@ TEST_F(ServerConfigurationTest, StepsReadTheirKeys) {
              EXPECT_EQ(Game::constructionMaxLevel, 3);
              EXPECT_EQ(g.Requirements->ConstructionRequirements().getTimeNeeded(1, 1), 5);
          }},
-        {R"({"storePacks": {"p": {"id": 1}}, "newForts": {"f": 1}, "gameItems": {"i": 1},
-             "knights": {"1": {}}})",
+        {R"({"storePacks": {"p": {"internalId": 7, "bundleName": "b"}}, "newForts": {"f": 1},
+             "gameItems": {"i": 1}, "knights": {"1": {}}})",
          [](const Game& g) {
-             ASSERT_NE(g.Configuration.StorePacks, nullptr);
-             EXPECT_TRUE(g.Configuration.StorePacks->Has("p"));
+             ASSERT_EQ(g.StorePacksInfo.size(), 1u);
+             EXPECT_EQ(g.StorePacksInfo[0]->InternalId, 7);
+             EXPECT_EQ(g.StorePacksInfo[0]->BundleName, "b");
              ASSERT_NE(g.Forts, nullptr);
              EXPECT_EQ(g.Forts->forts.size(), 1u);  // "f" reads as fort type 0
              EXPECT_TRUE(g.Configuration.GameItems->Has("i"));
@@ -396,23 +398,6 @@ TEST_F(ServerConfigurationTest, KnightsAreAddedUnderTheirIdsNotHired) {
     Apply(R"({"knights": {"2": {"name": "C"}}})");
     EXPECT_EQ(game.Knights.size(), 2u);
     EXPECT_EQ(game.Knights.at(2)->Name, "C");
-}
-
-TEST_F(ServerConfigurationTest, ForcedSignInUnlessThePlayerDeclined) {
-    int signIns = 0;
-    ServerConfiguration::GetHooks().SocialAuthenticate = [&] { ++signIns; };
-    Apply(R"({"forceGooglePlaySignIn": true})");
-    EXPECT_TRUE(Game::Instance().ForceGooglePlaySignIn);
-    EXPECT_EQ(signIns, 1);
-
-    engine::Preferences::SetInt("declinedGooglePlayConnect", 1);
-    Apply(R"({"forceGooglePlaySignIn": true})");
-    EXPECT_TRUE(Game::Instance().ForceGooglePlaySignIn);
-    EXPECT_EQ(signIns, 1);
-
-    Apply(R"({"forceGooglePlaySignIn": false})");
-    EXPECT_FALSE(Game::Instance().ForceGooglePlaySignIn);
-    EXPECT_EQ(signIns, 1);
 }
 
 TEST_F(ServerConfigurationTest, HooksGetTheirValuesInOrder) {

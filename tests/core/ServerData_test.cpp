@@ -178,7 +178,7 @@ TEST_F(ServerDataTest, ConfigurationAppliesWithoutAWarningAndFillsItsTables) {
     // A catalogue of a few hundred items, and the nodes kept for the records built later.
     ASSERT_NE(game.Configuration.GameItems, nullptr);
     EXPECT_GE(game.Configuration.GameItems->Size(), 200u);
-    EXPECT_NE(game.Configuration.StorePacks, nullptr);
+    EXPECT_FALSE(game.StorePacksInfo.empty());
     EXPECT_FALSE(game.GameStorePacks.empty());
     EXPECT_NE(game.Configuration.Knights, nullptr);
     EXPECT_NE(game.Configuration.Troops, nullptr);

@@ -15,6 +15,7 @@
 #include "data/Utils.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/sdk/GameServices.h"
 #include "items/Booster.h"
 #include "items/Item.h"
 #include "items/ItemsHandler.h"
@@ -26,6 +27,7 @@
 #include "services/UIOnboarding.h"
 #include "session/RequestManager.h"
 #include "store/Subscription.h"
+#include "support/GameServicesStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +93,7 @@ void ClearProfileState() {
     ProfileHooks::Reset();
     PushHooks::Reset();
     AccountManager::ResetData();
-    UIOnboarding::OnboardingType = 0;
+    UIOnboarding::OnboardingType = 1;
     GameManager::shouldShowRateMyApp = false;
     GameManager::isOnboardingTrainAvailable = false;
     GameManager::isOnboardingResearchAvailable = false;
@@ -101,6 +103,7 @@ void ClearProfileState() {
     GameManager::UpdateUserCountry.RemoveAll();
     RequestManager::Instance().isLoggedIn = false;
     RequestManager::Instance().loginType = LoginType::None;
+    GameManager::mAuthenticating = false;
 }
 
 class InitDataProfileTest : public test::ModelTest {
@@ -110,13 +113,6 @@ protected:
         NewUser();
         auto record = [this](std::string call) { calls.push_back(std::move(call)); };
         ProfileHooks::GetUserCountry = [record] { record("country"); };
-        PushHooks::PostToLeaderboard = [record](std::string_view board, std::uint32_t score) {
-            record(fmt::format("leaderboard {} {}", board, score));
-        };
-        ProfileHooks::SocialAuthenticate = [record](bool isLogin, bool forceToken) {
-            record(fmt::format("sign-in {} {}", isLogin, forceToken));
-        };
-        ProfileHooks::CheckCompletedAchievements = [record] { record("achievements"); };
         ProfileHooks::SetGooglePlayUserID = [this](const std::string& id) { dialogUserId = id; };
         ProfileHooks::AllianceGiftsNotifyOnUpdateEvent = [record] { record("gift badge"); };
         ProfileHooks::CheckForActiveSubscriptions = [record] { record("subscription check"); };
@@ -136,6 +132,20 @@ protected:
     }
     void Load(std::string_view text) { hub.LoadInitData(ParseJson(text)); }
     void LoadPlayer(std::string_view player) { Load(fmt::format(R"({{"player": {}}})", player)); }
+    // The game-services sign-ins started ("sign-in" and whether the auth code is forced) and
+    // the achievement catch-ups ("achievements"), in order, after `calls`.
+    std::vector<std::string> WithGameServices(const engine::LogCapture& log) const {
+        std::vector<std::string> all = calls;
+        std::string configured;
+        for (const auto& call : engine::sdk::GameServices::Calls()) {
+            if (call.method == "Configure") configured = call.argument;
+            if (call.method == "Authenticate")
+                all.push_back(fmt::format("sign-in {}", configured == "authCode,forceRefresh"));
+        }
+        if (log.Count("city.googleQuestsHandler.getCompletedQuests") > 0)
+            all.push_back("achievements");
+        return all;
+    }
     std::size_t Calls(std::string_view call) const {
         return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
     }
@@ -143,6 +153,7 @@ protected:
     Game& game = Game::Instance();
     User& user() { return *game.User; }
     GameManager& hub = *MakeObject("GameManager").AddComponent<GameManager>();
+    test::GameServicesStandIn gameServices;
     std::vector<std::string> calls;
     std::string dialogUserId = "unset";
     std::optional<bool> eventsButton;
@@ -386,16 +397,20 @@ TEST_F(InitDataProfileTest, InviteTokensAreReplacedNotDuplicated) {
 }
 
 TEST_F(InitDataProfileTest, CountersReportEachPresentCounter) {
+    using Scores = std::vector<std::pair<std::string, std::uint64_t>>;
+    test::GameServicesStandIn::SignIn();
     game.TotalTroopsKilled = 11;
     LoadPlayer(R"({"countryCode": "US", "counters": {"monstersKilled": 5}})");
     EXPECT_EQ(game.TotalTroopsKilled, 11u);
     EXPECT_EQ(game.TotalMonstersKilled, 5u);
-    EXPECT_EQ(calls, (std::vector<std::string>{"leaderboard leaderboard_total_monsters_killed 5"}));
+    EXPECT_EQ(test::GameServicesStandIn::Scores(),
+              (Scores{{"leaderboard_total_monsters_killed", 5}}));
 
-    calls.clear();
     LoadPlayer(R"({"countryCode": "US", "counters": {"troopsKilled": 8, "monstersKilled": 6}})");
-    EXPECT_EQ(calls, (std::vector<std::string>{"leaderboard leaderboard_total_troops_killed 8",
-                                               "leaderboard leaderboard_total_monsters_killed 6"}));
+    EXPECT_EQ(test::GameServicesStandIn::Scores(),
+              (Scores{{"leaderboard_total_monsters_killed", 5},
+                      {"leaderboard_total_troops_killed", 8},
+                      {"leaderboard_total_monsters_killed", 6}}));
 }
 
 // --- steps 19 to 26
@@ -609,7 +624,7 @@ TEST_F(InitDataProfileTest, GameServicesAccount) {
          false,
          true,
          "g-1",
-         {"country", "sign-in false false"},
+         {"country", "sign-in false"},
          "g-old"},
         {"game-services login",
          R"({"gpUserId": "g-1"})",
@@ -618,12 +633,16 @@ TEST_F(InitDataProfileTest, GameServicesAccount) {
          false,
          true,
          "g-1",
-         {"country", "sign-in false false", "achievements"},
+         {"country", "sign-in false", "achievements"},
          "g-1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
+        engine::sdk::GameServices::Reset();
+        engine::sdk::GameServices::SetDelivery(engine::sdk::GameServices::Delivery::Inline);
+        GameManager::mAuthenticating = false;
+        engine::LogCapture log;
         engine::Preferences::DeleteKey("googleProgressSaved");
         if (c.progressSaved) engine::Preferences::SetString("googleProgressSaved", "g-old");
         RequestManager::Instance().isLoggedIn = c.gameServicesLogin;
@@ -633,7 +652,7 @@ TEST_F(InitDataProfileTest, GameServicesAccount) {
         LoadPlayer(c.player);
         EXPECT_EQ(AccountManager::IsGPAuthentificated(), c.linkedAfter);
         EXPECT_EQ(dialogUserId, c.dialog);
-        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(WithGameServices(log), c.calls);
         EXPECT_EQ(engine::Preferences::GetString("googleProgressSaved"), c.savedProgress);
     }
 }

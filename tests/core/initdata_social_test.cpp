@@ -205,7 +205,9 @@ TEST_F(InitDataSocialTest, ThresholdsSkipNullAndBadEntriesAndKeepTheirOrder) {
     for (const auto& chest : hub->dailyTaskThresholds) keys.push_back(chest->Key);
     EXPECT_EQ(keys, (std::vector<int>{60, 40}));
     EXPECT_FALSE(hub->dailyTaskThresholds[0]->IsCollected);
-    EXPECT_TRUE(hub->dailyTaskThresholds[1]->IsCollected);
+    // "40.0" names 40 again: the later chest (not collected, no rewards) replaces the first.
+    EXPECT_FALSE(hub->dailyTaskThresholds[1]->IsCollected);
+    EXPECT_TRUE(hub->dailyTasksThresholdRewards.at(40).IsNull());
     EXPECT_FALSE(hub->dailyTasksThresholdRewards.contains(99));
     ASSERT_TRUE(hub->dailyTasksThresholdRewards.contains(60));
     EXPECT_EQ(hub->dailyTasksThresholdRewards.at(60).Size(), 1u);

@@ -19,7 +19,9 @@
 #include "items/Booster.h"
 #include "items/ItemsHandler.h"
 #include "services/GooglePlayServicesManager.h"
+#include "store/IAPStoreProduct.h"
 #include "store/Subscription.h"
+#include "support/GameServicesStandIn.h"
 #include "ui/UIComponents.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,9 @@ class PlayerPushes : public PushTest {
 protected:
     // The top bar's resources widget, shown.
     UIResources& ShowTopBar() { return *MakeObject("TopBar").AddComponent<UIResources>(); }
+    // What the pushes report to game services, signed in.
+    static std::vector<std::string> Reported() { return GameServicesStandIn::Achievements(); }
+    GameServicesStandIn gameServices{true};
 };
 
 TEST_F(PlayerPushes, GoldIsStoredOnReceiptAndRaisedByTheTask) {
@@ -101,20 +106,19 @@ TEST_F(PlayerPushes, PowerRaisesTheEventAndFromAThousandTheAchievement) {
         {R"({"power": {"x": 1}})", 5, false, false},
     };
     int raised = 0;
-    std::vector<std::string> achievements;
     Response::UpdatePower.Add(Delegate<>::From([&] { ++raised; }));
-    PushHooks::UnlockAchievement = [&](std::string_view id) { achievements.emplace_back(id); };
     User& user = GiveUser();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         user.SetPower(5);
         raised = 0;
-        achievements.clear();
+        engine::sdk::GameServices::ClearCalls();
+        hub->mUnlockedAchievements.clear();
         Push("onRefreshPower", c.message);
         EXPECT_EQ(user.Power(), c.power);
         Step();
         EXPECT_EQ(raised, c.raised ? 1 : 0);
-        EXPECT_EQ(achievements,
+        EXPECT_EQ(Reported(),
                   c.achievement ? std::vector<std::string>{std::string(
                                       GooglePlayServicesManager::Achievements().IncreaseYourPower)}
                                 : std::vector<std::string>{});
@@ -221,9 +225,7 @@ TEST_F(PlayerPushes, HeroPushInstallsTheHeroAndRedrawsItsLabels) {
     hub->uiComponents->heroLevelProgressBar =
         labels.AddChild("Bar").AddComponent<engine::widgets::ProgressBar>();
     int skillPoints = 0;
-    std::vector<std::string> achievements;
     GameManager::UpdateHeroSkillPoints.Add(Delegate<>::From([&] { ++skillPoints; }));
-    PushHooks::UnlockAchievement = [&](std::string_view id) { achievements.emplace_back(id); };
 
     // Without "skills" the hero keeps its skill levels.
     Push("onRefreshHero", R"({"level": 2, "xp": 100, "sp": 3})");
@@ -235,7 +237,7 @@ TEST_F(PlayerPushes, HeroPushInstallsTheHeroAndRedrawsItsLabels) {
     EXPECT_EQ(skillPoints, 1);
     EXPECT_EQ(hub->uiComponents->heroLevelLabel->text(), "2");
     EXPECT_FLOAT_EQ(hub->uiComponents->heroLevelProgressBar->value(), 0.1f);  // 100 of 1000
-    EXPECT_TRUE(achievements.empty());
+    EXPECT_TRUE(Reported().empty());
 
     // With "skills" they are the message's; level 3 earns the achievement.
     Push("onRefreshHero", R"({"level": 3, "xp": 0, "skills": {"4": 5}})");
@@ -243,7 +245,7 @@ TEST_F(PlayerPushes, HeroPushInstallsTheHeroAndRedrawsItsLabels) {
     EXPECT_EQ(handler.Hero->GetSkillCurrentLevel(9), 0);
     Step();
     EXPECT_EQ(hub->uiComponents->heroLevelLabel->text(), "3");
-    EXPECT_EQ(achievements, std::vector<std::string>{std::string(
+    EXPECT_EQ(Reported(), std::vector<std::string>{std::string(
                                 GooglePlayServicesManager::Achievements().ExperiencedHero)});
 
     // "skills" of another kind: the push is dropped.
@@ -303,18 +305,14 @@ TEST_F(PlayerPushes, BonusesCountersVipAndStorePacks) {
     Push("onRefreshBonuses", R"({"1": 25})");
     EXPECT_FLOAT_EQ(game.Bonuses.GetBonusValue(Bonuses::Type::TroopTraining, false), 25.0f);
 
-    std::vector<std::pair<std::string, std::uint32_t>> posted;
-    PushHooks::PostToLeaderboard = [&](std::string_view board, std::uint32_t score) {
-        posted.emplace_back(board, score);
-    };
     game.TotalMonstersKilled = 9;
     Push("onRefreshCounters", R"({"troopsKilled": 1200})");
     EXPECT_EQ(game.TotalTroopsKilled, 1200u);
     EXPECT_EQ(game.TotalMonstersKilled, 9u);
     Step();
     EXPECT_EQ(
-        posted,
-        (std::vector<std::pair<std::string, std::uint32_t>>{
+        GameServicesStandIn::Scores(),
+        (std::vector<std::pair<std::string, std::uint64_t>>{
             {std::string(GooglePlayServicesManager::Leaderboards().TotalTroopsKilled), 1200},
             {std::string(GooglePlayServicesManager::Leaderboards().TotalMonstersKilled), 9}}));
 
@@ -328,13 +326,13 @@ TEST_F(PlayerPushes, BonusesCountersVipAndStorePacks) {
     Step();
     EXPECT_EQ(vipRedraws, 1);
 
-    int rebuilds = 0;
-    PushHooks::RefreshStorePacks = [&] { ++rebuilds; };
+    // The catalogue is rebuilt as the push arrives.
     Push("onRefreshStorePacks", R"([{"internalId": 3}])");
     EXPECT_EQ(game.StorePacks, ParseJson(R"([{"internalId": 3}])"));
-    EXPECT_EQ(rebuilds, 1);
+    ASSERT_EQ(game.InAppPurchaseStoreItems.size(), 1u);
+    EXPECT_EQ(game.InAppPurchaseStoreItems[0]->ProductBackEndId, "3");
     Push("onRefreshStorePacks", R"("none")");
-    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(game.InAppPurchaseStoreItems.size(), 1u);
     EXPECT_EQ(log.Count("Push onRefreshStorePacks dropped"), 1u);
 }
 
@@ -662,9 +660,6 @@ TEST_F(PlayerPushes, EachRefusedRedrawWaitsInItsOwnSlot) {
     Response::UpdatePower.Add(Delegate<>::From([&] { redraws.push_back("power"); }));
     GameManager::UpdateHeroSkillPoints.Add(Delegate<>::From([&] { redraws.push_back("hero"); }));
     GameManager::UpdateInjuredTroops.Add(Delegate<>::From([&] { redraws.push_back("injured"); }));
-    PushHooks::PostToLeaderboard = [&](std::string_view, std::uint32_t) {
-        redraws.push_back("leaderboard");
-    };
     ProfileHooks::UpdateVIPInterface = [&] { redraws.push_back("vip"); };
     const std::map<std::string_view, std::vector<std::string>> expected = {
         {"onRefreshUser", {"power"}},
@@ -678,8 +673,11 @@ TEST_F(PlayerPushes, EachRefusedRedrawWaitsInItsOwnSlot) {
         GiveUser();
         redraws.clear();
         FillQueue();
+        engine::sdk::GameServices::ClearCalls();
         Push(c.route, c.message);
         Step();
+        for (std::size_t i = 0; i < GameServicesStandIn::Scores().size(); ++i)
+            redraws.push_back("leaderboard");
         EXPECT_EQ(redraws, expected.at(c.route));
         GameManager::TaskQueue().Clear();
     }

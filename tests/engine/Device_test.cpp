@@ -136,6 +136,8 @@ TEST_F(DeviceTest, SettingsComeFromTheFileThenTheCommandLine) {
                           nullptr,
                           "--language=French",
                           "--api-level=33",
+                          "--operating-system=Android OS 13 / API-33",
+                          "--device-model=Pixel 7",
                           "--persistent-path=/var/zolt",
                           "--unknown-option=ignored",
                           "TEST_VERSION",
@@ -152,6 +154,8 @@ TEST_F(DeviceTest, SettingsComeFromTheFileThenTheCommandLine) {
     EXPECT_EQ(s.graphicsTier, 1);
     EXPECT_EQ(s.apiLevel, 33);
     EXPECT_EQ(s.cultureName, "de-DE");
+    EXPECT_EQ(s.deviceModel, "Pixel 7");
+    EXPECT_EQ(s.operatingSystem, "Android OS 13 / API-33");
     EXPECT_EQ(s.streamingDataPath, "/opt/zolt/data");
     EXPECT_EQ(s.persistentDataPath, "/var/zolt");
     EXPECT_EQ(s.uniqueIdentifier, "ABC123");

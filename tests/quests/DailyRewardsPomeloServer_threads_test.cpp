@@ -37,10 +37,8 @@ constexpr std::string_view kVideo = UIDailyRewardsModal::kVideoKey;
 class DailyRewardsPomeloServer : public GameServerTest {
 protected:
     void SetUp() override {
+        // The video service is reset before the scene, whose hub starts it (`ClearFeature`).
         GameServerTest::SetUp();
-        Preferences::DeleteKey(kVideo);
-        VideoAdHandler::Reset();
-        RewardedVideo::Reset();
         HubHooks::ShowGeneralModal = [this](const std::string& title, const std::string&,
                                             const std::string&, bool) {
             dialogs.push_back(title);

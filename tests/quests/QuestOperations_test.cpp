@@ -173,6 +173,12 @@ TEST_F(QuestOperations, ATaskShowsTheIconOfWhatItAsksFor) {
                       .GetSpriteName(),
                   sprite)
             << what;
+    // No requirement: neither a title (the bare term would be the page's) nor an icon.
+    const DailyTask bare(ParseJson(R"({"id": 3, "points": 5})"));
+    EXPECT_EQ(bare.GetTitle(), "");
+    EXPECT_EQ(bare.GetSpriteName(), "");
+    EXPECT_FALSE(DailyTask(ParseJson(R"({"requirement": {"type": "gather", "what": "food",
+        "howMany": 5}})")).GetTitle().empty());
 }
 
 TEST_F(QuestOperations, WithoutAnAnswerNothingMovesAndNoRewardsShow) {

@@ -4,7 +4,9 @@
 // full queue loses no model change.
 #include "account/UIGooglePlayModal.h"
 #include "core/SocialHooks.h"
+#include "engine/sdk/NativeRateDialog.h"
 #include "quests/support/QuestFixture.h"
+#include "support/GameServicesStandIn.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
@@ -50,8 +52,7 @@ protected:
 };
 
 TEST_F(QuestPushes, ACompletedCityQuestToastsAndRunsItsSpecialEffect) {
-    std::vector<std::string> achievements;
-    PushHooks::UnlockAchievement = [&](std::string_view id) { achievements.emplace_back(id); };
+    GameServicesStandIn gameServices;
     engine::GameObject& modal = hub->uiModals->GooglePlayModal->gameObject();
 
     struct Case {
@@ -67,13 +68,13 @@ TEST_F(QuestPushes, ACompletedCityQuestToastsAndRunsItsSpecialEffect) {
         {14, false, DeployStores::NAVER, false, ""},
         {14, false, DeployStores::GoogleKoreea, true, ""},
         {14, false, DeployStores::GoogleIOS, true, ""},
-        {31, false, DeployStores::GoogleIOS, false, "achievement_bigger_castle"},
-        {47, false, DeployStores::GoogleIOS, false, "achievement_join_alliance"},
-        {55, false, DeployStores::GoogleIOS, false, "achievement_train_your_troops"},
-        {120, false, DeployStores::GoogleIOS, false, "achievement_researches"},
-        {147, false, DeployStores::GoogleIOS, false, "achievement_research_new_troops"},
-        {509, false, DeployStores::GoogleIOS, false, "achievement_improve_scouting_level"},
-        {578, false, DeployStores::GoogleIOS, false, "achievement_upgrade_castle"},
+        {31, true, DeployStores::GoogleIOS, false, "achievement_bigger_castle"},
+        {47, true, DeployStores::GoogleIOS, false, "achievement_join_alliance"},
+        {55, true, DeployStores::GoogleIOS, false, "achievement_train_your_troops"},
+        {120, true, DeployStores::GoogleIOS, false, "achievement_researches"},
+        {147, true, DeployStores::GoogleIOS, false, "achievement_research_new_troops"},
+        {509, true, DeployStores::GoogleIOS, false, "achievement_improve_scouting_level"},
+        {578, true, DeployStores::GoogleIOS, false, "achievement_upgrade_castle"},
         {645, true, DeployStores::GoogleIOS, false, "achievement_raise_your_army"},
         {46, false, DeployStores::GoogleIOS, false, ""},
         {412, false, DeployStores::GoogleIOS, false, ""},
@@ -81,10 +82,11 @@ TEST_F(QuestPushes, ACompletedCityQuestToastsAndRunsItsSpecialEffect) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quest);
         toasts.clear();
-        achievements.clear();
         UIModal::HideAll();
         Step();
-        GameManager::isSocialAuthenticated = c.signedIn;
+        engine::sdk::GameServices::SignOut();
+        if (c.signedIn) GameServicesStandIn::SignIn();
+        engine::sdk::GameServices::ClearCalls();
         IAPSettings::DeployStore = c.store;
         Dispatch("onQuestCompleted", fmt::format(R"({{"quest_id": {}}})", c.quest));
         EXPECT_TRUE(toasts.empty());  // a frame later
@@ -97,20 +99,25 @@ TEST_F(QuestPushes, ACompletedCityQuestToastsAndRunsItsSpecialEffect) {
         EXPECT_FALSE(modal.activeSelf());
         RunFor(0.4);
         EXPECT_EQ(modal.activeSelf(), c.offer);
-        EXPECT_EQ(achievements, c.achievement[0] ? std::vector<std::string>{c.achievement}
+        EXPECT_EQ(GameServicesStandIn::Achievements(), c.achievement[0] ? std::vector<std::string>{c.achievement}
                                                  : std::vector<std::string>{});
     }
 
     // The rating prompt only while the player has not answered it.
+    engine::sdk::NativeRateDialog::Reset();
     for (const int quest : {48, 103, 151, 194, 411}) {
         Dispatch("onQuestCompleted", fmt::format(R"({{"quest_id": {}}})", quest));
         Step();
     }
-    EXPECT_EQ(log.Count("GameManager::RateMyAppNativePopUp is not built yet"), 0u);
+    EXPECT_TRUE(engine::sdk::NativeRateDialog::History().empty());
     GameManager::shouldShowRateMyApp = true;
+    Dispatch("onQuestCompleted", R"({"quest_id": 104})");
+    Step();
+    EXPECT_TRUE(engine::sdk::NativeRateDialog::History().empty());
     Dispatch("onQuestCompleted", R"({"quest_id": 103})");
     Step();
-    EXPECT_EQ(log.Count("GameManager::RateMyAppNativePopUp is not built yet"), 1u);
+    EXPECT_EQ(engine::sdk::NativeRateDialog::History().size(), 1u);
+    engine::sdk::NativeRateDialog::Reset();
 
     // No id, or no object: nothing queued.
     toasts.clear();

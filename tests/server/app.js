@@ -1,5 +1,5 @@
 'use strict';
-// One pomelo process: the master, or one server (gate, connector, city, map, chat) when started
+// One pomelo process: the master, or one server (gate, connector, city, map, chat, auth) when started
 // with the server's arguments (id=... serverType=... host=... port=... clientPort=...
 // frontend=true), the way pomelo's own starter passes them. run.js starts and stops the whole set.
 //
@@ -75,8 +75,8 @@ if (livePushes > 0) {
 // The peers each server needs before it is of use: the gate hands out a connector, the
 // connector forwards "city." routes to a city server, "map." routes to a map server and "chat."
 // routes to a chat server; the map and chat servers push through the connector.
-const needs = { gate: ['connector'], connector: ['city', 'map', 'chat'], city: [],
-  map: ['connector'], chat: ['connector'],
+const needs = { gate: ['connector'], connector: ['city', 'map', 'chat', 'auth'], city: [],
+  map: ['connector'], chat: ['connector'], auth: [],
   master: [] };
 
 function ready() {

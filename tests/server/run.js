@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 'use strict';
-// Starts the Pomelo test server: a master and one gate, one connector, one city, one map and one
-// chat server, each a child process of this one, all on 127.0.0.1. When every server is up and knows the peers it
+// Starts the Pomelo test server: a master and one gate, one connector, one city, one map, one
+// chat and one auth server, each a child process of this one, all on 127.0.0.1. When every server is up and knows the peers it
 // needs, writes the ports file (--ports-file) and says "ready". SIGTERM, SIGINT or SIGHUP, the
 // end of --lifetime, or the unexpected end of any server stops everything and removes the ports
 // file. A server whose parent goes away ends itself (see app.js), so nothing is left behind.
@@ -10,7 +10,7 @@
 //   node run.js --free-ports --ports-file F --lifetime 3600
 //
 // Options: --gate-port N, --connector-port N, --master-port N, --connector-rpc-port N,
-// --city-rpc-port N, --map-rpc-port N, --chat-rpc-port N (0: a free port), --free-ports (every port free), --ports-file PATH,
+// --city-rpc-port N, --map-rpc-port N, --chat-rpc-port N, --auth-rpc-port N (0: a free port), --free-ports (every port free), --ports-file PATH,
 // --lifetime SECONDS (0: until stopped), --heartbeat SECONDS, --data DIR, --start-timeout SECONDS,
 // --init-delay-ms N (the init data's reply waits N ms, so the post-init reply comes first),
 // --live-pushes SECONDS (every client that has its init data gets gold, resources and power
@@ -48,6 +48,7 @@ function readConfig() {
     cityRpc: servers.city[0].port,
     mapRpc: servers.map[0].port,
     chatRpc: servers.chat[0].port,
+    authRpc: servers.auth[0].port,
   };
 }
 
@@ -69,6 +70,7 @@ function parseArgs(argv) {
     '--connector-rpc-port': 'connectorRpc', '--city-rpc-port': 'cityRpc',
     '--map-rpc-port': 'mapRpc',
     '--chat-rpc-port': 'chatRpc',
+    '--auth-rpc-port': 'authRpc',
   };
   const number = (name, text) => {
     const n = Number(text);
@@ -173,6 +175,8 @@ function serverArgs(name, ports) {
       return ['id=map-server-1', `host=${HOST}`, `port=${ports.mapRpc}`, 'serverType=map'];
     case 'chat':
       return ['id=chat-server-1', `host=${HOST}`, `port=${ports.chatRpc}`, 'serverType=chat'];
+    case 'auth':
+      return ['id=auth-server-1', `host=${HOST}`, `port=${ports.authRpc}`, 'serverType=auth'];
     case 'connector':
       return ['id=connector-server-1', `host=${HOST}`, `port=${ports.connectorRpc}`,
         `clientHost=${HOST}`, `clientPort=${ports.connector}`, 'frontend=true',
@@ -235,7 +239,7 @@ function withTimeout(promise, seconds, what) {
 
 async function startAll(ports, opts) {
   await withTimeout(startServer('master', ports, opts), opts.startTimeout, 'master');
-  await withTimeout(Promise.all(['city', 'map', 'chat', 'connector', 'gate'].map((n) => startServer(n, ports, opts))),
+  await withTimeout(Promise.all(['city', 'map', 'chat', 'auth', 'connector', 'gate'].map((n) => startServer(n, ports, opts))),
     opts.startTimeout, 'servers');
 }
 
@@ -282,6 +286,7 @@ function writePortsFile(file, ports, opts, sntpPort) {
     cityRpcPort: ports.cityRpc,
     mapRpcPort: ports.mapRpc,
     chatRpcPort: ports.chatRpc,
+    authRpcPort: ports.authRpc,
     sntpPort,
     heartbeat: opts.heartbeat,
     pid: process.pid,

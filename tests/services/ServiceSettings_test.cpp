@@ -75,7 +75,9 @@ TEST_F(ServiceSettingsTest, AMissingOrBrokenAssetGivesTheDefaultsAndAWrongMember
     ServiceSettings::LoadInstance(
         Write("own.json", R"({"AttributionDevKey": "devKey22LettersDigits",
         "VideoAdsGameId": 1234567, "RateAppStoreLink": {"defaultText": "https://store.example/zolt"},
-        "UpdateStoreLink": "https://nowhere", "OtherPlatformAppId": "987654321"})"));
+        "UpdateStoreLink": "https://nowhere", "OtherPlatformAppId": "987654321",
+        "QenForumUrl": {"defaultText": "https://forum.example", "NaverText": "https://cafe.example"},
+        "SupportEmail": "help@example.com"})"));
     const ServiceSettings& services = ServiceSettings::Instance();
     EXPECT_EQ(services.AttributionDevKey, "devKey22LettersDigits");
     EXPECT_EQ(services.VideoAdsGameId, "");
@@ -83,6 +85,10 @@ TEST_F(ServiceSettingsTest, AMissingOrBrokenAssetGivesTheDefaultsAndAWrongMember
     EXPECT_EQ(services.UpdateStoreLink.ActiveStoreText(),
               "market://details?id=" + engine::Device::ApplicationIdentifier());
     EXPECT_EQ(services.OtherPlatformAppId, "987654321");
+    EXPECT_EQ(services.QenForumUrl.NaverText, "https://cafe.example");
+    EXPECT_EQ(services.QenForumUrl.ActiveStoreText(), "https://forum.example");
+    EXPECT_EQ(services.QenWebsiteUrl.ActiveStoreText(), "");  // not set: nothing to open
+    EXPECT_EQ(services.SupportEmail, "help@example.com");
     EXPECT_TRUE(log.Contains("Setting 'VideoAdsGameId' of 'serviceSettings' is not a text"));
     EXPECT_TRUE(log.Contains("Setting 'UpdateStoreLink' of 'serviceSettings' is not an object"));
     // The key itself never reaches the log.

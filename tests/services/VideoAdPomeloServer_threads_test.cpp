@@ -1,8 +1,10 @@
 // The rewarded-video speed-up against the real Pomelo test server: a finished video only writes
 // its timer's type; the end of the next login (a pause and resume that logs in again) claims it
-// once and deletes the preference, and the server's shortened construction lands on the timer. A
-// skipped video claims nothing, and a claim that could not be sent (code 0) keeps the
+// once and deletes the preference, and the server's shortened construction lands on the timer.
+// A video that pauses and resumes the application itself is claimed by the re-login it causes.
+// A skipped video claims nothing, and a claim that could not be sent (code 0) keeps the
 // preference for the login after.
+#include "city/ResearchTimer.h"
 #include "city/UpgradeBuildingTimer.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -60,6 +62,7 @@ protected:
         Game::Instance().User = nullptr;
         RewardedVideo::Reset();
         VideoAdHandler::Reset();
+        Preferences::DeleteKey(VideoAdHandler::kSpeedUpKey);
     }
 
     void LogIn() {
@@ -149,6 +152,27 @@ TEST_F(VideoAdPomeloServer, ASkippedVideoClaimsNothingAndAnUnsentClaimWaitsForTh
     LogIn();
     ASSERT_TRUE(StepUntil([] { return !Pending(); }));
     EXPECT_EQ(LastClaim(), R"({"speedUpType":"upgrade"})");
+}
+
+TEST_F(VideoAdPomeloServer, TheReloginAfterAVideosPauseAndResumeClaimsItOnce) {
+    LogIn();
+    RunFor(2);
+    RewardedVideo::SetPausesApplication(true);
+    const int before = logins;
+    VideoAdHandler::ShowSpeedUpVideoAd(
+        std::make_shared<ResearchTimer>(test::ParseJson(R"({"time_left": 900, "real_time": 900})")));
+    // The video plays over the application: it pauses, the video ends, it resumes and logs in
+    // again, and the end of that login claims the video.
+    ASSERT_TRUE(StepUntil(
+        [&] { return logins > before && !Pending() && !GameManager::isUIBlocked; }));
+    EXPECT_EQ(logins, before + 1);
+    EXPECT_EQ(LastClaim(), R"({"speedUpType":"research"})");
+
+    RewardedVideo::SetPausesApplication(false);
+    RunFor(2);
+    LogIn();
+    RunFor(0.5);
+    EXPECT_EQ(LastClaim(), "none");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "services/GameScene.h"
+#include "services/UIOnboarding.h"
 #include "services/UIOnboardingHolder.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
@@ -166,7 +167,10 @@ TEST_F(HubTest, FirstScreenAfterTheLoginData) {
         HubHooks::ShowDailyRewardsWindow = [&] { shown = "daily"; };
         HubHooks::ActivateOnboarding = [&] { shown = "onboarding"; };
         HubHooks::ShowPlayerSideSelector = [&] { shown = "side"; };
-        HubHooks::IsOnboardingCompleted = [&] { return c.onboardingDone; };
+        for (auto key : {UIOnboarding::kMainCompletedKey, UIOnboarding::kTrainCompletedKey,
+                         UIOnboarding::kResearchCompletedKey})
+            Preferences::DeleteKey(key);
+        if (c.onboardingDone) Preferences::SetInt(UIOnboarding::kResearchCompletedKey, 1);
         Preferences::DeleteKey(GameManager::kSideSelectionDisplayedKey);
         if (c.sidePreference) Preferences::SetString(GameManager::kSideSelectionDisplayedKey, "true");
         Game::Instance().isDailyBonusAvailable = true;

@@ -1,5 +1,6 @@
 #include "engine/sdk/RewardedVideo.h"
 
+#include "engine/App.h"
 #include "engine/Log.h"
 
 #include <utility>
@@ -13,6 +14,7 @@ struct State {
     bool initialized = false;
     bool testMode = false;
     bool ready = true;
+    bool pausesApplication = false;
     RewardedVideo::ShowResult outcome = RewardedVideo::ShowResult::Finished;
     int shown = 0;
 };
@@ -37,14 +39,31 @@ bool RewardedVideo::IsInitialized() {
 }
 
 bool RewardedVideo::IsReady(std::string_view placementId) {
-    return !placementId.empty() && TheState().ready;
+    const State& state = TheState();
+    return state.initialized && state.ready && !placementId.empty();
 }
 
 void RewardedVideo::Show(std::string_view placementId, Handler handler) {
     State& state = TheState();
-    const ShowResult result = IsReady(placementId) ? state.outcome : ShowResult::Failed;
-    if (IsReady(placementId)) ++state.shown;
-    if (handler) handler(result);
+    if (!IsReady(placementId)) {
+        Log::Warning("RewardedVideo: no video ready on \"{}\"", placementId);
+        if (handler) handler(ShowResult::Failed);
+        return;
+    }
+    ++state.shown;
+    const ShowResult result = state.outcome;
+    if (!state.pausesApplication || !App::TryCurrent()) {
+        if (handler) handler(result);
+        return;
+    }
+    // The video takes over the screen from the next frame: the application goes to the
+    // background for it and comes back once it has reported.
+    App::PostToMain([handler = std::move(handler), result] {
+        App* app = App::TryCurrent();
+        if (app) app->SendApplicationPause(true);
+        if (handler) handler(result);
+        if (app) app->SendApplicationPause(false);
+    });
 }
 
 void RewardedVideo::SetReady(bool ready) {
@@ -53,6 +72,10 @@ void RewardedVideo::SetReady(bool ready) {
 
 void RewardedVideo::ScriptOutcome(ShowResult result) {
     TheState().outcome = result;
+}
+
+void RewardedVideo::SetPausesApplication(bool pauses) {
+    TheState().pausesApplication = pauses;
 }
 
 int RewardedVideo::ShownCount() {

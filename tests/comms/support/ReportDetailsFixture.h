@@ -10,6 +10,7 @@
 #include "core/support/PushFixture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Grid.h"
+#include "items/ItemsHandler.h"
 #include "map/KingdomsHandler.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
@@ -37,6 +38,7 @@ protected:
         Step();
     }
     ~ReportDetailsTest() override {
+        Game::Instance().Items = std::make_shared<ItemsHandler>();
         UIWindow::ShowClean(nullptr, true);
         GameManager::isMailOpen = false;
         GameManager::UpdateReports.RemoveAll();
@@ -63,6 +65,17 @@ protected:
         rows[0]->GetComponent<engine::widgets::Button>()->Click();
         Step(2);
         ASSERT_EQ(UIWindow::current(), details().thisPanel.get());
+    }
+    // Opened and past the battle panel's fade.
+    void Show(std::string_view type, const std::string& detailsJson) {
+        Open(type, detailsJson);
+        RunFor(0.4);
+    }
+    // Items 7 and 8 in the catalogue: the advanced and the random teleport.
+    static void GiveTeleports() {
+        Game::Instance().Items->ItemDetails(SharedJson(
+            R"({"7": {"category": "teleport", "type": "advanced"},
+                "8": {"category": "teleport", "type": "random"}})"));
     }
     void BackToList() {
         UIWindow::GoBack();

@@ -66,6 +66,7 @@ inline void ResetPushModel() {
     GameManager::TaskQueue().Clear();
     GameManager::isUIBlocked = false;
     GameManager::inCityView = true;
+    GameManager::mAuthenticating = false;
     GameManager::UpdateResources.RemoveAll();
     GameManager::UpdateGoldAmount.RemoveAll();
     GameManager::UpdateUnreadMessages.RemoveAll();

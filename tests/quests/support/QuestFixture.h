@@ -53,7 +53,6 @@ inline void ClearQuestState(GameManager* hub, bool slots) {
     GameManager::dateForDailyQuestsRefresh = kZeroDateTime;
     GameManager::dateForAllianceQuestsRefresh = kZeroDateTime;
     GameManager::dateForVipQuestsRefresh = kZeroDateTime;
-    GameManager::isSocialAuthenticated = false;
     GameManager::shouldShowRateMyApp = false;
     IAPSettings::DeployStore = DeployStores::GoogleIOS;
     for (auto* event :

@@ -288,6 +288,20 @@ Handler.prototype.rewardVideoAdd = function (msg, session, next) {
   reply(state, 'city.cityHandler.rewardVideoAdd', msg, next, () => items.rewardVideo(state, msg).reply);
 };
 
+// Request: {"side"}: 1 (North) or 2 (South): {"code": 200, "msg": {}}, then "onRefreshUser" with
+// the login's user record on that side; any other side: {"code": 500}.
+Handler.prototype.setSide = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  const side = msg && msg.side;
+  reply(state, 'city.cityHandler.setSide', msg, next, () => {
+    if (side !== 1 && side !== 2) return { code: 500 };
+    const user = Object.assign(data.copy(((data.entry.default || {}).msg || {}).user || {}),
+      { side });
+    setImmediate(() => city.push(state, 'onRefreshUser', { user }));
+    return { code: 200, msg: {} };
+  });
+};
+
 // Request: {"items"?: [{"id", "amount"}], "buyItems"?: [{"id", "amount"}]}: the owned items used
 // and the bought ones used at once, all or nothing (lib/items.js).
 Handler.prototype.useItems = function (msg, session, next) {
@@ -357,6 +371,13 @@ Handler.prototype.getInbox = function (msg, session, next) {
 Handler.prototype.getReports = function (msg, session, next) {
   const state = city.of(this.app, session);
   reply(state, 'city.cityHandler.getReports', msg, next, () => reports.list(state));
+};
+
+// Request: {}. Reply: {"code": 200, "msg": {"faq": []}}: the test user has no frequently asked
+// questions; a test scripts a list (city.testHandler.scriptReply).
+Handler.prototype.getFaq = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.getFaq', msg, next, () => ({ code: 200, msg: { faq: [] } }));
 };
 
 // Request: {}. Reply: {"code": 200, "msg": {"events": [...]}}, the player's finished events; and

@@ -34,6 +34,13 @@ Handler.prototype.start = function (msg, session, next) {
   });
 };
 
+// {} -> {"code":200,"msg":{"quests":[{"id":120}]}}: the city quests the server counts as done.
+Handler.prototype.getCompletedQuests = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.googleQuestsHandler.getCompletedQuests', msg, next,
+    () => ({ code: 200, msg: { quests: [{ id: 120 }] } }));
+};
+
 // {"questId"} -> {"code":200} for a started quest not yet claimed; else {"code":500}.
 Handler.prototype.collect = function (msg, session, next) {
   const state = city.of(this.app, session);

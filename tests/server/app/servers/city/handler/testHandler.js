@@ -20,6 +20,7 @@ const healing = require('../../../../lib/healing');
 const reports = require('../../../../lib/reports');
 const mail = require('../../../../lib/mail');
 const leaderboards = require('../../../../lib/leaderboards');
+const accountLinks = require('../../../../lib/accountLinks');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -36,7 +37,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.requestHelp', 'city.cityHandler.helpAll',
   'city.cityHandler.releaseReinforcements', 'city.cityHandler.startRally',
   'city.cityHandler.getTargetEmbassy', 'city.cityHandler.recallReinforcements',
-  'city.cityHandler.cancelRally',
+  'city.cityHandler.cancelRally', 'city.cityHandler.setSide',
   'city.blackMarketHandler.init', 'city.blackMarketHandler.purchaseItem',
   'city.blackMarketHandler.refresh', 'city.cityHandler.collectSecretGift',
   'city.cityHandler.collectQuest', 'city.cityHandler.skipQuest',
@@ -54,9 +55,10 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.researchHandler.instantResearch', 'city.cityHandler.startMarch', 'city.cityHandler.goHome',
   'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', 'city.cityHandler.startTrain',
   'city.cityHandler.startHeal', 'city.presetsHandler.save',
-  'city.cityHandler.getReports', 'city.messagesHandler.readReport',
+  'city.cityHandler.getReports', 'city.messagesHandler.readReport', 'city.cityHandler.getFaq',
+  'city.couponsHandler.validate',
   ...alliance.ROUTES, ...gifts.ROUTES, ...wonder.ROUTES, ...mail.ROUTES,
-  ...leaderboards.ROUTES];
+  ...leaderboards.ROUTES, ...accountLinks.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
 const EMBASSY_PUSH_ROUTES = ['onRefreshEmbassy', 'onReinforcementsReceived'];
@@ -271,6 +273,30 @@ Handler.prototype.heroTimer = function (msg, session, next) {
 Handler.prototype.giftPush = function (msg, session, next) {
   if (gifts.PUSH_ROUTES.includes(msg.route)) gifts.pushed(city.of(this.app, session), msg.route, msg.message);
   pushOnRoute(this.app, gifts.PUSH_ROUTES, 'gift', msg, session, next);
+};
+
+// Request: {"count"?: n, 1 to 200, default 1; "packs"?: k}. Reply: {"code": 200, "msg":
+// {"count"}}, then n pushes "onRefreshStorePacks" in order, each the configuration's store packs
+// as an array (promotional ones included; only the first k with "packs"), push i (from 0) with the
+// first pack's "gold" 1200 + i, so the last push is known by it. Another count: {"code": 400}.
+Handler.prototype.storePacksPush = function (msg, session, next) {
+  const count = (msg || {}).count === undefined ? 1 : msg.count;
+  if (!Number.isInteger(count) || count < 1 || count > 200) {
+    next(null, { code: 400, msg: { error: 'count is 1 to 200' } });
+    return;
+  }
+  next(null, { code: 200, msg: { count } });
+  const state = city.of(this.app, session);
+  const all = Object.values(data.config.storePacks || {});
+  const packs = Number.isInteger((msg || {}).packs) ? all.slice(0, Math.max(0, msg.packs)) : all;
+  // One remote call each, in order on the one channel to the connector.
+  setImmediate(() => {
+    for (let i = 0; i < count; ++i) {
+      const message = data.copy(packs);
+      if (message.length > 0) message[0].gold = 1200 + i;
+      city.push(state, 'onRefreshStorePacks', message);
+    }
+  });
 };
 
 // Request: {"own"?: true}. Reply: {"code": 200, "msg": {}}, then "onNewMessage" {"conversationId",

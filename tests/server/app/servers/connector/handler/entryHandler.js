@@ -1,7 +1,9 @@
 'use strict';
-// Login on the connector. The reply is canned (data/entry.json), chosen by the request's newUid;
+// Login on the connector. An e-mail or new-account login is answered by lib/accounts.js; any
+// other reply is canned (data/entry.json), chosen by the request's newUid;
 // a successful login binds the session to the user's id, as the game's backend routes expect.
 
+const accounts = require('../../../../lib/accounts');
 const data = require('../../../../lib/data');
 
 module.exports = function (app) {
@@ -17,8 +19,16 @@ function Handler(app) {
 // Reply: {"code": 200 | 1003 | 1004 | 1005, "msg": {"user": {...}, ...}}.
 Handler.prototype.entry = function (msg, session, next) {
   msg = msg || {};
+  // A social-network or game-services login needs its account's id and token; without them the
+  // account is not found.
+  if ((msg.loginType === 'facebook' || msg.loginType === 'googlePlay') &&
+      !(typeof msg.loginId === 'string' && msg.loginId !== '' &&
+        typeof msg.accessToken === 'string' && msg.accessToken !== '')) {
+    next(null, { code: 1003 });
+    return;
+  }
   const byNewUid = data.entry.byNewUid || {};
-  const reply = data.copy(Object.prototype.hasOwnProperty.call(byNewUid, msg.newUid)
+  const reply = accounts.loginReply(msg) || data.copy(Object.prototype.hasOwnProperty.call(byNewUid, msg.newUid)
     ? byNewUid[msg.newUid] : data.entry.default);
   const user = reply.msg && reply.msg.user;
   if (reply.code !== 200 || session.uid || !user || !user._id) {

@@ -1,0 +1,34 @@
+'use strict';
+// The social-network account links (lib/accountLinks.js): connect, the choice of the account to
+// keep, and disconnect.
+
+const city = require('../../../../lib/city');
+const links = require('../../../../lib/accountLinks');
+
+module.exports = function (app) {
+  return new Handler(app);
+};
+
+function Handler(app) {
+  this.app = app;
+}
+
+// {"facebookUserId", "facebookAccessToken"} -> {"code":200} (linked) or
+// {"code":200,"msg":{"facebook":{"name","power","k"}}} (another account has it); 500 without both.
+Handler.prototype.connect = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.facebookHandler.connect', msg, next, () => links.connectFacebook(msg));
+};
+
+// {"account": "mobile" | "facebook"} -> {"code":200}; anything else {"code":500}.
+Handler.prototype.selectAccount = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.facebookHandler.selectAccount', msg, next,
+    () => links.select(msg, 'facebook'));
+};
+
+// {} -> {"code":200}.
+Handler.prototype.disconnect = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.facebookHandler.disconnect', msg, next, () => ({ code: 200 }));
+};
