@@ -52,6 +52,18 @@ bool HasClient() {
     return session && session->Client();
 }
 
+// A switch to, or choice of, the game-services account's game account: on record once the server
+// made it; the caller reloads into it.
+void FinishGooglePlayChoice(const Response& response, const GameManager::LinkFailed& failed,
+                            const GameManager::LinkReload& succeeded) {
+    if (IsLinkFailure(response)) {
+        if (failed) failed();
+        return;
+    }
+    AccountManager::IsGPAuthentificated(true);
+    if (succeeded) succeeded(true);
+}
+
 }  // namespace
 
 void GameManager::FacebookLinkAccount(std::string fbUserId, std::string fbUserAccessToken,
@@ -137,12 +149,7 @@ engine::Routine GameManager::ISwitchGooglePlayAccount(LinkFailed FailedResponse,
     Response response;
     co_await RequestManager::Instance().Send("city.googlePlayHandler.switchAccount",
                                              Json::Object(), response);
-    if (IsLinkFailure(response)) {
-        if (FailedResponse) FailedResponse();
-        co_return;
-    }
-    AccountManager::IsGPAuthentificated(true);
-    if (SuccesfulResponse) SuccesfulResponse(true);
+    FinishGooglePlayChoice(response, FailedResponse, SuccesfulResponse);
 }
 
 engine::Routine GameManager::IChooseGooglePlayLinkAccount(std::string account,
@@ -151,12 +158,7 @@ engine::Routine GameManager::IChooseGooglePlayLinkAccount(std::string account,
     Response response;
     co_await RequestManager::Instance().Send("city.googlePlayHandler.selectAccount",
                                              AccountBody(std::move(account)), response);
-    if (IsLinkFailure(response)) {
-        if (FailedResponse) FailedResponse();
-        co_return;
-    }
-    AccountManager::IsGPAuthentificated(true);
-    if (SuccesfulResponse) SuccesfulResponse(true);
+    FinishGooglePlayChoice(response, FailedResponse, SuccesfulResponse);
 }
 
 engine::Routine GameManager::IDisconectGooglePlayAccount() {
