@@ -1,4 +1,5 @@
-// The finished events' requests, each with an empty object and waiting until its reply.
+// The finished events' requests and the running event's members, each with an empty object and
+// waiting until its reply.
 #include "engine/Json.h"
 #include "session/RequestManager.h"
 #include "session/Response.h"
@@ -13,6 +14,12 @@ engine::Routine RequestManager::GetAllianceEventHistory(Response& response) {
 }
 engine::Routine RequestManager::GetKvKEventHistory(Response& response) {
     return Send("city.cityHandler.getKingdomEventsHistory", engine::Json::Object(), response);
+}
+engine::Routine RequestManager::GetAllianceEventMembers(Response& response) {
+    return Send("city.allianceHandler.eventMembers", engine::Json::Object(), response);
+}
+engine::Routine RequestManager::GetAllianceKVKEventMembers(Response& response) {
+    return Send("city.allianceHandler.kvkEventMembers", engine::Json::Object(), response);
 }
 
 }  // namespace zolt

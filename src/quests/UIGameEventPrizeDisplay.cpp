@@ -28,6 +28,13 @@ void UIGameEventPrizeDisplay::Set(const GameEventPrize& prize, int /*level*/) {
     AddRewards(prize.Items, prize.PrizeType);
 }
 
+void UIGameEventPrizeDisplay::SetEmpty() {
+    if (prizePoints) prizePoints->SetText("");
+    if (!rewardsGrid) return;
+    Utils::ClearChildren(&rewardsGrid->gameObject());
+    rewardsGrid->Reposition();
+}
+
 void UIGameEventPrizeDisplay::AddRewards(const engine::JsonPtr& prizes,
                                          GameEventPrize::EventPrizeType prizeType) {
     if (!rewardsGrid || !prizeItemListing) return;

@@ -34,6 +34,8 @@ public:
 
     // The tier's points and its rows, built anew; `level` (the tier's place) is not shown.
     void Set(const GameEventPrize& prize, int level);
+    // A tier the event does not have: no points, no rows.
+    void SetEmpty();
     // One row per element of `prizes` (an array; anything else adds none).
     void AddRewards(const engine::JsonPtr& prizes, GameEventPrize::EventPrizeType prizeType);
     void MarkReached();

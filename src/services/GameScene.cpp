@@ -22,6 +22,7 @@
 #include "quests/DailyRewardsScene.h"
 #include "quests/EventHistoryScene.h"
 #include "quests/EventPrizesScene.h"
+#include "quests/EventWindowScene.h"
 #include "quests/EventsScene.h"
 #include "quests/LeaderboardsScene.h"
 #include "quests/QuestHooks.h"
@@ -84,6 +85,7 @@ GameManager* GameScene::Build() {
     EventsScene::Build(*hub);
     EventHistoryScene::Build(*hub);
     EventPrizesScene::Build(*hub);
+    EventWindowScene::Build(*hub);
     CouponScene::Build(*hub);
     AllianceScene::Build(*hub);
     LeaderboardsScene::Build(*hub);

@@ -307,6 +307,12 @@ public:
     engine::Routine GetUserEventHistory(Response& response);
     engine::Routine GetAllianceEventHistory(Response& response);
     engine::Routine GetKvKEventHistory(Response& response);
+    // The members' points of the running event (quests/EventHistoryRequests.cpp), each with {}:
+    // "city.allianceHandler.eventMembers" (the alliance event) and
+    // "city.allianceHandler.kvkEventMembers" (the alliance part of the kingdom event); the
+    // reply's "msg"."members" is an array of {"id", "name", "points"}.
+    engine::Routine GetAllianceEventMembers(Response& response);
+    engine::Routine GetAllianceKVKEventMembers(Response& response);
     // Game-services quests (quests/GoogleQuestRequests.cpp): "city.googleQuestsHandler.start"
     // {"startAt", "finishAt" (UTC as "2024-03-01T08:00:00.000Z"), "milestone" (its decimal digits
     // as a JSON string), "questId", "eventId"}; "city.googleQuestsHandler.collect" {"questId"}.
