@@ -1032,6 +1032,24 @@ def game_event(clock, items, kind):
     return base
 
 
+def make_event_members():
+    """The points of the alliance's members in the running events, best first: the alliance
+    event's five (one name holding mark-up characters) and the kingdom event's two."""
+    allies = [(2000000 + 137 * i, name) for i, name in enumerate(ALLY_NAMES)]
+
+    def members(rows):
+        return [{"id": i, "name": n, "points": p} for i, n, p in rows]
+
+    return {
+        "eventMembers": members([
+            (allies[0][0], allies[0][1], 148200), (PLAYER_ID, PLAYER_NAME, 97400),
+            (allies[1][0], "[ff0000]" + allies[1][1], 60250), (allies[2][0], allies[2][1], 31000),
+            (allies[3][0], allies[3][1], 0)]),
+        "kvkEventMembers": members([
+            (PLAYER_ID, PLAYER_NAME, 54000), (allies[4][0], allies[4][1], 12500)]),
+    }
+
+
 def rally(clock, rnd, owner_id, owner_name, alliance, target, members, minutes, waiting,
           starts_in, with_hero):
     owner_x, owner_y = 512 + rnd.randint(20, 490), rnd.randint(20, 1000)
@@ -1902,6 +1920,7 @@ def render(now):
         "postInitGame.json": dumps(plain({"code": 200, "msg": post})) + "\n",
         "entry.json": dumps(plain(make_entry(clock))) + "\n",
         "map.json": dumps(plain(world)) + "\n",
+        "events.json": dumps(plain(make_event_members())) + "\n",
     }
 
 

@@ -4,6 +4,7 @@
 
 const alliance = require('../../../../lib/alliance');
 const city = require('../../../../lib/city');
+const eventMembers = require('../../../../lib/eventMembers');
 const gifts = require('../../../../lib/gifts');
 const leaderboards = require('../../../../lib/leaderboards');
 
@@ -64,4 +65,15 @@ Handler.prototype.getEventsHistory = function (msg, session, next) {
   const state = city.of(this.app, session);
   city.reply(state, 'city.allianceHandler.getEventsHistory', msg, next,
     () => leaderboards.history('alliance'));
+};
+
+// {} -> {"members"}: the members' points in the running alliance event, and in the alliance part
+// of the kingdom event (lib/eventMembers.js).
+Handler.prototype.eventMembers = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.allianceHandler.eventMembers', msg, next, eventMembers.alliance);
+};
+Handler.prototype.kvkEventMembers = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.allianceHandler.kvkEventMembers', msg, next, eventMembers.kingdom);
 };

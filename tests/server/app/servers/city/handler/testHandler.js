@@ -7,6 +7,7 @@ const blackMarket = require('../../../../lib/blackMarket');
 const city = require('../../../../lib/city');
 const dailyBonus = require('../../../../lib/dailyBonus');
 const data = require('../../../../lib/data');
+const eventMembers = require('../../../../lib/eventMembers');
 const gifts = require('../../../../lib/gifts');
 const help = require('../../../../lib/help');
 const heroes = require('../../../../lib/heroes');
@@ -58,7 +59,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.getReports', 'city.messagesHandler.readReport', 'city.cityHandler.getFaq',
   'city.couponsHandler.validate',
   ...alliance.ROUTES, ...gifts.ROUTES, ...wonder.ROUTES, ...mail.ROUTES,
-  ...leaderboards.ROUTES, ...accountLinks.ROUTES];
+  ...leaderboards.ROUTES, ...accountLinks.ROUTES, ...eventMembers.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
 const EMBASSY_PUSH_ROUTES = ['onRefreshEmbassy', 'onReinforcementsReceived'];
