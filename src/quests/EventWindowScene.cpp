@@ -130,7 +130,6 @@ void BuildMainScreenButton(GameManager& hub, w::Panel* listing) {
     auto* opener = o->AddComponent<UIWindowButton>();
     opener->window = listing;
     opener->action = UIWindowButton::Action::Show;
-    opener->hideLauncher = false;  // the city stays under the list
     auto* button = o->AddComponent<UIGameEventMainScreenButton>();
     hub.uiScripts->eventsMainScreenButton = button;
 
