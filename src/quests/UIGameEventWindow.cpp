@@ -443,7 +443,10 @@ engine::Routine UIGameEventWindow::IGetEventsMembers() {
         co_await RequestManager::Instance().GetAllianceEventMembers(response);
     else
         co_await RequestManager::Instance().GetAllianceKVKEventMembers(response);
+    ShowMembers(response);
+}
 
+void UIGameEventWindow::ShowMembers(const Response& response) {
     UIGameEventEventLeaders* block = membersParticipationComponent.get();
     UIGameEventRewardDisplay* list = block ? block->rewardDisplay.get() : nullptr;
     w::Grid* grid = list ? list->grid.get() : nullptr;
@@ -456,10 +459,10 @@ engine::Routine UIGameEventWindow::IGetEventsMembers() {
                                   : nullptr;
         if (!members || !members->IsArray()) {
             Log::Warning("event members: the reply has no \"members\" list; none shown");
-            co_return;
+            return;
         }
         Game::Instance().AllianceEventMembers = engine::JsonPtr(response.Message, members);
-        if (!grid) co_return;
+        if (!grid) return;
         UIGameEventAllianceMemberDisplay* last = nullptr;
         std::size_t shown = 0;
         for (const Json& member : members->Elements()) {

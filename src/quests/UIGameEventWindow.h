@@ -41,6 +41,7 @@
 
 namespace zolt {
 
+class Response;
 class UIGameEventAllianceMembers;
 class UIGameEventHowItWorks;
 
@@ -119,6 +120,10 @@ public:
     static void CheckPrizeStatus(UIGameEventPrizes* prizesComponent,
                                  const GameEventComponent& currentEventDetails);
     engine::Routine IGetEventsMembers();
+    // What the members routine does with its reply: the block emptied and titled; on 200 the
+    // reply's "members" kept in `Game.AllianceEventMembers` and the first three listed (nothing
+    // kept without such a list, logged); on 500 the toast and the error line.
+    void ShowMembers(const Response& response);
 
     // A block from `child` under the scroll view, laid out below `lastHeight`.
     engine::GameObject* AddAnchoredChild(const engine::ObjectTemplate& child, float& lastHeight);

@@ -1,7 +1,8 @@
-// Any JSON document as a rankings reply and as an event history reply, on the built game scene:
-// through the three row readers into the detail window and the overview's leaders, and through
-// the history tab's reply handling for each kind's list. Rows are always read, whatever the
-// keys, kinds and counts; every section built is a header above its grid.
+// Any JSON document as a rankings reply, as an event history reply and as an event members reply,
+// on the built game scene: through the three row readers into the detail window and the
+// overview's leaders, through the history tab's reply handling for each kind's list, and into the
+// alliance event's best-members block. Rows are always read, whatever the keys, kinds and counts;
+// every section built is a header above its grid; at most three members are listed.
 #include "MapFuzzScene.h"
 
 #include "core/Game.h"
@@ -9,17 +10,21 @@
 #include "data/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "quests/AllianceGameEvent.h"
 #include "quests/EventWindowHooks.h"
 #include "quests/LeaderboardRows.h"
 #include "quests/UIEventHistory.h"
+#include "quests/UIGameEventWindow.h"
 #include "quests/UILeaderboardDetails.h"
 #include "quests/UILeaderboards.h"
 #include "session/Response.h"
+#include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 using namespace zolt;
@@ -31,6 +36,7 @@ struct Windows {
     UILeaderboardDetails* details = nullptr;
     UILeaderboards* overview = nullptr;
     UIEventHistory* history = nullptr;
+    UIGameEventWindow* events = nullptr;
 };
 
 Windows& Scene() {
@@ -44,6 +50,9 @@ Windows& Scene() {
         engine::GameObject* tab = hub->uiWindows->eventWindow->gameObject().Find("Event History");
         windows.history = tab->GetComponent<UIEventHistory>();
         EventWindowHooks::EventType = [] { return GameEvent::EventType::KVKEvent; };
+        Game::Instance().GameEvents.push_back(std::make_shared<AllianceGameEvent>(Json::Object()));
+        windows.events = hub->uiScripts->uiGameEvent.get();
+        windows.events->PickEventType(GameEvent::EventType::AllianceEvent);
     });
     return windows;
 }
@@ -78,6 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (children.size() % 2 != 0) std::abort();
         Utils::ClearChildren(&table->gameObject());
     }
+    windows.events->ShowMembers(response);
+    const auto& members = windows.events->membersParticipationComponent->rewardDisplay->grid;
+    if (members->gameObject().childCount() > UIGameEventWindow::kTopMembers) std::abort();
     if (windows.details->grid) Utils::ClearChildren(&windows.details->grid->gameObject());
     fuzz::MapFuzzApp()->Step();
     return 0;
