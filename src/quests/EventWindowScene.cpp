@@ -7,10 +7,10 @@
 #include "quests/EventBlocksScene.h"
 #include "quests/EventPointsScene.h"
 #include "quests/EventWindowHooks.h"
-#include "quests/UIGameEventAllianceMembers.h"
-#include "quests/UIGameEventHowItWorks.h"
 #include "quests/UIEventTypePicker.h"
 #include "quests/UIEventsListing.h"
+#include "quests/UIGameEventAllianceMembers.h"
+#include "quests/UIGameEventHowItWorks.h"
 #include "quests/UIGameEventMainScreenButton.h"
 #include "quests/UIGameEventWindow.h"
 #include "ui/MainScene.h"
@@ -95,8 +95,8 @@ void BuildCurrentEventTab(GameManager& hub, w::Panel& window) {
 }
 
 // One kind's button of the list: it picks the kind, then its window button shows `window`.
-w::Button& EventButton(const char* name, GameObject& parent, float y, Kind kind,
-                       w::Panel* window, Ref<w::Label>& timeLeft) {
+w::Button& EventButton(const char* name, GameObject& parent, float y, Kind kind, w::Panel* window,
+                       Ref<w::Label>& timeLeft) {
     w::Button& button = ButtonAt(name, parent, 0, y, "btn_event", 600);
     GameObject& o = button.gameObject();
     LabelAt("Label", o, 0, 15, 560).SetText(name);
@@ -126,6 +126,7 @@ w::Panel* BuildEventsListing(GameManager& hub, w::Panel* eventWindow) {
 void BuildMainScreenButton(GameManager& hub, w::Panel* listing) {
     GameObject* o = hub.uiComponents ? hub.uiComponents->eventsButton.get() : nullptr;
     if (!o) return;
+    o->transform().SetLocalPosition({560, 100, 0});  // the screen's right edge, clear of the city
     o->AddComponent<w::BoxCollider>();
     auto* opener = o->AddComponent<UIWindowButton>();
     opener->window = listing;

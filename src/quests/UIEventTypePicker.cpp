@@ -8,8 +8,8 @@ namespace zolt {
 
 void UIEventTypePicker::OnClick(const engine::widgets::PointerEvent&) {
     GameManager* hub = GameManager::Instance();
-    if (UIGameEventWindow* window = hub && hub->uiScripts ? hub->uiScripts->uiGameEvent.get()
-                                                          : nullptr)
+    if (UIGameEventWindow* window =
+            hub && hub->uiScripts ? hub->uiScripts->uiGameEvent.get() : nullptr)
         window->PickEventType(GameEventType);
 }
 

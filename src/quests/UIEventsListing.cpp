@@ -39,9 +39,8 @@ void UIEventsListing::OnEnable() {
     Enable(userEventButton.get(), Holds(Kind::UserEvent));
     GameManager* hub = GameManager::Instance();
     UIWindows* windows = hub ? hub->uiWindows : nullptr;
-    auto* opener = allianceEventButton
-                       ? allianceEventButton->GetComponent<UIWindowButton>()
-                       : nullptr;
+    auto* opener =
+        allianceEventButton ? allianceEventButton->GetComponent<UIWindowButton>() : nullptr;
     const auto& user = Game::Instance().User;
     if (user && user->IsInAlliance()) {
         Enable(allianceEventButton.get(), Holds(Kind::AllianceEvent));
@@ -51,7 +50,8 @@ void UIEventsListing::OnEnable() {
     }
     Enable(kvkEventButton.get(), Holds(Kind::KVKEvent));
     CancelInvoke(kTimer);
-    InvokeRepeating(std::string(kTimer), [this] { UpdateTimers(); }, 0.001, 1);
+    InvokeRepeating(
+        std::string(kTimer), [this] { UpdateTimers(); }, 0.001, 1);
 }
 
 void UIEventsListing::OnDisable() {
@@ -80,13 +80,11 @@ void UIEventsListing::UpdateTimers() {
                 return;
             }
         }
-        engine::widgets::Label* label = event->GameEventType == Kind::UserEvent
-                                            ? userEventTimeLeftLabel.get()
-                                        : event->GameEventType == Kind::AllianceEvent
-                                            ? allianceEventTimeLeftLabel.get()
-                                        : event->GameEventType == Kind::KVKEvent
-                                            ? kvkEventTimeLeftLabel.get()
-                                            : nullptr;
+        engine::widgets::Label* label =
+            event->GameEventType == Kind::UserEvent       ? userEventTimeLeftLabel.get()
+            : event->GameEventType == Kind::AllianceEvent ? allianceEventTimeLeftLabel.get()
+            : event->GameEventType == Kind::KVKEvent      ? kvkEventTimeLeftLabel.get()
+                                                          : nullptr;
         if (label)
             label->SetText(text + " " +
                            Utils::FormatTime(std::chrono::duration<float>(span).count()));

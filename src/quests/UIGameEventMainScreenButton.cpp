@@ -34,7 +34,8 @@ void UIGameEventMainScreenButton::CheckEvents() {
         return;
     }
     CancelInvoke(kTimer);
-    InvokeRepeating(std::string(kTimer), [this] { UpdateTimer(); }, 0.001, 1);
+    InvokeRepeating(
+        std::string(kTimer), [this] { UpdateTimer(); }, 0.001, 1);
 }
 
 void UIGameEventMainScreenButton::UpdateTimer() {
@@ -61,8 +62,8 @@ void UIGameEventMainScreenButton::UpdateTimer() {
     }
 
     const bool seasonal = eventToShow->SpecialEventType != SpecialEventType::None;
-    for (engine::GameObject* normal : {normalEventIcon.get(), normalEventBackground.get(),
-                                       normalEventTimerBackground.get()})
+    for (engine::GameObject* normal :
+         {normalEventIcon.get(), normalEventBackground.get(), normalEventTimerBackground.get()})
         if (normal) normal->SetActive(!seasonal);
     if (halloweenEventIcon) halloweenEventIcon->SetActive(seasonal);
 

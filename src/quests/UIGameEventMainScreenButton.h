@@ -1,11 +1,11 @@
-// `UIGameEventMainScreenButton`: the main screen's events button (`uiScripts.eventsMainScreenButton`):
-// whether an event is upcoming or running, with the countdown to its start or finish, and a
-// seasonal icon in place of the normal icon and backgrounds while the shown event has a season.
-// It shows the first event that has started, else the first of the list. `CheckEvents` (the hub,
-// after every login) starts its one-second step; the step stops at the event's finish (status
-// hidden, the event's points zeroed) and when the button is hidden, and only `CheckEvents` starts
-// it again. "Now" is UTC plus `Game.TimeOffset`. Fields are set where the scene is built; main
-// thread only.
+// `UIGameEventMainScreenButton`: the main screen's events button
+// (`uiScripts.eventsMainScreenButton`): whether an event is upcoming or running, with the countdown
+// to its start or finish, and a seasonal icon in place of the normal icon and backgrounds while the
+// shown event has a season. It shows the first event that has started, else the first of the list.
+// `CheckEvents` (the hub, after every login) starts its one-second step; the step stops at the
+// event's finish (status hidden, the event's points zeroed) and when the button is hidden, and only
+// `CheckEvents` starts it again. "Now" is UTC plus `Game.TimeOffset`. Fields are set where the
+// scene is built; main thread only.
 #pragma once
 
 #include "data/DateTime.h"

@@ -78,7 +78,8 @@ Window* HubScript(engine::Ref<Window> UIScripts::*field) {
 
 void UIGameEventWindow::OnEnable() {
     CancelInvoke(kTimer);
-    InvokeRepeating(std::string(kTimer), [this] { UpdateTimer(); }, 0.001, 1);
+    InvokeRepeating(
+        std::string(kTimer), [this] { UpdateTimer(); }, 0.001, 1);
     GameManager::UpdateEventPoints.Add(this, &UIGameEventWindow::UpdateEventDisplay);
     UpdateEventDisplay();
     if (currentEventToggle) currentEventToggle->Set(true, true);
@@ -178,8 +179,10 @@ void UIGameEventWindow::SetupVisuals() {
         if (kvk->AllianceParticipation()) {
             // The alliance's part has no block of the actions that earn points.
             eventTimerAllianceKVKComponent = AddBlock<UIGameEventTimer>(timerTemplate, lastHeight);
-            eventPointsComponentAdditional = AddBlock<UIGameEventPoints>(pointsTemplate, lastHeight);
-            eventPrizesComponentAdditional = AddBlock<UIGameEventPrizes>(prizesTemplate, lastHeight);
+            eventPointsComponentAdditional =
+                AddBlock<UIGameEventPoints>(pointsTemplate, lastHeight);
+            eventPrizesComponentAdditional =
+                AddBlock<UIGameEventPrizes>(prizesTemplate, lastHeight);
             eventLeadersPrizesComponentAdditional =
                 AddBlock<UIGameEventEventLeaders>(leadersTemplate, lastHeight);
             participation();
@@ -210,10 +213,25 @@ GameObject* UIGameEventWindow::AddRow(GameObject& parent, const engine::ObjectTe
 // ----- the fill
 
 void UIGameEventWindow::UpdateEventDisplay() {
-    const auto click = [self = engine::Ref<UIGameEventWindow>(this)](void (UIGameEventWindow::*on)()) {
+    const auto click = [self =
+                            engine::Ref<UIGameEventWindow>(this)](void (UIGameEventWindow::*on)()) {
         return [self, on] {
             if (self) (self.get()->*on)();
         };
+    };
+    // The player's own ranking of the single set, and the alliance's best members.
+    const auto playerLeaders = [&] {
+        if (eventLeadersPrizesComponentSingle)
+            eventLeadersPrizesComponentSingle->SetupVisuals(
+                L::EventLeaders(), Translate("EventLeadersDescription"),
+                L::PrizeTop100ReceivedReport(),
+                click(&UIGameEventWindow::OnOpenLeaderboardPrizesUserKind));
+    };
+    const auto participation = [&] {
+        if (membersParticipationComponent)
+            membersParticipationComponent->SetupVisuals(
+                std::nullopt, std::nullopt, std::nullopt,
+                click(&UIGameEventWindow::OnOpenAllianceMembersAllianceKind));
     };
     if (const auto* user = dynamic_cast<const UserGameEvent*>(activeEvent.get())) {
         UpdateEventDisplaySelected(user->Details, eventPointsComponentSingle.get(),
@@ -222,11 +240,7 @@ void UIGameEventWindow::UpdateEventDisplay() {
         if (eventTimerComponent) eventTimerComponent->SetupVisuals(L::MyPoints(), false);
         if (eventPointsComponentSingle)
             eventPointsComponentSingle->SetUpVisuals(true, Translate("EventTooltip"));
-        if (eventLeadersPrizesComponentSingle)
-            eventLeadersPrizesComponentSingle->SetupVisuals(
-                L::EventLeaders(), Translate("EventLeadersDescription"),
-                L::PrizeTop100ReceivedReport(),
-                click(&UIGameEventWindow::OnOpenLeaderboardPrizesUserKind));
+        playerLeaders();
     } else if (const auto* alliance = dynamic_cast<const AllianceGameEvent*>(activeEvent.get())) {
         UpdateEventDisplaySelected(alliance->Details, eventPointsComponentSingle.get(),
                                    eventPrizesComponentSingle.get(),
@@ -239,10 +253,7 @@ void UIGameEventWindow::UpdateEventDisplay() {
                 L::Top10AlliancePrizesTitle(), Translate("Top10AlliancePrizesInfo"),
                 L::PrizeTop10ReceivedReport(),
                 click(&UIGameEventWindow::OnOpenLeaderboardPrizesAllianceKind));
-        if (membersParticipationComponent)
-            membersParticipationComponent->SetupVisuals(
-                std::nullopt, std::nullopt, std::nullopt,
-                click(&UIGameEventWindow::OnOpenAllianceMembersAllianceKind));
+        participation();
     } else if (const auto* kvk = dynamic_cast<const KvKGameEvent*>(activeEvent.get())) {
         const std::string a = std::to_string(KingdomsHandler::GetDisplayKingdomId(kvk->MyKingdom));
         const std::string b =
@@ -256,17 +267,14 @@ void UIGameEventWindow::UpdateEventDisplay() {
         if (howItWorksComponent)
             howItWorksComponent->SetupVisuals(click(&UIGameEventWindow::OnOpenHowItWorks));
         if (kvk->SoloDetails) {
-            if (eventTimerMyKVKComponent) eventTimerMyKVKComponent->SetupVisuals(L::MyPoints(), true);
+            if (eventTimerMyKVKComponent)
+                eventTimerMyKVKComponent->SetupVisuals(L::MyPoints(), true);
             UpdateEventDisplaySelected(*kvk->SoloDetails, eventPointsComponentSingle.get(),
                                        eventPrizesComponentSingle.get(),
                                        eventLeadersPrizesComponentSingle.get(), true);
             if (eventPointsComponentSingle)
                 eventPointsComponentSingle->SetUpVisuals(true, Translate("KvkMyPointsDescription"));
-            if (eventLeadersPrizesComponentSingle)
-                eventLeadersPrizesComponentSingle->SetupVisuals(
-                    L::EventLeaders(), Translate("EventLeadersDescription"),
-                    L::PrizeTop100ReceivedReport(),
-                    click(&UIGameEventWindow::OnOpenLeaderboardPrizesUserKind));
+            playerLeaders();
         }
         if (kvk->AllianceDetails) {
             if (eventTimerAllianceKVKComponent)
@@ -281,10 +289,7 @@ void UIGameEventWindow::UpdateEventDisplay() {
                     L::Top10AlliancePrizesTitle(), Translate("Top10AlliancePrizesInfo"),
                     L::PrizeReceivedReport(),
                     click(&UIGameEventWindow::OnOpenLeaderboardPrizesAllianceKind));
-            if (membersParticipationComponent)
-                membersParticipationComponent->SetupVisuals(
-                    std::nullopt, std::nullopt, std::nullopt,
-                    click(&UIGameEventWindow::OnOpenAllianceMembersAllianceKind));
+            participation();
         }
     }
     AfterRearrange();
@@ -317,7 +322,8 @@ void UIGameEventWindow::UpdateEventDisplaySelected(const GameEventComponent& cur
     const GameEventComponent& details = currentEventDetails;
     currentTime = Utils::ServerNow();
     ShowTimeTitles(activeEvent->StartDate > currentTime);
-    if (eventDifficultyComponent) eventDifficultyComponent->SetupVisuals(activeEvent->DifficultyTitle);
+    if (eventDifficultyComponent)
+        eventDifficultyComponent->SetupVisuals(activeEvent->DifficultyTitle);
 
     const auto showPoints = [](UIGameEventTimer* timer, std::int64_t points) {
         if (timer && timer->eventPoints) timer->eventPoints->SetText(Utils::FormatNumber(points));
@@ -397,7 +403,8 @@ void UIGameEventWindow::FillTopPrize(const GameEventComponent& details,
     if (*first && (*first)->IsArray()) {
         for (const Json& prize : (*first)->Elements()) {
             GameObject* row = AddRow(grid, leaders->rowTemplate, kPrizeRowInset);
-            auto* display = row ? row->GetComponent<UIGameEventLeaderboardsPrizeDisplay>() : nullptr;
+            auto* display =
+                row ? row->GetComponent<UIGameEventLeaderboardsPrizeDisplay>() : nullptr;
             if (!display) continue;
             if (isUserKind)
                 display->SetItem(prize);
@@ -501,7 +508,8 @@ void UIGameEventWindow::UpdateTimer() {
         UIWindow::ShowClean(nullptr, true);
         return;
     }
-    if (eventDifficultyComponent) eventDifficultyComponent->SetupVisuals(activeEvent->DifficultyTitle);
+    if (eventDifficultyComponent)
+        eventDifficultyComponent->SetupVisuals(activeEvent->DifficultyTitle);
     const float seconds = std::chrono::duration<float>(remaining).count();
     for (UIGameEventTimer* timer : Timers())
         if (timer->eventTimer) timer->eventTimer->SetText(Utils::FormatTime(seconds));

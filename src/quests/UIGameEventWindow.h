@@ -65,16 +65,16 @@ public:
     engine::Ref<engine::widgets::Toggle> eventHistoryToggle;
 
     // One template per block kind.
-    engine::ObjectTemplate titleTemplate;             // a `UIGameEventDescription`
-    engine::ObjectTemplate difficultyTemplate;        // a `UIGameEventDescription`
-    engine::ObjectTemplate headerTemplate;            // a `UIGameEventHeader`
-    engine::ObjectTemplate howItWorksTemplate;        // a `UIGameEventDescription`
-    engine::ObjectTemplate pointsTemplate;            // a `UIGameEventPoints`
-    engine::ObjectTemplate timerTemplate;             // a `UIGameEventTimer`
-    engine::ObjectTemplate scorePointsTemplate;       // a `UIGameEventScorePoints`
-    engine::ObjectTemplate prizesTemplate;            // a `UIGameEventPrizes`
-    engine::ObjectTemplate leadersTemplate;           // a `UIGameEventEventLeaders`
-    engine::ObjectTemplate participationTemplate;     // a `UIGameEventEventLeaders` of members
+    engine::ObjectTemplate titleTemplate;          // a `UIGameEventDescription`
+    engine::ObjectTemplate difficultyTemplate;     // a `UIGameEventDescription`
+    engine::ObjectTemplate headerTemplate;         // a `UIGameEventHeader`
+    engine::ObjectTemplate howItWorksTemplate;     // a `UIGameEventDescription`
+    engine::ObjectTemplate pointsTemplate;         // a `UIGameEventPoints`
+    engine::ObjectTemplate timerTemplate;          // a `UIGameEventTimer`
+    engine::ObjectTemplate scorePointsTemplate;    // a `UIGameEventScorePoints`
+    engine::ObjectTemplate prizesTemplate;         // a `UIGameEventPrizes`
+    engine::ObjectTemplate leadersTemplate;        // a `UIGameEventEventLeaders`
+    engine::ObjectTemplate participationTemplate;  // a `UIGameEventEventLeaders` of members
 
     // The blocks of the current layout; null when the layout has none of that kind.
     engine::Ref<UIGameEventDescription> eventTitleComponent;
@@ -129,8 +129,8 @@ public:
     engine::GameObject* AddAnchoredChild(const engine::ObjectTemplate& child, float& lastHeight);
     // A row from `rowTemplate` under `parent`, its sides held to the scroll view's, inset by
     // `anchorsValue`.
-    engine::GameObject* AddRow(engine::GameObject& parent, const engine::ObjectTemplate& rowTemplate,
-                               float anchorsValue);
+    engine::GameObject* AddRow(engine::GameObject& parent,
+                               const engine::ObjectTemplate& rowTemplate, float anchorsValue);
 
 protected:
     void OnEnable() override;

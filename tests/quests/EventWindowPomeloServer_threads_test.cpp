@@ -62,9 +62,11 @@ protected:
     }
     std::vector<UIGameEventAllianceMemberDisplay*> BestMembers() {
         UIGameEventEventLeaders* block = Window().membersParticipationComponent.get();
-        return block ? Rows(*block->rewardDisplay->grid) : std::vector<UIGameEventAllianceMemberDisplay*>{};
+        return block ? Rows(*block->rewardDisplay->grid)
+                     : std::vector<UIGameEventAllianceMemberDisplay*>{};
     }
-    static std::vector<std::string> Names(const std::vector<UIGameEventAllianceMemberDisplay*>& rows) {
+    static std::vector<std::string> Names(
+        const std::vector<UIGameEventAllianceMemberDisplay*>& rows) {
         std::vector<std::string> names;
         for (const auto* row : rows) names.push_back(row->memberName->text());
         return names;
@@ -102,7 +104,8 @@ TEST_F(EventWindowPomeloServer, TheAllianceEventListsItsMembers) {
     ASSERT_TRUE(Step([&] { return UIWindow::current() == hub->uiWindows->eventWindow.get(); }));
     ASSERT_EQ(w::Click(Window().eventHistoryToggle->gameObject()), w::ClickResult::Clicked);
     auto* history = hub->uiWindows->eventWindow->gameObject().Find("Event History");
-    ASSERT_TRUE(Step([&] { return !history->GetComponent<UIEventHistory>()->preloader->activeSelf(); }));
+    ASSERT_TRUE(
+        Step([&] { return !history->GetComponent<UIEventHistory>()->preloader->activeSelf(); }));
     EXPECT_EQ(LastBody("city.allianceHandler.getEventsHistory"), "{}");
     EXPECT_FALSE(hub->uiWindows->eventWindow->gameObject().Find("Current Event")->activeSelf());
     EXPECT_EQ(history->GetComponent<UIEventHistory>()->holderTable->GetChildList().size(), 2u);
@@ -120,9 +123,8 @@ TEST_F(EventWindowPomeloServer, TheKingdomEventAsksForItsOwnMembers) {
 
 TEST_F(EventWindowPomeloServer, ARefusedMembersRequestLeavesTheBlockEmpty) {
     ConnectWhileTheEventsRun();
-    const engine::Json answer =
-        Ask("city.testHandler.scriptReply",
-            R"({"route": "city.allianceHandler.eventMembers",
+    const engine::Json answer = Ask("city.testHandler.scriptReply",
+                                    R"({"route": "city.allianceHandler.eventMembers",
                 "reply": {"code": 500, "msg": {"error": "busy"}}})");
     ASSERT_EQ(GetField<int>(answer, "code"), 200);
     Open(Kind::AllianceEvent);

@@ -53,8 +53,7 @@ protected:
     w::Panel* Panel() { return hub->uiWindows->eventWindow.get(); }
 
     template <typename Event>
-    Event& Hold(const std::string& json, seconds startsIn = -hours(1),
-                seconds endsIn = hours(2)) {
+    Event& Hold(const std::string& json, seconds startsIn = -hours(1), seconds endsIn = hours(2)) {
         auto event = std::make_shared<Event>(ParseJson(json));
         event->StartDate = Utils::UtcNow() + startsIn;
         event->FinishDate = Utils::UtcNow() + endsIn;
@@ -81,7 +80,8 @@ protected:
     std::vector<std::string> Blocks() {
         std::vector<std::string> names;
         const engine::GameObject& view = Window().scrollView->gameObject();
-        for (std::size_t i = 0; i < view.childCount(); ++i) names.push_back(view.GetChild(i)->name());
+        for (std::size_t i = 0; i < view.childCount(); ++i)
+            names.push_back(view.GetChild(i)->name());
         return names;
     }
     // Each block stands right below the one above it, the first at the view's top edge.
@@ -126,10 +126,12 @@ TEST_F(EventWindow, EachKindStacksItsBlocks) {
         {"a kingdom event of an alliance part only",
          [&] { Hold<KvKGameEvent>(R"({"kingdoms": [1, 7], )" + kvkAlliance + "}"); },
          Kind::KVKEvent,
-         Names{"Description", "Header", "Description", "Timer", "Points", "Prizes",
-               "Event Leaders", "Members Participation"}},
+         Names{"Description", "Header", "Description", "Timer", "Points", "Prizes", "Event Leaders",
+               "Members Participation"}},
         {"a kingdom event of both parts",
-         [&] { Hold<KvKGameEvent>(R"({"kingdoms": [1, 7], )" + kvkSolo + ", " + kvkAlliance + "}"); },
+         [&] {
+             Hold<KvKGameEvent>(R"({"kingdoms": [1, 7], )" + kvkSolo + ", " + kvkAlliance + "}");
+         },
          Kind::KVKEvent,
          Names{"Description", "Header", "Description", "Timer", "Points", "Score Points", "Prizes",
                "Event Leaders", "Timer", "Points", "Prizes", "Event Leaders",
@@ -178,7 +180,7 @@ TEST_F(EventWindow, TheBarAndTheTiersFollowThePoints) {
         {150, kThree, 150.f / 300.f / 3.f},
         {300, kThree, 1.f / 3.f},  // exactly a third
         {600, kThree, 1.f / 3.f + 0.3333f},
-        {900, kThree, 1.f / 3.f + 0.6666f},  // 0.9999
+        {900, kThree, 1.f / 3.f + 0.6666f},   // 0.9999
         {1800, kThree, 2.f / 3.f + 0.6666f},  // past the end: the bar clamps
         {0, kZeroFirst, 1.f / 3.f},           // a tier of 0 points is full
         {5, kAllZero, 1.f / 3.f + 0.6666f},
@@ -205,8 +207,9 @@ TEST_F(EventWindow, TheBarAndTheTiersFollowThePoints) {
     EXPECT_EQ(Text(window.eventTimerComponent->eventPoints), Utils::FormatNumber(600));
     EXPECT_EQ(Text(window.eventLeadersPrizesComponentSingle->rewardDisplay->title),
               "#1 " + L::PlaceRewards());
-    EXPECT_EQ(window.eventLeadersPrizesComponentSingle->rewardDisplay->grid->gameObject().childCount(),
-              1u);
+    EXPECT_EQ(
+        window.eventLeadersPrizesComponentSingle->rewardDisplay->grid->gameObject().childCount(),
+        1u);
 
     // A record of two tiers: the third shows no points and no rows and is never reached.
     UIWindow::ShowClean(nullptr, true);
@@ -269,9 +272,10 @@ TEST_F(EventWindow, AKingdomKillEventShowsItsKingdomsAndKillTexts) {
     auto* row = window.scorePointsComponent->grid->gameObject()
                     .GetChild(0)
                     ->GetComponent<UIGameEventPointListing>();
-    EXPECT_EQ(row->pointEventTitle->text(),
-              L::Replace(engine::LocalizationManager::Instance().GetTranslation("KvkEventKillTier1"),
-                         "{Amount}", "1"));
+    EXPECT_EQ(
+        row->pointEventTitle->text(),
+        L::Replace(engine::LocalizationManager::Instance().GetTranslation("KvkEventKillTier1"),
+                   "{Amount}", "1"));
 }
 
 TEST_F(EventWindow, TheBlocksOpenTheRankingPrizesAndHowItWorks) {

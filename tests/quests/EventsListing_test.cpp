@@ -53,7 +53,9 @@ protected:
 
     UIGameEventMainScreenButton& Button() { return *hub->uiScripts->eventsMainScreenButton; }
     w::Panel& ListPanel() {
-        return *hub->uiWindows->windowHolder->gameObject().Find("EventsListing")->GetComponent<w::Panel>();
+        return *hub->uiWindows->windowHolder->gameObject()
+                    .Find("EventsListing")
+                    ->GetComponent<w::Panel>();
     }
     UIEventsListing& List() { return *ListPanel().GetComponent<UIEventsListing>(); }
     void ShowList() {
@@ -73,9 +75,8 @@ TEST_F(EventsListing, TheButtonShowsTheRunningEventElseTheFirst) {
     };
     const Case cases[] = {
         {"no event", [] {}, false, "", "", false},
-        {"a normal event that starts in an hour",
-         [] { Hold<UserGameEvent>(hours(1), hours(3)); }, true, L::StartsIn() + ":", "01:00:00",
-         false},
+        {"a normal event that starts in an hour", [] { Hold<UserGameEvent>(hours(1), hours(3)); },
+         true, L::StartsIn() + ":", "01:00:00", false},
         {"a Halloween event that starts in an hour",
          [] { Hold<UserGameEvent>(hours(1), hours(3), SpecialEventType::Halloween); }, true,
          L::StartsIn() + ":", "01:00:00", true},
