@@ -1,8 +1,8 @@
 // The game events window on the manual clock: which blocks each kind of event stacks and where,
 // the points bar and the tiers (a tier of 0 points and a record of two tiers included), the
 // countdown to the start and then the finish (server-corrected), the end of an event while the
-// window is open, the kingdom kill event's look, and the clicks that open the ranking prizes and
-// the how-it-works windows.
+// window is open, the kingdom kill event's look and its jump to the other kingdom, and the clicks
+// that open the ranking prizes and the how-it-works windows.
 #include "core/User.h"
 #include "data/Utils.h"
 #include "engine/LocalizationManager.h"
@@ -266,6 +266,10 @@ TEST_F(EventWindow, AKingdomKillEventShowsItsKingdomsAndKillTexts) {
     UIGameEventHeader& header = *window.eventHeaderComponent;
     EXPECT_TRUE(header.killHolder->activeSelf());
     EXPECT_FALSE(header.defaultHolder->activeSelf());
+    // Without a player's kingdom the first side is the other one.
+    EXPECT_EQ(Text(header.titleLabel),
+              L::Replace(L::Replace(L::KvkCombatants(), "{KINGDOM_A_NUMBER}", "7"),
+                         "{KINGDOM_B_NUMBER}", "1"));
     EXPECT_EQ(Text(window.windowTitle), L::KvkEventTitle());
     EXPECT_TRUE(window.eventTimerMyKVKComponent->componentTitle->gameObject().activeSelf());
     EXPECT_EQ(Text(window.eventTimerMyKVKComponent->eventPoints), Utils::FormatNumber(4321));
@@ -276,6 +280,12 @@ TEST_F(EventWindow, AKingdomKillEventShowsItsKingdomsAndKillTexts) {
         row->pointEventTitle->text(),
         L::Replace(engine::LocalizationManager::Instance().GetTranslation("KvkEventKillTier1"),
                    "{Amount}", "1"));
+
+    // The header's button: to the other kingdom's wonder.
+    header.gotoButton->Click();
+    Step(6);
+    EXPECT_TRUE(log.Contains("Go to the map: kingdom 1, x 256, y 512"));
+    EXPECT_FALSE(GameManager::inCityView);
 }
 
 TEST_F(EventWindow, TheBlocksOpenTheRankingPrizesAndHowItWorks) {
