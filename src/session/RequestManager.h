@@ -181,6 +181,9 @@ public:
     // "city.couponsHandler.validate" {"code"} (store/CouponRequests.cpp): the server's check of a
     // redeem code; "msg" {"gold", "items"} when valid.
     engine::Routine ConsumeCoupon(Response& response, std::string couponCode);
+    // "city.cityHandler.collectDailySubscription" {"packId": the pack id's decimal text}
+    // (store/SubscriptionCollect.cpp): today's chest of a subscription; "msg" is not read.
+    engine::Routine CollectDailySubscription(Response& response, std::string packId);
     // "city.cityHandler.useFreeSpeedUp" {"slot"} for a construction, {} for any other timer.
     engine::Routine UseFreeSpeedUpUpgrade(Response& response, std::int32_t index);
     engine::Routine UseFreeSpeedUp(Response& response);

@@ -19,6 +19,7 @@
 #include "items/ItemsScene.h"
 #include "store/IAPStoreManager.h"
 #include "store/IAPStoreProduct.h"
+#include "store/PromoScene.h"
 #include "store/UIIAPDetails.h"
 #include "store/UIStore.h"
 #include "store/UIStoreIAPProduct.h"
@@ -210,6 +211,7 @@ void StoreScene::Build(GameManager& hub) {
                 return;
             }
     };
+    PromoScene::Build(hub);
 }
 
 }  // namespace zolt

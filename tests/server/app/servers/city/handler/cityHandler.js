@@ -14,6 +14,7 @@ const dailyBonus = require('../../../../lib/dailyBonus');
 const dailyTasks = require('../../../../lib/dailyTasks');
 const items = require('../../../../lib/items');
 const blackMarket = require('../../../../lib/blackMarket');
+const subscriptions = require('../../../../lib/subscriptions');
 const marches = require('../../../../lib/marches');
 const rallies = require('../../../../lib/rallies');
 const reinforcements = require('../../../../lib/reinforcements');
@@ -321,6 +322,15 @@ Handler.prototype.collectSecretGift = function (msg, session, next) {
   const state = city.of(this.app, session);
   reply(state, 'city.cityHandler.collectSecretGift', msg, next,
     () => blackMarket.collectSecretGift(state));
+};
+
+// Request: {"packId": decimal text}. A held subscription whose chest is not collected yet:
+// {"code": 200, "msg": {}}, the chest marked collected; a chest already collected or a pack not
+// held: {"code": 500} (lib/subscriptions.js).
+Handler.prototype.collectDailySubscription = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.collectDailySubscription', msg, next,
+    () => subscriptions.collect(state, msg));
 };
 
 // The alliance fetches, from the connection's alliance world (lib/alliance.js): {} ->

@@ -14,6 +14,7 @@ const knights = require('../../../../lib/knights');
 const marches = require('../../../../lib/marches');
 const quests = require('../../../../lib/quests');
 const research = require('../../../../lib/research');
+const subscriptions = require('../../../../lib/subscriptions');
 const training = require('../../../../lib/training');
 const wonder = require('../../../../lib/wonder');
 const healing = require('../../../../lib/healing');
@@ -40,6 +41,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.cancelRally', 'city.cityHandler.setSide',
   'city.blackMarketHandler.init', 'city.blackMarketHandler.purchaseItem',
   'city.blackMarketHandler.refresh', 'city.cityHandler.collectSecretGift',
+  'city.cityHandler.collectDailySubscription',
   'city.cityHandler.collectQuest', 'city.cityHandler.skipQuest',
   'city.cityHandler.startDailyQuest', 'city.cityHandler.startAllianceQuest',
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
@@ -297,6 +299,13 @@ Handler.prototype.storePacksPush = function (msg, session, next) {
       city.push(state, 'onRefreshStorePacks', message);
     }
   });
+};
+
+// Request: {"message": a subscription record}. Reply: {"code": 200, "msg": {}}, then
+// "onSubscriptionUpdated" with the record as it is; its "storePackId" and "isCollected" replace
+// the connection's record of that pack (lib/subscriptions.js). No object: {"code": 400}.
+Handler.prototype.subscriptionPush = function (msg, session, next) {
+  next(null, subscriptions.push(city.of(this.app, session), msg));
 };
 
 // Request: {"own"?: true}. Reply: {"code": 200, "msg": {}}, then "onNewMessage" {"conversationId",
