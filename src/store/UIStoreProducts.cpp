@@ -8,6 +8,7 @@
 #include "store/IAPStoreManager.h"
 #include "store/IAPStoreProduct.h"
 #include "store/Subscription.h"
+#include "store/UIActiveAutoRenewableSubscription.h"
 #include "store/UIStore.h"
 #include "store/UIStoreIAPProduct.h"
 #include "ui/ScriptLocalization.h"
@@ -88,13 +89,14 @@ engine::Routine UIStoreProducts::IUpdateView() {
     co_await engine::EndOfFrame();
 
     const Game& game = Game::Instance();
-    std::int32_t runningSubscriptions = 0;
-    for (const auto& [id, subscription] : game.PlayerSubscriptions)
-        if (subscription && subscription->IsAutoRenewableSubscription() && subscription->IsActive())
-            ++runningSubscriptions;
-    if (runningSubscriptions > 0)
-        engine::Log::Info("Store list: {} running subscriptions get no row here yet",
-                          runningSubscriptions);
+    if (!game.PlayerSubscriptions.empty()) {
+        for (const auto& [id, subscription] : game.PlayerSubscriptions)
+            if (subscription && subscription->IsAutoRenewableSubscription() &&
+                subscription->IsActive())
+                AddSubscriptionRow(subscription);
+        if (engine::widgets::Table* table = grid.get()) table->Reposition();
+        if (engine::widgets::ScrollView* view = scrollView.get()) view->ResetPosition();
+    }
 
     std::int32_t promotional = 0;
     for (const auto& pack : game.InAppPurchaseStoreItems)
@@ -110,6 +112,26 @@ engine::Routine UIStoreProducts::IUpdateView() {
         scroll();
     }
     if (GameObject* busy = storePreLoader.get()) busy->SetActive(false);
+}
+
+void UIStoreProducts::AnchorRow(GameObject& row) {
+    if (auto* widget = row.GetComponent<engine::widgets::Widget>(); widget && scrollView) {
+        widget->leftAnchor.Set(&scrollView->gameObject(), 0, 0);
+        widget->rightAnchor.Set(&scrollView->gameObject(), 1, 0);
+        widget->UpdateAnchors();
+    }
+}
+
+void UIStoreProducts::AddSubscriptionRow(const std::shared_ptr<Subscription>& subscription) {
+    engine::widgets::Table* table = grid.get();
+    GameObject* row = table && activeAutoRenewableSubscriptionTemplate
+                          ? activeAutoRenewableSubscriptionTemplate(table->gameObject())
+                          : nullptr;
+    if (!row) return;
+    row->SetActive(true);
+    if (auto* shown = row->GetComponent<UIActiveAutoRenewableSubscription>())
+        shown->Set(subscription, store);
+    AnchorRow(*row);
 }
 
 void UIStoreProducts::AddRow(const std::shared_ptr<IAPStoreProduct>& pack,
@@ -146,12 +168,7 @@ void UIStoreProducts::AddRow(const std::shared_ptr<IAPStoreProduct>& pack,
     row->SetName(pack->StoreName);
     row->SetActive(true);
     promosGO.try_emplace(pack->BackEndId(), row);
-    if (auto* widget = row->GetComponent<engine::widgets::Widget>();
-        widget && scrollView) {
-        widget->leftAnchor.Set(&scrollView->gameObject(), 0, 0);
-        widget->rightAnchor.Set(&scrollView->gameObject(), 1, 0);
-        widget->UpdateAnchors();
-    }
+    AnchorRow(*row);
     auto* shown = row->GetComponent<UIStoreIAPProduct>();
     if (!shown) return;
     shown->Set(pack, moreButton, /*shouldUpdateSize=*/true);

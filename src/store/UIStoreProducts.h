@@ -5,10 +5,10 @@
 //
 // A rebuild (`UpdateView`, only while the list is shown) stops the one running, clears the rows
 // and starts `IUpdateView`: the busy indicator, the rows at the end of the frame, then after 1 s
-// the one-shot scroll callback (`ScrollToPack`) and the busy indicator hidden. Rows of running
-// auto-renewable subscriptions and of promotional packs are drawn by windows still to come: until
-// then such packs get no row, logged once per rebuild; a pack kind without a template is logged
-// and skipped. A scroll to a pack without a row, or to the first row, goes to the start; a later
+// the one-shot scroll callback (`ScrollToPack`) and the busy indicator hidden. The rows of the
+// player's running auto-renewable subscriptions come first, then the tab's packs. Promotional
+// packs are drawn by windows still to come: until then they get no row, logged once per rebuild;
+// a pack kind without a template is logged and skipped. A scroll to a pack without a row, or to the first row, goes to the start; a later
 // row is centred. Main thread only.
 #pragma once
 
@@ -28,6 +28,7 @@
 namespace zolt {
 
 class IAPStoreProduct;
+class Subscription;
 class UIStore;
 
 class UIStoreProducts : public engine::Component {
@@ -65,6 +66,8 @@ protected:
 private:
     void SetTabToggles();
     void AddRow(const std::shared_ptr<IAPStoreProduct>& pack, std::int32_t& promotional);
+    void AddSubscriptionRow(const std::shared_ptr<Subscription>& subscription);
+    void AnchorRow(engine::GameObject& row);
     void ScrollTo(std::int32_t packId);
     engine::RoutineHandle rebuild_;
 };

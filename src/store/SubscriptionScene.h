@@ -1,0 +1,34 @@
+// The subscription windows' part of the game scene: the store's subscription details panel on a
+// window panel of its own (with its block, block-row, text-row and tip-row templates), the store
+// list's running-subscription row template, the two chest modals and the two small information
+// modals under the modal holder, which fill the subscription indicator's two chest slots. Built
+// after the store window (it hands the panel to
+// `UIStore.autoRenewableSubscriptionDetails`). Main thread, while the scene is built.
+#pragma once
+
+namespace zolt {
+
+class GameManager;
+class UIStore;
+namespace engine {
+class GameObject;
+}
+
+class SubscriptionScene {
+public:
+    static constexpr int kRowHeight = 60;
+    static constexpr int kChestRowHeight = 70;
+
+    static void Build(GameManager& hub, UIStore& store);
+
+    // The templates, each one new row as the last child of `parent`.
+    static engine::GameObject* Block(engine::GameObject& parent);
+    static engine::GameObject* BlockRow(engine::GameObject& parent);
+    static engine::GameObject* TextRow(engine::GameObject& parent);
+    static engine::GameObject* TipRow(engine::GameObject& parent);
+    static engine::GameObject* RunningSubscriptionRow(engine::GameObject& parent);
+    static engine::GameObject* ChestRow(engine::GameObject& parent);
+    static engine::GameObject* ChestSubtitleRow(engine::GameObject& parent);
+};
+
+}  // namespace zolt
