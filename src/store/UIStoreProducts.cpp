@@ -8,6 +8,7 @@
 #include "store/IAPStoreManager.h"
 #include "store/IAPStoreProduct.h"
 #include "store/Subscription.h"
+#include "store/UIPromoPack.h"
 #include "store/UIStore.h"
 #include "store/UIStoreIAPProduct.h"
 #include "ui/ScriptLocalization.h"
@@ -100,7 +101,8 @@ engine::Routine UIStoreProducts::IUpdateView() {
     for (const auto& pack : game.InAppPurchaseStoreItems)
         if (pack && IsListed(*pack, SelectedViewType)) AddRow(pack, promotional);
     if (promotional > 0)
-        engine::Log::Info("Store list: {} promotional packs get no row here yet", promotional);
+        engine::Log::Info("Store list: {} subscription promotions get no row here yet",
+                          promotional);
     if (engine::widgets::Table* table = grid.get()) table->Reposition();
     if (engine::widgets::ScrollView* view = scrollView.get()) view->ResetPosition();
 
@@ -117,26 +119,33 @@ void UIStoreProducts::AddRow(const std::shared_ptr<IAPStoreProduct>& pack,
     engine::widgets::Table* table = grid.get();
     if (!table) return;
     const SceneTemplate* made = nullptr;
-    if (dynamic_cast<const IAPStoreProductAssetBundle*>(pack.get())) {
+    const auto* promo = dynamic_cast<const IAPStoreProductAssetBundle*>(pack.get());
+    const bool renewingPromo = promo && pack->IsAutoRenewableSubscription();
+    if (promo) {
         const IAPStoreManager* manager = IAPStoreManager::Instance();
         const bool over = pack->PackType == PackTypeEnum::SpecialCustom && pack->TimeLeft() < 1;
         const bool noBundle = !manager || manager->assetBundlePacks.empty();
-        // The promotional rows are drawn by the promotional pack views, still to come.
-        if (!over && !noBundle) ++promotional;
-        return;
-    }
-    switch (pack->PackType) {
-        case PackTypeEnum::Normal:
-            made = &storePackNormalTemplate;
-            break;
-        case PackTypeEnum::Special:
-            made = &storePackSpecialTemplate;
-            break;
-        case PackTypeEnum::Subscription:
-            made = &storePackSubscription;
-            break;
-        default:
-            break;
+        if (over || noBundle) return;
+        // The subscription promotion's rows are drawn by its own view, still to come.
+        if (renewingPromo && !autoRenewableSubscriptionPromoPackTemplate) {
+            ++promotional;
+            return;
+        }
+        made = renewingPromo ? &autoRenewableSubscriptionPromoPackTemplate : &promoPackTemplate;
+    } else {
+        switch (pack->PackType) {
+            case PackTypeEnum::Normal:
+                made = &storePackNormalTemplate;
+                break;
+            case PackTypeEnum::Special:
+                made = &storePackSpecialTemplate;
+                break;
+            case PackTypeEnum::Subscription:
+                made = &storePackSubscription;
+                break;
+            default:
+                break;
+        }
     }
     GameObject* row = made && *made ? (*made)(table->gameObject()) : nullptr;
     if (!row) {
@@ -151,6 +160,11 @@ void UIStoreProducts::AddRow(const std::shared_ptr<IAPStoreProduct>& pack,
         widget->leftAnchor.Set(&scrollView->gameObject(), 0, 0);
         widget->rightAnchor.Set(&scrollView->gameObject(), 1, 0);
         widget->UpdateAnchors();
+    }
+    if (promo && !renewingPromo) {
+        if (auto* view = row->GetComponentInChildren<UIPromoPack>())
+            view->Set(promo->BundleName, pack, /*showCloseButton=*/false);
+        return;
     }
     auto* shown = row->GetComponent<UIStoreIAPProduct>();
     if (!shown) return;

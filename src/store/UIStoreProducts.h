@@ -5,10 +5,11 @@
 //
 // A rebuild (`UpdateView`, only while the list is shown) stops the one running, clears the rows
 // and starts `IUpdateView`: the busy indicator, the rows at the end of the frame, then after 1 s
-// the one-shot scroll callback (`ScrollToPack`) and the busy indicator hidden. Rows of running
-// auto-renewable subscriptions and of promotional packs are drawn by windows still to come: until
-// then such packs get no row, logged once per rebuild; a pack kind without a template is logged
-// and skipped. A scroll to a pack without a row, or to the first row, goes to the start; a later
+// the one-shot scroll callback (`ScrollToPack`) and the busy indicator hidden. A promotional pack
+// gets a row of its view (`UIPromoPack`, set without a close button) once a promotional bundle is
+// loaded, unless its countdown is over. Rows of running auto-renewable subscriptions and of
+// subscription promotions are drawn by windows still to come: until then such packs get no row,
+// logged once per rebuild; a pack kind without a template is logged and skipped. A scroll to a pack without a row, or to the first row, goes to the start; a later
 // row is centred. Main thread only.
 #pragma once
 
