@@ -204,7 +204,6 @@ void StoreScene::Build(GameManager& hub) {
     store->subscriptionDetail = LabelOn(window, "Note");
     store->productDetails = BuildDetails(hub, *store);
     hub.uiScripts->store = store;
-    SubscriptionScene::Build(hub, *store);
 
     engine::Ref<UIStore> held(store);
     MailHooks::ScrollToPack = [held](std::int32_t pack) {
@@ -222,6 +221,7 @@ void StoreScene::Build(GameManager& hub) {
             }
     };
     PromoScene::Build(hub);
+    SubscriptionScene::Build(hub, *store);
 }
 
 }  // namespace zolt

@@ -9,9 +9,11 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Table.h"
+#include "engine/widgets/Texture.h"
 #include "engine/widgets/Widget.h"
 #include "items/ItemRowTemplates.h"
 #include "items/ItemsScene.h"
+#include "store/PromoScene.h"
 #include "store/StoreScene.h"
 #include "store/SubscriptionChestHooks.h"
 #include "store/UIActiveAutoRenewableSubscription.h"
@@ -20,12 +22,20 @@
 #include "store/UIAutoRenewableSubscriptionInfoModal.h"
 #include "store/UIAutoRenewableSubscriptionMoreDetailsBlock.h"
 #include "store/UIAutoRenewableSubscriptionUnsubscribeModal.h"
+#include "store/UIAutoRenewableSubscriptionPromoPack.h"
 #include "store/UIMonthlyChestDetails.h"
+#include "store/UIPromoDisplay.h"
 #include "store/UIStore.h"
 #include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
+#include "ui/UIScripts.h"
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
 
 namespace zolt {
 
@@ -147,6 +157,62 @@ void BuildModals(GameManager& hub) {
 
 }  // namespace
 
+UIAutoRenewableSubscriptionPromoPack& SubscriptionScene::PromoPackView(GameObject& parent,
+                                                                      bool fullScreen) {
+    GameObject& object = parent.AddChild("Subscription Promo");
+    object.SetActive(false);
+    WidgetOn<Widget>(object, 900, fullScreen ? 640 : kPromoRowHeight, 3);
+    auto* view = object.AddComponent<UIAutoRenewableSubscriptionPromoPack>();
+    view->isFullScreen = fullScreen;
+    view->outerBorder = Rows::Add<Sprite>(object, "Outer Border");
+    view->promoPackImage = Rows::Add<Texture>(object, "Image");
+    view->titleText = LabelOn(object, "Title");
+    view->descriptionText = LabelOn(object, "Description");
+    view->contentBody = Rows::Add<Sprite>(object, "Content Body");
+    GameObject& body = view->contentBody->gameObject();
+    view->contentBorder = Rows::Add<Sprite>(object, "Content Border");
+    view->contentHeader = Rows::Add<Sprite>(body, "Content Header");
+    view->contentHeaderText = LabelOn(view->contentHeader->gameObject(), "Label");
+    view->priceDetailsText = LabelOn(object, "Price Details");
+    view->anchor = view->contentBody.get();
+    for (auto [grid, name] : {std::pair{&view->buffsGrid, "Buffs"},
+                              std::pair{&view->dailyBonusesGrid, "Daily Bonuses"}}) {
+        GameObject& rows = body.AddChild(name);
+        rows.AddComponent<Widget>();
+        *grid = rows.AddComponent<Grid>();
+        (*grid)->SetArrangement(Arrangement::Vertical);
+        (*grid)->SetCellHeight(static_cast<float>(kRowHeight));
+    }
+    view->leftSideListingTemplate = &PromoScene::ListingRow;
+    view->rightSideListingTemplate = &PromoScene::ListingRow;
+    GameObject& ribbon = object.AddChild("Ribbon");
+    ribbon.SetActive(false);
+    view->ribbonDisplay = &ribbon;
+    for (auto [display, label, name] :
+         {std::tuple{&view->bonusDisplay, &view->bonusText, "Bonus"},
+          std::tuple{&view->timerDisplay, &view->timerText, "Timer"}}) {
+        GameObject& shown = object.AddChild(name);
+        shown.SetActive(false);
+        *display = &shown;
+        *label = LabelOn(shown, "Label");
+    }
+    view->buyPackButton = Rows::CaptionedButton(object, "Buy");
+    view->purchaseLabelText = view->buyPackButton->gameObject().Find("Label")->GetComponent<Label>();
+    view->priceText = LabelOn(view->buyPackButton->gameObject(), "Price");
+    view->showMoreButton = Rows::CaptionedButton(object, "More");
+    view->infoButton = Rows::CaptionedButton(object, "Info");
+    view->closeButton = Rows::CaptionedButton(object, "Close");
+    view->closeButton->gameObject().SetActive(false);
+    object.SetActive(true);
+    return *view;
+}
+
+GameObject* SubscriptionScene::PromoPackRow(GameObject& parent) {
+    GameObject& row = Rows::RowObject(parent, "Subscription Promo Pack", kPromoRowHeight);
+    PromoPackView(row, /*fullScreen=*/false);
+    return &row;
+}
+
 GameObject* SubscriptionScene::Block(GameObject& parent) {
     GameObject& object = Rows::RowObject(parent, "Block", kRowHeight);
     auto* block = object.AddComponent<UIAutoRenewableSubscriptionMoreDetailsBlock>();
@@ -210,10 +276,26 @@ GameObject* SubscriptionScene::ChestSubtitleRow(GameObject& parent) {
 
 void SubscriptionScene::Build(GameManager& hub, UIStore& store) {
     store.autoRenewableSubscriptionDetails = BuildDetails(hub, store);
-    if (store.products)
+    if (store.products) {
         store.products->activeAutoRenewableSubscriptionTemplate =
             &SubscriptionScene::RunningSubscriptionRow;
+        store.products->autoRenewableSubscriptionPromoPackTemplate =
+            &SubscriptionScene::PromoPackRow;
+    }
     BuildModals(hub);
+    if (UIPromoDisplay* presenter = hub.uiScripts ? hub.uiScripts->uiPromoDisplay.get() : nullptr) {
+        UIAutoRenewableSubscriptionPromoPack& view =
+            PromoPackView(presenter->gameObject(), /*fullScreen=*/true);
+        view.gameObject().SetActive(false);
+        presenter->autoRenewableSubscriptionPromoPack = &view.gameObject();
+        presenter->setAutoRenewableSubscriptionPromoPack =
+            [held = engine::Ref<UIAutoRenewableSubscriptionPromoPack>(&view)](
+                const std::string& name, std::shared_ptr<IAPStoreProductAssetBundle> pack,
+                bool showCloseButton) {
+                if (UIAutoRenewableSubscriptionPromoPack* v = held.get())
+                    v->Set(name, std::move(pack), showCloseButton);
+            };
+    }
 }
 
 }  // namespace zolt

@@ -9,6 +9,8 @@
 #include "store/IAPStoreProduct.h"
 #include "store/Subscription.h"
 #include "store/UIActiveAutoRenewableSubscription.h"
+#include "store/UIAutoRenewableSubscriptionPromoPack.h"
+#include "store/UIPromoPack.h"
 #include "store/UIStore.h"
 #include "store/UIStoreIAPProduct.h"
 #include "ui/ScriptLocalization.h"
@@ -98,11 +100,8 @@ engine::Routine UIStoreProducts::IUpdateView() {
         if (engine::widgets::ScrollView* view = scrollView.get()) view->ResetPosition();
     }
 
-    std::int32_t promotional = 0;
     for (const auto& pack : game.InAppPurchaseStoreItems)
-        if (pack && IsListed(*pack, SelectedViewType)) AddRow(pack, promotional);
-    if (promotional > 0)
-        engine::Log::Info("Store list: {} promotional packs get no row here yet", promotional);
+        if (pack && IsListed(*pack, SelectedViewType)) AddRow(pack);
     if (engine::widgets::Table* table = grid.get()) table->Reposition();
     if (engine::widgets::ScrollView* view = scrollView.get()) view->ResetPosition();
 
@@ -134,31 +133,32 @@ void UIStoreProducts::AddSubscriptionRow(const std::shared_ptr<Subscription>& su
     AnchorRow(*row);
 }
 
-void UIStoreProducts::AddRow(const std::shared_ptr<IAPStoreProduct>& pack,
-                             std::int32_t& promotional) {
+void UIStoreProducts::AddRow(const std::shared_ptr<IAPStoreProduct>& pack) {
     engine::widgets::Table* table = grid.get();
     if (!table) return;
     const SceneTemplate* made = nullptr;
-    if (dynamic_cast<const IAPStoreProductAssetBundle*>(pack.get())) {
+    const auto* promo = dynamic_cast<const IAPStoreProductAssetBundle*>(pack.get());
+    const bool renewingPromo = promo && pack->IsAutoRenewableSubscription();
+    if (promo) {
         const IAPStoreManager* manager = IAPStoreManager::Instance();
         const bool over = pack->PackType == PackTypeEnum::SpecialCustom && pack->TimeLeft() < 1;
         const bool noBundle = !manager || manager->assetBundlePacks.empty();
-        // The promotional rows are drawn by the promotional pack views, still to come.
-        if (!over && !noBundle) ++promotional;
-        return;
-    }
-    switch (pack->PackType) {
-        case PackTypeEnum::Normal:
-            made = &storePackNormalTemplate;
-            break;
-        case PackTypeEnum::Special:
-            made = &storePackSpecialTemplate;
-            break;
-        case PackTypeEnum::Subscription:
-            made = &storePackSubscription;
-            break;
-        default:
-            break;
+        if (over || noBundle) return;
+        made = renewingPromo ? &autoRenewableSubscriptionPromoPackTemplate : &promoPackTemplate;
+    } else {
+        switch (pack->PackType) {
+            case PackTypeEnum::Normal:
+                made = &storePackNormalTemplate;
+                break;
+            case PackTypeEnum::Special:
+                made = &storePackSpecialTemplate;
+                break;
+            case PackTypeEnum::Subscription:
+                made = &storePackSubscription;
+                break;
+            default:
+                break;
+        }
     }
     GameObject* row = made && *made ? (*made)(table->gameObject()) : nullptr;
     if (!row) {
@@ -169,6 +169,17 @@ void UIStoreProducts::AddRow(const std::shared_ptr<IAPStoreProduct>& pack,
     row->SetActive(true);
     promosGO.try_emplace(pack->BackEndId(), row);
     AnchorRow(*row);
+    if (renewingPromo) {
+        if (auto* view = row->GetComponentInChildren<UIAutoRenewableSubscriptionPromoPack>())
+            view->Set(promo->BundleName, std::dynamic_pointer_cast<IAPStoreProductAssetBundle>(pack),
+                      /*showCloseButton=*/false);
+        return;
+    }
+    if (promo) {
+        if (auto* view = row->GetComponentInChildren<UIPromoPack>())
+            view->Set(promo->BundleName, pack, /*showCloseButton=*/false);
+        return;
+    }
     auto* shown = row->GetComponent<UIStoreIAPProduct>();
     if (!shown) return;
     shown->Set(pack, moreButton, /*shouldUpdateSize=*/true);
