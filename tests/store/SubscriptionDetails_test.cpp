@@ -1,7 +1,7 @@
 // The store's subscription details panel and the running-subscription rows, without a server:
 // the blocks a pack or a running subscription shows at its month, the labels before a purchase,
 // the buttons of each show type, the running rows on top of the store list that open the panel,
-// and a purchase that is the platform store's alone.
+// a purchase that is the platform store's alone, and the two small modals.
 #include "core/Bonuses.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Panel.h"
@@ -14,6 +14,9 @@
 #include "store/UIAutoRenewableSubscriptionMoreDetailsBlock.h"
 #include "store/support/StoreFixture.h"
 #include "ui/ScriptLocalization.h"
+#include "store/UIAutoRenewableSubscriptionInfoModal.h"
+#include "store/UIAutoRenewableSubscriptionUnsubscribeModal.h"
+#include "ui/UIModals.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 
@@ -264,6 +267,32 @@ TEST_F(SubscriptionDetailsTest, RunningSubscriptionsTopTheListAndOpenTheirDetail
     Close(/*toStore=*/true);
     EXPECT_FALSE(PanelShown());
     EXPECT_TRUE(hub->uiWindows->store->gameObject().activeInHierarchy());
+}
+
+TEST_F(SubscriptionDetailsTest, TheSmallModalsFadeInTheirOwnOverlay) {
+    store.SetSubscription(Running(1, false), ShowType::Subscribed);
+    OpenOnDetails();
+    Panel().unsubscribeButton->Click();
+    Step(2);
+    auto& unsubscribe = *hub->uiModals->uIAutoRenewableSubscriptionUnsubscribeModal;
+    ASSERT_TRUE(unsubscribe.gameObject().activeInHierarchy());
+    EXPECT_EQ(unsubscribe.label->text(),
+              ScriptLocalization::autoRenewableSubscriptionUnsubscribeInfoAndroid());
+    // Not over the shared dim overlay: over its own, faded in to 0.7.
+    EXPECT_FALSE(hub->uiModals->modalOverlay->gameObject().activeSelf());
+    RunFor(0.3);
+    EXPECT_NEAR(unsubscribe.overlay->alpha(), 0.7f, 1e-3);
+    unsubscribe.Close();
+    Step(2);
+    EXPECT_FALSE(unsubscribe.gameObject().activeInHierarchy());
+
+    auto& info = *hub->uiModals->uIAutoRenewableSubscriptionInfoModal;
+    info.Show();
+    Step(2);
+    EXPECT_TRUE(info.gameObject().activeInHierarchy());
+    EXPECT_LT(info.overlay->alpha(), 0.7f);
+    RunFor(0.3);
+    EXPECT_NEAR(info.overlay->alpha(), 0.7f, 1e-3);
 }
 
 }  // namespace
