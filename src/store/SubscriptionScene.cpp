@@ -49,6 +49,16 @@ Label* LabelOn(GameObject& parent, const char* name) {
     return Rows::Add<Label>(parent, name);
 }
 
+// A column of rows of that height on a new child (with a rectangle to anchor to).
+Grid* Column(GameObject& parent, const char* name, int rowHeight) {
+    GameObject& rows = parent.AddChild(name);
+    rows.AddComponent<Widget>();
+    auto* grid = rows.AddComponent<Grid>();
+    grid->SetArrangement(Arrangement::Vertical);
+    grid->SetCellHeight(static_cast<float>(rowHeight));
+    return grid;
+}
+
 UIAutoRenewableSubscriptionDetails* BuildDetails(GameManager& hub, UIStore& store) {
     Panel* panel = StoreScene::AddStoreWindow(hub, "StoreSubscriptionDetails");
     if (!panel) return nullptr;
@@ -112,11 +122,7 @@ Chest& ChestModal(GameObject& holder, const char* name) {
     clip->SetBaseClipRegion({0, 0}, {600, 400});
     chest->scrollView = scroll.AddComponent<ScrollView>();
     chest->scrollView->SetMovement(Movement::Vertical);
-    GameObject& rows = scroll.AddChild("Grid");
-    auto* grid = rows.AddComponent<Grid>();
-    grid->SetArrangement(Arrangement::Vertical);
-    grid->SetCellHeight(static_cast<float>(SubscriptionScene::kChestRowHeight));
-    chest->grid = grid;
+    chest->grid = Column(scroll, "Grid", SubscriptionScene::kChestRowHeight);
     chest->resourceItemGo = &SubscriptionScene::ChestRow;
     chest->collectButton = Rows::CaptionedButton(object, "Collect");
     chest->chestIcon = &object.AddChild("Chest");
@@ -177,11 +183,7 @@ UIAutoRenewableSubscriptionPromoPack& SubscriptionScene::PromoPackView(GameObjec
     view->anchor = view->contentBody.get();
     for (auto [grid, name] : {std::pair{&view->buffsGrid, "Buffs"},
                               std::pair{&view->dailyBonusesGrid, "Daily Bonuses"}}) {
-        GameObject& rows = body.AddChild(name);
-        rows.AddComponent<Widget>();
-        *grid = rows.AddComponent<Grid>();
-        (*grid)->SetArrangement(Arrangement::Vertical);
-        (*grid)->SetCellHeight(static_cast<float>(kRowHeight));
+        *grid = Column(body, name, kRowHeight);
     }
     view->leftSideListingTemplate = &PromoScene::ListingRow;
     view->rightSideListingTemplate = &PromoScene::ListingRow;
@@ -218,11 +220,7 @@ GameObject* SubscriptionScene::Block(GameObject& parent) {
     auto* block = object.AddComponent<UIAutoRenewableSubscriptionMoreDetailsBlock>();
     block->widget = object.GetComponent<Widget>();
     block->name = LabelOn(object, "Name");
-    GameObject& rows = object.AddChild("Grid");
-    rows.AddComponent<Widget>();
-    block->grid = rows.AddComponent<Grid>();
-    block->grid->SetArrangement(Arrangement::Vertical);
-    block->grid->SetCellHeight(static_cast<float>(kRowHeight));
+    block->grid = Column(object, "Grid", kRowHeight);
     return &object;
 }
 
