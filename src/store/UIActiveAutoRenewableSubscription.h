@@ -14,7 +14,6 @@
 namespace zolt {
 
 class Subscription;
-class UIStore;
 
 class UIActiveAutoRenewableSubscription : public engine::Component {
 public:
@@ -22,7 +21,7 @@ public:
     engine::Ref<engine::widgets::Button> showMoreButton;
     std::shared_ptr<Subscription> subscription;
 
-    void Set(std::shared_ptr<Subscription> shown, engine::Ref<UIStore> store);
+    void Set(std::shared_ptr<Subscription> shown);
 };
 
 }  // namespace zolt

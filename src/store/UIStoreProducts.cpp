@@ -129,7 +129,7 @@ void UIStoreProducts::AddSubscriptionRow(const std::shared_ptr<Subscription>& su
     if (!row) return;
     row->SetActive(true);
     if (auto* shown = row->GetComponent<UIActiveAutoRenewableSubscription>())
-        shown->Set(subscription, store);
+        shown->Set(subscription);
     AnchorRow(*row);
 }
 
