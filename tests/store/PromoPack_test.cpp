@@ -212,6 +212,29 @@ TEST_F(PromoPackTest, LimitsRibbonAndPacksLeft) {
     }
 }
 
+TEST_F(PromoPackTest, ASubscriptionWithDailyGoldShowsItsStripsAPromotionHidesThem) {
+    const UIPromoPack& daily = RowView(Pack(R"("dailyRewards": {"gold": 100, "days": 30})"));
+    std::string first = ScriptLocalization::Replace(ScriptLocalization::SubscriptionPackTitle1(),
+                                                    "{DAILY_GOLD}", "100");
+    std::string second = ScriptLocalization::SubscriptionPackTitle2();
+    second = ScriptLocalization::Replace(std::move(second), "{DAYS}", "30");
+    second = ScriptLocalization::Replace(std::move(second), "{TOTAL_GOLD}",
+                                         Utils::FormatNumber(3000));
+    EXPECT_EQ(daily.contentHeaderText->text(), first + "\n" + second);
+    EXPECT_EQ(daily.subscriptionHeaderText->text(), ScriptLocalization::SubscritionHeader());
+    EXPECT_NE(daily.extraInfoText->text().find(Utils::FormatNumber(3000)), std::string::npos);
+    for (const auto* strip : {daily.extraInfo.get(), daily.subscriptionHeader.get()}) {
+        EXPECT_EQ(strip->height(), 35);
+        EXPECT_FLOAT_EQ(strip->alpha(), 1.0f);
+    }
+    const UIPromoPack& plain = RowView(Pack(R"("gold": 700)"));
+    EXPECT_EQ(plain.contentHeaderText->text(), plain.storeProduct->PackName);
+    for (const auto* strip : {plain.extraInfo.get(), plain.subscriptionHeader.get()}) {
+        EXPECT_EQ(strip->height(), 2);
+        EXPECT_FLOAT_EQ(strip->alpha(), 0.0f);
+    }
+}
+
 TEST_F(PromoPackTest, TheBonusOfTheConfigGivesWayToThePacksOwn) {
     struct Case {
         const char* config;
