@@ -156,12 +156,21 @@ TEST_F(PromoPackTest, ThePresenterShowsOneViewAtATimeUntilHidden) {
     EXPECT_EQ(display.currentWindow.get(), nullptr);
     EXPECT_FLOAT_EQ(display.panel->alpha(), 0.0f);
 
+    // Its close button hides it too.
+    display.ShowPromoPack("b7", pack);
+    Step(3);
+    ASSERT_TRUE(display.IsPromoVisible);
+    FullScreen().closeButton->Click();
+    EXPECT_FALSE(display.IsPromoVisible);
+    RunFor(0.3);
+    EXPECT_EQ(display.currentWindow.get(), nullptr);
+
     // Never in a test-automation build.
     TestAutomationControl::IsTestVersion = true;
     display.ShowPromoPack("b7", pack);
     Step(3);
     EXPECT_EQ(display.currentWindow.get(), nullptr);
-    EXPECT_EQ(ShowEvents().size(), 1u);
+    EXPECT_EQ(ShowEvents().size(), 2u);
 }
 
 TEST_F(PromoPackTest, ListingsStopAtEightFullScreenAndThreeInARow) {
