@@ -2,6 +2,7 @@
 
 #include "core/Bonuses.h"
 #include "core/Perks.h"
+#include "data/TextureHandler.h"
 #include "engine/widgets/Markup.h"
 
 namespace zolt {
@@ -28,6 +29,10 @@ void UIPromoPackItemListing::SetIcon(std::int32_t id, bool isPerk, const std::st
     const BonusImageDetails* image =
         isPerk ? Perks::GetPerkImageDetails(id) : Bonuses::GetBonusImageDetails(id);
     sprite->SetSpriteName(image ? std::string(image->imageName) : std::string());
+    if (const TextureHandler* textures = TextureHandler::Instance(); textures && image)
+        sprite->SetAtlas(image->atlas == BonusImageDetails::Atlas::Research
+                             ? textures->researchAtlas.Reference
+                             : textures->gameAtlas.Reference);
 }
 
 void UIPromoPackItemListing::Set(const std::string& icon, const std::string& name,

@@ -2,6 +2,7 @@
 // full-screen presenter (one view at a time, its analytics event, the back key, the test build);
 // the view's listings, limits and bonus rules, its image and config from the bundle, its
 // countdown to the pack's end or the fake timer's period, and its more button.
+#include "core/Bonuses.h"
 #include "engine/LocalizationManager.h"
 #include "engine/Texture2D.h"
 #include "engine/Preferences.h"
@@ -188,6 +189,24 @@ TEST_F(PromoPackTest, ListingsStopAtEightFullScreenAndThreeInARow) {
     Offer(*two, 2);
     EXPECT_EQ(Listings(RowView(two)), (std::vector<std::string>{"Row 0|1 x", "Row 1|2 x|-"}));
     EXPECT_TRUE(Listings(RowView(Pack())).empty());
+}
+
+TEST_F(PromoPackTest, TheTwoColumnsTakeThePerkOrBonusIconByIdAndTheirOwnForNone) {
+    auto* listing = PromoScene::ListingRow(MakeObject("Listings"))
+                        ->GetComponent<UIPromoPackItemListing>();
+    const engine::Color colour{0.5f, 0.5f, 0.5f, 1};
+    listing->SetLeftSide(1, /*isPerk=*/true, "ignored", "Builder", "1", "%", colour);
+    EXPECT_EQ(listing->itemIcon->spriteName(), "second_construction_icon");
+    EXPECT_EQ(listing->itemMultiplier->text(), "1 %");
+    EXPECT_EQ(listing->itemName->color(), colour);
+    listing->SetRightSide(3, /*isPerk=*/false, "ignored", "Attack [b]", "5", colour);
+    const BonusImageDetails* bonus = Bonuses::GetBonusImageDetails(3);
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(listing->itemIcon->spriteName(), std::string(bonus->imageName));
+    EXPECT_EQ(listing->itemName->text(), w::EscapeSymbols("Attack [b]"));
+    EXPECT_EQ(listing->itemMultiplier->text(), "5 x");
+    listing->SetRightSide(-1, false, "gold_s", "Gold", "100", colour);
+    EXPECT_EQ(listing->itemIcon->spriteName(), "gold_s");
 }
 
 TEST_F(PromoPackTest, LimitsRibbonAndPacksLeft) {
