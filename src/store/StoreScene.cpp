@@ -20,6 +20,7 @@
 #include "store/IAPStoreManager.h"
 #include "store/IAPStoreProduct.h"
 #include "store/PromoScene.h"
+#include "store/SubscriptionScene.h"
 #include "store/UIIAPDetails.h"
 #include "store/UIStore.h"
 #include "store/UIStoreIAPProduct.h"
@@ -31,6 +32,8 @@
 #include "ui/UIWindows.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace zolt {
 
@@ -121,13 +124,8 @@ UIStoreProducts& BuildList(GameObject& content, UIStore& store) {
 }
 
 UIIAPDetails* BuildDetails(GameManager& hub, UIStore& store) {
-    Panel* panel = MainScene::AddWindow(hub, "StoreDetails");
+    Panel* panel = StoreScene::AddStoreWindow(hub, "StoreDetails");
     if (!panel) return nullptr;
-    // Part of the store: it keeps the session over a pause as the store does.
-    HubHooks::KeepsSessionOverPause = [others = HubHooks::KeepsSessionOverPause,
-                                       held = engine::Ref<Panel>(panel)] {
-        return (held && held->gameObject().activeInHierarchy()) || (others && others());
-    };
     GameObject& window = panel->gameObject();
     auto* details = window.AddComponent<UIIAPDetails>();
     details->title = LabelOn(window, "Title");
@@ -143,6 +141,17 @@ UIIAPDetails* BuildDetails(GameManager& hub, UIStore& store) {
 }
 
 }  // namespace
+
+Panel* StoreScene::AddStoreWindow(GameManager& hub, std::string name) {
+    Panel* panel = MainScene::AddWindow(hub, std::move(name));
+    if (!panel) return nullptr;
+    // Part of the store: it keeps the session over a pause as the store does.
+    HubHooks::KeepsSessionOverPause = [others = HubHooks::KeepsSessionOverPause,
+                                       held = engine::Ref<Panel>(panel)] {
+        return (held && held->gameObject().activeInHierarchy()) || (others && others());
+    };
+    return panel;
+}
 
 GameObject* StoreScene::NormalPackRow(GameObject& parent) {
     return &PackRow(parent, "Normal Pack", false).gameObject();
@@ -212,6 +221,7 @@ void StoreScene::Build(GameManager& hub) {
             }
     };
     PromoScene::Build(hub);
+    SubscriptionScene::Build(hub, *store);
 }
 
 }  // namespace zolt

@@ -32,13 +32,9 @@ using engine::widgets::Label;
 
 constexpr const char* kBonusHidden = "Bonus amount not set. Hiding bonus display";
 
-engine::Color ColorOf(Color32 c) {
-    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-}
-
 template <typename W>
 void Paint(const engine::Ref<W>& widget, Color32 color) {
-    if (W* w = widget.get()) w->SetColor(ColorOf(color));
+    if (W* w = widget.get()) w->SetColor(ToEngineColor(color));
 }
 
 void SetText(const engine::Ref<Label>& label, const std::string& text) {
@@ -167,7 +163,7 @@ void UIPromoPack::AddListings() {
     const int most = isFullscreen ? kFullscreenLastListing : kRowLastListing;
     const int last = std::min(most, static_cast<int>(offered.size()) - 1);
     const engine::Color color =
-        ColorOf(config.value_or(PromoPackConfig{}).itemListingTextColor);
+        ToEngineColor(config.value_or(PromoPackConfig{}).itemListingTextColor);
     for (int i = 0; i <= last && itemListingTemplate; ++i) {
         GameObject* row = itemListingTemplate(rows);
         auto* listing = row ? row->GetComponent<UIPromoPackItemListing>() : nullptr;
