@@ -15,6 +15,8 @@
 #include "items/ItemRowTemplates.h"
 #include "store/IAPStoreProduct.h"
 #include "store/StoreHooks.h"
+#include "store/UIEventPackButton.h"
+#include "store/UIGoldButton.h"
 #include "store/UIPromoDisplay.h"
 #include "store/UIPromoPack.h"
 #include "store/UIPromoPackItemListing.h"
@@ -121,6 +123,56 @@ void BuildPromoDisplay(GameManager& hub, GameObject& root) {
         });
 }
 
+// The top bar's gold label becomes the gold button: its coins, a collider and the tap.
+void BuildGoldButton(GameObject& topBar) {
+    GameObject* gold = topBar.Find("Gold");
+    auto* label = gold ? gold->GetComponent<Label>() : nullptr;
+    if (!label) return;
+    GameObject& coins = GameObject::Create("Coins", gold);
+    coins.transform().SetLocalPosition({-90, 0, 0});
+    Sprite* normal = SpriteOn(coins, "Coin", 40, 40);
+    normal->SetSpriteName("gold_s");
+    Sprite* special = SpriteOn(coins, "Coin Special", 40, 40);
+    special->SetSpriteName("gold_special");
+    gold->AddComponent<BoxCollider>();
+    auto* tap = gold->AddComponent<Button>();
+    auto* button = gold->AddComponent<UIGoldButton>();
+    button->m_GoldAmountLabel = label;
+    button->goldCoinNormal = &normal->gameObject();
+    button->goldCoinSpecial = &special->gameObject();
+    // The coins follow the flags set before the first frame.
+    normal->gameObject().SetActive(true);
+    special->gameObject().SetActive(false);
+    tap->onClick.Add([held = engine::Ref<UIGoldButton>(button)] {
+        if (UIGoldButton* b = held.get()) b->OnClick();
+    });
+}
+
+void BuildEventPackButton(GameObject& mainUi) {
+    GameObject& object = GameObject::Create("Event Pack Button", &mainUi);
+    object.transform().SetLocalPosition({540, -20, 0});
+    WidgetOn<Sprite>(object, 100, 100, 5);
+    object.AddComponent<BoxCollider>();
+    auto* tap = object.AddComponent<Button>();
+    Sprite* icon = SpriteOn(object, "Icon", 80, 80);
+    Label* timer = LabelOn(object, "Timer");
+    timer->gameObject().transform().SetLocalPosition({0, -50, 0});
+    auto* button = object.AddComponent<UIEventPackButton>();
+    button->Button = tap;
+    button->Icon = icon;
+    button->Timer = timer;
+    button->IconName = {"event_pack_icon_1", "event_pack_icon_2", "event_pack_icon_3",
+                        "event_pack_icon_4"};
+    tap->onClick.Add([held = engine::Ref<UIEventPackButton>(button)] {
+        if (UIEventPackButton* b = held.get()) b->OpenStoreWindow();
+    });
+    object.SetActive(false);
+    HubHooks::AfterLoginSlot(HubHooks::AfterLoginButton::PromotionalPack) =
+        [held = engine::Ref<UIEventPackButton>(button)] {
+            if (UIEventPackButton* b = held.get()) b->CheckForPromo();
+        };
+}
+
 }  // namespace
 
 UIPromoPack& PromoScene::PromoPackView(GameObject& parent, bool fullscreen) {
@@ -190,6 +242,8 @@ void PromoScene::Build(GameManager& hub) {
     if (GameObject* mainUi = hub.uiComponents->mainUi.get())
         BuildSubscriptionIndicator(hub, *mainUi);
     if (GameObject* root = hub.uiComponents->uiRoot.get()) BuildPromoDisplay(hub, *root);
+    if (GameObject* topBar = hub.uiComponents->cityViewTopMenu.get()) BuildGoldButton(*topBar);
+    if (GameObject* mainUi = hub.uiComponents->mainUi.get()) BuildEventPackButton(*mainUi);
     if (UIStore* store = hub.uiScripts->store.get(); store && store->products)
         store->products->promoPackTemplate = &PromoScene::PromoPackRow;
 }

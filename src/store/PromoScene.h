@@ -2,7 +2,9 @@
 // indicator on the city view (`uiScripts.uiSubscriptionIndicator`, filling the login's and the
 // subscription push's slots, hidden by the login reset); the full-screen promotion
 // (`uiScripts.uiPromoDisplay` on the panel `uiWindows.promoDisplay`, filling the catalogue's
-// full-screen slot and the back key's) with its pack view; the store list's promotional row.
+// full-screen slot and the back key's) with its pack view; the store list's promotional row; the
+// top bar's gold label turned into the gold button; the event pack button
+// (`uiScripts.eventPackButton`, the promotional check after each login).
 // Main thread, while the scene is built.
 #pragma once
 

@@ -52,13 +52,6 @@ UIPromoDisplay* Presenter() {
 
 }  // namespace
 
-void UIPromoPack::Awake() {
-    if (engine::widgets::Button* close = closeButton.get())
-        close->onClick.Add([] {
-            if (UIPromoDisplay* presenter = Presenter()) presenter->Hide();
-        });
-}
-
 void UIPromoPack::Set(const std::string& promoPackName, std::shared_ptr<IAPStoreProduct> sp,
                       bool showCloseButton) {
     StopRoutine(set_);
@@ -104,8 +97,13 @@ void UIPromoPack::Fill(const std::string& promoPackName, bool showCloseButton) {
         more->onClick.Set([self = engine::Ref<UIPromoPack>(this)] {
             if (UIPromoPack* view = self.get()) view->ShowMore();
         });
-    if (engine::widgets::Button* close = closeButton.get())
+    if (engine::widgets::Button* close = closeButton.get()) {
+        // Bound here rather than at creation, when the scene has not wired the button yet.
+        close->onClick.Set([] {
+            if (UIPromoDisplay* presenter = Presenter()) presenter->Hide();
+        });
         close->gameObject().SetActive(showCloseButton);
+    }
 
     AddListings();
     ApplyConfig();

@@ -11,8 +11,8 @@
 // a fake timer to the end of its repeating period (`PromoPackTimer`); at 0 the pack is no longer
 // available (the buy button and the timer hide) and a full-screen view closes the presenter. The
 // buy button follows `offerStatusChanged` of its pack. Hidden: the countdown stops and the pack is
-// let go, so the next showing waits for its own. Server and catalogue texts are escaped for the
-// labels' markup. Main thread.
+// let go, so the next showing waits for its own. The close button hides the presenter. Server and
+// catalogue texts are escaped for the labels' markup. Main thread.
 #pragma once
 
 #include "engine/Component.h"
@@ -72,7 +72,6 @@ public:
     void UpdateTimer();
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

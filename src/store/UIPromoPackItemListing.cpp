@@ -1,8 +1,7 @@
 #include "store/UIPromoPackItemListing.h"
 
-#include "core/Bonuses.h"
-#include "core/Perks.h"
 #include "engine/widgets/Markup.h"
+#include "store/StoreIcons.h"
 
 namespace zolt {
 
@@ -25,9 +24,8 @@ void UIPromoPackItemListing::SetIcon(std::int32_t id, bool isPerk, const std::st
         sprite->SetSpriteName(icon);
         return;
     }
-    const BonusImageDetails* image =
-        isPerk ? Perks::GetPerkImageDetails(id) : Bonuses::GetBonusImageDetails(id);
-    sprite->SetSpriteName(image ? std::string(image->imageName) : std::string());
+    // A type outside the tables shows no icon.
+    if (!StoreIcons::ShowType(*sprite, id, isPerk)) sprite->SetSpriteName("");
 }
 
 void UIPromoPackItemListing::Set(const std::string& icon, const std::string& name,

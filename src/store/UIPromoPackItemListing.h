@@ -1,7 +1,7 @@
 // `UIPromoPackItemListing`: one offered row of a promotional pack view: icon, name and multiplier
 // in the pack's listing colour, and a separator under it. `SetLeftSide` / `SetRightSide` serve the
 // two columns of the subscription promotion: with an id of 0 or more the icon is the perk's (when
-// `isPerk`) or the bonus type's, otherwise the given sprite. Names are escaped for the labels'
+// `isPerk`) or the bonus type's, in its atlas of the texture handler, otherwise the given sprite. Names are escaped for the labels'
 // markup. Main thread.
 #pragma once
 

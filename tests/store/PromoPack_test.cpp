@@ -2,6 +2,7 @@
 // full-screen presenter (one view at a time, its analytics event, the back key, the test build);
 // the view's listings, limits and bonus rules, its image and config from the bundle, its
 // countdown to the pack's end or the fake timer's period, and its more button.
+#include "core/Bonuses.h"
 #include "engine/LocalizationManager.h"
 #include "engine/Texture2D.h"
 #include "engine/Preferences.h"
@@ -156,12 +157,21 @@ TEST_F(PromoPackTest, ThePresenterShowsOneViewAtATimeUntilHidden) {
     EXPECT_EQ(display.currentWindow.get(), nullptr);
     EXPECT_FLOAT_EQ(display.panel->alpha(), 0.0f);
 
+    // Its close button hides it too.
+    display.ShowPromoPack("b7", pack);
+    Step(3);
+    ASSERT_TRUE(display.IsPromoVisible);
+    FullScreen().closeButton->Click();
+    EXPECT_FALSE(display.IsPromoVisible);
+    RunFor(0.3);
+    EXPECT_EQ(display.currentWindow.get(), nullptr);
+
     // Never in a test-automation build.
     TestAutomationControl::IsTestVersion = true;
     display.ShowPromoPack("b7", pack);
     Step(3);
     EXPECT_EQ(display.currentWindow.get(), nullptr);
-    EXPECT_EQ(ShowEvents().size(), 1u);
+    EXPECT_EQ(ShowEvents().size(), 2u);
 }
 
 TEST_F(PromoPackTest, ListingsStopAtEightFullScreenAndThreeInARow) {
@@ -179,6 +189,24 @@ TEST_F(PromoPackTest, ListingsStopAtEightFullScreenAndThreeInARow) {
     Offer(*two, 2);
     EXPECT_EQ(Listings(RowView(two)), (std::vector<std::string>{"Row 0|1 x", "Row 1|2 x|-"}));
     EXPECT_TRUE(Listings(RowView(Pack())).empty());
+}
+
+TEST_F(PromoPackTest, TheTwoColumnsTakeThePerkOrBonusIconByIdAndTheirOwnForNone) {
+    auto* listing = PromoScene::ListingRow(MakeObject("Listings"))
+                        ->GetComponent<UIPromoPackItemListing>();
+    const engine::Color colour{0.5f, 0.5f, 0.5f, 1};
+    listing->SetLeftSide(1, /*isPerk=*/true, "ignored", "Builder", "1", "%", colour);
+    EXPECT_EQ(listing->itemIcon->spriteName(), "second_construction_icon");
+    EXPECT_EQ(listing->itemMultiplier->text(), "1 %");
+    EXPECT_EQ(listing->itemName->color(), colour);
+    listing->SetRightSide(3, /*isPerk=*/false, "ignored", "Attack [b]", "5", colour);
+    const BonusImageDetails* bonus = Bonuses::GetBonusImageDetails(3);
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(listing->itemIcon->spriteName(), std::string(bonus->imageName));
+    EXPECT_EQ(listing->itemName->text(), w::EscapeSymbols("Attack [b]"));
+    EXPECT_EQ(listing->itemMultiplier->text(), "5 x");
+    listing->SetRightSide(-1, false, "gold_s", "Gold", "100", colour);
+    EXPECT_EQ(listing->itemIcon->spriteName(), "gold_s");
 }
 
 TEST_F(PromoPackTest, LimitsRibbonAndPacksLeft) {
@@ -209,6 +237,29 @@ TEST_F(PromoPackTest, LimitsRibbonAndPacksLeft) {
         EXPECT_EQ(Shown(view.ribbonDisplay), c.ribbon);
         EXPECT_EQ(Shown(view.packsLeftDisplay), !c.packsLeft.empty());
         if (!c.packsLeft.empty()) EXPECT_EQ(view.packsLeftText->text(), c.packsLeft);
+    }
+}
+
+TEST_F(PromoPackTest, ASubscriptionWithDailyGoldShowsItsStripsAPromotionHidesThem) {
+    const UIPromoPack& daily = RowView(Pack(R"("dailyRewards": {"gold": 100, "days": 30})"));
+    std::string first = ScriptLocalization::Replace(ScriptLocalization::SubscriptionPackTitle1(),
+                                                    "{DAILY_GOLD}", "100");
+    std::string second = ScriptLocalization::SubscriptionPackTitle2();
+    second = ScriptLocalization::Replace(std::move(second), "{DAYS}", "30");
+    second = ScriptLocalization::Replace(std::move(second), "{TOTAL_GOLD}",
+                                         Utils::FormatNumber(3000));
+    EXPECT_EQ(daily.contentHeaderText->text(), first + "\n" + second);
+    EXPECT_EQ(daily.subscriptionHeaderText->text(), ScriptLocalization::SubscritionHeader());
+    EXPECT_NE(daily.extraInfoText->text().find(Utils::FormatNumber(3000)), std::string::npos);
+    for (const auto* strip : {daily.extraInfo.get(), daily.subscriptionHeader.get()}) {
+        EXPECT_EQ(strip->height(), 35);
+        EXPECT_FLOAT_EQ(strip->alpha(), 1.0f);
+    }
+    const UIPromoPack& plain = RowView(Pack(R"("gold": 700)"));
+    EXPECT_EQ(plain.contentHeaderText->text(), plain.storeProduct->PackName);
+    for (const auto* strip : {plain.extraInfo.get(), plain.subscriptionHeader.get()}) {
+        EXPECT_EQ(strip->height(), 2);
+        EXPECT_FLOAT_EQ(strip->alpha(), 0.0f);
     }
 }
 
