@@ -23,6 +23,7 @@
 #include "quests/support/QuestFixture.h"
 #include "session/RecordField.h"
 #include "store/UIVipScreenIndicator.h"
+#include "ui/UIQueueTimer.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"

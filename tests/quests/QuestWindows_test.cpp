@@ -3,6 +3,7 @@
 // rows' buttons by status and VIP benefit, their unfolded rewards, the refresh countdown, the
 // refresh item and the collect-all choices.
 #include "core/Bonuses.h"
+#include "core/ChangeEvent.h"
 #include "core/VIPState.h"
 #include "data/Utils.h"
 #include "engine/widgets/Button.h"
@@ -31,6 +32,8 @@
 
 #include <fmt/format.h>
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,6 +104,33 @@ protected:
                           reward->Find("Label")->GetComponent<w::Label>()->text());
         }
         return out;
+    }
+    // One quest of each status in turn, the kind's quest running or not, the VIP at a level and
+    // running or not: the row's buttons.
+    struct RowCase {
+        const char* status;
+        bool running;
+        std::uint32_t vipLevel;
+        bool vipActive;
+        const char* buttons;
+    };
+    template <typename Quest, typename Window>
+    void ExpectRowButtons(std::vector<std::shared_ptr<Quest>>& list, bool& running,
+                          ChangeEvent<>& changed, Window& window,
+                          std::initializer_list<RowCase> cases) {
+        for (const RowCase& c : cases) {
+            SCOPED_TRACE(fmt::format("{} {} {} {}", c.status, c.running, c.vipLevel, c.vipActive));
+            list = {QuestOf<Quest>(
+                fmt::format(R"({{"id": 5, "timeNeeded": 900, "status": "{}"}})", c.status))};
+            running = c.running;
+            Vip(c.vipLevel, c.vipActive);
+            changed.Raise();
+            Step();
+            const auto rows = window.Rows();
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(Buttons(*rows[0]), c.buttons);
+            EXPECT_EQ(rows[0]->startQuestButtonLabel->text(), Utils::FormatTime(900));
+        }
     }
     // A row's buttons: "start" or "start disabled" or "-", then "collect" or "-".
     template <typename Row>
@@ -217,38 +247,20 @@ TEST_F(QuestWindows, ACollectFromTheDetailsClosesThemAndRebuildsTheCityPageBefor
 }
 
 TEST_F(QuestWindows, ARowsButtonsFollowItsStatusTheRunningQuestAndTheVip) {
-    struct Case {
-        const char* status;
-        bool running;
-        std::uint32_t vipLevel;
-        bool vipActive;
-        const char* buttons;
-    };
-    const Case cases[] = {
-        {"available", false, 1, true, "start -"},
-        {"available", true, 1, true, "start disabled -"},
-        // The running VIP of a level that completes daily quests: collect at once.
-        {"available", true, 5, true, "- collect"},
-        {"available", true, 5, false, "start disabled -"},
-        // A level without a row in the VIP table grants nothing.
-        {"available", false, 7, true, "start -"},
-        {"started", true, 1, false, "- -"},
-        {"completed", false, 1, false, "- collect"},
-    };
     Open(Type::DailyQuests);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(fmt::format("{} {} {} {}", c.status, c.running, c.vipLevel, c.vipActive));
-        hub->dailyQuests = {QuestOf<DailyQuest>(
-            fmt::format(R"({{"id": 5, "timeNeeded": 900, "status": "{}"}})", c.status))};
-        GameManager::isDailyQuestInProgress = c.running;
-        Vip(c.vipLevel, c.vipActive);
-        GameManager::UpdateDailyQuests.Raise();
-        Step();
-        const auto rows = Daily().Rows();
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(Buttons(*rows[0]), c.buttons);
-        EXPECT_EQ(rows[0]->startQuestButtonLabel->text(), Utils::FormatTime(900));
-    }
+    ExpectRowButtons(hub->dailyQuests, GameManager::isDailyQuestInProgress,
+                     GameManager::UpdateDailyQuests, Daily(),
+                     {
+                         {"available", false, 1, true, "start -"},
+                         {"available", true, 1, true, "start disabled -"},
+                         // The running VIP of a level that completes daily quests: collect at once.
+                         {"available", true, 5, true, "- collect"},
+                         {"available", true, 5, false, "start disabled -"},
+                         // A level without a row in the VIP table grants nothing.
+                         {"available", false, 7, true, "start -"},
+                         {"started", true, 1, false, "- -"},
+                         {"completed", false, 1, false, "- collect"},
+                     });
 }
 
 TEST_F(QuestWindows, ARowUnfoldsToItsRewardsAndFoldsBack) {
@@ -407,37 +419,19 @@ TEST_F(QuestWindows, CollectAllNeedsTheLevelAndRunningVip) {
 }
 
 TEST_F(QuestWindows, VipRowsFollowTheirStatusTheRunningQuestAndTheirOwnVipBenefit) {
-    struct Case {
-        const char* status;
-        bool running;
-        std::uint32_t vipLevel;
-        bool vipActive;
-        const char* buttons;
-    };
-    const Case cases[] = {
-        {"available", false, 1, true, "start -"},
-        {"available", true, 1, true, "start disabled -"},
-        // A level that completes daily quests leaves VIP quests alone.
-        {"available", true, 5, true, "start disabled -"},
-        {"available", true, 10, true, "- collect"},
-        {"available", false, 10, false, "start -"},
-        {"started", true, 10, false, "- -"},
-        {"completed", false, 1, false, "- collect"},
-    };
     Open(Type::VipQuests);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(fmt::format("{} {} {} {}", c.status, c.running, c.vipLevel, c.vipActive));
-        hub->vipQuests = {QuestOf<AllianceQuest>(
-            fmt::format(R"({{"id": 7, "timeNeeded": 1800, "status": "{}"}})", c.status))};
-        GameManager::isVipQuestInProgress = c.running;
-        Vip(c.vipLevel, c.vipActive);
-        GameManager::UpdateVipQuests.Raise();
-        Step();
-        const auto rows = VipWindow().Rows();
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(Buttons(*rows[0]), c.buttons);
-        EXPECT_EQ(rows[0]->startQuestButtonLabel->text(), Utils::FormatTime(1800));
-    }
+    ExpectRowButtons(hub->vipQuests, GameManager::isVipQuestInProgress,
+                     GameManager::UpdateVipQuests, VipWindow(),
+                     {
+                         {"available", false, 1, true, "start -"},
+                         {"available", true, 1, true, "start disabled -"},
+                         // A level that completes daily quests leaves VIP quests alone.
+                         {"available", true, 5, true, "start disabled -"},
+                         {"available", true, 10, true, "- collect"},
+                         {"available", false, 10, false, "start -"},
+                         {"started", true, 10, false, "- -"},
+                         {"completed", false, 1, false, "- collect"},
+                     });
     hub->vipQuests.clear();
     GameManager::UpdateVipQuests.Raise();
     Step();
