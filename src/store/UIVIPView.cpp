@@ -321,7 +321,8 @@ void UIVIPView::Update() {
     if (!panel) return;
     const float step =
         kAutoscrollSpeed * static_cast<float>(engine::App::Current().clock().deltaTime());
-    view->MoveRelative({0, reverseScroll ? step : -step, 0});
+    // Down the list is the content moving up, which lowers the clip offset.
+    view->MoveRelative({0, reverseScroll ? -step : step, 0});
     const float offset = panel->clipOffset().y;
     if (reverseScroll && offset > 0)
         reverseScroll = false;

@@ -35,6 +35,8 @@ using engine::GameObject;
 using Rows = ItemRowTemplates;
 namespace w = engine::widgets;
 
+constexpr int kBenefitHeight = 50;
+
 GameObject& Look(GameObject& parent, const char* name, const char* sprite) {
     auto* look = Rows::Add<w::Sprite>(parent, name);
     look->SetSpriteName(sprite);
@@ -45,11 +47,15 @@ GameObject& Look(GameObject& parent, const char* name, const char* sprite) {
 std::pair<w::ScrollView*, w::Grid*> List(GameObject& parent, const char* name, int width,
                                          int height, w::Movement movement) {
     GameObject& scroll = parent.AddChild(name);
-    WidgetOn<w::Widget>(scroll, width, height, 13);
-    scroll.AddComponent<w::Panel>();
+    auto* panel = scroll.AddComponent<w::Panel>();
+    panel->SetClipping(w::Clipping::SoftClip);
+    panel->SetBaseClipRegion({0, 0}, {static_cast<float>(width), static_cast<float>(height)});
     auto* view = scroll.AddComponent<w::ScrollView>();
     view->SetMovement(movement);
     auto* grid = Rows::Add<w::Grid>(scroll, "Grid");
+    // The first row's top at the region's top: the list starts at clip offset 0.
+    if (movement == w::Movement::Vertical)
+        grid->gameObject().transform().SetLocalPosition({0, static_cast<float>(height) / 2 - kBenefitHeight / 2, 0});
     grid->SetArrangement(movement == w::Movement::Horizontal ? w::Arrangement::Horizontal
                                                              : w::Arrangement::Vertical);
     return {view, grid};
@@ -76,10 +82,10 @@ GameObject* Bullet(GameObject& under) {
 }
 
 GameObject* BenefitRow(GameObject& under) {
-    GameObject& o = Rows::RowObject(under, "Benefit", 50);
+    GameObject& o = Rows::RowObject(under, "Benefit", kBenefitHeight);
     auto* row = o.AddComponent<UIBenefitListing>();
-    row->nameLabel = Rows::Add<w::Label>(o, "Name");
-    row->amountLabel = Rows::Add<w::Label>(o, "Amount");
+    row->nameLabel = &WidgetOn<w::Label>(o.AddChild("Name"), 540, 40, 16);
+    row->amountLabel = &WidgetOn<w::Label>(o.AddChild("Amount"), 200, 40, 16);
     return &o;
 }
 
@@ -107,7 +113,7 @@ UIVIPView& BuildWindow(GameObject& holder) {
     view->bulletTemplate = [](GameObject& under) { return Bullet(under); };
 
     const auto [benefits, benefitGrid] = List(o, "Benefits", 800, 280, w::Movement::Vertical);
-    benefitGrid->SetCellHeight(50);
+    benefitGrid->SetCellHeight(kBenefitHeight);
     benefitGrid->SetHideInactive(true);
     view->benefitsScrollView = benefits;
     view->benefitsGrid = benefitGrid;

@@ -218,6 +218,32 @@ TEST_F(VipWindow, TheLevelListCentresOnThePlayerAndListsTheCentredLevelsBenefits
                               L::HeroSkillTroopAttack() + "|1 %"}));
 }
 
+TEST_F(VipWindow, TheBenefitListScrollsDownToItsEndAndBackUp) {
+    SetVip(R"({"level": 1, "points": 500})");
+    Open();
+    Centre(3);
+    UIVIPView& view = View();
+    w::Panel& panel = *view.benefitsScrollView->panel();
+    const auto clip = [&] { return panel.clipOffset().y; };
+    // The list starts at its top; the short list before turned the scrolling round.
+    const float top = clip();
+    EXPECT_NEAR(top, 0, 1);
+    view.reverseScroll = false;
+    RunFor(1.0);
+    EXPECT_NEAR(clip(), top - UIVIPView::kAutoscrollSpeed, 0.05);
+    EXPECT_FALSE(view.reverseScroll);
+    // A list half a unit longer than the view turns just past that; back at the top it turns
+    // down again.
+    const float full = view.autoscrollOffset;
+    view.autoscrollOffset = panel.viewSize().y + 0.5f - top;
+    RunFor(1.0);
+    EXPECT_TRUE(view.reverseScroll);
+    view.autoscrollOffset = full;
+    RunFor(6.0);
+    EXPECT_FALSE(view.reverseScroll);
+    EXPECT_GT(clip(), -UIVIPView::kAutoscrollSpeed * 6);
+}
+
 TEST_F(VipWindow, TheBuyButtonsOfferVipPointsAndVipTime) {
     SetVip(R"({"level": 2, "points": 1500})");
     for (const char* category : {"vipPoints", "vipTime"}) {
