@@ -216,6 +216,15 @@ TEST_F(VipWindow, TheLevelListCentresOnThePlayerAndListsTheCentredLevelsBenefits
                               "[CDEB8B]" + L::VipBenefitsNotEnoughPoints() + "|[CDEB8B]500",
                               L::FreeSpeedUp() + "|" + Utils::FormatTimeFriendly(600),
                               L::HeroSkillTroopAttack() + "|1 %"}));
+
+    // More points than the levels up to the centred one need: none missing, not a negative
+    // amount.
+    Close();
+    SetVip(R"({"level": 1, "points": 5000})");
+    Open();
+    Centre(2);
+    ASSERT_FALSE(Benefits().empty());
+    EXPECT_EQ(Benefits()[0], "[CDEB8B]" + L::VipBenefitsNotEnoughPoints() + "|[CDEB8B]0");
 }
 
 TEST_F(VipWindow, TheBenefitListScrollsDownToItsEndAndBackUp) {
