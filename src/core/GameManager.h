@@ -306,6 +306,9 @@ public:
     static void UpdateEventsInterface();
     // Nothing while `Game.VipState` is null; otherwise the VIP displays redraw (a hook).
     static void UpdateVIPInterface();
+    // The VIP push's work: `Game.VipState` replaced by the state the node holds, then the VIP
+    // displays' redraw queued (PushesPlayer.cpp).
+    void RefreshVip(const engine::Json& node);
 
     // ===== Login data: city, hero and construction timers (InitDataCity.cpp)
     // The hub's city and hero-upgrade operations (GameManagerCity.cpp); main thread.

@@ -254,7 +254,11 @@ void GameManager::OnRefreshCounters(const Json& message) {
 
 void GameManager::OnRefreshVip(const Json& message) {
     if (!push::Message("onRefreshVip", message)) return;
-    Game::Instance().VipState = std::make_shared<VIPState>(message);
+    RefreshVip(message);
+}
+
+void GameManager::RefreshVip(const Json& node) {
+    Game::Instance().VipState = std::make_shared<VIPState>(node);
     ScheduleRefresh(PushRefresh::Vip, [] { GameManager::UpdateVIPInterface(); });
 }
 

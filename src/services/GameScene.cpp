@@ -37,6 +37,7 @@
 #include "store/BlackMarketScene.h"
 #include "store/CouponScene.h"
 #include "store/StoreScene.h"
+#include "store/VipScene.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
@@ -74,6 +75,7 @@ GameManager* GameScene::Build() {
     ItemsScene::Build(*hub);
     BlackMarketScene::Build(*hub);
     StoreScene::Build(*hub);
+    VipScene::Build(*hub);
     MapSlots::Install();
     MarchesScene::Build(*hub);
     MarchesScene::InstallSlots();

@@ -182,9 +182,9 @@ Handler.prototype.scriptReply = function (msg, session, next) {
   next(null, { code: 200, msg: { route: msg.route } });
 };
 
-// Request: {"route": one of the seventeen quest pushes, "message": any JSON}. Reply: {"code": 200,
-// "msg": {"route"}}, then the push with the message as it is ({} when absent). Another route:
-// {"code": 400}.
+// Request: {"route": one of the seventeen quest pushes or "onRefreshVip", "message": any JSON}.
+// Reply: {"code": 200, "msg": {"route"}}, then the push with the message as it is ({} when
+// absent). Another route: {"code": 400}.
 Handler.prototype.questPush = function (msg, session, next) {
   pushOnRoute(this.app, quests.PUSH_ROUTES, 'quest', msg, session, next);
 };
