@@ -112,6 +112,7 @@ const EXPECTED_DICT = [
   'city.couponsHandler.validate',
   'city.facebookHandler.connect',
   'city.facebookHandler.disconnect',
+  'city.facebookHandler.logInviteRequest',
   'city.facebookHandler.selectAccount',
   'city.googlePlayHandler.connect',
   'city.googlePlayHandler.disconnect',

@@ -1,6 +1,7 @@
 #include "engine/sdk/SocialNetwork.h"
 
 #include "engine/App.h"
+#include "engine/Json.h"
 
 #include <deque>
 #include <map>
@@ -17,8 +18,16 @@ struct Sdk {
     std::optional<SocialNetwork::AccessToken> token;
     std::deque<SocialNetwork::LoginResult> logins;
     std::map<std::string, std::deque<SocialNetwork::GraphResult>, std::less<>> graphs;
-    std::deque<SocialNetwork::AppRequestResult> appRequests;
+    // The app-request dialog's scripts; `echo` stands for "sent to whoever was asked".
+    struct ScriptedDialog {
+        SocialNetwork::AppRequestResult result;
+        bool echo = false;
+    };
+    std::deque<ScriptedDialog> appRequests;
     std::vector<SocialNetwork::Call> calls;
+    // The dialogs opened and the request ids handed out.
+    std::vector<SocialNetwork::AppRequestDialog> dialogs;
+    int requestIds = 0;
 };
 
 Sdk& TheSdk() {
@@ -121,22 +130,6 @@ std::optional<SocialNetwork::AccessToken> SocialNetwork::CurrentAccessToken() {
     return s.token;
 }
 
-void SocialNetwork::AppRequest(std::string_view /*message*/, const std::vector<std::string>& to,
-                               std::string_view /*title*/,
-                               std::function<void(const AppRequestResult&)> callback) {
-    Sdk& s = TheSdk();
-    AppRequestResult result{R"({"cancelled":true})", {}};
-    {
-        std::lock_guard lock(s.m);
-        Record(s, "AppRequest", Joined(to));
-        if (!s.appRequests.empty()) {
-            result = std::move(s.appRequests.front());
-            s.appRequests.pop_front();
-        }
-    }
-    if (callback) callback(result);
-}
-
 void SocialNetwork::ScriptLogin(LoginResult result) {
     Sdk& s = TheSdk();
     std::lock_guard lock(s.m);
@@ -152,7 +145,7 @@ void SocialNetwork::ScriptGraph(std::string query, GraphResult result) {
 void SocialNetwork::ScriptAppRequest(AppRequestResult result) {
     Sdk& s = TheSdk();
     std::lock_guard lock(s.m);
-    s.appRequests.push_back(std::move(result));
+    s.appRequests.push_back({std::move(result), false});
 }
 
 void SocialNetwork::SetLoggedIn(AccessToken token) {
@@ -191,6 +184,60 @@ void SocialNetwork::Reset() {
     s.graphs.clear();
     s.appRequests.clear();
     s.calls.clear();
+    s.dialogs.clear();
+    s.requestIds = 0;
+}
+
+// --- the app-request dialog
+
+void SocialNetwork::AppRequest(std::string_view message, const std::vector<std::string>& to,
+                               std::string_view title,
+                               std::function<void(const AppRequestResult&)> callback) {
+    Sdk& s = TheSdk();
+    AppRequestResult result{R"({"cancelled":true})", {}};
+    {
+        std::lock_guard lock(s.m);
+        Record(s, "AppRequest", Joined(to));
+        s.dialogs.push_back({std::string(message), std::string(title), to});
+        if (!s.appRequests.empty()) {
+            Sdk::ScriptedDialog scripted = std::move(s.appRequests.front());
+            s.appRequests.pop_front();
+            result = scripted.echo ? AppRequestSent("req-" + std::to_string(++s.requestIds), to)
+                                   : std::move(scripted.result);
+        }
+    }
+    if (callback) callback(result);
+}
+
+void SocialNetwork::ScriptAppRequest(AppRequestOutcome outcome) {
+    switch (outcome) {
+        case AppRequestOutcome::Sent: {
+            Sdk& s = TheSdk();
+            std::lock_guard lock(s.m);
+            s.appRequests.push_back({{}, true});
+            return;
+        }
+        case AppRequestOutcome::Cancelled:
+            ScriptAppRequest(AppRequestResult{R"({"cancelled":true})", {}});
+            return;
+        case AppRequestOutcome::Failed: ScriptAppRequest(AppRequestResult{{}, "dialog failed"}); return;
+    }
+}
+
+SocialNetwork::AppRequestResult SocialNetwork::AppRequestSent(std::string_view requestId,
+                                                              const std::vector<std::string>& to) {
+    Json body = Json::Object();
+    body.Set("request", Json::String(std::string(requestId)));
+    Json recipients = Json::Array();
+    for (const auto& id : to) recipients.Push(Json::String(id));
+    body.Set("to", std::move(recipients));
+    return {body.Write(), {}};
+}
+
+std::vector<SocialNetwork::AppRequestDialog> SocialNetwork::AppRequestDialogs() {
+    Sdk& s = TheSdk();
+    std::lock_guard lock(s.m);
+    return s.dialogs;
 }
 
 }  // namespace zolt::engine::sdk
