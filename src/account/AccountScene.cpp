@@ -2,6 +2,7 @@
 
 #include "account/AccountHooks.h"
 #include "account/FriendsScene.h"
+#include "account/GoldGiftsScene.h"
 #include "account/UIAccountOverlay.h"
 #include "account/UIFacebookModal.h"
 #include "account/UIGooglePlayModal.h"
@@ -30,6 +31,7 @@ void AccountScene::ShowDueLinkModals() {
 void AccountScene::Build(GameManager& hub) {
     UIFacebookModal::Build(hub);
     FriendsScene::Build(hub);
+    GoldGiftsScene::Build(hub);
     QuestHooks::OpenNewAccountView = [] {
         UIAccountOverlay* overlay = UIAccountOverlay::Find();
         if (!overlay) {
