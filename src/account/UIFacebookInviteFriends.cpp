@@ -7,6 +7,7 @@
 #include "account/UIFacebookFriendSelector.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/HubHooks.h"
 #include "data/ActionExtensions.h"
 #include "data/StringExtensions.h"
 #include "data/Utils.h"
@@ -19,7 +20,6 @@
 #include "engine/widgets/Toggle.h"
 #include "store/IAPSettings.h"
 #include "ui/ScriptLocalization.h"
-#include "ui/UINotification.h"
 #include "ui/UIWindow.h"
 
 #include <fmt/format.h>
@@ -320,9 +320,8 @@ void UIFacebookInviteFriends::CallInvitesCallback(const AppRequestResult& result
 engine::Routine UIFacebookInviteFriends::InvitesSentNotification() {
     UIWindow::GoBack();
     co_await engine::EndOfFrame();
-    if (UINotification* toasts = UINotification::Instance())
-        toasts->Show(ScriptLocalization::InviteFriendSentTitle(),
-                     ScriptLocalization::InviteFriendSentMessage(), "gold_l");
+    ActionExtensions::Fire(HubHooks::ShowNotification, ScriptLocalization::InviteFriendSentTitle(),
+                           ScriptLocalization::InviteFriendSentMessage(), std::string("gold_l"));
 }
 
 void UIFacebookInviteFriends::ResetState() {

@@ -7,6 +7,7 @@
 #include "account/UIFBFriendListing.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/HubHooks.h"
 #include "data/ActionExtensions.h"
 #include "data/Utils.h"
 #include "engine/Log.h"
@@ -18,7 +19,6 @@
 #include "session/RequestManager.h"
 #include "session/Response.h"
 #include "ui/ScriptLocalization.h"
-#include "ui/UINotification.h"
 #include "ui/UIPreloaderButton.h"
 
 #include <utility>
@@ -42,8 +42,9 @@ void SetText(const engine::Ref<engine::widgets::Label>& label, std::string text)
 
 std::string RewardAmount() { return Utils::FormatNumber(Game::Instance().GoldRewardInvite); }
 
-void Toast(const std::string& title, const std::string& text, const char* icon) {
-    if (UINotification* toasts = UINotification::Instance()) toasts->Show(title, text, icon);
+void Toast(std::string title, std::string text, const char* icon) {
+    ActionExtensions::Fire(HubHooks::ShowNotification, std::move(title), std::move(text),
+                           std::string(icon));
 }
 
 }  // namespace

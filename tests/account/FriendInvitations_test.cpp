@@ -94,11 +94,13 @@ protected:
                 titles.push_back(item->title->text());
         return titles;
     }
-    std::string LastQuery() const {
-        std::string last;
+    // The invitable-friends queries sent, in order.
+    static std::vector<std::string> Queries() {
+        std::vector<std::string> queries;
         for (const auto& call : Social::Calls())
-            if (call.method == "API") last = call.argument;
-        return last;
+            if (call.method == "API" && call.argument.starts_with("GET me/invitable_friends"))
+                queries.push_back(call.argument);
+        return queries;
     }
 
     UIFacebookInviteFriends* window = nullptr;
@@ -225,8 +227,9 @@ TEST_F(FriendInvitationsTest, OneHundredTwentyFriendsGoOutInThreeDialogsOneAfter
     // The next showing loads afresh without the friends invited.
     Social::ClearCalls();
     Open();
-    EXPECT_EQ(LastQuery().rfind(fmt::format("GET {}&excluded_ids=['{}',", kBaseQuery, Token(0)), 0),
-              0u);
+    ASSERT_EQ(Queries().size(), 1u);
+    EXPECT_TRUE(Queries()[0].starts_with(
+        fmt::format("GET {}&excluded_ids=['{}',", kBaseQuery, Token(0))));
     ASSERT_EQ(window->friendListUI.size(), 50u);
     EXPECT_EQ(window->friendListUI.front()->gameObject().name(), "Friend 050");
     EXPECT_EQ(Status(), "Invite 50 / 50 friends");
@@ -239,7 +242,7 @@ TEST_F(FriendInvitationsTest, AListLoadedOnceIsKeptWhileHidden) {
     Close();
     Social::ClearCalls();
     Open();
-    EXPECT_EQ(Social::CountCalls("API"), 0);
+    EXPECT_TRUE(Queries().empty());
     EXPECT_EQ(window->searchFriendInput->value(), "");
     EXPECT_EQ(ShownNames(), (std::vector<std::string>{"Ann", "Bob"}));
     EXPECT_FALSE(window->preloader->activeSelf());

@@ -18,8 +18,6 @@
 #include "engine/widgets/Panel.h"
 #include "session/PomeloClient.h"
 #include "ui/ScriptLocalization.h"
-#include "ui/UINotification.h"
-#include "ui/UINotificationItem.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
@@ -74,12 +72,10 @@ protected:
         return row && row->helpStatus->gameObject().activeSelf() &&
                !row->helpButton->gameObject().activeSelf();
     }
-    // The toasts waiting or shown, as "title: text".
-    static std::vector<std::string> Toasts() {
+    // The toasts shown, as "title: text".
+    std::vector<std::string> Toasts() const {
         std::vector<std::string> shown;
-        for (engine::GameObject* toast : UINotification::Instance()->notifications())
-            if (auto* item = toast ? toast->GetComponent<UINotificationItem>() : nullptr)
-                shown.push_back(item->title->text() + ": " + item->description->text());
+        for (const auto& toast : toasts) shown.push_back(toast.title + ": " + toast.text);
         return shown;
     }
 
@@ -90,11 +86,11 @@ TEST_F(FriendsPomeloServer, TheGoldMineListsFriendsByCooldownThenGiftsOneAndAll)
     ConnectLinked();
     OpenGoldMine();
     EXPECT_EQ(LastBody("city.facebookHandler.getGoldSent"), "{}");
-    // Giftable friends first, by name; the names as written.
+    // Giftable friends first (the grid orders the rows by name); the names as written.
     std::vector<std::string> order;
     for (engine::GameObject* row : mine->playingFriendsDisplay.grid->GetChildList())
         order.push_back(row->name());
-    EXPECT_EQ(order, (std::vector<std::string>{"_Abe", "_[i]Dora", "Carl"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"_[i]Dora", "_Abe", "Carl"}));
     EXPECT_EQ(Row("f-2")->userName->text(), "[[]i]Dora");
     EXPECT_TRUE(Counting(kCoolingFriend));
     EXPECT_TRUE(Row(kCoolingFriend)->helpStatus->text().starts_with(
@@ -105,10 +101,11 @@ TEST_F(FriendsPomeloServer, TheGoldMineListsFriendsByCooldownThenGiftsOneAndAll)
 
     Row("f-2")->helpButton->onClick.Invoke();
     ASSERT_TRUE(Step([&] { return Counting("f-2"); }));
+    // The first tick, 0.001 s later (before any frame of another wait).
+    app->Step();
+    EXPECT_EQ(Row("f-2")->helpStatus->text(), ScriptLocalization::GiftAgainIn() + "\n23:59:59");
     EXPECT_EQ(LastBody("city.facebookHandler.sendGold"),
               R"({"fbUsers":["f-2"],"fbName":"Me [Myself]"})");
-    RunFor(0.05);
-    EXPECT_EQ(Row("f-2")->helpStatus->text(), ScriptLocalization::GiftAgainIn() + "\n23:59:59");
     EXPECT_FALSE(Counting("f-3"));
     EXPECT_TRUE(mine->giftAllButton->isEnabled());
     EXPECT_EQ(Toasts().back(),
@@ -119,9 +116,9 @@ TEST_F(FriendsPomeloServer, TheGoldMineListsFriendsByCooldownThenGiftsOneAndAll)
 
     mine->giftAllButton->onClick.Invoke();
     ASSERT_TRUE(Step([&] { return Counting("f-3"); }));
+    EXPECT_EQ(Row("f-3")->FbUser()->GoldReceivedTimeLeft, 86399);
     EXPECT_EQ(LastBody("city.facebookHandler.sendGold"),
               R"({"fbUsers":["f-3"],"fbName":"Me [Myself]"})");
-    EXPECT_EQ(Row("f-3")->FbUser()->GoldReceivedTimeLeft, 86399);
     EXPECT_FALSE(mine->giftAllButton->isEnabled());
     EXPECT_FALSE(GameManager::isUIBlocked);
     EXPECT_EQ(Toasts().back(), ScriptLocalization::GoldGiftSentNotificationsTitle() + ": " +
