@@ -123,6 +123,11 @@ TEST_F(FriendsPomeloServer, TheGoldMineListsFriendsByCooldownThenGiftsOneAndAll)
     EXPECT_FALSE(GameManager::isUIBlocked);
     EXPECT_EQ(Toasts().back(), ScriptLocalization::GoldGiftSentNotificationsTitle() + ": " +
                                    ScriptLocalization::GoldGiftSentNotificationsMessage());
+    // A countdown that runs out turns its row back into a gift button and enables gift-all.
+    Row(kCoolingFriend)->FbUser()->GoldReceivedTimeLeft = 2;
+    RunFor(2.1);
+    EXPECT_FALSE(Counting(kCoolingFriend));
+    EXPECT_TRUE(mine->giftAllButton->isEnabled());
 
     // The next opening asks the server again and lists every friend cooling down.
     UIWindow::CloseAll();
@@ -130,6 +135,7 @@ TEST_F(FriendsPomeloServer, TheGoldMineListsFriendsByCooldownThenGiftsOneAndAll)
     Social::ClearCalls();
     OpenGoldMine();
     EXPECT_EQ(Social::CountCalls("API"), 0);
+    // Every cooldown restarts from the server's list, the one run out locally included.
     EXPECT_TRUE(Counting("f-2") && Counting("f-3") && Counting(kCoolingFriend));
     EXPECT_FALSE(mine->giftAllButton->isEnabled());
 }
