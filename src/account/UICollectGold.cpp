@@ -175,7 +175,7 @@ void UICollectGold::GetFBGoldReceived() {
     GameManager* hub = GameManager::Instance();
     if (!hub) return;
     const DateTime now = Utils::ServerNow();
-    const auto gifts = hub->fbGoldReceived;  // a row's callbacks never change the list
+    const auto gifts = hub->fbGoldReceived;  // a copy: the rows' graph callbacks run in the loop
     for (const auto& gift : gifts)
         if (gift->ExpireTime() > now) AddListing(gift);
     if (grid) grid->Reposition();
