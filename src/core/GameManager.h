@@ -811,6 +811,13 @@ public:
     // Initialises the SDK once and then fetches the name of a logged-in user.
     void CheckFBInitStatus();
 
+    // ===== Friend invitations (account/GameManagerInvites.cpp)
+    // Logs one confirmed invitation batch ({"request", "to", "inviteTokens"}) to the server with
+    // the UI blocked; the reply is not read. Runs on the hub, so hiding the window that sent the
+    // batch never leaves the UI blocked.
+    void SaveReferrer(engine::Json data);
+    engine::Routine ISaveReferrer(engine::Json data);
+
     // ===== Game services (account/GameManagerGameServices.cpp)
     // Sign-in, achievements, leaderboards, player statistics and sign-out. Main thread; the SDK
     // answers on other threads, and every answer reaches the main thread through the engine's

@@ -428,6 +428,9 @@ public:
     engine::Routine LogMoreDetailsStorePack(Response& response, std::string externalId);
     // "city.trackingHandler.rateMyApp" {"rated": "yes", "no" or "later"}.
     engine::Routine TrackRateMyApp(Response& response, std::string answer);
+    // The friend invitations' log (account/AccountRequests.cpp):
+    // "city.facebookHandler.logInviteRequest" with the caller's object unchanged.
+    engine::Routine SetFBReferrer(engine::Json data, Response& response);
     // "city.cityHandler.getFaq" {} (services/SupportRequests.cpp).
     engine::Routine GetFrequentlyAskedQuestions(Response& response);
     // "city.storeItemsHandler.purchaseItem" {"id", "amount"}.

@@ -115,6 +115,7 @@ const EXPECTED_DICT = [
   'city.facebookHandler.connect',
   'city.facebookHandler.disconnect',
   'city.facebookHandler.getGoldSent',
+  'city.facebookHandler.logInviteRequest',
   'city.facebookHandler.selectAccount',
   'city.facebookHandler.sendGold',
   'city.googlePlayHandler.connect',

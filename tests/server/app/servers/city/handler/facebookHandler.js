@@ -34,6 +34,13 @@ Handler.prototype.disconnect = function (msg, session, next) {
   city.reply(state, 'city.facebookHandler.disconnect', msg, next, () => ({ code: 200 }));
 };
 
+// The friend invitations' log: {"request", "to", "inviteTokens"} -> {"code":200}; the body is
+// kept as the route's last request (city.testHandler.lastRequest).
+Handler.prototype.logInviteRequest = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.facebookHandler.logInviteRequest', msg, next, () => ({ code: 200 }));
+};
+
 // {} -> {"code":200,"msg":{"goldSent":[{"receiverId","timeLeft"}]}}.
 Handler.prototype.getGoldSent = function (msg, session, next) {
   const state = city.of(this.app, session);
