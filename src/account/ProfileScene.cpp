@@ -5,6 +5,7 @@
 #include "account/UIChangeUserName.h"
 #include "account/UICountryFlagSelection.h"
 #include "account/UIModalChangeName.h"
+#include "account/UIMyAccount.h"
 #include "account/UIReferAFriend.h"
 #include "account/UIReferralListing.h"
 #include "account/UIReferralRewardsOverlay.h"
@@ -22,11 +23,12 @@
 #include "engine/widgets/Widgets.h"
 #include "heroes/HeroHooks.h"
 #include "heroes/HeroesScene.h"
+#include "heroes/UIHeroItems.h"
 #include "heroes/UIPresetsHolder.h"
 #include "quests/EventPrizesScene.h"
 #include "ui/MainScene.h"
-#include "ui/ScriptLocalization.h"
 #include "ui/SceneBuilding.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIComponentsSpecific.h"
 #include "ui/UIModal.h"
@@ -219,9 +221,11 @@ void BuildNameField(GameObject& root) {
     auto* name = field.AddComponent<UIChangeUserName>();
     w::Input& input = InputAt("Input", field, 0, 0, "Type Label");
     input.SetCharacterLimit(static_cast<int>(UIModalChangeName::kMaxNameLength));
-    LabelAt("4. Chars Left Label", field, 260, 0, 160);
+    name->input = &input;
+    name->inputFieldLabel = input.label();
+    name->charsLeftLabel = &LabelAt("4. Chars Left Label", field, 260, 0, 160);
     GameObject& accepted = Child("Show Name Accepted Sprite", field, -240, 0);
-    SpriteOn(accepted, "mark_check", 40, 40, 6);
+    name->showNameIsAcceptedSprite = &SpriteOn(accepted, "mark_check", 40, 40, 6);
     w::Button& send = ButtonAt("Send", field, 0, -60, "btn_green", 160);
     Caption(send).SetText("OK");
     engine::Ref<UIChangeUserName> held(name);
@@ -403,9 +407,52 @@ w::Panel* BuildReferralWindow(GameManager& hub) {
     return panel;
 }
 
+// --- my account
+
+engine::Ref<GameObject>& MyAccount() {
+    static engine::Ref<GameObject> window;
+    return window;
+}
+
+void BuildMyAccount(GameManager& hub, const std::string& avatarService) {
+    if (!hub.uiWindows->moreWindows) return;
+    GameObject& window = hub.uiWindows->moreWindows->gameObject().AddChild("My Account");
+    window.SetActive(false);
+    auto* account = window.AddComponent<UIMyAccount>();
+    account->avatarServiceUrl = avatarService;
+    GameObject& in = Child("Logged In", window);
+    account->loggedIn = &in;
+    account->userAvatar = &WidgetOn<w::Texture>(Child("User Avatar", in, -350, 200), 100, 100, 5);
+    account->playerName = &LabelAt("Player Name", in, 0, 230, 500);
+    account->userEmail = &LabelAt("User Email", in, 0, 190, 500);
+    account->facebookAccount = &LabelAt("Facebook Account", in, 0, 150, 500);
+    account->googleplayAccount = &LabelAt("Google Play Account", in, 0, 110, 500);
+    w::Button& secure = ButtonAt("Secure Account", in, -220, -100, "btn_green", 200);
+    Caption(secure, 200).SetText("Secure Account");
+    account->secureAccountButton = &secure;
+    Bind<UIMyAccount, &UIMyAccount::SecureAccount>(secure, *account);
+    GameObject& out = Child("Logged Out", window);
+    account->loggedOut = &out;
+    LabelAt("Info", out, 0, 150, 700);
+    w::Button& secureOut = ButtonAt("Secure Account", out, -220, -100, "btn_green", 200);
+    Caption(secureOut, 200).SetText("Secure Account");
+    Bind<UIMyAccount, &UIMyAccount::SecureAccount>(secureOut, *account);
+    for (GameObject* panel : {&in, &out}) {
+        w::Button& signIn = ButtonAt("Sign In", *panel, 0, -180, "btn_blue", 200);
+        Caption(signIn, 200).SetText("Sign In");
+        Bind<UIMyAccount, &UIMyAccount::SignInAccount>(signIn, *account);
+    }
+    w::Button& logout = ButtonAt("Logout", in, 220, -100, "btn_red", 200);
+    Caption(logout, 200).SetText(ScriptLocalization::Logout());
+    Bind<UIMyAccount, &UIMyAccount::Logout>(logout, *account);
+    MyAccount() = &window;
+}
+
 }  // namespace
 
-engine::GameObject* ProfileScene::MyAccountWindow() { return nullptr; }
+engine::GameObject* ProfileScene::MyAccountWindow() {
+    return MyAccount().get();
+}
 
 void ProfileScene::Build(GameManager& hub, const Addresses& addresses) {
     if (!hub.uiWindows || !hub.uiScripts) return;
@@ -413,7 +460,7 @@ void ProfileScene::Build(GameManager& hub, const Addresses& addresses) {
     UIModalChangeName* rename = BuildRenameModal(hub);
     w::Panel* referrals = BuildReferralWindow(hub);
     UIUserProfile* profile = BuildProfileWindow(hub, rename, referrals);
-    (void)addresses.avatarService;
+    BuildMyAccount(hub, addresses.avatarService);
     engine::Ref<UIUserProfile> held(profile);
     HeroHooks::UpdateProfilePanelInfo = [held](std::int32_t preset) {
         if (held) held->UpdatePanelInfo(preset);

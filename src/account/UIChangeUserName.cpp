@@ -29,11 +29,11 @@ T* Named(engine::GameObject& root, const char* name) {
 }  // namespace
 
 void UIChangeUserName::Awake() {
-    if (!inputFieldLabel) inputFieldLabel = Named<w::Label>(gameObject(), "Type Label");
+    if (!input) input = gameObject().GetComponentInChildren<w::Input>(engine::Inactive::Include);
+    if (!inputFieldLabel && input) inputFieldLabel = input->label();
     if (!charsLeftLabel) charsLeftLabel = Named<w::Label>(gameObject(), "4. Chars Left Label");
     if (!showNameIsAcceptedSprite)
         showNameIsAcceptedSprite = Named<w::Sprite>(gameObject(), "Show Name Accepted Sprite");
-    if (!input) input = gameObject().GetComponentInChildren<w::Input>();
 }
 
 void UIChangeUserName::OnEnable() {

@@ -1,7 +1,7 @@
 // `UIChangeUserName`: the smaller name field: it sends its text, blanks trimmed from both ends,
 // with `GameManager.SetUserName` and shows a tick or a cross when the outcome arrives on
 // `GameManager.UpdateUserName`. The counter reads the characters left of 12, below zero when
-// more were let in. Main thread only.
+// more were let in. Fields not set by the scene are found by their names below. Main thread only.
 #pragma once
 
 #include "engine/Component.h"

@@ -53,9 +53,8 @@ protected:
         GameServerTest::SetUp();
         if (HasFatalFailure()) return;
         HubHooks::ShowGeneralModal = [this](const std::string& title, const std::string&,
-                                            const std::string& text, bool) {
-            dialogs.push_back(title + " / " + text);
-        };
+                                            const std::string& text,
+                                            bool) { dialogs.push_back(title + " / " + text); };
         Connect();
     }
     void TearDown() override {
@@ -177,7 +176,8 @@ TEST_F(ProfilePomeloServer, AnAvatarIsSentForThePlayersSide) {
 TEST_F(ProfilePomeloServer, ALoginWithoutCountrySendsTheDetectedOneAndTheFlagsFollow) {
     engine::Preferences::SetString(CountryDetection::kCountryCodeKey, "GB");
     ShowProfile();
-    auto* flag = Profile().countryFlagButton->gameObject().GetComponentInChildren<UISetCountryFlag>();
+    auto* flag =
+        Profile().countryFlagButton->gameObject().GetComponentInChildren<UISetCountryFlag>();
     ASSERT_NE(flag, nullptr);
     ASSERT_EQ(flag->flag->spriteName(), "US");
     hub->LoadInitData(ParseJson(R"({"player": {}})"));
@@ -267,8 +267,8 @@ TEST_F(ProfilePomeloServer, ReferralCodesAndReferredPlayers) {
     refer.gameObject().SetActive(false);
     list.gameObject().SetActive(true);
     ASSERT_TRUE(Step([&] { return !list.preloader->activeSelf(); }));
-    EXPECT_EQ(rows(), (std::vector<std::string>{"<WLF>Astrid Castle Level: 7",
-                                                "Bram Castle Level: 3"}));
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"<WLF>Astrid Castle Level: 7", "Bram Castle Level: 3"}));
     EXPECT_FALSE(list.noReferrals->activeSelf());
     list.gameObject().SetActive(false);
     app->Step(2);
@@ -294,8 +294,10 @@ TEST_F(ProfilePomeloServer, ReferralCodesAndReferredPlayers) {
     ASSERT_NE(block("5"), nullptr);
     EXPECT_EQ(block("5")->title->text(), L::Replace(L::CastleRewardsTitle(), "{LEVEL}", "5"));
     EXPECT_EQ(block("5")->grid->gameObject().childCount(), 2u);
-    auto* gold =
-        block("5")->grid->gameObject().GetChild(0)->GetComponent<UIGameEventLeaderboardsPrizeDisplay>();
+    auto* gold = block("5")
+                     ->grid->gameObject()
+                     .GetChild(0)
+                     ->GetComponent<UIGameEventLeaderboardsPrizeDisplay>();
     EXPECT_EQ(gold->prizeName->text(), "500 " + L::Gold());
 }
 

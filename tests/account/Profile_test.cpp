@@ -34,6 +34,7 @@
 #include "ui/UIModal.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -167,8 +168,8 @@ TEST_F(ProfileTest, TheFlagChoiceListsTheAtlasFlagsWithTheNoCountryRowLast) {
         }
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Germany", "United Kingdom", "United States",
-                                               "ZZZZ"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Germany", "United Kingdom", "United States", "ZZZZ"}));
     // Three to a line, ordered by name: the no-country row alone on the last one.
     EXPECT_EQ(lowestRow, (std::vector<std::string>{"ZZZZ"}));
     EXPECT_EQ(grid.Find("ZZZZ")->GetComponent<UICountryFlagSelection>()->countryCode, "XX");
