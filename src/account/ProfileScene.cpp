@@ -22,6 +22,7 @@
 #include "engine/sdk/CountryDetection.h"
 #include "engine/widgets/Widgets.h"
 #include "heroes/HeroHooks.h"
+#include "heroes/HeroSceneParts.h"
 #include "heroes/HeroesScene.h"
 #include "heroes/UIHeroItems.h"
 #include "heroes/UIPresetsHolder.h"
@@ -52,17 +53,10 @@ using cityscene::Child;
 using cityscene::LabelAt;
 using cityscene::SpriteOn;
 using engine::GameObject;
+using heroscene::Bind;
 namespace w = engine::widgets;
 
 constexpr int kAvatarPortraits = 7;
-
-template <typename View, void (View::*action)()>
-void Bind(w::Button& button, View& view) {
-    engine::Ref<View> held(&view);
-    button.onClick.Add([held] {
-        if (held) ((*held).*action)();
-    });
-}
 
 w::Label& Caption(w::Button& button, int width = 150) {
     return LabelAt("Label", button.gameObject(), 0, 0, width - 10, 7);

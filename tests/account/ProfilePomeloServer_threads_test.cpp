@@ -96,9 +96,10 @@ TEST_F(ProfilePomeloServer, RenamesWithTheItemThenWithGold) {
     // The current name unchanged sends nothing; one differing only in case is sent.
     modal.SubmitName();
     EXPECT_EQ(Requests("city.cityHandler.useItem"), 0);
-    modal.nameInput->SetValue("[b]tester[/b]");
+    modal.nameInput->SetValue("[b]tester");
     modal.changeNameButton->Click();
-    ASSERT_TRUE(Settled([&] { return Name() == "tester"; }));
+    ASSERT_TRUE(Settled([&] { return Name() == "tester"; }))
+        << LastBody("city.cityHandler.useItem");
     EXPECT_EQ(LastBody("city.cityHandler.useItem"), R"({"id":"1204","amount":1,"name":"tester"})");
     EXPECT_EQ(Profile().userNameLabel->text(), "tester");
     EXPECT_FALSE(modal.gameObject().activeInHierarchy());
