@@ -197,6 +197,24 @@ public:
     void LogOutAccount(std::function<void(const Response&)> callback);
     // "connector.accountHandler.resetPassword" {"email"}.
     void ForgotAccountPassword(std::string account, std::function<void(const Response&)> callback);
+    // The profile (account/GameManagerProfile.cpp). Each blocks the UI while its request runs.
+    // "city.cityHandler.changePlayerName" {"name"}; raises `UpdateUserName(code == 200)`.
+    void SetUserName(std::string name);
+    engine::Routine ISetUserName(std::string name);
+    // "city.cityHandler.changePlayerAvatar" {"avatarId": the type on the player's side, a
+    // number}; on 200 `User.AvatarId` takes it. `callback` gets whether it was taken.
+    void ChangeUserAvatar(std::int32_t avatarType, std::function<void(bool)> callback);
+    engine::Routine IChangeUserAvatar(std::int32_t avatarType, std::function<void(bool)> callback);
+    // The player's or the alliance's country code; on 200 the player's record takes the code and
+    // `UpdateUserCountry` is raised, or `UpdateAllianceCountry` for the alliance (whose record
+    // waits for the next alliance refresh).
+    void SetCountryCode(std::string code, bool isAlliance);
+    engine::Routine ISetCountryCode(std::string code, bool isAlliance);
+    // The device's country detection (`uiComponentsSpecific.countryDetection`), for a player the
+    // login data gives no country: its code goes into the player's record at once and then to
+    // the server. Without a detector the code is "XX".
+    void GetUserCountry();
+    engine::Routine IGetUserCountry();
     // (Re)starts the nag that points a new player at the recommended quest.
     void BugUserForInput();
     void CheckIfRTL(bool forceRefresh);

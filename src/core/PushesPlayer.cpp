@@ -85,6 +85,7 @@ void RedrawUser(std::int32_t allianceBefore, std::int32_t allianceAfter) {
     if (user && hub && hub->uiComponents && hub->uiComponents->userAvatar)
         hub->uiComponents->userAvatar->SetSpriteName(user->ComputeAvatarSpriteName());
     ActionExtensions::Fire(PushHooks::UpdateSideGraphics);
+    ActionExtensions::Fire(PushHooks::RedrawUserProfile);
     if (allianceAfter == allianceBefore) return;
     if (allianceAfter == 0) {
         // Left or removed: the alliance's windows must not stay open.

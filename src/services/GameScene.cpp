@@ -3,6 +3,7 @@
 #include "account/AccountScene.h"
 #include "account/ConnectivityScene.h"
 #include "account/PlayerSideScene.h"
+#include "account/ProfileScene.h"
 #include "account/UIGooglePlayModal.h"
 #include "alliance/AllianceScene.h"
 #include "city/CityScene.h"
@@ -39,6 +40,8 @@
 #include "store/StoreScene.h"
 #include "store/VipScene.h"
 #include "ui/MainScene.h"
+#include "services/MoreMenuHooks.h"
+#include "services/ServiceSettings.h"
 #include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
@@ -95,6 +98,9 @@ GameManager* GameScene::Build() {
     UIGooglePlayModal::Build(*hub);
     ConnectivityScene::Build(*hub);
     AccountScene::Build(*hub);
+    ProfileScene::Build(*hub, {ServiceSettings::Instance().AvatarServiceUrl,
+                               ServiceSettings::Instance().GeolocationUrl});
+    MoreMenuHooks::MyAccountWindow = &ProfileScene::MyAccountWindow;
     MoreScene::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
     ItemsHooks::ForceRefreshBuildingRequirements = [] {

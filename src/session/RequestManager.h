@@ -398,6 +398,15 @@ public:
     engine::Routine LogOutAccount(Response& response);
     // "connector.accountHandler.resetPassword" {"email"}.
     engine::Routine ResetAccountPassword(Response& response, std::string email);
+    // The profile (account/ProfileRequests.cpp). "city.cityHandler.setCountryCode", or
+    // "city.allianceHandler.setCountryCode" for the alliance, {"code"} (text).
+    engine::Routine SetCountryCode(std::string countryCode, Response& response, bool isAlliance);
+    // "city.facebookHandler.setReferrer" {"referralCode"} (text): only 500 refuses, with "msg"
+    // {"errorMessage"}.
+    engine::Routine SetReferrer(Response& response, std::string refferalCode);
+    // "city.facebookHandler.getReferrals" {}: "msg" {"referrals": [{"id", "name",
+    // "allianceAcronym", "castleLevel"}]}.
+    engine::Routine GetReferrals(Response& response);
     // Friends' gold gifts (account/GoldGiftRequests.cpp); callers read the codes themselves.
     // "city.facebookHandler.getGoldSent" {}: "goldSent" [{"receiverId", "timeLeft"}].
     engine::Routine RequestGoldSent(Response& response);

@@ -27,6 +27,7 @@ const mail = require('../../../../lib/mail');
 const presets = require('../../../../lib/presets');
 const teleport = require('../../../../lib/teleport');
 const leaderboards = require('../../../../lib/leaderboards');
+const profile = require('../../../../lib/profile');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -238,6 +239,9 @@ Handler.prototype.useItem = function (msg, session, next) {
     }
     const used = items.use(state, msg).reply;
     if (used.code === 200 && msg.marchId !== undefined) marches.recall(state, msg);
+    // A rename item carries the new name, which the user push brings.
+    if (used.code === 200 && typeof msg.name === 'string' &&
+        items.categoryOf(msg.id) === 'changeName') profile.change(state, { name: msg.name });
     return used;
   });
 };
@@ -303,6 +307,30 @@ Handler.prototype.setSide = function (msg, session, next) {
     setImmediate(() => city.push(state, 'onRefreshUser', { user }));
     return { code: 200, msg: {} };
   });
+};
+
+// --- the profile (lib/profile.js); each scriptable (city.testHandler.scriptReply)
+
+// Request: {"name"}: 1 to 12 characters: {"code": 200, "msg": {}}, then "onRefreshUser" with the
+// new name; "Taken": {"code": 500, "msg": {"errorMessage": "Name taken"}}; else {"code": 500}.
+Handler.prototype.changePlayerName = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.changePlayerName', msg, next, () => profile.changeName(state, msg));
+};
+
+// Request: {"avatarId"}: a number (type + side x 100): {"code": 200, "msg": {}}, then
+// "onRefreshUser" with it; anything else {"code": 500}.
+Handler.prototype.changePlayerAvatar = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.changePlayerAvatar', msg, next,
+    () => profile.changeAvatar(state, msg));
+};
+
+// Request: {"code"}: two upper-case letters: {"code": 200, "msg": {}}; else {"code": 500}.
+Handler.prototype.setCountryCode = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.setCountryCode', msg, next,
+    () => profile.setCountryCode(state, msg, true));
 };
 
 // Request: {"items"?: [{"id", "amount"}], "buyItems"?: [{"id", "amount"}]}: the owned items used

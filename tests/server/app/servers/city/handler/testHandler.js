@@ -59,7 +59,10 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', 'city.cityHandler.startTrain',
   'city.cityHandler.startHeal', 'city.presetsHandler.save',
   'city.cityHandler.getReports', 'city.messagesHandler.readReport', 'city.cityHandler.getFaq',
-  'city.couponsHandler.validate',
+  'city.couponsHandler.validate', 'city.cityHandler.changePlayerName',
+  'city.cityHandler.changePlayerAvatar', 'city.cityHandler.setCountryCode',
+  'city.allianceHandler.setCountryCode', 'city.facebookHandler.setReferrer',
+  'city.facebookHandler.getReferrals',
   ...alliance.ROUTES, ...gifts.ROUTES, ...goldGifts.ROUTES, ...wonder.ROUTES, ...mail.ROUTES,
   ...leaderboards.ROUTES, ...accountLinks.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
