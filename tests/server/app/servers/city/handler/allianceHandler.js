@@ -7,6 +7,7 @@ const city = require('../../../../lib/city');
 const eventMembers = require('../../../../lib/eventMembers');
 const gifts = require('../../../../lib/gifts');
 const leaderboards = require('../../../../lib/leaderboards');
+const profile = require('../../../../lib/profile');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -76,4 +77,12 @@ Handler.prototype.eventMembers = function (msg, session, next) {
 Handler.prototype.kvkEventMembers = function (msg, session, next) {
   const state = city.of(this.app, session);
   city.reply(state, 'city.allianceHandler.kvkEventMembers', msg, next, eventMembers.kingdom);
+};
+
+// {"code"}: the alliance's flag, two upper-case letters: {"code":200,"msg":{}}; otherwise
+// {"code":500} (lib/profile.js). Scriptable (city.testHandler.scriptReply).
+Handler.prototype.setCountryCode = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.allianceHandler.setCountryCode', msg, next,
+    () => profile.setCountryCode(state, msg, false));
 };
