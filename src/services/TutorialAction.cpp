@@ -71,8 +71,9 @@ void TutorialAction::StartWaiting(engine::Routine routine) {
 
 void TutorialAction::LogEverySecond(std::string_view text, bool error) {
     const double now = engine::App::Current().clock().time();
-    if (now - lastLogTime_ < 1) return;
+    if (text == lastLogText_ && now - lastLogTime_ < 1) return;
     lastLogTime_ = now;
+    lastLogText_ = text;
     if (error)
         engine::Log::Error("{}", text);
     else

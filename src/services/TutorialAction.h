@@ -57,7 +57,7 @@ protected:
     void StartWaiting(engine::Routine routine);
     engine::Ref<engine::Fsm> Machine() const { return engine::Ref<engine::Fsm>(&fsm()); }
 
-    // A warning (or error) written at most once a second by this action.
+    // A warning (or error) that this action writes at most once a second while it repeats.
     void LogEverySecond(std::string_view text, bool error = false);
     // A line for a scene object the step needs and does not find: the step stops there, without
     // an event, and the tutorial waits for the skip.
@@ -80,6 +80,7 @@ private:
     engine::Ref<engine::Component> waitingOn_;
     engine::RoutineHandle waiting_;
     double lastLogTime_ = -1e9;
+    std::string lastLogText_;
 };
 
 }  // namespace zolt
