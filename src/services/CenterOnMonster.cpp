@@ -4,8 +4,6 @@
 #include "map/KingdomGridHandler.h"
 #include "map/WorldTile.h"
 
-#include <memory>
-
 namespace zolt {
 
 void CenterOnMonster::OnEnter() {
@@ -13,8 +11,7 @@ void CenterOnMonster::OnEnter() {
     Game& game = Game::Instance();
     KingdomGridHandler* map = KingdomGridHandler::Instance();
     WorldTile* tile = map ? map->GetWorldTile(game.ClosestLowLevelMonsterPosition) : nullptr;
-    // The model keeps the tile without owning it: the map owns its tiles.
-    game.ClosestLowLevelMonster = std::shared_ptr<WorldTile>(std::shared_ptr<WorldTile>(), tile);
+    game.ClosestLowLevelMonster = tile;
     if (tile && tile->IsMonster() && tile->GetLevel() == 1) {
         map->CenterGridPosition(game.ClosestLowLevelMonsterPosition);
         SendEvent(CenterFinished);

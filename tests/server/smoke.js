@@ -66,6 +66,7 @@ const EXPECTED_DICT = [
   'city.bookmarkHandler.delete',
   'city.bookmarkHandler.save',
   'city.cityHandler.cancelRally',
+  'city.cityHandler.changePushNotificationSettings',
   'city.cityHandler.collectAllianceQuest',
   'city.cityHandler.collectDailyBonus',
   'city.cityHandler.collectDailyQuest',
