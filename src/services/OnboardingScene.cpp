@@ -21,6 +21,7 @@
 #include "engine/widgets/Widget.h"
 #include "quests/QuestHooks.h"
 #include "quests/UIQuestGuide.h"
+#include "services/CenterOnChild.h"
 #include "services/CenterOnMonster.h"
 #include "services/GA_Onboarding.h"
 #include "services/GA_Tutorial.h"
@@ -76,15 +77,19 @@ private:
 };
 
 // Points the empty-tile step at the first empty rural tile's button: the city changes as it grows.
+// The city is centred on it first, so that the player sees the tile to tap.
 class PickEmptyTile : public engine::FsmAction {
 public:
-    GetEmptyTile* step = nullptr;  // an action of the same machine, entered after this one
+    // Actions of the same state, entered after this one.
+    CenterOnChild* centre = nullptr;
+    GetEmptyTile* step = nullptr;
 
 protected:
     void OnEnter() override {
         Finish();
         GameObject* tile = cityview::FindEmptyTile("Rural");
         UICityTile* view = tile ? tile->GetComponentInChildren<UICityTile>() : nullptr;
+        if (centre) centre->gameobj = tile;
         if (step) step->tileButton = view ? view->uiButton : nullptr;
     }
 };
@@ -193,6 +198,7 @@ void MainTutorial(GameManager& hub, GameObject& holder, UIOnboardingHolder& onbo
     // The pick comes first: actions are entered in their order in the state.
     engine::FsmState& empty = MainStep(fsm, "Empty Tile", 3);
     auto& pick = empty.AddAction<PickEmptyTile>();
+    pick.centre = &empty.AddAction<CenterOnChild>();
     pick.step = &empty.AddAction<GetEmptyTile>();
     pick.step->buttonPressed = "tapped";
     empty.AddTransition("tapped", "Farm Entry");
@@ -203,14 +209,22 @@ void MainTutorial(GameManager& hub, GameObject& holder, UIOnboardingHolder& onbo
                                 "Farm Timer")
         .showClean = true;
 
+    // A queue bar waited for: its free speed-up pressed, or its end. After the press the step
+    // that follows waits for the bar to go (the request's reply ends the timer and closes the
+    // windows), so that the next part starts on the city as it will stay.
     const auto queueStep = [&fsm, bars](const char* name, std::int32_t number, const char* then) {
         engine::FsmState& state = MainStep(fsm, name, number);
+        const std::string done = std::string(name) + " Done";
         auto& queue = state.AddAction<OnboardingCheckQueueFinished>();
         queue.type = QueueType::SpeedUp;
         queue.progressBarContainer = bars;
         queue.timerButtonPressed = "freed";
-        state.AddTransition("freed", then);
+        state.AddTransition("freed", done);
         state.AddTransition(kFinished, then);
+        engine::FsmState& after = fsm.AddState(done);
+        auto& gone = after.AddAction<OnboardingCheckQueueFinished>();
+        gone.progressBarContainer = bars;
+        after.AddTransition(kFinished, then);
     };
     queueStep("Farm Timer", 6, "Troops Check");
 

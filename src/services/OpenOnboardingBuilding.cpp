@@ -11,7 +11,7 @@ void OpenOnboardingBuilding::OnEnter() {
     else if (onboardingResearch && onboardingResearch->activeInHierarchy())
         building = kUniversity;
     if (building == 0) return;
-    UIMoreMenu::OpenBuildingView(building, false);
+    UIMoreMenu::OpenBuildingView(building, true);
     Finish();
 }
 

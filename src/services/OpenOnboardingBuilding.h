@@ -1,6 +1,7 @@
 // `OpenOnboardingBuilding`: opens the building the running step tutorial is about: with the
 // `onboardingTrain` panel shown, the window of the highest barracks; else with
-// `onboardingResearch` shown, the university's; then finishes. With neither shown it does
+// `onboardingResearch` shown, the university's; either over a cleared window stack, so that
+// only the city lies under it; then finishes. With neither shown it does
 // nothing and does not finish. Main thread only.
 #pragma once
 

@@ -1,6 +1,7 @@
 // The main tutorial against the real Pomelo test server, driven by taps through the hit test as a
 // new player would: the welcome, a farm built on an empty rural tile and finished free, infantry
-// trained, the world map, and the completion; and the triple-tap skip in the middle of it.
+// trained and its batch followed to the end, the world map, and the completion; and the triple-tap
+// skip in the middle of it.
 #include "city/UIBarracksWindow.h"
 #include "city/UIBuildingRequirements.h"
 #include "city/UIConstructBuilding.h"
@@ -65,8 +66,14 @@ protected:
         hub->FinishedLoadingGameRoutine();
         ASSERT_TRUE(Step([&] { return Tutorial().activeSelf() && !GameManager::isUIBlocked; }));
         ASSERT_TRUE(InState("Welcome"));
-        // The blocker fades out before taps reach what lies under it.
-        ASSERT_TRUE(Step([&] { return !hub->uiComponents->fullScreenPreloader->activeSelf(); }));
+        ASSERT_TRUE(Settled());
+    }
+    // No request running and its blocker faded out: taps reach what lies under it again.
+    bool Settled() {
+        return Step([&] {
+            return !GameManager::isUIBlocked &&
+                   !hub->uiComponents->fullScreenPreloader->activeSelf();
+        });
     }
     GameObject& Tutorial() { return *hub->uiScripts->uiOnboardingHolder->onboardingTutorial; }
     engine::Fsm& Machine() { return *Tutorial().GetComponent<engine::Fsm>(); }
@@ -106,17 +113,24 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
 
     // The farm: an empty rural tile, the farm in the construction list, the build button.
     ASSERT_TRUE(InState("Empty Tile"));
-    GetEmptyTile& tileStep = Action<GetEmptyTile>("Empty Tile", 2);
+    GetEmptyTile& tileStep = Action<GetEmptyTile>("Empty Tile", 3);
     ASSERT_TRUE(tileStep.tileButton);
-    ASSERT_EQ(w::Click(tileStep.tileButton->gameObject()), w::ClickResult::Clicked);
+    // The main screen's buttons stand over the middle of the centred tile: the tap goes to its
+    // right-hand part.
+    GameObject& tile = tileStep.tileButton->gameObject();
+    const w::BoxCollider& area = *tile.GetComponent<w::BoxCollider>();
+    ASSERT_EQ(w::Events::Tap(area.worldCenter() + engine::Vector3{area.size().x * 0.4f, 0, 0}),
+              &tile);
     ASSERT_TRUE(InState("Farm Entry"));
     GameObject& construct = hub->uiScripts->uiConstructBuilding->gameObject();
     ASSERT_TRUE(
         Step([&] { return construct.Find("Scroll View/Rural/farm")->activeInHierarchy(); }));
+    ASSERT_TRUE(Settled());
     ASSERT_EQ(w::Click(construct, "Scroll View/Rural/farm"), w::ClickResult::Clicked);
     ASSERT_TRUE(InState("Build Button"));
     GameObject& requirements = hub->uiScripts->uiBuildingRequirements->gameObject();
     ASSERT_TRUE(Step([&] { return requirements.activeInHierarchy(); }));
+    ASSERT_TRUE(Settled());
     ASSERT_EQ(w::Click(hub->uiScripts->uiBuildingRequirements->header.buildButton->gameObject()),
               w::ClickResult::Clicked);
     ASSERT_TRUE(InState("Farm Timer"));
@@ -130,28 +144,34 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
                farmTimer.timer->freeSpeedUpButton->gameObject().activeInHierarchy();
     }));
     EXPECT_EQ(farmTimer.timer->gameObject().name(), "0");
+    ASSERT_TRUE(Settled());
     ASSERT_EQ(w::Click(farmTimer.timer->freeSpeedUpButton->gameObject()), w::ClickResult::Clicked);
 
     // Infantry: the barracks opens on its own, the first row, two footmen, train.
     ASSERT_TRUE(InState("Troop Row"));
     auto& row = Action<GetTroopButton>("Troop Row", 1);
-    ASSERT_TRUE(Step([&] { return static_cast<bool>(row.troopButton); }));
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(
+        Step([&] { return row.troopButton && !row.troopButton->gameObject().IsPendingDestroy(); }));
     ASSERT_EQ(w::Click(row.troopButton->gameObject()), w::ClickResult::Clicked);
     ASSERT_TRUE(InState("Train Button"));
     UITrainTroopsMenu& menu = *hub->uiScripts->uiBarracks->trainTroopsMenu;
     menu.troops.amount->SetValue("2");
     menu.troops.amount->Submit();
+    ASSERT_TRUE(Settled());
     ASSERT_EQ(w::Click(menu.troops.trainButton->gameObject()), w::ClickResult::Clicked);
     ASSERT_TRUE(InState("Train Timer"));
     auto& trainTimer = Action<OnboardingCheckQueueFinished>("Train Timer", 1);
-    ASSERT_TRUE(Step([&] {
-        return trainTimer.timer &&
-               trainTimer.timer->freeSpeedUpButton->gameObject().activeInHierarchy();
-    }));
-    ASSERT_EQ(w::Click(trainTimer.timer->freeSpeedUpButton->gameObject()), w::ClickResult::Clicked);
+    // The batch's bar (a training is not finished free) followed until the batch ends.
+    ASSERT_TRUE(Step([&] { return static_cast<bool>(trainTimer.timer); }));
+    EXPECT_EQ(trainTimer.timer->gameObject().name(), "0");
+    ASSERT_EQ(GetField<int>(Ask("city.testHandler.trainPush", R"({"route": "onFinishTrainTimer"})"),
+                            "code"),
+              200);
 
     // The world map: its cells, and no onboarding monster near the castle ends the tutorial.
     ASSERT_TRUE(InState("World Map"));
+    ASSERT_TRUE(Settled());
     ASSERT_EQ(w::Click(*hub->uiComponents->switchViewButton), w::ClickResult::Clicked);
     ASSERT_TRUE(InState("Map Cells"));
     ASSERT_TRUE(Step([&] { return !Tutorial().activeSelf(); }));
