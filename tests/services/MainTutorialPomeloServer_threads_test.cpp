@@ -151,8 +151,12 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
     ASSERT_TRUE(InState("Troop Row"));
     auto& row = Action<GetTroopButton>("Troop Row", 1);
     ASSERT_TRUE(Settled());
-    ASSERT_TRUE(
-        Step([&] { return row.troopButton && !row.troopButton->gameObject().IsPendingDestroy(); }));
+    // The city goes off the screen the frame after the building's window comes up.
+    ASSERT_TRUE(Step([&] {
+        return UIWindow::current() == hub->uiWindows->buildingDetails.get() &&
+               !hub->uiWindows->cityView->gameObject().activeSelf() && row.troopButton &&
+               !row.troopButton->gameObject().IsPendingDestroy();
+    }));
     ASSERT_EQ(w::Click(row.troopButton->gameObject()), w::ClickResult::Clicked);
     ASSERT_TRUE(InState("Train Button"));
     UITrainTroopsMenu& menu = *hub->uiScripts->uiBarracks->trainTroopsMenu;
