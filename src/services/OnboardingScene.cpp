@@ -94,6 +94,16 @@ protected:
     }
 };
 
+// Finishes once no request holds the interface blocked (its reply has done its work on the
+// windows).
+class WaitWhileUIBlocked : public engine::FsmAction {
+protected:
+    void OnEnter() override { OnUpdate(); }
+    void OnUpdate() override {
+        if (!GameManager::isUIBlocked) Finish();
+    }
+};
+
 // Remembers that the onboarding's monster was attacked, so a later run skips the training.
 class MarkMonsterAttacked : public engine::FsmAction {
 protected:
@@ -210,8 +220,8 @@ void MainTutorial(GameManager& hub, GameObject& holder, UIOnboardingHolder& onbo
         .showClean = true;
 
     // A queue bar waited for: its free speed-up pressed, or its end. After the press the step
-    // that follows waits for the bar to go (the request's reply ends the timer and closes the
-    // windows), so that the next part starts on the city as it will stay.
+    // that follows waits for the bar to go and for the request's reply to have closed the
+    // windows, so that the next part starts on the city as it will stay.
     const auto queueStep = [&fsm, bars](const char* name, std::int32_t number, const char* then) {
         engine::FsmState& state = MainStep(fsm, name, number);
         const std::string done = std::string(name) + " Done";
@@ -224,6 +234,7 @@ void MainTutorial(GameManager& hub, GameObject& holder, UIOnboardingHolder& onbo
         engine::FsmState& after = fsm.AddState(done);
         auto& gone = after.AddAction<OnboardingCheckQueueFinished>();
         gone.progressBarContainer = bars;
+        after.AddAction<WaitWhileUIBlocked>();
         after.AddTransition(kFinished, then);
     };
     queueStep("Farm Timer", 6, "Troops Check");
