@@ -395,6 +395,14 @@ public:
     engine::Routine LogOutAccount(Response& response);
     // "connector.accountHandler.resetPassword" {"email"}.
     engine::Routine ResetAccountPassword(Response& response, std::string email);
+    // Friends' gold gifts (account/GoldGiftRequests.cpp); callers read the codes themselves.
+    // "city.facebookHandler.getGoldSent" {}: "goldSent" [{"receiverId", "timeLeft"}].
+    engine::Routine RequestGoldSent(Response& response);
+    // "city.facebookHandler.sendGold" {"fbUsers": the receivers' ids (an array of texts),
+    // "fbName": the sender's social-network name}.
+    engine::Routine SendGold(Response& response, engine::Json users, std::string myFBUserName);
+    // "city.facebookHandler.collectGoldReceived" {}: "collectCount".
+    engine::Routine CollectGoldReceived(Response& response);
     // Tracking (services/TrackingRequests.cpp): ends on any reply, which is not read.
     // "city.trackingHandler.tapSearchMapResources" {"searchType", "searchLevel",
     // "searchResults"}, all numbers.

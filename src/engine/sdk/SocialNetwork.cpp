@@ -1,7 +1,10 @@
 #include "engine/sdk/SocialNetwork.h"
 
 #include "engine/App.h"
+#include "engine/Json.h"
 
+#include <algorithm>
+#include <charconv>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -19,6 +22,8 @@ struct Sdk {
     std::map<std::string, std::deque<SocialNetwork::GraphResult>, std::less<>> graphs;
     std::deque<SocialNetwork::AppRequestResult> appRequests;
     std::vector<SocialNetwork::Call> calls;
+    std::vector<SocialNetwork::Friend> playingFriends;
+    std::vector<SocialNetwork::Friend> invitableFriends;
 };
 
 Sdk& TheSdk() {
@@ -42,6 +47,132 @@ std::string Joined(const std::vector<std::string>& parts) {
 std::chrono::system_clock::time_point Now() {
     if (App* app = App::TryCurrent()) return app->clock().UtcNow();
     return std::chrono::system_clock::now();
+}
+
+// --- the friends' graph
+
+constexpr std::string_view kFriendsQuery = "me/friends?fields=id,name,picture";
+constexpr std::string_view kUserQuerySuffix = "/?fields=name,picture";
+constexpr std::string_view kInvitableQueryPrefix = "me/invitable_friends?";
+
+Json FriendNode(const SocialNetwork::Friend& f, bool withId) {
+    Json data = Json::Object();
+    data.Set("is_silhouette", Json::Bool(f.silhouette));
+    data.Set("url", Json::String(f.pictureUrl));
+    Json picture = Json::Object();
+    picture.Set("data", std::move(data));
+    Json node = Json::Object();
+    if (withId) node.Set("id", Json::String(f.id));
+    node.Set("name", Json::String(f.name));
+    node.Set("picture", std::move(picture));
+    return node;
+}
+
+SocialNetwork::GraphResult ListReply(const std::vector<const SocialNetwork::Friend*>& friends) {
+    Json data = Json::Array();
+    for (const auto* f : friends) data.Push(FriendNode(*f, true));
+    Json reply = Json::Object();
+    reply.Set("data", std::move(data));
+    return {reply.Write(), {}};
+}
+
+SocialNetwork::GraphResult GraphError(std::string message) {
+    return {R"({"error":{"message":"bad request"}})", std::move(message)};
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::string> PercentDecoded(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            decoded += text[i];
+            continue;
+        }
+        const int high = i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
+        if (low < 0) return std::nullopt;
+        decoded += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return decoded;
+}
+
+// "['a','b']" with each id percent-encoded; "[]" is none.
+std::optional<std::vector<std::string>> ExcludedIds(std::string_view list) {
+    if (list.size() < 2 || list.front() != '[' || list.back() != ']') return std::nullopt;
+    list = list.substr(1, list.size() - 2);
+    std::vector<std::string> ids;
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        const std::string_view item = list.substr(0, comma);
+        if (item.size() < 2 || item.front() != '\'' || item.back() != '\'') return std::nullopt;
+        auto id = PercentDecoded(item.substr(1, item.size() - 2));
+        if (!id) return std::nullopt;
+        ids.push_back(std::move(*id));
+        if (comma == std::string_view::npos) break;
+        list.remove_prefix(comma + 1);
+        if (list.empty()) return std::nullopt;  // a trailing comma
+    }
+    return ids;
+}
+
+SocialNetwork::GraphResult InvitableReply(const Sdk& s, std::string_view parameters) {
+    std::size_t limit = s.invitableFriends.size();
+    std::vector<std::string> excluded;
+    while (!parameters.empty()) {
+        const std::size_t amp = parameters.find('&');
+        const std::string_view parameter = parameters.substr(0, amp);
+        parameters = amp == std::string_view::npos ? std::string_view() : parameters.substr(amp + 1);
+        const std::size_t equals = parameter.find('=');
+        const std::string_view key = parameter.substr(0, equals);
+        const std::string_view value =
+            equals == std::string_view::npos ? std::string_view() : parameter.substr(equals + 1);
+        if (key == "limit") {
+            std::size_t parsed = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+            if (value.empty() || ec != std::errc() || end != value.data() + value.size())
+                return GraphError("(#100) invalid limit");
+            limit = parsed;
+        } else if (key == "excluded_ids") {
+            auto ids = ExcludedIds(value);
+            if (!ids) return GraphError("(#100) invalid excluded_ids");
+            excluded = std::move(*ids);
+        }
+    }
+    std::vector<const SocialNetwork::Friend*> listed;
+    for (const auto& f : s.invitableFriends) {
+        if (listed.size() >= limit) break;
+        if (std::find(excluded.begin(), excluded.end(), f.id) == excluded.end()) listed.push_back(&f);
+    }
+    return ListReply(listed);
+}
+
+// The reply of the rosters to a graph path, or none when the path is not one of theirs.
+std::optional<SocialNetwork::GraphResult> FriendsGraphReply(const Sdk& s, std::string_view query) {
+    if (query == kFriendsQuery) {
+        std::vector<const SocialNetwork::Friend*> listed;
+        for (const auto& f : s.playingFriends) listed.push_back(&f);
+        return ListReply(listed);
+    }
+    if (query.starts_with(kInvitableQueryPrefix))
+        return InvitableReply(s, query.substr(kInvitableQueryPrefix.size()));
+    if (query.size() > kUserQuerySuffix.size() && query.ends_with(kUserQuerySuffix)) {
+        const std::string_view id = query.substr(0, query.size() - kUserQuerySuffix.size());
+        for (const auto& f : s.playingFriends) {
+            if (f.id != id) continue;
+            Json node = FriendNode(f, false);
+            node.Set("id", Json::String(f.id));
+            return SocialNetwork::GraphResult{node.Write(), {}};
+        }
+        return GraphError("(#803) Some of the aliases you requested do not exist");
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -101,6 +232,8 @@ void SocialNetwork::API(std::string_view query, HttpMethod method,
         if (found != s.graphs.end() && !found->second.empty()) {
             result = std::move(found->second.front());
             found->second.pop_front();
+        } else if (auto reply = FriendsGraphReply(s, query)) {
+            result = std::move(*reply);
         } else {
             result.error = "no answer";
         }
@@ -191,6 +324,22 @@ void SocialNetwork::Reset() {
     s.graphs.clear();
     s.appRequests.clear();
     s.calls.clear();
+    s.playingFriends.clear();
+    s.invitableFriends.clear();
+}
+
+// --- the friends' graph
+
+void SocialNetwork::SetPlayingFriends(std::vector<Friend> friends) {
+    Sdk& s = TheSdk();
+    std::lock_guard lock(s.m);
+    s.playingFriends = std::move(friends);
+}
+
+void SocialNetwork::SetInvitableFriends(std::vector<Friend> friends) {
+    Sdk& s = TheSdk();
+    std::lock_guard lock(s.m);
+    s.invitableFriends = std::move(friends);
 }
 
 }  // namespace zolt::engine::sdk

@@ -3,7 +3,8 @@
 // friends. Headless and scripted: initialisation completes at once; a login ends with the result
 // scripted for it (by default a granted token and a logged-in user); a graph query ends with the
 // result scripted for its path (one script per answer, used in order; an unscripted path answers
-// the error "no answer"); an app request ends with its scripted result (by default cancelled).
+// the error "no answer", except the friends' graph paths below); an app request ends with its
+// scripted result (by default cancelled).
 // Every callback runs before the call returns, on the caller's thread, as the SDK delivers them
 // on the main thread. Every call is recorded in order with its argument (tests read them).
 //
@@ -79,6 +80,23 @@ public:
     static void ScriptAppRequest(AppRequestResult result);
     // A user logged in with that token (as if from an earlier run), the SDK initialised.
     static void SetLoggedIn(AccessToken token);
+
+    // --- the friends' graph: replies built from two scripted rosters, for the paths no script
+    // answers. "me/friends?fields=id,name,picture" lists the playing friends, and a user id
+    // followed by "/?fields=name,picture" gives one of them (an unknown id is an error). The
+    // invitable-friends query, "me/invitable_friends?fields=..." with "&limit=N" and
+    // "&excluded_ids=['a','b']" (each id percent-encoded), lists the friends who don't play, in
+    // order, leaving out the excluded ids and stopping at the limit; a malformed limit or
+    // exclusion list is an error, as the graph answers it. A friend's picture is
+    // {"data": {"is_silhouette", "url"}}.
+    struct Friend {
+        std::string id;  // for a friend who doesn't play, the invite token
+        std::string name;
+        std::string pictureUrl;
+        bool silhouette = false;
+    };
+    static void SetPlayingFriends(std::vector<Friend> friends);
+    static void SetInvitableFriends(std::vector<Friend> friends);
     static std::vector<Call> Calls();
     static int CountCalls(std::string_view method);
     static void ClearCalls();

@@ -12,6 +12,7 @@ const knights = require('../../../../lib/knights');
 const quests = require('../../../../lib/quests');
 const dailyBonus = require('../../../../lib/dailyBonus');
 const dailyTasks = require('../../../../lib/dailyTasks');
+const goldGifts = require('../../../../lib/goldGifts');
 const items = require('../../../../lib/items');
 const blackMarket = require('../../../../lib/blackMarket');
 const marches = require('../../../../lib/marches');
@@ -56,6 +57,7 @@ Handler.prototype.initGame = function (msg, session, next) {
   const reply = data.copy(data.initGame);
   const state = city.of(this.app, session);
   dailyBonus.intoInitGame(state, reply);
+  goldGifts.intoInitGame(state, reply);
   const answer = () => {
     next(null, reply);
     setImmediate(() => quests.afterInitGame(state));

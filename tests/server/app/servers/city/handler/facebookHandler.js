@@ -1,9 +1,10 @@
 'use strict';
 // The social-network account links (lib/accountLinks.js): connect, the choice of the account to
-// keep, and disconnect.
+// keep, and disconnect; and the friends' gold gifts (lib/goldGifts.js).
 
 const city = require('../../../../lib/city');
 const links = require('../../../../lib/accountLinks');
+const goldGifts = require('../../../../lib/goldGifts');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -31,4 +32,24 @@ Handler.prototype.selectAccount = function (msg, session, next) {
 Handler.prototype.disconnect = function (msg, session, next) {
   const state = city.of(this.app, session);
   city.reply(state, 'city.facebookHandler.disconnect', msg, next, () => ({ code: 200 }));
+};
+
+// {} -> {"code":200,"msg":{"goldSent":[{"receiverId","timeLeft"}]}}.
+Handler.prototype.getGoldSent = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.facebookHandler.getGoldSent', msg, next, () => goldGifts.goldSent(state));
+};
+
+// {"fbUsers":[ids],"fbName"} -> {"code":200,"msg":{}}; a malformed body {"code":500}.
+Handler.prototype.sendGold = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.facebookHandler.sendGold', msg, next,
+    () => goldGifts.sendGold(state, msg));
+};
+
+// {} -> {"code":200,"msg":{"collectCount"}}, then "onRefreshGold" when any was collected.
+Handler.prototype.collectGoldReceived = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.facebookHandler.collectGoldReceived', msg, next,
+    () => goldGifts.collect(state));
 };

@@ -8,6 +8,7 @@ const city = require('../../../../lib/city');
 const dailyBonus = require('../../../../lib/dailyBonus');
 const data = require('../../../../lib/data');
 const gifts = require('../../../../lib/gifts');
+const goldGifts = require('../../../../lib/goldGifts');
 const help = require('../../../../lib/help');
 const heroes = require('../../../../lib/heroes');
 const knights = require('../../../../lib/knights');
@@ -57,7 +58,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.startHeal', 'city.presetsHandler.save',
   'city.cityHandler.getReports', 'city.messagesHandler.readReport', 'city.cityHandler.getFaq',
   'city.couponsHandler.validate',
-  ...alliance.ROUTES, ...gifts.ROUTES, ...wonder.ROUTES, ...mail.ROUTES,
+  ...alliance.ROUTES, ...gifts.ROUTES, ...goldGifts.ROUTES, ...wonder.ROUTES, ...mail.ROUTES,
   ...leaderboards.ROUTES, ...accountLinks.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
 const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
@@ -147,6 +148,18 @@ Handler.prototype.dailyBonusCalendar = function (msg, session, next) {
     return;
   }
   next(null, { code: 200, msg: { calendar: msg.calendar } });
+};
+
+// Request: {"gifts"?: [gift objects], "push"?: {"fbSenderId", "fbName"}}: the friends' gold
+// gifts of this connection's next login data, and one more gift pushed as "onFbGoldReceived"
+// (lib/goldGifts.js). Reply: {"code": 200, "msg": {}}, before the push; a malformed request
+// {"code": 400}.
+Handler.prototype.goldGifts = function (msg, session, next) {
+  if (!goldGifts.drive(city.of(this.app, session), msg)) {
+    next(null, { code: 400, msg: { error: 'gifts must be an array, push {fbSenderId, fbName}' } });
+    return;
+  }
+  next(null, { code: 200, msg: {} });
 };
 
 Handler.prototype.lastRequest = function (msg, session, next) {
