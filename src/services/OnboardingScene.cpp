@@ -94,13 +94,13 @@ protected:
     }
 };
 
-// Finishes once no request holds the interface blocked (its reply has done its work on the
-// windows).
-class WaitWhileUIBlocked : public engine::FsmAction {
+// Finishes once no request holds the interface blocked and no window work of a push waits in
+// the hub's queue: what the last reply and pushes do to the windows is done.
+class WaitForTheCityToSettle : public engine::FsmAction {
 protected:
     void OnEnter() override { OnUpdate(); }
     void OnUpdate() override {
-        if (!GameManager::isUIBlocked) Finish();
+        if (!GameManager::isUIBlocked && GameManager::TaskQueue().Count() == 0) Finish();
     }
 };
 
@@ -234,7 +234,7 @@ void MainTutorial(GameManager& hub, GameObject& holder, UIOnboardingHolder& onbo
         engine::FsmState& after = fsm.AddState(done);
         auto& gone = after.AddAction<OnboardingCheckQueueFinished>();
         gone.progressBarContainer = bars;
-        after.AddAction<WaitWhileUIBlocked>();
+        after.AddAction<WaitForTheCityToSettle>();
         after.AddTransition(kFinished, then);
     };
     queueStep("Farm Timer", 6, "Troops Check");

@@ -156,7 +156,9 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
         return UIWindow::current() == hub->uiWindows->buildingDetails.get() &&
                !hub->uiWindows->cityView->gameObject().activeSelf() && row.troopButton &&
                !row.troopButton->gameObject().IsPendingDestroy();
-    }));
+    })) << "window " << (UIWindow::current() ? UIWindow::current()->gameObject().name() : "none")
+        << ", city shown " << hub->uiWindows->cityView->gameObject().activeSelf() << ", row "
+        << static_cast<bool>(row.troopButton);
     ASSERT_EQ(w::Click(row.troopButton->gameObject()), w::ClickResult::Clicked);
     ASSERT_TRUE(InState("Train Button"));
     UITrainTroopsMenu& menu = *hub->uiScripts->uiBarracks->trainTroopsMenu;
