@@ -23,4 +23,8 @@ engine::Routine RequestManager::ResetAccountPassword(Response& response, std::st
     return Send("connector.accountHandler.resetPassword", std::move(body), response);
 }
 
+engine::Routine RequestManager::SetFBReferrer(engine::Json data, Response& response) {
+    return Send("city.facebookHandler.logInviteRequest", std::move(data), response);
+}
+
 }  // namespace zolt

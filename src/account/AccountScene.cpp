@@ -1,6 +1,7 @@
 #include "account/AccountScene.h"
 
 #include "account/AccountHooks.h"
+#include "account/FriendsScene.h"
 #include "account/GoldGiftsScene.h"
 #include "account/UIAccountOverlay.h"
 #include "account/UIFacebookModal.h"
@@ -29,6 +30,7 @@ void AccountScene::ShowDueLinkModals() {
 
 void AccountScene::Build(GameManager& hub) {
     UIFacebookModal::Build(hub);
+    FriendsScene::Build(hub);
     GoldGiftsScene::Build(hub);
     QuestHooks::OpenNewAccountView = [] {
         UIAccountOverlay* overlay = UIAccountOverlay::Find();

@@ -1,6 +1,7 @@
 // `CountryFlagsAsset`: the asset that pairs country codes with their flag sprites, for the flags
-// the 3D map shows on castles and wonders. Its contents come with the asset (tests fill them);
-// the first pair of a code wins. Main thread, like its readers.
+// the 3D map shows on castles and wonders. The shipped asset pairs every country of the device's
+// country table with the flag sprite named as its code (`ForCountries`); tests fill their own.
+// The first pair of a code wins. Main thread, like its readers.
 #pragma once
 
 #include <optional>
@@ -9,6 +10,10 @@
 #include <vector>
 
 namespace zolt {
+
+namespace engine::sdk {
+struct CountryInfo;
+}
 
 class CountryFlagsAsset {
 public:
@@ -19,6 +24,9 @@ public:
 
     // The flag of the first pair whose code equals it; none when no pair does.
     std::optional<std::string> GetCountryFlag(std::string_view countryCode) const;
+
+    // One pair per country, its flag sprite named as its code.
+    static CountryFlagsAsset ForCountries(const std::vector<engine::sdk::CountryInfo>& countries);
 
     std::vector<CodeToFlag> flags;
 };

@@ -152,12 +152,12 @@ void Game::ResetGameData() {
     engine::Preferences::Save();
 }
 
-std::int32_t Game::GetReferalGoldForLevel(std::int32_t castleLevel) const {
-    constexpr std::int32_t kWithoutEntry = 200;
+std::uint32_t Game::GetReferalGoldForLevel(std::int32_t castleLevel) const {
+    constexpr std::uint32_t kWithoutEntry = 200;
     if (castleLevel < 0) return kWithoutEntry;
     const auto entry = ReferralRewards.find(static_cast<std::uint32_t>(castleLevel));
     if (entry == ReferralRewards.end() || !entry->second) return kWithoutEntry;
-    return GetField<std::int32_t>(*entry->second, "gold");
+    return GetField<std::uint32_t>(*entry->second, "gold");
 }
 
 }  // namespace zolt

@@ -184,7 +184,7 @@ public:
     std::map<std::uint32_t, engine::JsonPtr> ReferralRewards;  // by referral level
     // The gold of a castle level's referral reward ("gold" of its entry); 200 for a level the
     // table has no entry for.
-    std::int32_t GetReferalGoldForLevel(std::int32_t castleLevel) const;
+    std::uint32_t GetReferalGoldForLevel(std::int32_t castleLevel) const;
     bool IsDay0 = false;                                       // the account is less than a day old
 
     // ===== Gold and resources

@@ -198,6 +198,24 @@ public:
     void LogOutAccount(std::function<void(const Response&)> callback);
     // "connector.accountHandler.resetPassword" {"email"}.
     void ForgotAccountPassword(std::string account, std::function<void(const Response&)> callback);
+    // The profile (account/GameManagerProfile.cpp). Each blocks the UI while its request runs.
+    // "city.cityHandler.changePlayerName" {"name"}; raises `UpdateUserName(code == 200)`.
+    void SetUserName(std::string name);
+    engine::Routine ISetUserName(std::string name);
+    // "city.cityHandler.changePlayerAvatar" {"avatarId": the type on the player's side, a
+    // number}; on 200 `User.AvatarId` takes it. `callback` gets whether it was taken.
+    void ChangeUserAvatar(std::int32_t avatarType, std::function<void(bool)> callback);
+    engine::Routine IChangeUserAvatar(std::int32_t avatarType, std::function<void(bool)> callback);
+    // The player's or the alliance's country code; on 200 the player's record takes the code and
+    // `UpdateUserCountry` is raised, or `UpdateAllianceCountry` for the alliance (whose record
+    // waits for the next alliance refresh).
+    void SetCountryCode(std::string code, bool isAlliance);
+    engine::Routine ISetCountryCode(std::string code, bool isAlliance);
+    // The device's country detection (`uiComponentsSpecific.countryDetection`), for a player the
+    // login data gives no country: its code goes into the player's record at once and then to
+    // the server. Without a detector the code is "XX".
+    void GetUserCountry();
+    engine::Routine IGetUserCountry();
     // (Re)starts the nag that points a new player at the recommended quest.
     void BugUserForInput();
     void CheckIfRTL(bool forceRefresh);
@@ -307,6 +325,9 @@ public:
     static void UpdateEventsInterface();
     // Nothing while `Game.VipState` is null; otherwise the VIP displays redraw (a hook).
     static void UpdateVIPInterface();
+    // The VIP push's work: `Game.VipState` replaced by the state the node holds, then the VIP
+    // displays' redraw queued (PushesPlayer.cpp).
+    void RefreshVip(const engine::Json& node);
 
     // ===== Login data: city, hero and construction timers (InitDataCity.cpp)
     // The hub's city and hero-upgrade operations (GameManagerCity.cpp); main thread.
@@ -808,6 +829,13 @@ public:
     void CallFBLogout();
     // Initialises the SDK once and then fetches the name of a logged-in user.
     void CheckFBInitStatus();
+
+    // ===== Friend invitations (account/GameManagerInvites.cpp)
+    // Logs one confirmed invitation batch ({"request", "to", "inviteTokens"}) to the server with
+    // the UI blocked; the reply is not read. Runs on the hub, so hiding the window that sent the
+    // batch never leaves the UI blocked.
+    void SaveReferrer(engine::Json data);
+    engine::Routine ISaveReferrer(engine::Json data);
 
     // ===== Game services (account/GameManagerGameServices.cpp)
     // Sign-in, achievements, leaderboards, player statistics and sign-out. Main thread; the SDK

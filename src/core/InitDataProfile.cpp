@@ -420,7 +420,7 @@ void GameManager::GetPLAYERJsonSpecific(const Json& player) {
     if (user) user->SetShowSelectPlayerSide(true);
 
     if (Absent(player, "countryCode")) {
-        ActionExtensions::Fire(ProfileHooks::GetUserCountry);
+        GetUserCountry();
     } else if (const Json* country = Member(player, "countryCode", Kind::Scalar)) {
         const std::string code = country->Text();
         if (user) user->SetCountryCode(code);

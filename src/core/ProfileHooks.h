@@ -15,9 +15,6 @@ namespace zolt {
 class ProfileHooks {
 public:
     // --- account and game services
-    // `GameManager.GetUserCountry`: starts the device's country detection, which stores the code
-    // in the player's record when it is done; the caller does not wait for it.
-    static inline std::function<void()> GetUserCountry;
     // `UIGooglePlayModal.googlePlayUserID` of the hub's game-services dialog: the user id it
     // shows (the empty text for none).
     static inline std::function<void(const std::string& userId)> SetGooglePlayUserID;
@@ -44,7 +41,6 @@ public:
 
     // Empties every slot (tests).
     static void Reset() {
-        GetUserCountry = nullptr;
         SetGooglePlayUserID = nullptr;
         AllianceGiftsNotifyOnUpdateEvent = nullptr;
         CheckForActiveSubscriptions = nullptr;

@@ -43,6 +43,8 @@ public:
     // --- account, profile and services
     // `UISelectPlayerSide.UpdateGraphics`: the avatars, the adviser and the city's side flag.
     static inline std::function<void()> UpdateSideGraphics;
+    // `UIUserProfile.Redraw`, when the profile window is shown: the name, portrait and hero.
+    static inline std::function<void()> RedrawUserProfile;
 
     // Empties every slot (tests).
     static void Reset();

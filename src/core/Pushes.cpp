@@ -31,6 +31,7 @@ void PushHooks::Reset() {
     IsRallyWindowCurrent = nullptr;
     SetChatPreview = nullptr;
     UpdateSideGraphics = nullptr;
+    RedrawUserProfile = nullptr;
 }
 
 // ===== Reading

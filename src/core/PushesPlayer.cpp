@@ -85,6 +85,7 @@ void RedrawUser(std::int32_t allianceBefore, std::int32_t allianceAfter) {
     if (user && hub && hub->uiComponents && hub->uiComponents->userAvatar)
         hub->uiComponents->userAvatar->SetSpriteName(user->ComputeAvatarSpriteName());
     ActionExtensions::Fire(PushHooks::UpdateSideGraphics);
+    ActionExtensions::Fire(PushHooks::RedrawUserProfile);
     if (allianceAfter == allianceBefore) return;
     if (allianceAfter == 0) {
         // Left or removed: the alliance's windows must not stay open.
@@ -254,7 +255,11 @@ void GameManager::OnRefreshCounters(const Json& message) {
 
 void GameManager::OnRefreshVip(const Json& message) {
     if (!push::Message("onRefreshVip", message)) return;
-    Game::Instance().VipState = std::make_shared<VIPState>(message);
+    RefreshVip(message);
+}
+
+void GameManager::RefreshVip(const Json& node) {
+    Game::Instance().VipState = std::make_shared<VIPState>(node);
     ScheduleRefresh(PushRefresh::Vip, [] { GameManager::UpdateVIPInterface(); });
 }
 

@@ -102,6 +102,8 @@ public:
     // absent value or any other text.
     static std::optional<DateTime> GetDateValue(const engine::Json* value);
     static std::optional<DateTime> GetDateValue(std::string_view text);
+    // The date in that same form, to the millisecond (truncated), as `GetDateValue` reads it back.
+    static std::string FormatDateValue(DateTime when);
 
     // --- Date texts, all "d MMMM - HH:mm" in the current culture
     // A date text (ISO 8601 forms, or the culture's own date and time forms) shown in local time:

@@ -1,5 +1,8 @@
 // The server-corrected clock, the server's date form and date texts.
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -217,6 +220,17 @@ std::optional<DateTime> Utils::GetDateValue(std::string_view text) {
     in.Expect('Z');
     if (!in.Ok() || !in.AtEnd()) return std::nullopt;
     return Compose(year, month, day, hour, minute, second, std::chrono::milliseconds(millis));
+}
+
+std::string Utils::FormatDateValue(DateTime when) {
+    using namespace std::chrono;
+    const auto day = floor<days>(when);
+    const year_month_day date{day};
+    const hh_mm_ss<milliseconds> time{floor<milliseconds>(when - day)};
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                       time.hours().count(), time.minutes().count(), time.seconds().count(),
+                       time.subseconds().count());
 }
 
 std::string Utils::FormatTimeToLocalFromString(std::string_view text) {

@@ -87,15 +87,7 @@ void BuildHeroWindow(GameManager& hub) {
     w::Panel* panel = MainScene::AddWindow(hub, "Hero");
     if (!panel) return;
     GameObject& root = panel->gameObject();
-    GameObject& doll = Child("Paper Doll", root, -200, 0);
-    GameObject& figure = Child("Figure", doll);
-    BuildFigure(figure);
-    GameObject& icons = Child("Slots", doll);
-    BuildDollButtons(icons);
-    auto* items = doll.AddComponent<UIHeroItems>();
-    items->iconParent = &icons;
-    items->equipmentParent = &figure;
-    hub.uiScripts->uiHeroItems = items;
+    hub.uiScripts->uiHeroItems = &HeroesScene::BuildPaperDoll(root, -200, 0);
     GameObject& bar = Child("Presets", root, 300, -300);
     UIPresetsHolder::Build(bar, UIPresetsHolder::PresetType::Hero);
     CaptionedButton("Presets Button", root, 400, 300, "btn_blue")
@@ -292,6 +284,18 @@ void BuildChestModal(GameManager& hub, GameObject& modals) {
 }
 
 }  // namespace
+
+UIHeroItems& HeroesScene::BuildPaperDoll(GameObject& parent, float x, float y) {
+    GameObject& doll = Child("Paper Doll", parent, x, y);
+    GameObject& figure = Child("Figure", doll);
+    BuildFigure(figure);
+    GameObject& icons = Child("Slots", doll);
+    BuildDollButtons(icons);
+    auto* items = doll.AddComponent<UIHeroItems>();
+    items->iconParent = &icons;
+    items->equipmentParent = &figure;
+    return *items;
+}
 
 void HeroesScene::BuildEquipmentAndPresets(GameManager& hub) {
     if (!hub.uiWindows || !hub.uiScripts || !hub.uiModals) return;

@@ -11,7 +11,12 @@
 namespace zolt {
 
 class GameManager;
+class UIHeroItems;
 class UIKnightsSelectionOverlay;
+
+namespace engine {
+class GameObject;
+}
 
 class HeroesScene {
 public:
@@ -21,6 +26,9 @@ public:
     // The hero window with its paper doll and preset buttons, the equipment window, the upgrade
     // overlay, the presets window, the rename and chest modals (heroes/HeroEquipmentScene.cpp).
     static void BuildEquipmentAndPresets(GameManager& hub);
+    // A paper doll (its figure and its seven slot buttons) under `parent` at (x, y), as the hero
+    // window and the profile show it.
+    static UIHeroItems& BuildPaperDoll(engine::GameObject& parent, float x, float y);
     // The supply slots beside the paper doll, the supplies windows, the equip confirmation, the
     // upgrade overlay and the received modal (heroes/HeroSuppliesScene.cpp), after the hero
     // window.

@@ -2,13 +2,11 @@
 // universal time, "yyyy-MM-ddTHH:mm:ss.fffZ"; the milestone as the JSON string of its exact
 // decimal digits (a number from 10^7 on would otherwise risk exponent text).
 #include "data/DateTime.h"
+#include "data/Utils.h"
 #include "engine/Json.h"
 #include "session/RequestManager.h"
 #include "session/Response.h"
 
-#include <fmt/format.h>
-
-#include <chrono>
 #include <string>
 #include <utility>
 
@@ -17,14 +15,7 @@ namespace zolt {
 namespace {
 
 std::string IsoText(DateTime when) {
-    using namespace std::chrono;
-    const auto day = floor<days>(when);
-    const year_month_day date{day};
-    const hh_mm_ss<milliseconds> time{floor<milliseconds>(when - day)};
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                       time.hours().count(), time.minutes().count(), time.seconds().count(),
-                       time.subseconds().count());
+    return Utils::FormatDateValue(when);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "quests/UIQuestsTypePicker.h"
 #include "quests/UIRecommendedQuest.h"
 #include "quests/UIRecommendedQuests.h"
+#include "quests/UIVipQuests.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/ScriptLocalization.h"
@@ -178,6 +179,7 @@ Window& TimedQuestsPage(GameObject& page) {
     refresh.onClick.Add([held] {
         if (held) held->OnRefreshQuestPressed();
     });
+    window->refreshButton = &refresh;
     auto& all = ButtonAt("Collect All", page, 420, -290, "btn_green");
     all.onClick.Add([held] {
         if (held) held->OnCollectAllPressed();
@@ -408,6 +410,7 @@ UIEmpireQuests& BuildQuestsWindow(GameManager& hub, w::Panel& panel) {
     window->allianceQuests = &alliance;
     GameObject& vip = Page("VIP Quests", root);
     hub.uiWindows->vipQuests = vip.AddComponent<w::Panel>();
+    TimedQuestsPage<UIVipQuests, UIVipQuestItem>(vip);
     window->vipQuests = &vip;
     GameObject& tasks = Page("Daily Tasks", root);
     hub.uiScripts->uiDailyTasksThreshold = DailyTasksPage(tasks).thresholds;

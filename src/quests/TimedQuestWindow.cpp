@@ -24,6 +24,7 @@
 #include "quests/QuestHooks.h"
 #include "quests/UIAllianceQuestItem.h"
 #include "quests/UIDailyQuestItem.h"
+#include "quests/UIVipQuestItem.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UICustomGridList.h"
 #include "ui/UIQueueTimer.h"
@@ -209,7 +210,8 @@ void UITimedQuestItem<Kind>::Toggle() {
     }
     add("food_s", ScriptLocalization::FoodResource(), quest_->GetRewardValue(Reward::Food));
     add("iron_s", ScriptLocalization::IronResource(), quest_->GetRewardValue(Reward::Iron));
-    add("localty_s", ScriptLocalization::Loyalty(), quest_->GetRewardValue(Reward::Loyalty));
+    if constexpr (Kind::kLoyaltyReward)
+        add("localty_s", ScriptLocalization::Loyalty(), quest_->GetRewardValue(Reward::Loyalty));
     add("silver_s", ScriptLocalization::SilverResource(), quest_->GetRewardValue(Reward::Silver));
     add("stone_s", ScriptLocalization::StoneResource(), quest_->GetRewardValue(Reward::Stone));
     add("wood_s", ScriptLocalization::WoodResource(), quest_->GetRewardValue(Reward::Wood));
@@ -273,9 +275,14 @@ void UITimedQuests<Kind, Row>::OnEnable() {
     UpdateQuests();
     const VipLevel* level = quests::PlayerVipLevel(quests::VipLookup::Logged);
     if (collectAll) collectAll->gameObject().SetActive(level && Kind::AutoCompletes(*level));
+    if (refreshButton && Kind::kRefreshNeedsStoreItem) {
+        const auto& items = Game::Instance().Items;
+        refreshButton->SetIsEnabled(items &&
+                                    items->GetRefreshQuestsStoreItem(Kind::kRefreshType));
+    }
+    const DateTime now = Kind::kCountsFromServerNow ? Utils::ServerNow() : Utils::UtcNow();
     secondsLeftTillRefresh =
-        std::chrono::duration_cast<std::chrono::seconds>(Kind::RefreshDate() - Utils::UtcNow())
-            .count();
+        std::chrono::duration_cast<std::chrono::seconds>(Kind::RefreshDate() - now).count();
     engine::Ref<UITimedQuests> self(this);
     InvokeRepeating(
         "UpdateTimer",
@@ -366,7 +373,7 @@ void UITimedQuests<Kind, Row>::OnCollectAllPressed() {
     GameManager* hub = GameManager::Instance();
     if (!hub || Kind::List(*hub).empty()) return;
     const VipLevel* level = quests::PlayerVipLevel(quests::VipLookup::Logged);
-    if (!level || !level->CompleteAllQuests) {
+    if (Kind::kCollectAllNeedsLevelFlag && (!level || !level->CompleteAllQuests)) {
         hub->ShowGeneralModal(ScriptLocalization::VipDialogTitle(), "",
                               ScriptLocalization::CollectAllQuestsButtonDescription(), true);
         return;
@@ -389,5 +396,7 @@ template class UITimedQuestItem<quests::DailyQuestKind>;
 template class UITimedQuestItem<quests::AllianceQuestKind>;
 template class UITimedQuests<quests::DailyQuestKind, UIDailyQuestItem>;
 template class UITimedQuests<quests::AllianceQuestKind, UIAllianceQuestItem>;
+template class UITimedQuestItem<quests::VipQuestKind>;
+template class UITimedQuests<quests::VipQuestKind, UIVipQuestItem>;
 
 }  // namespace zolt

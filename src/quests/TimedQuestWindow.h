@@ -1,7 +1,8 @@
-// What the daily and alliance quest windows share (`UIDailyQuests` with `UIDailyQuestItem`,
-// `UIAllianceQuests` with `UIAllianceQuestItem`): the two differ only in their kind (below): the
-// hub's list, running flag, refresh date and operations, the timer, the change event, the VIP
-// benefit, the refresh item and the alliance points row.
+// What the daily, alliance and VIP quest windows share (`UIDailyQuests` with `UIDailyQuestItem`,
+// `UIAllianceQuests` with `UIAllianceQuestItem`, `UIVipQuests` with `UIVipQuestItem`): they
+// differ only in their kind (below): the hub's list, running flag, refresh date and operations,
+// the timer, the change event, the VIP benefit, the refresh item, the reward rows and the few
+// rules where the VIP window goes its own way.
 //
 // A row shows one quest: its title, bullet and duration, and a start button (disabled while a
 // quest of the kind runs) or a collect button (a completed quest, or an available one that the
@@ -9,8 +10,13 @@
 // per reward given) under it, growing the row; another tap folds them away. The window lists the
 // hub's quests of the kind in list order (rebuilt on the kind's change event while enabled),
 // shows the running quest's timer bar, counts the seconds to the next refresh of the list down
-// once a second from the device's universal clock at enabling (not recomputed while open),
-// offers the refresh item, and collects every quest at once for a VIP level that may.
+// once a second from the moment of enabling (not recomputed while open), offers the refresh
+// item, and collects every quest at once for a VIP level that may.
+//
+// The VIP kind: its countdown starts from the server's now (the refresh date is the server's
+// time), its refresh button is disabled while the store has no item that refreshes VIP quests,
+// its collect-all needs only the level's automatic completion (no collect-all flag), and its
+// rows list no loyalty. The daily and alliance countdowns start from the device's clock.
 // Main thread only; the widgets are set by the scene and may be absent.
 #pragma once
 
@@ -26,6 +32,7 @@
 #include "quests/AllianceQuestTimer.h"
 #include "quests/DailyQuest.h"
 #include "quests/DailyQuestTimer.h"
+#include "quests/VipQuestTimer.h"
 #include "ui/SceneTemplate.h"
 
 #include <cstdint>
@@ -71,6 +78,11 @@ template <typename QuestT, auto kList, auto kInProgress, auto kRefresh, auto kTi
 struct TimedQuestKind {
     using Quest = QuestT;
     static constexpr RefreshQuestsType kRefreshType = kRefreshTypeT;
+    // The rules the VIP kind changes (below).
+    static constexpr bool kCountsFromServerNow = false;
+    static constexpr bool kRefreshNeedsStoreItem = false;
+    static constexpr bool kCollectAllNeedsLevelFlag = true;
+    static constexpr bool kLoyaltyReward = true;
     static constexpr char kStatusLog[] = {' ', kLetter, 'Q', ' ', 's', 't', 'a',
                                           't', 'u',     's', ':', ' ', '\0'};
     static std::vector<std::shared_ptr<Quest>>& List(GameManager& hub) { return hub.*kList; }
@@ -106,6 +118,17 @@ using AllianceQuestKind =
                    &GameManager::UpdateAllianceQuests, &VipLevel::AutoCompleteAllianceQuests,
                    &GameManager::StartAllianceQuest, &GameManager::CollectAllianceQuest,
                    &GameManager::CollectAllianceQuests, RefreshQuestsType::Alliance, 'A'>;
+struct VipQuestKind
+    : TimedQuestKind<AllianceQuest, &GameManager::vipQuests, &GameManager::isVipQuestInProgress,
+                     &GameManager::dateForVipQuestsRefresh, &Game::VipQuestTimer,
+                     &GameManager::UpdateVipQuests, &VipLevel::AutoCompleteVipQuests,
+                     &GameManager::StartVipQuest, &GameManager::CollectVipQuest,
+                     &GameManager::CollectVipQuests, RefreshQuestsType::Vip, 'V'> {
+    static constexpr bool kCountsFromServerNow = true;
+    static constexpr bool kRefreshNeedsStoreItem = true;
+    static constexpr bool kCollectAllNeedsLevelFlag = false;
+    static constexpr bool kLoyaltyReward = false;
+};
 
 }  // namespace quests
 
@@ -159,6 +182,7 @@ public:
     engine::Ref<UIQueueTimer> progressBar;
     engine::Ref<engine::GameObject> noQuestsLeftContainer;
     engine::Ref<engine::widgets::Button> collectAll;
+    engine::Ref<engine::widgets::Button> refreshButton;  // offers the refresh item
     engine::Ref<engine::widgets::Label> refreshInLabel;
     // Whole seconds to the list's next refresh, counted down once a second.
     std::int64_t secondsLeftTillRefresh = 0;

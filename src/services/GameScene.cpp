@@ -3,6 +3,7 @@
 #include "account/AccountScene.h"
 #include "account/ConnectivityScene.h"
 #include "account/PlayerSideScene.h"
+#include "account/ProfileScene.h"
 #include "account/UIGooglePlayModal.h"
 #include "alliance/AllianceScene.h"
 #include "city/CityScene.h"
@@ -37,7 +38,10 @@
 #include "store/BlackMarketScene.h"
 #include "store/CouponScene.h"
 #include "store/StoreScene.h"
+#include "store/VipScene.h"
 #include "ui/MainScene.h"
+#include "services/MoreMenuHooks.h"
+#include "services/ServiceSettings.h"
 #include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
@@ -74,6 +78,7 @@ GameManager* GameScene::Build() {
     ItemsScene::Build(*hub);
     BlackMarketScene::Build(*hub);
     StoreScene::Build(*hub);
+    VipScene::Build(*hub);
     MapSlots::Install();
     MarchesScene::Build(*hub);
     MarchesScene::InstallSlots();
@@ -93,6 +98,9 @@ GameManager* GameScene::Build() {
     UIGooglePlayModal::Build(*hub);
     ConnectivityScene::Build(*hub);
     AccountScene::Build(*hub);
+    ProfileScene::Build(*hub, {ServiceSettings::Instance().AvatarServiceUrl,
+                               ServiceSettings::Instance().GeolocationUrl});
+    MoreMenuHooks::MyAccountWindow = &ProfileScene::MyAccountWindow;
     MoreScene::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
     ItemsHooks::ForceRefreshBuildingRequirements = [] {

@@ -53,6 +53,8 @@ ServiceSettings ServiceSettings::Read(const std::filesystem::path& file) {
     SettingsAsset::Text(*asset, name, "SupportEmail", settings.SupportEmail);
     SettingsAsset::Text(*asset, name, "PrivacyPolicyUrl", settings.PrivacyPolicyUrl);
     SettingsAsset::Text(*asset, name, "TermsOfUseUrl", settings.TermsOfUseUrl);
+    SettingsAsset::Text(*asset, name, "AvatarServiceUrl", settings.AvatarServiceUrl);
+    SettingsAsset::Text(*asset, name, "GeolocationUrl", settings.GeolocationUrl);
     return settings;
 }
 

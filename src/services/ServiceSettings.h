@@ -4,7 +4,8 @@
 // and placement, the store links of the rating prompt and of the update page per store edition
 // (objects with the members of `OSSpecificString`), the other mobile platform's app id, the
 // game's social page, the more menu's three links (web site, forum, the developer's store page;
-// per store edition), the support address and the about window's legal links. The shipped asset
+// per store edition), the support address, the about window's legal links, the avatar service and
+// the geolocation lookup (both empty when shipped: no outside request). The shipped asset
 // holds placeholders; the operators fill in the values.
 // The developer key is never logged. Main thread (read on first use).
 #pragma once
@@ -41,6 +42,10 @@ public:
     std::string SupportEmail;
     std::string PrivacyPolicyUrl;
     std::string TermsOfUseUrl;
+    // The my-account window's avatar service (its address, before "avatar/" and the e-mail's
+    // hash) and the country detection's geolocation lookup. Empty: neither is asked.
+    std::string AvatarServiceUrl;
+    std::string GeolocationUrl;
 
     // The settings of `file`; the defaults when it is missing or unusable.
     static ServiceSettings Read(const std::filesystem::path& file);

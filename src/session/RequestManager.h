@@ -181,6 +181,9 @@ public:
     // "city.couponsHandler.validate" {"code"} (store/CouponRequests.cpp): the server's check of a
     // redeem code; "msg" {"gold", "items"} when valid.
     engine::Routine ConsumeCoupon(Response& response, std::string couponCode);
+    // "city.cityHandler.collectDailySubscription" {"packId": the pack id's decimal text}
+    // (store/SubscriptionCollect.cpp): today's chest of a subscription; "msg" is not read.
+    engine::Routine CollectDailySubscription(Response& response, std::string packId);
     // "city.cityHandler.useFreeSpeedUp" {"slot"} for a construction, {} for any other timer.
     engine::Routine UseFreeSpeedUpUpgrade(Response& response, std::int32_t index);
     engine::Routine UseFreeSpeedUp(Response& response);
@@ -395,6 +398,15 @@ public:
     engine::Routine LogOutAccount(Response& response);
     // "connector.accountHandler.resetPassword" {"email"}.
     engine::Routine ResetAccountPassword(Response& response, std::string email);
+    // The profile (account/ProfileRequests.cpp). "city.cityHandler.setCountryCode", or
+    // "city.allianceHandler.setCountryCode" for the alliance, {"code"} (text).
+    engine::Routine SetCountryCode(std::string countryCode, Response& response, bool isAlliance);
+    // "city.facebookHandler.setReferrer" {"referralCode"} (text): only 500 refuses, with "msg"
+    // {"errorMessage"}.
+    engine::Routine SetReferrer(Response& response, std::string refferalCode);
+    // "city.facebookHandler.getReferrals" {}: "msg" {"referrals": [{"id", "name",
+    // "allianceAcronym", "castleLevel"}]}.
+    engine::Routine GetReferrals(Response& response);
     // Friends' gold gifts (account/GoldGiftRequests.cpp); callers read the codes themselves.
     // "city.facebookHandler.getGoldSent" {}: "goldSent" [{"receiverId", "timeLeft"}].
     engine::Routine RequestGoldSent(Response& response);
@@ -428,6 +440,9 @@ public:
     engine::Routine LogMoreDetailsStorePack(Response& response, std::string externalId);
     // "city.trackingHandler.rateMyApp" {"rated": "yes", "no" or "later"}.
     engine::Routine TrackRateMyApp(Response& response, std::string answer);
+    // The friend invitations' log (account/AccountRequests.cpp):
+    // "city.facebookHandler.logInviteRequest" with the caller's object unchanged.
+    engine::Routine SetFBReferrer(engine::Json data, Response& response);
     // "city.cityHandler.getFaq" {} (services/SupportRequests.cpp).
     engine::Routine GetFrequentlyAskedQuestions(Response& response);
     // "city.storeItemsHandler.purchaseItem" {"id", "amount"}.

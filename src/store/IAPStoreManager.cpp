@@ -71,6 +71,13 @@ IAPStoreManager::BundleSource IAPStoreManager::DefaultBundles() {
             const BundleManager* manager = BundleManager::Instance();
             return manager && manager->IsBundleLoaded(name);
         },
+        [](const std::string& bundle, const std::string& asset,
+           std::function<void(engine::AssetPtr)> done) {
+            if (BundleManager* manager = BundleManager::Instance())
+                manager->GetAssetFromBundle(bundle, asset, /*_unloadAfter=*/false, std::move(done));
+            else if (done)
+                done(nullptr);
+        },
     };
 }
 

@@ -22,6 +22,7 @@
 // its own. Main thread only.
 #pragma once
 
+#include "engine/AssetBundle.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -42,13 +43,18 @@ class IAPStoreManager : public engine::Component {
 public:
     static constexpr std::string_view kLaunchCounterKey = "showAssetBundlePack";
 
-    // The asset-bundle manager's three operations the catalogue needs.
+    // The asset-bundle manager's operations the catalogue and the promotional views need.
     struct BundleSource {
         std::function<bool()> isReady;
         std::function<void(const std::string& name)> load;
         std::function<bool(const std::string& name)> isLoaded;
+        // One asset of a loaded bundle, handed to the callback in a later frame (null for none);
+        // the bundle stays loaded.
+        std::function<void(const std::string& bundle, const std::string& asset,
+                           std::function<void(engine::AssetPtr)> done)>
+            getAsset;
     };
-    // The asset-bundle manager's (no manager: not ready, nothing loaded).
+    // The asset-bundle manager's (no manager: not ready, nothing loaded, no asset).
     static BundleSource DefaultBundles();
     static inline BundleSource bundles = DefaultBundles();
 

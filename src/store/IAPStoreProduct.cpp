@@ -36,7 +36,7 @@ const Json* Given(const Json& record, std::string_view key) {
 }
 
 std::string GoldText(std::int64_t amount) {
-    return Utils::FormatNumber(amount) + " " + ScriptLocalization::Gold();
+    return IAPStoreProductFormatter::GoldText(amount);
 }
 
 DateTime DateOf(const Json& record, std::string_view key) {
@@ -60,16 +60,6 @@ std::string_view ProductKey() {
         default:
             return "android";
     }
-}
-
-// A subscription's gold for today: the base, plus the growth for each month of streak (none
-// before the first month, none for a growth below 0), up to a cap of 0 or more.
-std::int64_t TodaysGold(std::int32_t gold, std::int32_t increase, std::int32_t cap,
-                        std::int32_t streak) {
-    std::int64_t today = std::int64_t{gold} +
-                         std::int64_t{std::max(increase, 0)} * std::int64_t{std::max(streak, 0)};
-    if (cap >= 0) today = std::min<std::int64_t>(today, cap);
-    return today;
 }
 
 }  // namespace
@@ -112,15 +102,8 @@ IAPStoreProduct::IAPStoreProduct(const Json& json) {
         const std::int64_t total = std::int64_t{gold} * days;
         PackName = GoldText(total);
         if (increase != -1) {
-            std::string growth = ScriptLocalization::autoRenewableSubscriptionAdditionalGold();
-            growth = ScriptLocalization::Replace(std::move(growth), "{GOLD_VALUE}",
-                                                 Utils::FormatNumber(increase));
-            growth = ScriptLocalization::Replace(std::move(growth), "{GOLD_CAP}",
-                                                 Utils::FormatNumber(cap));
-            auto row = std::make_shared<StoreProductDisplay>(
-                GoldText(TodaysGold(gold, increase, cap, Streak)), std::to_string(days), kGoldIcon,
-                "", false, -1, static_cast<float>(gold), static_cast<float>(increase),
-                static_cast<float>(cap), std::move(growth));
+            auto row = IAPStoreProductFormatter::GrowingGoldRow(gold, increase, cap, Streak,
+                                                                std::to_string(days));
             ProductOffering.push_back(row);
             MontlyDynamic.push_back(std::move(row));
         } else if (gold > 0) {

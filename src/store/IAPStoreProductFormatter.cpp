@@ -117,4 +117,29 @@ void IAPStoreProductFormatter::ParsePerks(
     if (onCompletion) onCompletion(std::move(rows));
 }
 
+std::string IAPStoreProductFormatter::GoldText(std::int64_t amount) {
+    return Utils::FormatNumber(amount) + " " + ScriptLocalization::Gold();
+}
+
+std::int64_t IAPStoreProductFormatter::DailyGold(std::int32_t gold, std::int32_t increase,
+                                                 std::int32_t cap, std::int32_t streak) {
+    std::int64_t today = std::int64_t{gold} +
+                         std::int64_t{std::max(increase, 0)} * std::int64_t{std::max(streak, 0)};
+    if (cap >= 0) today = std::min<std::int64_t>(today, cap);
+    return today;
+}
+
+std::shared_ptr<StoreProductDisplay> IAPStoreProductFormatter::GrowingGoldRow(
+    std::int32_t gold, std::int32_t increase, std::int32_t cap, std::int32_t streak,
+    std::string displayAmount) {
+    std::string growth = ScriptLocalization::autoRenewableSubscriptionAdditionalGold();
+    growth = ScriptLocalization::Replace(std::move(growth), "{GOLD_VALUE}",
+                                         Utils::FormatNumber(increase));
+    growth = ScriptLocalization::Replace(std::move(growth), "{GOLD_CAP}", Utils::FormatNumber(cap));
+    return std::make_shared<StoreProductDisplay>(
+        GoldText(DailyGold(gold, increase, cap, streak)), std::move(displayAmount), "gold_s", "",
+        false, -1, static_cast<float>(gold), static_cast<float>(increase), static_cast<float>(cap),
+        std::move(growth));
+}
+
 }  // namespace zolt

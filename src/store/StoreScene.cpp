@@ -19,6 +19,8 @@
 #include "items/ItemsScene.h"
 #include "store/IAPStoreManager.h"
 #include "store/IAPStoreProduct.h"
+#include "store/PromoScene.h"
+#include "store/SubscriptionScene.h"
 #include "store/UIIAPDetails.h"
 #include "store/UIStore.h"
 #include "store/UIStoreIAPProduct.h"
@@ -30,6 +32,8 @@
 #include "ui/UIWindows.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace zolt {
 
@@ -120,13 +124,8 @@ UIStoreProducts& BuildList(GameObject& content, UIStore& store) {
 }
 
 UIIAPDetails* BuildDetails(GameManager& hub, UIStore& store) {
-    Panel* panel = MainScene::AddWindow(hub, "StoreDetails");
+    Panel* panel = StoreScene::AddStoreWindow(hub, "StoreDetails");
     if (!panel) return nullptr;
-    // Part of the store: it keeps the session over a pause as the store does.
-    HubHooks::KeepsSessionOverPause = [others = HubHooks::KeepsSessionOverPause,
-                                       held = engine::Ref<Panel>(panel)] {
-        return (held && held->gameObject().activeInHierarchy()) || (others && others());
-    };
     GameObject& window = panel->gameObject();
     auto* details = window.AddComponent<UIIAPDetails>();
     details->title = LabelOn(window, "Title");
@@ -142,6 +141,17 @@ UIIAPDetails* BuildDetails(GameManager& hub, UIStore& store) {
 }
 
 }  // namespace
+
+Panel* StoreScene::AddStoreWindow(GameManager& hub, std::string name) {
+    Panel* panel = MainScene::AddWindow(hub, std::move(name));
+    if (!panel) return nullptr;
+    // Part of the store: it keeps the session over a pause as the store does.
+    HubHooks::KeepsSessionOverPause = [others = HubHooks::KeepsSessionOverPause,
+                                       held = engine::Ref<Panel>(panel)] {
+        return (held && held->gameObject().activeInHierarchy()) || (others && others());
+    };
+    return panel;
+}
 
 GameObject* StoreScene::NormalPackRow(GameObject& parent) {
     return &PackRow(parent, "Normal Pack", false).gameObject();
@@ -210,6 +220,8 @@ void StoreScene::Build(GameManager& hub) {
                 return;
             }
     };
+    PromoScene::Build(hub);
+    SubscriptionScene::Build(hub, *store);
 }
 
 }  // namespace zolt

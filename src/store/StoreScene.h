@@ -5,12 +5,17 @@
 // thread, while the scene is built.
 #pragma once
 
+#include <string>
+
 namespace zolt {
 
 class GameManager;
 namespace engine {
 class GameObject;
+namespace widgets {
+class Panel;
 }
+}  // namespace engine
 
 class StoreScene {
 public:
@@ -19,6 +24,9 @@ public:
 
     // Manager, windows and slots; nothing without the scene's holders.
     static void Build(GameManager& hub);
+    // A window panel of the store's (a details window): it keeps the session over a pause, as
+    // the store does, while it is shown.
+    static engine::widgets::Panel* AddStoreWindow(GameManager& hub, std::string name);
     // The row templates, each one new row as the last child of `parent`.
     static engine::GameObject* NormalPackRow(engine::GameObject& parent);
     static engine::GameObject* SpecialPackRow(engine::GameObject& parent);

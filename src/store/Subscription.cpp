@@ -3,6 +3,7 @@
 #include "data/Utils.h"
 #include "engine/Log.h"
 #include "session/RecordField.h"
+#include "store/IAPStoreProductFormatter.h"
 
 #include <fmt/format.h>
 
@@ -42,6 +43,7 @@ Subscription::Subscription(std::int32_t packId, engine::JsonPtr itemsArray,
       Streak(streak),
       IsCollected(isCollected) {
     if (auto date = Utils::GetDateValue(expiresAt)) ExpireDate = *date;
+    BuildOfferedRows();
 }
 
 Subscription::Subscription(const engine::Json& message) {
@@ -58,6 +60,37 @@ Subscription::Subscription(const engine::Json& message) {
     if (auto date = Utils::GetDateValue(message.Find("expirationDate"))) ExpireDate = *date;
     ReadField(message, "specialTitle", SpecialTitle);
     ReadField(message, "isCollected", IsCollected);
+    BuildOfferedRows();
+}
+
+void Subscription::BuildOfferedRows() {
+    ProductOffering.clear();
+    PerksOffering.clear();
+    PermanentOffering.clear();
+    MontlyDynamic.clear();
+    if (GoldIncrease < 0) {
+        ProductOffering.push_back(std::make_shared<StoreProductDisplay>(
+            IAPStoreProductFormatter::GoldText(GoldAmount), "", "gold_s", "", false, -1));
+    } else {
+        auto row = IAPStoreProductFormatter::GrowingGoldRow(GoldAmount, GoldIncrease, GoldCap,
+                                                            Streak, "");
+        ProductOffering.push_back(row);
+        MontlyDynamic.push_back(std::move(row));
+    }
+    const auto append = [](Rows& to) {
+        return [&to](Rows rows) { to.insert(to.end(), rows.begin(), rows.end()); };
+    };
+    if (ItemsJsonArray && ItemsJsonArray->IsArray())
+        IAPStoreProductFormatter::ParseItems(*ItemsJsonArray, kItemDays, /*activateBoosters=*/false,
+                                             "", /*isSubscription=*/false,
+                                             append(ProductOffering));
+    if (PerksJsonArray && PerksJsonArray->IsArray())
+        IAPStoreProductFormatter::ParsePerks(*PerksJsonArray, append(PerksOffering));
+    if (BonusesNode && BonusesNode->IsObject())
+        IAPStoreProductFormatter::ParseBonuses(*BonusesNode, [this](Rows all, Rows growing) {
+            PermanentOffering.insert(PermanentOffering.end(), all.begin(), all.end());
+            MontlyDynamic.insert(MontlyDynamic.end(), growing.begin(), growing.end());
+        });
 }
 
 bool Subscription::IsActive() const {

@@ -6,20 +6,29 @@
 //
 // The reward nodes are kept as the server sent them (held by shared pointer, null when absent):
 // the items and perks only when they are arrays. Expiry is not a state change: `IsActive` asks
-// the server-corrected clock each time. The rows that the subscription windows show are the
-// store's. A plain value; main thread, like the model.
+// the server-corrected clock each time. Each constructor also builds the rows the subscription
+// windows show (the store's row formatter): the gold row and one row per item (30 days, each
+// entry's own amount), one per perk, one per permanent bonus, and the rows that grow by month.
+// A plain value; main thread, like the model (the rows read the item catalogue and the terms).
 #pragma once
 
 #include "data/DateTime.h"
 #include "engine/Json.h"
+#include "store/StoreProductDisplay.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace zolt {
 
 class Subscription {
 public:
+    using Rows = std::vector<std::shared_ptr<StoreProductDisplay>>;
+    // The days of items a subscription's rows count.
+    static constexpr std::int32_t kItemDays = 30;
+
     // The mode in which the details panel shows a subscription.
     enum class AutoRenewableSubscriptionShowType : std::int32_t { MoreDetails = 0, Subscribed = 1 };
 
@@ -54,6 +63,16 @@ public:
     std::string SpecialTitle;
     std::int32_t Streak = 0;
     bool IsCollected = false;
+
+    // The gold row, then one row per item entry the catalogue knows.
+    Rows ProductOffering;
+    Rows PerksOffering;
+    Rows PermanentOffering;
+    // The growing gold row (a gold increase of 0 or more) and the bonuses that grow.
+    Rows MontlyDynamic;
+
+private:
+    void BuildOfferedRows();
 };
 
 }  // namespace zolt

@@ -11,17 +11,6 @@
 
 namespace zolt {
 
-namespace {
-
-void SetContentTop(UIStore* store, float relative, int absolute) {
-    engine::widgets::Widget* content = store ? store->contentPanel.get() : nullptr;
-    if (!content) return;
-    content->topAnchor.Set(relative, absolute);
-    content->UpdateAnchors();
-}
-
-}  // namespace
-
 void UIIAPDetails::SetProduct(std::shared_ptr<IAPStoreProduct> sp, std::string titleText) {
     selectedProduct = std::move(sp);
     if (engine::widgets::Label* price = priceLabel.get())
@@ -31,7 +20,7 @@ void UIIAPDetails::SetProduct(std::shared_ptr<IAPStoreProduct> sp, std::string t
 }
 
 void UIIAPDetails::OnEnable() {
-    SetContentTop(store.get(), 1, 1);
+    if (UIStore* window = store.get()) window->SetContentTop(1, 1);
     if (!selectedProduct) return;
     if (GameManager* hub = GameManager::Instance())
         hub->LogEnterMoreDetailsStorePack(selectedProduct->ProductBackEndId);
@@ -62,7 +51,7 @@ void UIIAPDetails::OnDisable() {
         engine::GameObject& holder = rows->gameObject();
         while (holder.childCount() > 0) engine::Object::DestroyImmediate(holder.GetChild(0));
     }
-    SetContentTop(window, 0, 0);
+    if (window) window->SetContentTop(0, 0);
 }
 
 void UIIAPDetails::UpdateTimer() {

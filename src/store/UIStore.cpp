@@ -3,10 +3,12 @@
 #include "core/Game.h"
 #include "engine/GameObject.h"
 #include "store/IAPStoreProduct.h"
+#include "store/UIAutoRenewableSubscriptionDetails.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIWindow.h"
 
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 namespace zolt {
@@ -26,16 +28,48 @@ engine::widgets::Panel* UIStore::DetailsPanel() const {
     return details ? details->gameObject().GetComponent<engine::widgets::Panel>() : nullptr;
 }
 
+engine::widgets::Panel* UIStore::SubscriptionPanel() const {
+    UIAutoRenewableSubscriptionDetails* details = autoRenewableSubscriptionDetails.get();
+    return details ? details->gameObject().GetComponent<engine::widgets::Panel>() : nullptr;
+}
+
 void UIStore::SetProduct(std::shared_ptr<IAPStoreProduct> pack, std::string detailsTitle,
                          bool isAutoRenewableSubscription) {
-    (void)isAutoRenewableSubscription;
-    showAutoRenewableSubscription = false;
+    showAutoRenewableSubscription = isAutoRenewableSubscription;
+    if (isAutoRenewableSubscription) {
+        if (UIAutoRenewableSubscriptionDetails* details = autoRenewableSubscriptionDetails.get())
+            details->SetProduct(std::move(pack),
+                                Subscription::AutoRenewableSubscriptionShowType::MoreDetails);
+        return;
+    }
     if (UIIAPDetails* details = productDetails.get())
         details->SetProduct(std::move(pack), std::move(detailsTitle));
 }
 
+void UIStore::SetSubscription(std::shared_ptr<Subscription> subscription,
+                              Subscription::AutoRenewableSubscriptionShowType showType) {
+    if (UIAutoRenewableSubscriptionDetails* details = autoRenewableSubscriptionDetails.get())
+        details->SetSubscription(std::move(subscription), showType);
+    showAutoRenewableSubscription = true;
+}
+
 void UIStore::ShowDetailsWindow() {
-    if (engine::widgets::Panel* panel = DetailsPanel()) UIWindow::Show(panel, false);
+    if (engine::widgets::Panel* panel =
+            showAutoRenewableSubscription ? SubscriptionPanel() : DetailsPanel())
+        UIWindow::Show(panel, false);
+}
+
+void UIStore::UpdateTitle(std::string text) {
+    if (!showAutoRenewableSubscription) return;
+    if (UIAutoRenewableSubscriptionDetails* details = autoRenewableSubscriptionDetails.get())
+        details->UpdateTitle(std::move(text));
+}
+
+void UIStore::SetContentTop(float relative, int absolute) {
+    engine::widgets::Widget* content = contentPanel.get();
+    if (!content) return;
+    content->topAnchor.Set(relative, absolute);
+    content->UpdateAnchors();
 }
 
 void UIStore::SetSubscriptionDetail() {
@@ -76,13 +110,16 @@ void UIStore::OnEnable() {
     }
     UIStoreProducts* list = products.get();
     engine::widgets::Panel* details = DetailsPanel();
+    engine::widgets::Panel* subscription = SubscriptionPanel();
     if (showProducts) {
         if (list) list->gameObject().SetActive(true);
-        if (details && details != UIWindow::current()) details->gameObject().SetActive(false);
+        for (engine::widgets::Panel* panel : {details, subscription})
+            if (panel && panel != UIWindow::current()) panel->gameObject().SetActive(false);
         SetSubscriptionDetail();
     } else {
         if (list) list->gameObject().SetActive(false);
-        if (details) UIWindow::Show(details, /*hideLauncherWindow=*/true);
+        if (engine::widgets::Panel* shown = showAutoRenewableSubscription ? subscription : details)
+            UIWindow::Show(shown, /*hideLauncherWindow=*/true);
         if (note) {
             note->SetText({});
             note->bottomAnchor.absolute = 0;

@@ -2,8 +2,10 @@
 // three tab buttons (each shown only while the catalogue has packs of its tab, with the count of
 // its packs marked as news on its badge), the pack list and the note under it (on the
 // Subscription tab). Other parts open it straight on the list, on a tab or a pack to scroll to,
-// or on a pack's details (`showProducts` false after `SetProduct`); closing it brings the list
-// back to Shop and the next opening back to the list. Main thread only.
+// or on a details window (`showProducts` false after `SetProduct` or `SetSubscription`): the pack
+// details, or the subscription details panel for an auto-renewable pack or a running
+// subscription (`showAutoRenewableSubscription`). Closing it brings the list back to Shop and the
+// next opening back to the list. Main thread only.
 #pragma once
 
 #include "engine/Component.h"
@@ -12,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
+#include "store/Subscription.h"
 #include "store/UIIAPDetails.h"
 #include "store/UIStoreProducts.h"
 #include "store/UIStoreTabButton.h"
@@ -23,6 +26,7 @@
 namespace zolt {
 
 class IAPStoreProduct;
+class UIAutoRenewableSubscriptionDetails;
 
 class UIStore : public engine::Component {
 public:
@@ -30,6 +34,7 @@ public:
 
     engine::Ref<UIStoreProducts> products;
     engine::Ref<UIIAPDetails> productDetails;
+    engine::Ref<UIAutoRenewableSubscriptionDetails> autoRenewableSubscriptionDetails;
     engine::Ref<engine::widgets::Label> title, subscriptionDetail;
     engine::Ref<engine::widgets::Widget> contentPanel;
     engine::Ref<engine::widgets::Grid> grid;
@@ -37,12 +42,20 @@ public:
     bool showProducts = true;
     bool showAutoRenewableSubscription = false;
 
-    // Prepares the details to open on the pack. The subscription details panel is still to
-    // come: an auto-renewable pack opens the plain details meanwhile.
+    // Prepares the details to open on the pack: the subscription panel (before it is bought)
+    // for an auto-renewable pack, else the pack details with that title.
     void SetProduct(std::shared_ptr<IAPStoreProduct> pack, std::string detailsTitle,
                     bool isAutoRenewableSubscription);
+    // Prepares the subscription panel on a running subscription.
+    void SetSubscription(std::shared_ptr<Subscription> subscription,
+                         Subscription::AutoRenewableSubscriptionShowType showType);
     // The prepared details' window over the store (which stays shown).
     void ShowDetailsWindow();
+    // The subscription panel's title, when that panel is the prepared one.
+    void UpdateTitle(std::string text);
+    // The content panel's top anchor: a details window moves it out of the way (1, 1) while it
+    // is shown and back (0, 0) when hidden.
+    void SetContentTop(float relative, int absolute);
     // The note under the list: on the Subscription tab the term SubscriptionModalInfo.
     void SetSubscriptionDetail();
 
@@ -52,6 +65,7 @@ protected:
 
 private:
     engine::widgets::Panel* DetailsPanel() const;
+    engine::widgets::Panel* SubscriptionPanel() const;
 };
 
 }  // namespace zolt

@@ -8,6 +8,9 @@
 #include "store/IAPStoreManager.h"
 #include "store/IAPStoreProduct.h"
 #include "store/Subscription.h"
+#include "store/UIActiveAutoRenewableSubscription.h"
+#include "store/UIAutoRenewableSubscriptionPromoPack.h"
+#include "store/UIPromoPack.h"
 #include "store/UIStore.h"
 #include "store/UIStoreIAPProduct.h"
 #include "ui/ScriptLocalization.h"
@@ -88,19 +91,17 @@ engine::Routine UIStoreProducts::IUpdateView() {
     co_await engine::EndOfFrame();
 
     const Game& game = Game::Instance();
-    std::int32_t runningSubscriptions = 0;
-    for (const auto& [id, subscription] : game.PlayerSubscriptions)
-        if (subscription && subscription->IsAutoRenewableSubscription() && subscription->IsActive())
-            ++runningSubscriptions;
-    if (runningSubscriptions > 0)
-        engine::Log::Info("Store list: {} running subscriptions get no row here yet",
-                          runningSubscriptions);
+    if (!game.PlayerSubscriptions.empty()) {
+        for (const auto& [id, subscription] : game.PlayerSubscriptions)
+            if (subscription && subscription->IsAutoRenewableSubscription() &&
+                subscription->IsActive())
+                AddSubscriptionRow(subscription);
+        if (engine::widgets::Table* table = grid.get()) table->Reposition();
+        if (engine::widgets::ScrollView* view = scrollView.get()) view->ResetPosition();
+    }
 
-    std::int32_t promotional = 0;
     for (const auto& pack : game.InAppPurchaseStoreItems)
-        if (pack && IsListed(*pack, SelectedViewType)) AddRow(pack, promotional);
-    if (promotional > 0)
-        engine::Log::Info("Store list: {} promotional packs get no row here yet", promotional);
+        if (pack && IsListed(*pack, SelectedViewType)) AddRow(pack);
     if (engine::widgets::Table* table = grid.get()) table->Reposition();
     if (engine::widgets::ScrollView* view = scrollView.get()) view->ResetPosition();
 
@@ -112,31 +113,52 @@ engine::Routine UIStoreProducts::IUpdateView() {
     if (GameObject* busy = storePreLoader.get()) busy->SetActive(false);
 }
 
-void UIStoreProducts::AddRow(const std::shared_ptr<IAPStoreProduct>& pack,
-                             std::int32_t& promotional) {
+void UIStoreProducts::AnchorRow(GameObject& row) {
+    if (auto* widget = row.GetComponent<engine::widgets::Widget>(); widget && scrollView) {
+        widget->leftAnchor.Set(&scrollView->gameObject(), 0, 0);
+        widget->rightAnchor.Set(&scrollView->gameObject(), 1, 0);
+        widget->UpdateAnchors();
+    }
+}
+
+void UIStoreProducts::AddSubscriptionRow(const std::shared_ptr<Subscription>& subscription) {
+    engine::widgets::Table* table = grid.get();
+    GameObject* row = table && activeAutoRenewableSubscriptionTemplate
+                          ? activeAutoRenewableSubscriptionTemplate(table->gameObject())
+                          : nullptr;
+    if (!row) return;
+    row->SetActive(true);
+    if (auto* shown = row->GetComponent<UIActiveAutoRenewableSubscription>())
+        shown->Set(subscription);
+    AnchorRow(*row);
+}
+
+void UIStoreProducts::AddRow(const std::shared_ptr<IAPStoreProduct>& pack) {
     engine::widgets::Table* table = grid.get();
     if (!table) return;
     const SceneTemplate* made = nullptr;
-    if (dynamic_cast<const IAPStoreProductAssetBundle*>(pack.get())) {
+    const auto* promo = dynamic_cast<const IAPStoreProductAssetBundle*>(pack.get());
+    const bool renewingPromo = promo && pack->IsAutoRenewableSubscription();
+    if (promo) {
         const IAPStoreManager* manager = IAPStoreManager::Instance();
         const bool over = pack->PackType == PackTypeEnum::SpecialCustom && pack->TimeLeft() < 1;
         const bool noBundle = !manager || manager->assetBundlePacks.empty();
-        // The promotional rows are drawn by the promotional pack views, still to come.
-        if (!over && !noBundle) ++promotional;
-        return;
-    }
-    switch (pack->PackType) {
-        case PackTypeEnum::Normal:
-            made = &storePackNormalTemplate;
-            break;
-        case PackTypeEnum::Special:
-            made = &storePackSpecialTemplate;
-            break;
-        case PackTypeEnum::Subscription:
-            made = &storePackSubscription;
-            break;
-        default:
-            break;
+        if (over || noBundle) return;
+        made = renewingPromo ? &autoRenewableSubscriptionPromoPackTemplate : &promoPackTemplate;
+    } else {
+        switch (pack->PackType) {
+            case PackTypeEnum::Normal:
+                made = &storePackNormalTemplate;
+                break;
+            case PackTypeEnum::Special:
+                made = &storePackSpecialTemplate;
+                break;
+            case PackTypeEnum::Subscription:
+                made = &storePackSubscription;
+                break;
+            default:
+                break;
+        }
     }
     GameObject* row = made && *made ? (*made)(table->gameObject()) : nullptr;
     if (!row) {
@@ -146,11 +168,17 @@ void UIStoreProducts::AddRow(const std::shared_ptr<IAPStoreProduct>& pack,
     row->SetName(pack->StoreName);
     row->SetActive(true);
     promosGO.try_emplace(pack->BackEndId(), row);
-    if (auto* widget = row->GetComponent<engine::widgets::Widget>();
-        widget && scrollView) {
-        widget->leftAnchor.Set(&scrollView->gameObject(), 0, 0);
-        widget->rightAnchor.Set(&scrollView->gameObject(), 1, 0);
-        widget->UpdateAnchors();
+    AnchorRow(*row);
+    if (renewingPromo) {
+        if (auto* view = row->GetComponentInChildren<UIAutoRenewableSubscriptionPromoPack>())
+            view->Set(promo->BundleName, std::dynamic_pointer_cast<IAPStoreProductAssetBundle>(pack),
+                      /*showCloseButton=*/false);
+        return;
+    }
+    if (promo) {
+        if (auto* view = row->GetComponentInChildren<UIPromoPack>())
+            view->Set(promo->BundleName, pack, /*showCloseButton=*/false);
+        return;
     }
     auto* shown = row->GetComponent<UIStoreIAPProduct>();
     if (!shown) return;

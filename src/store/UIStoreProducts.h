@@ -5,11 +5,12 @@
 //
 // A rebuild (`UpdateView`, only while the list is shown) stops the one running, clears the rows
 // and starts `IUpdateView`: the busy indicator, the rows at the end of the frame, then after 1 s
-// the one-shot scroll callback (`ScrollToPack`) and the busy indicator hidden. Rows of running
-// auto-renewable subscriptions and of promotional packs are drawn by windows still to come: until
-// then such packs get no row, logged once per rebuild; a pack kind without a template is logged
-// and skipped. A scroll to a pack without a row, or to the first row, goes to the start; a later
-// row is centred. Main thread only.
+// the one-shot scroll callback (`ScrollToPack`) and the busy indicator hidden. The rows of the
+// player's running auto-renewable subscriptions come first, then the tab's packs; a promotional
+// pack gets a row of its view (`UIPromoPack`, or the subscription promotion for an auto-renewable
+// pack, set without a close button) once a promotional bundle is loaded, unless its countdown is
+// over. A pack kind without a template is logged and skipped. A scroll to a pack without a row,
+// or to the first row, goes to the start; a later row is centred. Main thread only.
 #pragma once
 
 #include "engine/Component.h"
@@ -28,6 +29,7 @@
 namespace zolt {
 
 class IAPStoreProduct;
+class Subscription;
 class UIStore;
 
 class UIStoreProducts : public engine::Component {
@@ -64,7 +66,9 @@ protected:
 
 private:
     void SetTabToggles();
-    void AddRow(const std::shared_ptr<IAPStoreProduct>& pack, std::int32_t& promotional);
+    void AddRow(const std::shared_ptr<IAPStoreProduct>& pack);
+    void AddSubscriptionRow(const std::shared_ptr<Subscription>& subscription);
+    void AnchorRow(engine::GameObject& row);
     void ScrollTo(std::int32_t packId);
     engine::RoutineHandle rebuild_;
 };

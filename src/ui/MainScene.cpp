@@ -1,6 +1,5 @@
 #include "ui/MainScene.h"
 
-#include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ProfileHooks.h"
@@ -11,7 +10,6 @@
 #include "data/AutoClicker.h"
 #include "data/Constants.h"
 #include "data/TestAutomationControl.h"
-#include "data/Utils.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
@@ -97,24 +95,6 @@ GameObject& WindowButton(std::string name, GameObject& parent, Panel* window,
     return o;
 }
 
-// The gold amount of the top bar: the model's gold, and every change the gold push announces.
-class GoldLabel final : public engine::Component {
-public:
-    engine::Ref<engine::widgets::Label> label;
-
-protected:
-    void OnEnable() override {
-        Show(Game::Instance().GoldAmount);
-        GameManager::UpdateGoldAmount.Add(this, &GoldLabel::Show);
-    }
-    void OnDisable() override { GameManager::UpdateGoldAmount.Remove(this, &GoldLabel::Show); }
-
-private:
-    void Show(std::uint32_t gold) {
-        if (label) label->SetText(Utils::FormatNumber(gold));
-    }
-};
-
 engine::widgets::Label& LabelOn(std::string name, GameObject& parent, float x) {
     GameObject& o = Child(std::move(name), &parent);
     o.transform().SetLocalPosition({x, 0, 0});
@@ -131,13 +111,14 @@ engine::widgets::Label& TappableResource(std::string name, GameObject& parent, f
     return label;
 }
 
-// The city's top bar: gold, the five resources, the power and the player's name.
+// The city's top bar: gold (shown by the store's gold button), the five resources, the power and
+// the player's name.
 GameObject& BuildTopBar(GameObject& parent) {
     GameObject& bar = Child("TopBar", &parent);
     bar.transform().SetLocalPosition({0, 330, 0});
     bar.SetActive(false);  // wired first, then shown, so every part starts with its labels
-    auto* gold = bar.AddComponent<GoldLabel>();
-    gold->label = &LabelOn("Gold", bar, -560);
+    // The store's gold button takes this label over.
+    LabelOn("Gold", bar, -560);
     auto* resources = bar.AddComponent<UIResources>();
     resources->m_StoneLabel = &TappableResource("Stone", bar, -400, 1);
     resources->m_WoodLabel = &TappableResource("Wood", bar, -260, 2);

@@ -7,12 +7,14 @@
 
 namespace zolt {
 
+namespace engine::sdk {
 class CountryDetection;
+}
 
 class UIComponentsSpecific {
 public:
-    engine::Ref<CountryDetection> countryDetection;         // locates the player's country
-    engine::Ref<engine::widgets::Panel> changeCountryFlag;  // panel of the country-flag choice
+    engine::Ref<engine::sdk::CountryDetection> countryDetection;  // locates the player's country
+    engine::Ref<engine::widgets::Panel> changeCountryFlag;        // panel of the country-flag choice
 };
 
 }  // namespace zolt

@@ -462,11 +462,11 @@ TEST_F(OtherReportPanels, AnInviteShowsTheFriendAndTheReferralGold) {
         EXPECT_EQ(Rows(details().inviteReport.grid), c.rows);
     }
     // The referral gold of a level: its entry's, else 200.
-    EXPECT_EQ(Game::Instance().GetReferalGoldForLevel(3), 750);
-    EXPECT_EQ(Game::Instance().GetReferalGoldForLevel(4), 200);
-    EXPECT_EQ(Game::Instance().GetReferalGoldForLevel(-1), 200);
+    EXPECT_EQ(Game::Instance().GetReferalGoldForLevel(3), 750u);
+    EXPECT_EQ(Game::Instance().GetReferalGoldForLevel(4), 200u);
+    EXPECT_EQ(Game::Instance().GetReferalGoldForLevel(-1), 200u);
     Game::Instance().ReferralRewards[5] = SharedJson(R"([1])");
-    EXPECT_EQ(Game::Instance().GetReferalGoldForLevel(5), 0);
+    EXPECT_EQ(Game::Instance().GetReferalGoldForLevel(5), 0u);
 }
 
 TEST_F(OtherReportPanels, AShieldNamesWhyItEnded) {

@@ -15,6 +15,7 @@
 #include "data/Utils.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/sdk/CountryDetection.h"
 #include "engine/sdk/GameServices.h"
 #include "items/Booster.h"
 #include "items/Item.h"
@@ -27,6 +28,7 @@
 #include "services/UIOnboarding.h"
 #include "session/RequestManager.h"
 #include "store/Subscription.h"
+#include "ui/UIComponentsSpecific.h"
 #include "support/GameServicesStandIn.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +114,10 @@ protected:
         ClearProfileState();
         NewUser();
         auto record = [this](std::string call) { calls.push_back(std::move(call)); };
-        ProfileHooks::GetUserCountry = [record] { record("country"); };
+        engine::sdk::CountryDetection::ClearCalls();
+        specific.countryDetection =
+            MakeObject("Country Detection").AddComponent<engine::sdk::CountryDetection>();
+        hub.uiComponentsSpecific = &specific;
         ProfileHooks::SetGooglePlayUserID = [this](const std::string& id) { dialogUserId = id; };
         ProfileHooks::AllianceGiftsNotifyOnUpdateEvent = [record] { record("gift badge"); };
         ProfileHooks::CheckForActiveSubscriptions = [record] { record("subscription check"); };
@@ -146,6 +151,10 @@ protected:
             all.push_back("achievements");
         return all;
     }
+    // Country detections started.
+    static std::size_t Detections() {
+        return engine::sdk::CountryDetection::Calls().size();
+    }
     std::size_t Calls(std::string_view call) const {
         return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
     }
@@ -153,6 +162,7 @@ protected:
     Game& game = Game::Instance();
     User& user() { return *game.User; }
     GameManager& hub = *MakeObject("GameManager").AddComponent<GameManager>();
+    UIComponentsSpecific specific;
     test::GameServicesStandIn gameServices;
     std::vector<std::string> calls;
     std::string dialogUserId = "unset";
@@ -201,7 +211,7 @@ TEST_F(InitDataProfileTest, AnEmptyPlayerLeavesTheDefaults) {
     LoadPlayer("{}");
 
     EXPECT_TRUE(user().ShowSelectPlayerSide());
-    EXPECT_EQ(Calls("country"), 1u);
+    EXPECT_EQ(Detections(), 1u);
     ASSERT_NE(game.VipState, nullptr);
     EXPECT_EQ(game.VipState->Level, 0u);
     EXPECT_FALSE(game.VipState->IsActive);
@@ -239,7 +249,7 @@ TEST_F(InitDataProfileTest, ProfileKeys) {
 
     EXPECT_EQ(user().CountryCode(), "DE");
     EXPECT_EQ(seenCountry, "DE");
-    EXPECT_EQ(Calls("country"), 0u);
+    EXPECT_EQ(Detections(), 0u);
     EXPECT_EQ(game.PromosDisplayMode, 3);
     EXPECT_TRUE(GameManager::isOnboardingTrainAvailable);
     EXPECT_FALSE(GameManager::isOnboardingResearchAvailable);
@@ -524,7 +534,7 @@ TEST_F(InitDataProfileTest, HelpRequestsOfOthers) {
     ASSERT_EQ(game.getHelpRequests().Size(), 1u);
     EXPECT_EQ(game.getHelpRequests().At(0)->Find("userId")->Text(), "8");
     EXPECT_EQ(log.Count("element 1 is not an object"), 1u);
-    EXPECT_EQ(calls, (std::vector<std::string>{"country", "help all true"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"help all true"}));
 
     calls.clear();
     LoadPlayer(R"({"helpsRequested": [{"userId": 7}]})");
@@ -598,7 +608,7 @@ TEST_F(InitDataProfileTest, GameServicesAccount) {
         std::string savedProgress;  // "googleProgressSaved" afterwards, "" for none
     };
     const Case cases[] = {
-        {"no id", "{}", true, true, true, false, "", {"country"}, "g-old"},
+        {"no id", "{}", true, true, true, false, "", {}, "g-old"},
         {"an id alone keeps the link",
          R"({"gpUserId": "g-1"})",
          false,
@@ -606,7 +616,7 @@ TEST_F(InitDataProfileTest, GameServicesAccount) {
          true,
          true,
          "g-1",
-         {"country"},
+         {},
          ""},
         {"an id alone keeps no link",
          R"({"gpUserId": "g-1"})",
@@ -615,7 +625,7 @@ TEST_F(InitDataProfileTest, GameServicesAccount) {
          false,
          false,
          "g-1",
-         {"country"},
+         {},
          ""},
         {"progress saved",
          R"({"gpUserId": "g-1"})",
@@ -624,7 +634,7 @@ TEST_F(InitDataProfileTest, GameServicesAccount) {
          false,
          true,
          "g-1",
-         {"country", "sign-in false"},
+         {"sign-in false"},
          "g-old"},
         {"game-services login",
          R"({"gpUserId": "g-1"})",
@@ -633,7 +643,7 @@ TEST_F(InitDataProfileTest, GameServicesAccount) {
          false,
          true,
          "g-1",
-         {"country", "sign-in false", "achievements"},
+         {"sign-in false", "achievements"},
          "g-1"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
-// The quest windows against the real Pomelo test server (tests/server): a daily and an alliance
-// quest started and collected from their windows, which the server's pushes redraw; a daily task
+// The quest windows against the real Pomelo test server (tests/server): a daily, an alliance and
+// a VIP quest started and collected from their windows, which the server's pushes redraw (the
+// VIP push redraws the main screen's VIP badge and what the VIP window offers); a daily task
 // and a chest collected from the daily tasks page, the rows, points and chest redrawn by the
 // pushes that follow; a refused task collect with the server's message, escaped; the reset of
 // the day's tasks and its three pushes. Each request body read back from the server.
@@ -18,8 +19,11 @@
 #include "quests/UIDailyTasks.h"
 #include "quests/UIDailyTasksThreshold.h"
 #include "quests/UIEmpireQuests.h"
+#include "quests/UIVipQuests.h"
 #include "quests/support/QuestFixture.h"
 #include "session/RecordField.h"
+#include "store/UIVipScreenIndicator.h"
+#include "ui/UIQueueTimer.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
@@ -56,9 +60,10 @@ protected:
         hub->uiScripts->uiEmpireQuests->PickQuestsTypes(type);
         app->Step(2);
     }
-    void QuestPush(std::string_view route) {
-        const Json reply = Ask("city.testHandler.questPush",
-                               fmt::format(R"({{"route": "{}", "message": {{}}}})", route));
+    void QuestPush(std::string_view route, std::string_view message = "{}") {
+        const Json reply =
+            Ask("city.testHandler.questPush",
+                fmt::format(R"({{"route": "{}", "message": {}}})", route, message));
         ASSERT_EQ(GetField<int>(reply, "code"), 200);
     }
     void Script(std::string_view route, std::string_view reply) {
@@ -82,7 +87,6 @@ protected:
             start = row->startQuestButton->isEnabled() ? "start" : "start disabled";
         return start + " " + (row->collectQuestButton->gameObject().activeSelf() ? "collect" : "-");
     }
-    // Starts the quest from its row, lets it finish by the server's push and collects it.
     // Starts the quest from its row, lets it finish by the server's push and collects it. The
     // started quest's timer takes the player back to the city; the window is opened again.
     template <typename Window, typename Quest>
@@ -155,6 +159,35 @@ TEST_F(QuestWindowsPomeloServer, DailyAndAllianceQuestsStartAndCollectFromTheirW
         << Buttons(RowOf(alliance, 6001));
     StartAndCollect(alliance, hub->allianceQuests, 6001, Type::AllianceQuests, "AllianceQuest",
                     "onAllianceQuestCompleted");
+}
+
+TEST_F(QuestWindowsPomeloServer, AVipQuestStartsAndIsCollectedAndTheVipPushRedrawsTheBadge) {
+    Login();
+    Open(Type::VipQuests);
+    auto& vip = *hub->uiWindows->vipQuests->gameObject().GetComponent<UIVipQuests>();
+    EXPECT_EQ(Buttons(RowOf(vip, 7001)), "- collect");
+    EXPECT_FALSE(vip.progressBarHolderWidget->gameObject().activeSelf());
+    StartAndCollect(vip, hub->vipQuests, 7003, Type::VipQuests, "VipQuest", "onVipQuestCompleted");
+    EXPECT_EQ(vip.progressBar->QueueTimer(), game.VipQuestTimer);
+
+    // A VIP level that completes VIP quests, VIP time running: the badge follows, and the
+    // window offers to collect the available quests and all of them at once.
+    UIVipScreenIndicator& badge = *hub->uiScripts->uiVipIndicator;
+    EXPECT_EQ(badge.levelLabel->text(), "7");
+    QuestPush("onRefreshVip",
+              R"({"level": 10, "points": 100000, "daysInARow": 3,
+                  "expireAt": "2099-01-01T00:00:00.000Z"})");
+    ASSERT_TRUE(Step([&] { return badge.levelLabel->text() == "10"; }));
+    EXPECT_TRUE(badge.activeLook->activeSelf());
+    hub->uiScripts->uiEmpireQuests->PickQuestsTypes(Type::CityQuests);
+    app->Step(1);
+    Open(Type::VipQuests);
+    EXPECT_TRUE(vip.collectAll->gameObject().activeSelf());
+    EXPECT_EQ(Buttons(RowOf(vip, 7002)), "- collect");
+    vip.collectAll->Click();
+    ASSERT_TRUE(Step([&] { return vip.Rows().empty() && !GameManager::isUIBlocked; }));
+    EXPECT_TRUE(vip.noQuestsLeftContainer->activeSelf());
+    EXPECT_EQ(LastBody("city.cityHandler.collectVipQuest"), R"({"questId":"7004"})");
 }
 
 TEST_F(QuestWindowsPomeloServer, ATaskAndAChestCollectedAndTheDayReset) {

@@ -3,6 +3,7 @@
 // rows' buttons by status and VIP benefit, their unfolded rewards, the refresh countdown, the
 // refresh item and the collect-all choices.
 #include "core/Bonuses.h"
+#include "core/ChangeEvent.h"
 #include "core/VIPState.h"
 #include "data/Utils.h"
 #include "engine/widgets/Button.h"
@@ -12,12 +13,14 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "items/ItemRefreshQuests.h"
+#include "items/ItemsHandler.h"
 #include "quests/QuestDisplay.h"
 #include "quests/UIAllianceQuests.h"
 #include "quests/UIDailyQuests.h"
 #include "quests/UIEmpireQuests.h"
 #include "quests/UIQuestDetails.h"
 #include "quests/UIQuestsTypePicker.h"
+#include "quests/UIVipQuests.h"
 #include "quests/support/QuestFixture.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIModals.h"
@@ -29,6 +32,8 @@
 
 #include <fmt/format.h>
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,7 +47,8 @@ namespace w = engine::widgets;
 constexpr const char* kVipConfig = R"({"vipLevels": {
     "1": {"benefits": {}},
     "5": {"benefits": {"autoCompleteDailyQuests": true, "autoCompleteAllianceQuests": true}},
-    "8": {"benefits": {"autoCompleteDailyQuests": true, "collectAll": true}}}})";
+    "8": {"benefits": {"autoCompleteDailyQuests": true, "collectAll": true}},
+    "10": {"benefits": {"autoCompleteVipQuests": true}}}})";
 
 class QuestWindows : public QuestTest {
 protected:
@@ -52,6 +58,7 @@ protected:
         Game::Instance().VipState = std::make_shared<VIPState>();
     }
     ~QuestWindows() override {
+        Game::Instance().SetTimeOffset(TimeSpan::zero());
         Game::VIPLevels.clear();
         Game::Instance().VipState = nullptr;
         Game::Instance().Bonuses = Bonuses();
@@ -65,6 +72,9 @@ protected:
     }
     UIAllianceQuests& Alliance() {
         return *hub->uiWindows->allianceQuests->gameObject().GetComponent<UIAllianceQuests>();
+    }
+    UIVipQuests& VipWindow() {
+        return *hub->uiWindows->vipQuests->gameObject().GetComponent<UIVipQuests>();
     }
     void Open(Type type) {
         UIWindow::Show(hub->uiWindows->empireQuests.get(), true);
@@ -94,6 +104,33 @@ protected:
                           reward->Find("Label")->GetComponent<w::Label>()->text());
         }
         return out;
+    }
+    // One quest of each status in turn, the kind's quest running or not, the VIP at a level and
+    // running or not: the row's buttons.
+    struct RowCase {
+        const char* status;
+        bool running;
+        std::uint32_t vipLevel;
+        bool vipActive;
+        const char* buttons;
+    };
+    template <typename Quest, typename Window>
+    void ExpectRowButtons(std::vector<std::shared_ptr<Quest>>& list, bool& running,
+                          ChangeEvent<>& changed, Window& window,
+                          std::initializer_list<RowCase> cases) {
+        for (const RowCase& c : cases) {
+            SCOPED_TRACE(fmt::format("{} {} {} {}", c.status, c.running, c.vipLevel, c.vipActive));
+            list = {QuestOf<Quest>(
+                fmt::format(R"({{"id": 5, "timeNeeded": 900, "status": "{}"}})", c.status))};
+            running = c.running;
+            Vip(c.vipLevel, c.vipActive);
+            changed.Raise();
+            Step();
+            const auto rows = window.Rows();
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(Buttons(*rows[0]), c.buttons);
+            EXPECT_EQ(rows[0]->startQuestButtonLabel->text(), Utils::FormatTime(900));
+        }
     }
     // A row's buttons: "start" or "start disabled" or "-", then "collect" or "-".
     template <typename Row>
@@ -210,38 +247,20 @@ TEST_F(QuestWindows, ACollectFromTheDetailsClosesThemAndRebuildsTheCityPageBefor
 }
 
 TEST_F(QuestWindows, ARowsButtonsFollowItsStatusTheRunningQuestAndTheVip) {
-    struct Case {
-        const char* status;
-        bool running;
-        std::uint32_t vipLevel;
-        bool vipActive;
-        const char* buttons;
-    };
-    const Case cases[] = {
-        {"available", false, 1, true, "start -"},
-        {"available", true, 1, true, "start disabled -"},
-        // The running VIP of a level that completes daily quests: collect at once.
-        {"available", true, 5, true, "- collect"},
-        {"available", true, 5, false, "start disabled -"},
-        // A level without a row in the VIP table grants nothing.
-        {"available", false, 7, true, "start -"},
-        {"started", true, 1, false, "- -"},
-        {"completed", false, 1, false, "- collect"},
-    };
     Open(Type::DailyQuests);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(fmt::format("{} {} {} {}", c.status, c.running, c.vipLevel, c.vipActive));
-        hub->dailyQuests = {QuestOf<DailyQuest>(
-            fmt::format(R"({{"id": 5, "timeNeeded": 900, "status": "{}"}})", c.status))};
-        GameManager::isDailyQuestInProgress = c.running;
-        Vip(c.vipLevel, c.vipActive);
-        GameManager::UpdateDailyQuests.Raise();
-        Step();
-        const auto rows = Daily().Rows();
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(Buttons(*rows[0]), c.buttons);
-        EXPECT_EQ(rows[0]->startQuestButtonLabel->text(), Utils::FormatTime(900));
-    }
+    ExpectRowButtons(hub->dailyQuests, GameManager::isDailyQuestInProgress,
+                     GameManager::UpdateDailyQuests, Daily(),
+                     {
+                         {"available", false, 1, true, "start -"},
+                         {"available", true, 1, true, "start disabled -"},
+                         // The running VIP of a level that completes daily quests: collect at once.
+                         {"available", true, 5, true, "- collect"},
+                         {"available", true, 5, false, "start disabled -"},
+                         // A level without a row in the VIP table grants nothing.
+                         {"available", false, 7, true, "start -"},
+                         {"started", true, 1, false, "- -"},
+                         {"completed", false, 1, false, "- collect"},
+                     });
 }
 
 TEST_F(QuestWindows, ARowUnfoldsToItsRewardsAndFoldsBack) {
@@ -397,6 +416,113 @@ TEST_F(QuestWindows, CollectAllNeedsTheLevelAndRunningVip) {
     EXPECT_TRUE(vipModal.activeSelf());
     EXPECT_EQ(hub->dailyQuests.size(), 1u);
     EXPECT_TRUE(RewardToasts().empty());
+}
+
+TEST_F(QuestWindows, VipRowsFollowTheirStatusTheRunningQuestAndTheirOwnVipBenefit) {
+    Open(Type::VipQuests);
+    ExpectRowButtons(hub->vipQuests, GameManager::isVipQuestInProgress,
+                     GameManager::UpdateVipQuests, VipWindow(),
+                     {
+                         {"available", false, 1, true, "start -"},
+                         {"available", true, 1, true, "start disabled -"},
+                         // A level that completes daily quests leaves VIP quests alone.
+                         {"available", true, 5, true, "start disabled -"},
+                         {"available", true, 10, true, "- collect"},
+                         {"available", false, 10, false, "start -"},
+                         {"started", true, 10, false, "- -"},
+                         {"completed", false, 1, false, "- collect"},
+                     });
+    hub->vipQuests.clear();
+    GameManager::UpdateVipQuests.Raise();
+    Step();
+    EXPECT_TRUE(VipWindow().Rows().empty());
+    EXPECT_TRUE(VipWindow().noQuestsLeftContainer->activeSelf());
+}
+
+TEST_F(QuestWindows, AVipRowListsItsRewardsWithoutLoyaltyAndGrowsByEachLine) {
+    Game::Instance().Bonuses = Bonuses(SharedJson(R"({"42": 10})"));
+    hub->vipQuests = {QuestOf<AllianceQuest>(
+        R"({"id": 7, "status": "available", "rewards": {"xp": 500, "loyalty": 30,
+            "resources": {"iron": 2500}, "alliancePoints": 40}})")};
+    Open(Type::VipQuests);
+    auto* row = VipWindow().Rows()[0];
+    const int height = row->widget->height();
+    row->Toggle();
+    EXPECT_EQ(RewardRows(*row),
+              (std::vector<std::string>{
+                  "_empty|" + ScriptLocalization::Rewards(),
+                  "xp_s|" + ScriptLocalization::XPResource() + ": 500 + 50",
+                  "iron_s|" + ScriptLocalization::IronResource() + ": 2,500 ",
+                  "alliance_points|" + ScriptLocalization::AlliancePoints() + ": 40 "}));
+    // The title, three lines and one line more.
+    EXPECT_EQ(row->widget->height(), height + 5 * row->rewardHeight);
+    row->Toggle();
+    EXPECT_EQ(row->widget->height(), height);
+    EXPECT_TRUE(RewardRows(*row).empty());
+}
+
+TEST_F(QuestWindows, TheVipCountdownRunsFromTheServerClock) {
+    const std::string term = ScriptLocalization::DailyQuestRefreshQuestsTimer();
+    GameManager::dateForVipQuestsRefresh = *Utils::GetDateValue("2030-01-01T00:05:00.500Z");
+    for (const auto& [offset, seconds] : {std::pair{0, 300}, {120, 180}, {600, 0}}) {
+        SCOPED_TRACE(offset);
+        Game::Instance().SetTimeOffset(std::chrono::seconds(offset));
+        Open(Type::VipQuests);
+        EXPECT_EQ(VipWindow().refreshInLabel->text(),
+                  seconds > 0 ? term + " " + Utils::FormatTime(static_cast<float>(seconds)) : "");
+        Quests().PickQuestsTypes(Type::CityQuests);
+        Step();
+    }
+}
+
+TEST_F(QuestWindows, TheVipRefreshButtonIsUsableOnlyWithAStoreItemThatRefreshesVipQuests) {
+    std::vector<std::string> offers;
+    QuestHooks::ShowRefreshQuestsItems = [&](int needed, std::shared_ptr<ItemRefreshQuests> item) {
+        offers.push_back(fmt::format("{} {}", needed, item ? item->Id : "none"));
+    };
+    ItemsHandler& items = *Game::Instance().Items;
+    items.ItemDetails(SharedJson(R"({
+        "60": {"category": "refreshMissions", "type": "daily", "amount": 1},
+        "62": {"category": "refreshMissions", "type": "vip", "amount": 1}})"));
+    struct Case {
+        const char* store;
+        bool enabled;
+    };
+    // A daily refresh item does not refresh VIP quests.
+    for (const Case& c : {Case{R"({"60": 5})", false}, Case{R"({"60": 5, "62": 9})", true}}) {
+        SCOPED_TRACE(c.store);
+        items.StoreItems(SharedJson(c.store));
+        Open(Type::VipQuests);
+        EXPECT_EQ(VipWindow().refreshButton->isEnabled(), c.enabled);
+        Quests().PickQuestsTypes(Type::CityQuests);
+        Step();
+    }
+    Open(Type::VipQuests);
+    VipWindow().refreshButton->Click();
+    EXPECT_EQ(offers, (std::vector<std::string>{"0 62"}));
+}
+
+TEST_F(QuestWindows, VipCollectAllNeedsTheLevelsAutoCompletionAndRunningVip) {
+    std::vector<std::string> dialogs;
+    HubHooks::ShowGeneralModal = [&](const std::string& title, const std::string&,
+                                     const std::string& text,
+                                     bool) { dialogs.push_back(title + "|" + text); };
+    for (const auto& [level, shown] : {std::pair{8u, false}, {10u, true}}) {
+        Vip(level, false);
+        Open(Type::VipQuests);
+        EXPECT_EQ(VipWindow().collectAll->gameObject().activeSelf(), shown) << level;
+        Quests().PickQuestsTypes(Type::CityQuests);
+        Step();
+    }
+    Open(Type::VipQuests);
+    hub->vipQuests = {QuestOf<AllianceQuest>(R"({"id": 7, "status": "completed"})")};
+    // VIP time stopped: the activation, nothing collected, no dialog.
+    VipWindow().OnCollectAllPressed();
+    Step();
+    RunFor(0.5);
+    EXPECT_TRUE(hub->uiModals->activateVIPModal->gameObject().activeSelf());
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_EQ(hub->vipQuests.size(), 1u);
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ TEST_F(ServiceSettingsTest, TheShippedAssetsHoldNoKeyCodeOrSenderId) {
     EXPECT_EQ(services.AttributionDevKey, "");
     EXPECT_EQ(services.VideoAdsGameId, "");
     EXPECT_EQ(services.VideoAdsPlacement, "rewardedVideo");
+    // No outside service asked by default: no avatar picture, no geolocation lookup.
+    EXPECT_EQ(services.AvatarServiceUrl, "");
+    EXPECT_EQ(services.GeolocationUrl, "");
     EXPECT_EQ(services.RateAppStoreLink.ActiveStoreText(),
               "market://details?id=" + engine::Device::ApplicationIdentifier());
     EXPECT_EQ(GooglePlayServicesManager::Achievements().IncreaseYourPower,

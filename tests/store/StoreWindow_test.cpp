@@ -1,14 +1,15 @@
 // The store window, its pack rows and the pack details window without a server: the offered rows
 // of a row (five and the more entry), the bonus ribbon by internal id, the countdown that ends an
 // offer, the tab buttons and their badges, the tab after closing, the scroll to a pack, the
-// promotional packs left without a row, the details window's visit message and buy button, and a
-// purchase that changes nothing until the server's pushes come.
+// promotional packs' rows once a bundle is loaded, the details window's visit message and buy
+// button, and a purchase that changes nothing until the server's pushes come.
 #include "engine/GameObject.h"
 #include "engine/widgets/CenterOnChild.h"
 #include "items/ItemsHooks.h"
 #include "store/StoreProductDisplay.h"
 #include "store/StoreScene.h"
 #include "store/UIIAPDetails.h"
+#include "store/UIPromoPack.h"
 #include "store/UIStoreIAPProduct.h"
 #include "store/support/StoreFixture.h"
 #include "ui/ScriptLocalization.h"
@@ -178,23 +179,33 @@ TEST_F(StoreWindowTest, ScrollingToTheFirstRowGoesToTheStartALaterOneIsCentred) 
     EXPECT_FALSE(List().ScroolToPackId);
 }
 
-TEST_F(StoreWindowTest, PromotionalPacksGetNoRowYetLoggedOncePerRebuild) {
+TEST_F(StoreWindowTest, PromotionalPacksGetTheirViewOnceABundleIsLoaded) {
     PushPacks({Record(1), Record(7, R"("downloadPath": "d", "bundleName": "b7", "timeLeft": 60)"),
-               Record(8, R"("downloadPath": "d", "bundleName": "b8", "timeLeft": 60)")});
-    // No bundle loaded yet: no row, nothing to tell.
+               Record(8, R"("downloadPath": "d", "bundleName": "b8", "timeLeft": 60)"),
+               Record(9, R"("downloadPath": "d", "bundleName": "b9", "timeLeft": 0)")});
+    // No bundle loaded yet: no row.
     OpenStore();
-    EXPECT_EQ(RowIds(), (std::vector<std::string>{"1"}));
-    EXPECT_EQ(log.Count("promotional packs get no row"), 0u);
+    EXPECT_EQ(List().promosGO.size(), 1u);
     Sell({1});
     manager.LoadProducts();
     RunFor(4);
-    ASSERT_EQ(manager.assetBundlePacks.size(), 2u);
-    EXPECT_EQ(log.Count("promotional packs get no row"), 0u);
-    // The next rebuild would give them rows.
+    ASSERT_EQ(manager.assetBundlePacks.size(), 3u);
+    // The next rebuild gives each its view, set without a close button; the one whose countdown
+    // is over gets none.
     List().UpdateView();
     RunFor(1.5);
-    EXPECT_EQ(log.Count("Store list: 2 promotional packs get no row here yet"), 1u);
-    EXPECT_EQ(RowIds(), (std::vector<std::string>{"1"}));
+    ASSERT_EQ(List().promosGO.size(), 3u);
+    for (const int id : {7, 8}) {
+        GameObject* row = List().promosGO.at(id).get();
+        ASSERT_NE(row, nullptr);
+        auto* view = row->GetComponentInChildren<UIPromoPack>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->storeProduct, nullptr);
+        EXPECT_EQ(view->storeProduct->BackEndId(), id);
+        EXPECT_FALSE(view->closeButton->gameObject().activeSelf());
+        EXPECT_EQ(row->name(), view->storeProduct->StoreName);
+    }
+    EXPECT_FALSE(List().promosGO.contains(9));
 }
 
 TEST_F(StoreWindowTest, TheDetailsListWhatAPackOffersAndTellTheServer) {

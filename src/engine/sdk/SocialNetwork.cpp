@@ -20,8 +20,16 @@ struct Sdk {
     std::optional<SocialNetwork::AccessToken> token;
     std::deque<SocialNetwork::LoginResult> logins;
     std::map<std::string, std::deque<SocialNetwork::GraphResult>, std::less<>> graphs;
-    std::deque<SocialNetwork::AppRequestResult> appRequests;
+    // The app-request dialog's scripts; `echo` stands for "sent to whoever was asked".
+    struct ScriptedDialog {
+        SocialNetwork::AppRequestResult result;
+        bool echo = false;
+    };
+    std::deque<ScriptedDialog> appRequests;
     std::vector<SocialNetwork::Call> calls;
+    // The dialogs opened and the request ids handed out.
+    std::vector<SocialNetwork::AppRequestDialog> dialogs;
+    int requestIds = 0;
     std::vector<SocialNetwork::Friend> playingFriends;
     std::vector<SocialNetwork::Friend> invitableFriends;
 };
@@ -254,22 +262,6 @@ std::optional<SocialNetwork::AccessToken> SocialNetwork::CurrentAccessToken() {
     return s.token;
 }
 
-void SocialNetwork::AppRequest(std::string_view /*message*/, const std::vector<std::string>& to,
-                               std::string_view /*title*/,
-                               std::function<void(const AppRequestResult&)> callback) {
-    Sdk& s = TheSdk();
-    AppRequestResult result{R"({"cancelled":true})", {}};
-    {
-        std::lock_guard lock(s.m);
-        Record(s, "AppRequest", Joined(to));
-        if (!s.appRequests.empty()) {
-            result = std::move(s.appRequests.front());
-            s.appRequests.pop_front();
-        }
-    }
-    if (callback) callback(result);
-}
-
 void SocialNetwork::ScriptLogin(LoginResult result) {
     Sdk& s = TheSdk();
     std::lock_guard lock(s.m);
@@ -285,7 +277,7 @@ void SocialNetwork::ScriptGraph(std::string query, GraphResult result) {
 void SocialNetwork::ScriptAppRequest(AppRequestResult result) {
     Sdk& s = TheSdk();
     std::lock_guard lock(s.m);
-    s.appRequests.push_back(std::move(result));
+    s.appRequests.push_back({std::move(result), false});
 }
 
 void SocialNetwork::SetLoggedIn(AccessToken token) {
@@ -324,6 +316,8 @@ void SocialNetwork::Reset() {
     s.graphs.clear();
     s.appRequests.clear();
     s.calls.clear();
+    s.dialogs.clear();
+    s.requestIds = 0;
     s.playingFriends.clear();
     s.invitableFriends.clear();
 }
@@ -340,6 +334,58 @@ void SocialNetwork::SetInvitableFriends(std::vector<Friend> friends) {
     Sdk& s = TheSdk();
     std::lock_guard lock(s.m);
     s.invitableFriends = std::move(friends);
+}
+
+// --- the app-request dialog
+
+void SocialNetwork::AppRequest(std::string_view message, const std::vector<std::string>& to,
+                               std::string_view title,
+                               std::function<void(const AppRequestResult&)> callback) {
+    Sdk& s = TheSdk();
+    AppRequestResult result{R"({"cancelled":true})", {}};
+    {
+        std::lock_guard lock(s.m);
+        Record(s, "AppRequest", Joined(to));
+        s.dialogs.push_back({std::string(message), std::string(title), to});
+        if (!s.appRequests.empty()) {
+            Sdk::ScriptedDialog scripted = std::move(s.appRequests.front());
+            s.appRequests.pop_front();
+            result = scripted.echo ? AppRequestSent("req-" + std::to_string(++s.requestIds), to)
+                                   : std::move(scripted.result);
+        }
+    }
+    if (callback) callback(result);
+}
+
+void SocialNetwork::ScriptAppRequest(AppRequestOutcome outcome) {
+    switch (outcome) {
+        case AppRequestOutcome::Sent: {
+            Sdk& s = TheSdk();
+            std::lock_guard lock(s.m);
+            s.appRequests.push_back({{}, true});
+            return;
+        }
+        case AppRequestOutcome::Cancelled:
+            ScriptAppRequest(AppRequestResult{R"({"cancelled":true})", {}});
+            return;
+        case AppRequestOutcome::Failed: ScriptAppRequest(AppRequestResult{{}, "dialog failed"}); return;
+    }
+}
+
+SocialNetwork::AppRequestResult SocialNetwork::AppRequestSent(std::string_view requestId,
+                                                              const std::vector<std::string>& to) {
+    Json body = Json::Object();
+    body.Set("request", Json::String(std::string(requestId)));
+    Json recipients = Json::Array();
+    for (const auto& id : to) recipients.Push(Json::String(id));
+    body.Set("to", std::move(recipients));
+    return {body.Write(), {}};
+}
+
+std::vector<SocialNetwork::AppRequestDialog> SocialNetwork::AppRequestDialogs() {
+    Sdk& s = TheSdk();
+    std::lock_guard lock(s.m);
+    return s.dialogs;
 }
 
 }  // namespace zolt::engine::sdk

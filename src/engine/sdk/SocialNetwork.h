@@ -101,6 +101,23 @@ public:
     static int CountCalls(std::string_view method);
     static void ClearCalls();
     static void Reset();
+
+    // --- the app-request dialog's scripts and records
+    // What a dialog ends with when scripted by outcome: sent (the raw result names a request id,
+    // "req-" and a running number, and the recipients the dialog was opened with under "to"),
+    // cancelled ({"cancelled":true}) or failed (the error text "dialog failed").
+    enum class AppRequestOutcome { Sent, Cancelled, Failed };
+    static void ScriptAppRequest(AppRequestOutcome outcome);
+    // A sent result naming `requestId` and `to`, as the SDK writes it.
+    static AppRequestResult AppRequestSent(std::string_view requestId,
+                                           const std::vector<std::string>& to);
+    struct AppRequestDialog {
+        std::string message;
+        std::string title;
+        std::vector<std::string> to;
+    };
+    // Every dialog opened since the last reset, in order.
+    static std::vector<AppRequestDialog> AppRequestDialogs();
 };
 
 }  // namespace zolt::engine::sdk

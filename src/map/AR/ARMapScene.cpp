@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/sdk/CountryDetection.h"
 #include "map/AR/ARHelper.h"
 #include "map/AR/CellSubscriptionManager.h"
 #include "map/AR/GridHelperClass.h"
@@ -84,7 +85,8 @@ void ARMapScene::Build(GameManager& hub) {
         pool->prefabs.push_back(ModelTemplate(kind));
         pool->prefabDetails.push_back({MapAssetTypeName(kind), "MapAsset", kind});
     }
-    root.AddComponent<ARHelper>();
+    root.AddComponent<ARHelper>()->flagsData =
+        CountryFlagsAsset::ForCountries(engine::sdk::CountryDetection::Countries());
     root.AddComponent<CellSubscriptionManager>()->unsubcribeOnEnableOrDisable = true;
     root.AddComponent<MapTouchModule>();
 }

@@ -30,12 +30,14 @@ const KINDS = [
     listRoute: 'onRefreshVipQuests', timerRoute: 'onRefreshVipQuestsTimer' },
 ];
 
-// The seventeen quest push routes, which city.testHandler.questPush sends on demand.
+// The seventeen quest push routes and the VIP push ("onRefreshVip", whose VIP level decides
+// what the VIP quests offer), which city.testHandler.questPush sends on demand.
 const PUSH_ROUTES = ['onQuestCompleted', 'onRefreshDailyQuests', 'onUpdatedDailyTask',
   'onRefreshDailyTasks', 'onRefreshPoints', 'onRefreshThreshold', 'onCollectThresholdChest',
   'onRefreshAllianceQuests', 'onRefreshVipQuests', 'onRefreshDailyQuestsTimer',
   'onRefreshAllianceQuestsTimer', 'onRefreshVipQuestsTimer', 'onDailyQuestCompleted',
-  'onAllianceQuestCompleted', 'onVipQuestCompleted', 'onRefreshQuests', 'onRefreshGoogleEvent'];
+  'onAllianceQuestCompleted', 'onVipQuestCompleted', 'onRefreshQuests', 'onRefreshGoogleEvent',
+  'onRefreshVip'];
 
 function cityQuest(id, requirement, rewards, isSkippable) {
   return { id, isSkippable, requirement, rewards };

@@ -1,6 +1,7 @@
 // The game scene with the store built and a scripted platform store and bundle manager: the
 // platform store sells the products `Sell` names and answers at once; the bundle manager is
-// ready, loads every bundle in the frame it is asked for and keeps the names it was asked for;
+// ready, loads every bundle in the frame it is asked for and keeps the names it was asked for,
+// and answers an asset request at once with what the test put in `assets` ("bundle/asset");
 // the full-screen presenter's slot keeps the packs it was handed. Store packs arrive as their
 // push (`PushPacks`); everything goes back to its first state around each test.
 #pragma once
@@ -20,6 +21,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -48,6 +51,11 @@ protected:
             [this] { return bundlesReady; },
             [this](const std::string& name) { asked.push_back(name), loaded.insert(name); },
             [this](const std::string& name) { return loaded.contains(name); },
+            [this](const std::string& bundle, const std::string& asset,
+                   std::function<void(engine::AssetPtr)> done) {
+                const auto found = assets.find(bundle + "/" + asset);
+                done(found == assets.end() ? nullptr : found->second);
+            },
         };
         StoreHooks::ShowPromoPack = [this](const std::string& bundle,
                                            std::shared_ptr<IAPStoreProductAssetBundle> pack) {
@@ -89,6 +97,7 @@ protected:
     bool bundlesReady = true;
     std::vector<std::string> asked;
     std::set<std::string> loaded;
+    std::map<std::string, engine::AssetPtr> assets;
     std::vector<std::string> shown;
 };
 

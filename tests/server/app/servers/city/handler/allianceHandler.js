@@ -6,6 +6,7 @@ const alliance = require('../../../../lib/alliance');
 const city = require('../../../../lib/city');
 const gifts = require('../../../../lib/gifts');
 const leaderboards = require('../../../../lib/leaderboards');
+const profile = require('../../../../lib/profile');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -64,4 +65,12 @@ Handler.prototype.getEventsHistory = function (msg, session, next) {
   const state = city.of(this.app, session);
   city.reply(state, 'city.allianceHandler.getEventsHistory', msg, next,
     () => leaderboards.history('alliance'));
+};
+
+// {"code"}: the alliance's flag, two upper-case letters: {"code":200,"msg":{}}; otherwise
+// {"code":500} (lib/profile.js). Scriptable (city.testHandler.scriptReply).
+Handler.prototype.setCountryCode = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.allianceHandler.setCountryCode', msg, next,
+    () => profile.setCountryCode(state, msg, false));
 };

@@ -15,6 +15,7 @@ const dailyTasks = require('../../../../lib/dailyTasks');
 const goldGifts = require('../../../../lib/goldGifts');
 const items = require('../../../../lib/items');
 const blackMarket = require('../../../../lib/blackMarket');
+const subscriptions = require('../../../../lib/subscriptions');
 const marches = require('../../../../lib/marches');
 const rallies = require('../../../../lib/rallies');
 const reinforcements = require('../../../../lib/reinforcements');
@@ -26,6 +27,7 @@ const mail = require('../../../../lib/mail');
 const presets = require('../../../../lib/presets');
 const teleport = require('../../../../lib/teleport');
 const leaderboards = require('../../../../lib/leaderboards');
+const profile = require('../../../../lib/profile');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -237,6 +239,9 @@ Handler.prototype.useItem = function (msg, session, next) {
     }
     const used = items.use(state, msg).reply;
     if (used.code === 200 && msg.marchId !== undefined) marches.recall(state, msg);
+    // A rename item carries the new name, which the user push brings.
+    if (used.code === 200 && typeof msg.name === 'string' &&
+        items.categoryOf(msg.id) === 'changeName') profile.change(state, { name: msg.name });
     return used;
   });
 };
@@ -312,6 +317,30 @@ Handler.prototype.setSide = function (msg, session, next) {
   });
 };
 
+// --- the profile (lib/profile.js); each scriptable (city.testHandler.scriptReply)
+
+// Request: {"name"}: 1 to 12 characters: {"code": 200, "msg": {}}, then "onRefreshUser" with the
+// new name; "Taken": {"code": 500, "msg": {"errorMessage": "Name taken"}}; else {"code": 500}.
+Handler.prototype.changePlayerName = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.changePlayerName', msg, next, () => profile.changeName(state, msg));
+};
+
+// Request: {"avatarId"}: a number (type + side x 100): {"code": 200, "msg": {}}, then
+// "onRefreshUser" with it; anything else {"code": 500}.
+Handler.prototype.changePlayerAvatar = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.changePlayerAvatar', msg, next,
+    () => profile.changeAvatar(state, msg));
+};
+
+// Request: {"code"}: two upper-case letters: {"code": 200, "msg": {}}; else {"code": 500}.
+Handler.prototype.setCountryCode = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.setCountryCode', msg, next,
+    () => profile.setCountryCode(state, msg, true));
+};
+
 // Request: {"items"?: [{"id", "amount"}], "buyItems"?: [{"id", "amount"}]}: the owned items used
 // and the bought ones used at once, all or nothing (lib/items.js).
 Handler.prototype.useItems = function (msg, session, next) {
@@ -331,6 +360,15 @@ Handler.prototype.collectSecretGift = function (msg, session, next) {
   const state = city.of(this.app, session);
   reply(state, 'city.cityHandler.collectSecretGift', msg, next,
     () => blackMarket.collectSecretGift(state));
+};
+
+// Request: {"packId": decimal text}. A held subscription whose chest is not collected yet:
+// {"code": 200, "msg": {}}, the chest marked collected; a chest already collected or a pack not
+// held: {"code": 500} (lib/subscriptions.js).
+Handler.prototype.collectDailySubscription = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.collectDailySubscription', msg, next,
+    () => subscriptions.collect(state, msg));
 };
 
 // The alliance fetches, from the connection's alliance world (lib/alliance.js): {} ->

@@ -5,6 +5,7 @@
 const city = require('../../../../lib/city');
 const links = require('../../../../lib/accountLinks');
 const goldGifts = require('../../../../lib/goldGifts');
+const profile = require('../../../../lib/profile');
 
 module.exports = function (app) {
   return new Handler(app);
@@ -34,6 +35,13 @@ Handler.prototype.disconnect = function (msg, session, next) {
   city.reply(state, 'city.facebookHandler.disconnect', msg, next, () => ({ code: 200 }));
 };
 
+// The friend invitations' log: {"request", "to", "inviteTokens"} -> {"code":200}; the body is
+// kept as the route's last request (city.testHandler.lastRequest).
+Handler.prototype.logInviteRequest = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.facebookHandler.logInviteRequest', msg, next, () => ({ code: 200 }));
+};
+
 // {} -> {"code":200,"msg":{"goldSent":[{"receiverId","timeLeft"}]}}.
 Handler.prototype.getGoldSent = function (msg, session, next) {
   const state = city.of(this.app, session);
@@ -52,4 +60,21 @@ Handler.prototype.collectGoldReceived = function (msg, session, next) {
   const state = city.of(this.app, session);
   city.reply(state, 'city.facebookHandler.collectGoldReceived', msg, next,
     () => goldGifts.collect(state));
+};
+
+// --- referrals (lib/profile.js)
+
+// {"referralCode"} -> {"code":200,"msg":{}}; the player's own code {"code":500,"msg":
+// {"errorMessage":"User cannot refer himself"}}, "FULL01" {"code":500,"msg":{"errorMessage":
+// "max number of referrals reached"}}, an empty one {"code":500}. Scriptable.
+Handler.prototype.setReferrer = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.facebookHandler.setReferrer', msg, next, () => profile.setReferrer(msg));
+};
+
+// {} -> {"code":200,"msg":{"referrals":[{"id","name","allianceAcronym","castleLevel"}]}}.
+// Scriptable.
+Handler.prototype.getReferrals = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  city.reply(state, 'city.facebookHandler.getReferrals', msg, next, () => profile.getReferrals());
 };

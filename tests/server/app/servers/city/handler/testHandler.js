@@ -15,6 +15,7 @@ const knights = require('../../../../lib/knights');
 const marches = require('../../../../lib/marches');
 const quests = require('../../../../lib/quests');
 const research = require('../../../../lib/research');
+const subscriptions = require('../../../../lib/subscriptions');
 const training = require('../../../../lib/training');
 const wonder = require('../../../../lib/wonder');
 const healing = require('../../../../lib/healing');
@@ -41,6 +42,7 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.cityHandler.cancelRally', 'city.cityHandler.setSide',
   'city.blackMarketHandler.init', 'city.blackMarketHandler.purchaseItem',
   'city.blackMarketHandler.refresh', 'city.cityHandler.collectSecretGift',
+  'city.cityHandler.collectDailySubscription',
   'city.cityHandler.collectQuest', 'city.cityHandler.skipQuest',
   'city.cityHandler.startDailyQuest', 'city.cityHandler.startAllianceQuest',
   'city.cityHandler.startVipQuest', 'city.cityHandler.collectDailyQuest',
@@ -57,7 +59,10 @@ const SCRIPTABLE = ['city.cityHandler.startUpgrade', 'city.cityHandler.instantBu
   'city.bookmarkHandler.save', 'city.bookmarkHandler.delete', 'city.cityHandler.startTrain',
   'city.cityHandler.startHeal', 'city.presetsHandler.save',
   'city.cityHandler.getReports', 'city.messagesHandler.readReport', 'city.cityHandler.getFaq',
-  'city.couponsHandler.validate',
+  'city.couponsHandler.validate', 'city.cityHandler.changePlayerName',
+  'city.cityHandler.changePlayerAvatar', 'city.cityHandler.setCountryCode',
+  'city.allianceHandler.setCountryCode', 'city.facebookHandler.setReferrer',
+  'city.facebookHandler.getReferrals',
   ...alliance.ROUTES, ...gifts.ROUTES, ...goldGifts.ROUTES, ...wonder.ROUTES, ...mail.ROUTES,
   ...leaderboards.ROUTES, ...accountLinks.ROUTES];
 const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer'];
@@ -180,9 +185,9 @@ Handler.prototype.scriptReply = function (msg, session, next) {
   next(null, { code: 200, msg: { route: msg.route } });
 };
 
-// Request: {"route": one of the seventeen quest pushes, "message": any JSON}. Reply: {"code": 200,
-// "msg": {"route"}}, then the push with the message as it is ({} when absent). Another route:
-// {"code": 400}.
+// Request: {"route": one of the seventeen quest pushes or "onRefreshVip", "message": any JSON}.
+// Reply: {"code": 200, "msg": {"route"}}, then the push with the message as it is ({} when
+// absent). Another route: {"code": 400}.
 Handler.prototype.questPush = function (msg, session, next) {
   pushOnRoute(this.app, quests.PUSH_ROUTES, 'quest', msg, session, next);
 };
@@ -310,6 +315,13 @@ Handler.prototype.storePacksPush = function (msg, session, next) {
       city.push(state, 'onRefreshStorePacks', message);
     }
   });
+};
+
+// Request: {"message": a subscription record}. Reply: {"code": 200, "msg": {}}, then
+// "onSubscriptionUpdated" with the record as it is; its "storePackId" and "isCollected" replace
+// the connection's record of that pack (lib/subscriptions.js). No object: {"code": 400}.
+Handler.prototype.subscriptionPush = function (msg, session, next) {
+  next(null, subscriptions.push(city.of(this.app, session), msg));
 };
 
 // Request: {"own"?: true}. Reply: {"code": 200, "msg": {}}, then "onNewMessage" {"conversationId",

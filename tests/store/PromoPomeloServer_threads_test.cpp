@@ -1,0 +1,168 @@
+// The promotional packs against the real Pomelo test server (tests/server) and a loopback content
+// host: the canned promotional packs' bundles, packed with zolt-bundle (a "config" text and an
+// "image" PNG each), load after the pushed catalogue gets its prices; at an even launch count one
+// pack of the first tier shows full screen with its bundle's title and picture; its fake-timer
+// period is stored under "loop_" + the bundle name and, after the preferences are reopened as on
+// a restart, the next showing counts down to the same end.
+#include "core/support/GameServerFixture.h"
+#include "data/AssetBundles/BundleManager.h"
+#include "data/AssetBundles/BundleSettings.h"
+#include "data/Utils.h"
+#include "engine/BundleCache.h"
+#include "engine/Device.h"
+#include "engine/LocalizationManager.h"
+#include "engine/Preferences.h"
+#include "engine/Texture2D.h"
+#include "engine/sdk/InAppStore.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Texture.h"
+#include "services/UIOnboarding.h"
+#include "store/GameStorePack.h"
+#include "store/IAPStoreManager.h"
+#include "store/IAPStoreProduct.h"
+#include "store/PromoPackTimer.h"
+#include "store/UIPromoDisplay.h"
+#include "store/UIPromoPack.h"
+#include "support/BundleHttpServer.h"
+#include "support/PngBytes.h"
+#include "ui/UIScripts.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace zolt::test {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Preferences;
+
+class PromoPomeloServer : public GameServerTest {
+protected:
+    void ClearFeature() override {
+        engine::sdk::InAppStore::Reset();
+        game.GameProducts.clear();
+        game.InAppPurchaseStoreItems.clear();
+        game.InAppPurchaseStoreItemsTierTypes.clear();
+        IAPStoreManager::bundles = IAPStoreManager::DefaultBundles();
+        AssetBundles::BundleSettings::Reset();
+        engine::Device::Reset();
+        // The store manager's start makes this the second launch; the onboarding is over.
+        Preferences::SetInt(IAPStoreManager::kLaunchCounterKey, 1);
+        Preferences::SetInt(UIOnboarding::kMainCompletedKey, 1);
+    }
+    // Each bundle packed by the tool from a folder of "config.json" and "image.png", the
+    // manifest written by it, all served on the content host.
+    void PackAndServe(const std::vector<std::string>& bundles, const std::string& config) {
+        const fs::path tool = fs::path(ZOLT_BINARY_DIR) / "tools" / "zolt-bundle";
+        ASSERT_TRUE(fs::exists(tool)) << tool;
+        const fs::path out = folder.path() / "bundles";
+        const auto run = [&](const std::string& args) {
+            return std::system((tool.string() + " " + args + " > /dev/null 2>&1").c_str());
+        };
+        const std::vector<std::uint8_t> png = PngBytes(64, 32);
+        for (const std::string& name : bundles) {
+            const fs::path source = folder.path() / ("source-" + name);
+            fs::create_directories(source);
+            std::ofstream(source / "config.json") << config;
+            std::ofstream(source / "image.png", std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()),
+                       static_cast<std::streamsize>(png.size()));
+            ASSERT_EQ(run("pack " + source.string() + " " + (out / name).string()), 0);
+        }
+        ASSERT_EQ(run("manifest " + out.string() + " Android"), 0);
+        std::vector<std::string> served = bundles;
+        served.push_back("Android");
+        for (const std::string& name : served) {
+            std::ifstream in(out / name, std::ios::binary);
+            host.Serve("/AssetBundles/Production/Android/" + name,
+                       std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                                 std::istreambuf_iterator<char>()));
+        }
+    }
+    void StartBundles() {
+        engine::DeviceSettings device;
+        device.persistentDataPath = folder.path() / "persistent";
+        engine::Device::Configure(device);
+        engine::BundleCache::SetRoot({});
+        AssetBundles::BundleSettings settings;
+        settings.contentHost = host.Host();
+        settings.legacyContentHost = host.Host();
+        AssetBundles::BundleSettings::Configure(settings);
+        engine::GameObject::Create("BundleManager").AddComponent<AssetBundles::BundleManager>();
+    }
+    void SellTheConfiguredProducts() {
+        int n = 0;
+        for (const auto& pack : game.GameStorePacks)
+            engine::sdk::InAppStore::SetProduct(pack->ExternalId, std::to_string(++n) + ".99 USD");
+    }
+    UIPromoDisplay& Display() { return *hub->uiScripts->uiPromoDisplay; }
+    UIPromoPack& View() { return *Display().uiPromoPack; }
+
+    BundleHttpServer host;
+};
+
+TEST_F(PromoPomeloServer, TheBundlesLoadAndThePromotionShowsWithItsStoredPeriod) {
+    const std::string language = engine::LocalizationManager::Instance().CurrentLanguage();
+    PackAndServe({"promo_starterpack", "promo_warlordpack", "promo_heropack"},
+                 R"({"titleTextColor": [255, 200, 0, 255],
+                     "specialTitle": [{"key": ")" + language + R"(", "value": "Big deal"}]})");
+    ASSERT_FALSE(HasFatalFailure());
+    StartBundles();
+    EXPECT_EQ(Preferences::GetInt(IAPStoreManager::kLaunchCounterKey), 2);
+    Connect();
+    ASSERT_FALSE(HasFatalFailure());
+    SellTheConfiguredProducts();
+    ASSERT_EQ(GetField<int>(Ask("city.testHandler.storePacksPush", "{}"), "code"), 200);
+
+    // The three bundles load one after another; a pack of the first tier (201 or 204) shows.
+    ASSERT_TRUE(Until([&] {
+        return Display().IsPromoVisible && View().storeProduct && !View().titleText->text().empty();
+    })) << "bundles " << (IAPStoreManager::Instance() ? IAPStoreManager::Instance()->assetBundlePacks.size() : 0);
+    EXPECT_TRUE(Until([] { return IAPStoreManager::Instance()->assetBundlePacks.size() == 3; }));
+    auto shown = std::dynamic_pointer_cast<IAPStoreProductAssetBundle>(View().storeProduct);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->ProductBackEndId == "201" || shown->ProductBackEndId == "204")
+        << shown->ProductBackEndId;
+    EXPECT_EQ(View().titleText->text(), "Big deal");
+    ASSERT_NE(View().promoPackImage->texture(), nullptr);
+    EXPECT_EQ(View().promoPackImage->texture()->width(), 64);
+    EXPECT_EQ(shown->FakeTimerDuration, 60);
+
+    // The period: stored once its countdown started, an hour long.
+    const std::string key = PromoPackTimer::Key(shown->BundleName);
+    ASSERT_TRUE(Until([&] { return Preferences::HasKey(key) && !View().timerText->text().empty(); }));
+    const std::string start = Preferences::GetString(key);
+    ASSERT_TRUE(Utils::GetDateValue(start));
+    const DateTime end = *Utils::GetDateValue(start) + std::chrono::minutes(60);
+    // The countdown to that end: the text of a second ago, or of now.
+    const auto countsDownTo = [&](DateTime to) {
+        const auto left = std::chrono::duration<double>(to - Utils::ServerNow()).count();
+        const std::string& text = View().timerText->text();
+        return text == Utils::FormatTime(static_cast<float>(left)) ||
+               text == Utils::FormatTime(static_cast<float>(left + 1));
+    };
+    EXPECT_LE(end - Utils::ServerNow(), std::chrono::minutes(60));
+    EXPECT_TRUE(Until([&] { return countsDownTo(end); })) << View().timerText->text();
+
+    // A restart of the preferences store keeps it; ten minutes later the next showing counts
+    // down to the same end.
+    Preferences::Close();
+    Preferences::Open(folder.path());
+    EXPECT_EQ(Preferences::GetString(key), start);
+    Display().Hide();
+    ASSERT_TRUE(Until([&] { return !Display().currentWindow; }));
+    app->clock().Advance(600);
+    Display().ShowPromoPack(shown->BundleName, shown);
+    ASSERT_TRUE(Until([&] { return countsDownTo(end); })) << View().timerText->text();
+    EXPECT_EQ(Preferences::GetString(key), start);
+}
+
+}  // namespace
+}  // namespace zolt::test
