@@ -74,8 +74,9 @@ void BuildConstructList(GameManager& hub, w::Panel& panel) {
     scroll.AddComponent<w::Panel>();
     auto* view = scroll.AddComponent<w::ScrollView>();
     view->SetMovement(w::Movement::Vertical);
-    GameObject& urban = Child("Urban Buildings", scroll);
-    GameObject& rural = Child("Rural Buildings", scroll);
+    // Named by area, as the tutorials' list pointer finds them.
+    GameObject& urban = Child("Urban", scroll);
+    GameObject& rural = Child("Rural", scroll);
     for (GameObject* holder : {&urban, &rural}) {
         auto* grid = holder->AddComponent<w::Grid>();
         grid->SetArrangement(w::Arrangement::Horizontal);

@@ -187,6 +187,7 @@ void TroopWindows::BuildBarracks(GameManager& hub, GameObject& panel, GameObject
     const cityscene::RowList list = cityscene::RowListAt("Troops Scroll", root, -20, 180, 104);
     window->troopScrollView = list.view;
     window->grid = list.grid;
+    list.grid->gameObject().SetName("Troop Listing");  // the tutorials find the rows under it
     window->troopButtonGo = &TroopWindows::MakeTroopRow;
     window->totalTroopsLabel = &TextAt("Total", root, 0, -290, 600);
     window->trainTroopsMenu = &BuildTrainMenu(root, detailsPanel);

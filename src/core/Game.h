@@ -31,6 +31,7 @@
 #include "data/DateTime.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "map/Landmark.h"
 
 #include <array>
@@ -323,7 +324,7 @@ public:
     std::map<std::int32_t, std::shared_ptr<ActiveReinforcement>> ActiveReinforcements;
     // Preset index to the march preset's node.
     std::map<std::int32_t, engine::JsonPtr> MarchPresets;
-    std::shared_ptr<WorldTile> ClosestLowLevelMonster;
+    engine::Ref<WorldTile> ClosestLowLevelMonster;  // a tile the 2D map owns
     engine::Vector2 ClosestLowLevelMonsterPosition;
     // The monster spawned for the onboarding, kept in the preferences by the map's tile push:
     // its kingdom-local x and y and its real kingdom (read back by `HasMonsterSpawned`).

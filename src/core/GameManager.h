@@ -68,6 +68,7 @@ enum class RateDialogAnswer : int;  // engine/sdk/NativeRateDialog.h
 }  // namespace engine
 
 class Game;
+class PushSettingsItem;
 class UIComponents;
 class UIComponentsSpecific;
 class UIModals;
@@ -1049,6 +1050,12 @@ public:
     // onboarding type and whether it is the skip) and a training or research tutorial's step.
     void LogOnboardingStep(std::int32_t onboardingStep, std::int32_t onboardingType, bool skip);
     void LogTutorialStep(std::int32_t onboardingStep, std::optional<std::string> onboardingType);
+
+    // ===== Push-notification settings (services/GameManagerPushSettings.cpp). Main thread.
+    // In the background: the items' wire values by item id to the server; the reply's code
+    // changes nothing (the client keeps its values).
+    void ChangePushNotificationSettings(
+        const std::vector<std::shared_ptr<PushSettingsItem>>& items);
 
     // ===== Mail (comms/GameManagerMail.cpp). Main thread.
     // Opens the mail window, at the end of the frame, on its compose view addressed to the

@@ -45,6 +45,11 @@ FsmState* Fsm::GetState(std::string_view name) const {
     return nullptr;
 }
 
+FsmAction* Fsm::FirstActionOf(std::string_view stateName) const {
+    const FsmState* state = GetState(stateName);
+    return state ? state->GetAction(0) : nullptr;
+}
+
 std::string_view Fsm::activeStateName() const {
     return active_ ? std::string_view(active_->name()) : std::string_view();
 }
@@ -142,6 +147,23 @@ void Fsm::Update() {
     }
     if (visit_ != visit) return;
     if (!pending_ && AllFinished()) pending_ = TargetOf(kFinished);
+    if (FsmState* target = pending_) {
+        pending_ = nullptr;
+        Switch(target);
+    }
+}
+
+void Fsm::LateUpdate() {
+    if (!active_) return;
+    const std::uint64_t visit = visit_;
+    for (const auto& action : active_->actions_) {
+        if (!action->wantsGuiPass) continue;
+        ++inAction_;
+        action->OnGUI();
+        --inAction_;
+        if (pending_ || visit_ != visit) break;
+    }
+    if (visit_ != visit) return;
     if (FsmState* target = pending_) {
         pending_ = nullptr;
         Switch(target);

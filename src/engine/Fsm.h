@@ -12,6 +12,8 @@
 //   is shown. Hidden with `restartOnEnable` set (the default) or after `RestartOnNextEnable`, it
 //   leaves its state and starts over when next shown; otherwise it resumes where it was.
 // - Object, boolean and text variables by name, read and written by the actions and by the game.
+// - The frame's immediate-mode GUI pass (`LateUpdate`) gives `OnGUI` to the active state's actions
+//   that asked for it (`wantsGuiPass`), finished or not; they may set `Gui::enabled` there.
 // A graph whose transitions loop without pause is cut after 64 transitions in one go (logged).
 // Main thread only. States and actions live as long as the machine.
 #pragma once
@@ -50,11 +52,15 @@ protected:
     virtual void OnEnter() {}
     virtual void OnUpdate() {}
     virtual void OnExit() {}
+    // Before the frame's GUI pass while its state is active; only when `wantsGuiPass` is set.
+    virtual void OnGUI() {}
 
     // Done: no more updates in this visit of the state.
     void Finish() { finished_ = true; }
     // The machine's event, as `Fsm::SendEvent`.
     void SendEvent(std::string_view event);
+
+    bool wantsGuiPass = false;
 
 private:
     friend class Fsm;
@@ -107,6 +113,8 @@ public:
     FsmState& AddState(std::string name);
     FsmState* GetState(std::string_view name) const;
     FsmState* startState() const { return states_.empty() ? nullptr : states_.front().get(); }
+    // The first action of the state of that name; null without such a state or action.
+    FsmAction* FirstActionOf(std::string_view stateName) const;
     // The state running now; null before the start and after leaving it on hide.
     FsmState* activeState() const { return active_; }
     // The active state's name; empty when none.
@@ -127,6 +135,7 @@ public:
 protected:
     void OnEnable() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
 private:
@@ -140,9 +149,9 @@ private:
 
     std::vector<std::unique_ptr<FsmState>> states_;
     FsmState* active_ = nullptr;
-    FsmState* pending_ = nullptr;   // an event sent inside an action call
-    int inAction_ = 0;              // depth of action calls running now
-    std::uint64_t visit_ = 0;       // grows with each entry or leaving of a state
+    FsmState* pending_ = nullptr;  // an event sent inside an action call
+    int inAction_ = 0;             // depth of action calls running now
+    std::uint64_t visit_ = 0;      // grows with each entry or leaving of a state
     bool startPending_ = false;
     bool restartPending_ = false;
 

@@ -57,6 +57,8 @@ UISecretGiftModal& BuildModal(GameObject& holder) {
 
 UISecretGift& BuildChest(GameObject& parent, GameObject& modal) {
     GameObject& object = GameObject::Create("Secret Gift", &parent);
+    // At the screen's left edge, clear of the city's middle where the tutorials point at tiles.
+    object.transform().SetLocalPosition({-580, 120, 0});
     ButtonOn(object, 120, 120).onClick.Add([view = engine::Ref<GameObject>(&modal)] {
         if (view) UIModal::Show(view.get(), 0);
     });

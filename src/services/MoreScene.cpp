@@ -11,6 +11,7 @@
 #include "services/MetricsDrag.h"
 #include "services/MetricsPinch.h"
 #include "services/MoreMenuHooks.h"
+#include "services/PushSettingsScene.h"
 #include "services/ServiceSettings.h"
 #include "services/SnowFX.h"
 #include "services/UIAbout.h"
@@ -319,6 +320,7 @@ void MoreScene::Build(GameManager& hub) {
     UIOptions& options = BuildOptions(hostObject);
     host->windows.options = &options.gameObject();
     hub.uiScripts->uiOptions = &options;
+    PushSettingsScene::Build(hub, options.gameObject());
     BuildAbout(hostObject, host->windows);
     BuildSupport(hostObject, host->windows);
     hub.uiScripts->uiMoreMenu = BuildMenu(hub, *host);

@@ -433,6 +433,9 @@ public:
                                       std::int32_t onboardingType, bool skip);
     engine::Routine LogTutorialStep(Response& response, std::int32_t onboardingStep,
                                     std::optional<std::string> onboardingType);
+    // "city.cityHandler.changePushNotificationSettings" {"pushNotificationSettings": settings},
+    // `settings` mapping each item id's decimal text to its wire value.
+    engine::Routine ChangePushNotificationSettings(Response& response, engine::Json settings);
     static engine::Json OnboardingStepBody(std::int32_t onboardingStep,
                                            std::int32_t onboardingType, bool skip);
     static engine::Json TutorialStepBody(std::int32_t onboardingStep,

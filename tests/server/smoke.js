@@ -71,6 +71,7 @@ const EXPECTED_DICT = [
   'city.cityHandler.cancelRally',
   'city.cityHandler.changePlayerAvatar',
   'city.cityHandler.changePlayerName',
+  'city.cityHandler.changePushNotificationSettings',
   'city.cityHandler.collectAllianceQuest',
   'city.cityHandler.collectDailyBonus',
   'city.cityHandler.collectDailyQuest',

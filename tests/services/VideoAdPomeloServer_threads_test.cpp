@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
+#include "core/support/ModelFixture.h"
 #include "data/Utils.h"
 #include "engine/Preferences.h"
 #include "engine/sdk/RewardedVideo.h"
@@ -16,7 +17,6 @@
 #include "services/VideoAdHandler.h"
 #include "session/PomeloClient.h"
 #include "session/RecordField.h"
-#include "core/support/ModelFixture.h"
 #include "session/support/SessionFixture.h"
 #include "support/PomeloServer.h"
 #include "ui/UIHooks.h"
@@ -80,7 +80,8 @@ protected:
     std::string LastClaim() {
         std::optional<engine::Json> reply;
         session->Client()->request(
-            "city.testHandler.lastRequest", test::ParseJson(R"({"route": "city.cityHandler.rewardVideoAdd"})"),
+            "city.testHandler.lastRequest",
+            test::ParseJson(R"({"route": "city.cityHandler.rewardVideoAdd"})"),
             [&](engine::Json r) { reply = std::move(r); }, Dispatch::MainThread);
         EXPECT_TRUE(StepUntil([&] { return reply.has_value(); }));
         const engine::Json* msg = reply ? reply->Find("msg") : nullptr;
@@ -159,12 +160,12 @@ TEST_F(VideoAdPomeloServer, TheReloginAfterAVideosPauseAndResumeClaimsItOnce) {
     RunFor(2);
     RewardedVideo::SetPausesApplication(true);
     const int before = logins;
-    VideoAdHandler::ShowSpeedUpVideoAd(
-        std::make_shared<ResearchTimer>(test::ParseJson(R"({"time_left": 900, "real_time": 900})")));
+    VideoAdHandler::ShowSpeedUpVideoAd(std::make_shared<ResearchTimer>(
+        test::ParseJson(R"({"time_left": 900, "real_time": 900})")));
     // The video plays over the application: it pauses, the video ends, it resumes and logs in
     // again, and the end of that login claims the video.
-    ASSERT_TRUE(StepUntil(
-        [&] { return logins > before && !Pending() && !GameManager::isUIBlocked; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return logins > before && !Pending() && !GameManager::isUIBlocked; }));
     EXPECT_EQ(logins, before + 1);
     EXPECT_EQ(LastClaim(), R"({"speedUpType":"research"})");
 

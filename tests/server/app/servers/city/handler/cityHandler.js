@@ -295,6 +295,14 @@ Handler.prototype.rewardVideoAdd = function (msg, session, next) {
   reply(state, 'city.cityHandler.rewardVideoAdd', msg, next, () => items.rewardVideo(state, msg).reply);
 };
 
+// Request: {"pushNotificationSettings": {"<item id>": "off" | "textOnly" | "on"}}: the player's
+// push-notification choices, only recorded: {"code": 200, "msg": {}}.
+Handler.prototype.changePushNotificationSettings = function (msg, session, next) {
+  const state = city.of(this.app, session);
+  reply(state, 'city.cityHandler.changePushNotificationSettings', msg, next,
+    () => ({ code: 200, msg: {} }));
+};
+
 // Request: {"side"}: 1 (North) or 2 (South): {"code": 200, "msg": {}}, then "onRefreshUser" with
 // the login's user record on that side; any other side: {"code": 500}.
 Handler.prototype.setSide = function (msg, session, next) {

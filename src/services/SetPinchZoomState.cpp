@@ -1,0 +1,10 @@
+#include "services/SetPinchZoomState.h"
+
+namespace zolt {
+
+void SetPinchZoomState::OnEnter() {
+    Finish();
+    if (pinchZoomScript) pinchZoomScript->SetEnabled(isActive);
+}
+
+}  // namespace zolt

@@ -1,0 +1,202 @@
+// The main tutorial against the real Pomelo test server, driven by taps through the hit test as a
+// new player would: the welcome, a farm built on an empty rural tile and finished free, infantry
+// trained and its batch followed to the end, the world map, and the completion; and the triple-tap
+// skip in the middle of it.
+#include "city/UIBarracksWindow.h"
+#include "city/UIBuildingRequirements.h"
+#include "city/UIConstructBuilding.h"
+#include "city/UITrainTroopsMenu.h"
+#include "core/support/GameServerFixture.h"
+#include "engine/Fsm.h"
+#include "engine/Input.h"
+#include "engine/Preferences.h"
+#include "engine/widgets/Widgets.h"
+#include "services/GetEmptyTile.h"
+#include "services/GetTroopButton.h"
+#include "services/OnboardingCheckQueueFinished.h"
+#include "services/UIOnboarding.h"
+#include "services/UIOnboardingHolder.h"
+#include "ui/UIModal.h"
+#include "ui/UIScripts.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <string>
+
+namespace zolt::test {
+namespace {
+
+using engine::GameObject;
+using engine::Preferences;
+namespace w = engine::widgets;
+
+class MainTutorialPomeloServer : public GameServerTest {
+protected:
+    void TearDown() override {
+        GameManager::isOnboardingActive = false;
+        GameServerTest::TearDown();
+    }
+
+    // A new player's start: no completion key, no step reported, no farm yet (the server's city
+    // is a grown one: its farms are taken out of the model), a free builder, food and wood; then
+    // the city loaded with the player's side chosen, which starts the tutorial.
+    void StartAsNewPlayer() {
+        Connect();
+        if (HasFatalFailure()) return;
+        Preferences::SetInt(GameManager::kSideSelectionDisplayedKey, 1);
+        for (auto key : {UIOnboarding::kMainCompletedKey, UIOnboarding::kTrainCompletedKey,
+                         UIOnboarding::kResearchCompletedKey, UIOnboarding::kStepKey})
+            Preferences::DeleteKey(key);
+        for (auto& building : game.m_Buildings)
+            if (building && building->Type() == 6) building = nullptr;
+        Ask("city.testHandler.constructionPush", R"({"route": "onUpgrade2TimerFinished"})");
+        ASSERT_TRUE(Step([&] { return game.BuildingTimers.at(2) == nullptr; }));
+        UIModal::HideAll();
+        UIWindow::CloseAll();
+        UIWindow::Add(hub->uiWindows->cityView.get());
+        hub->uiWindows->cityView->gameObject().SetActive(true);
+        PushResources();
+        if (HasFatalFailure()) return;
+        game.User->SetPower(10);
+        GameManager::BlockUI();
+        hub->FinishedLoadingGameRoutine();
+        ASSERT_TRUE(Step([&] { return Tutorial().activeSelf() && !GameManager::isUIBlocked; }));
+        ASSERT_TRUE(InState("Welcome"));
+        ASSERT_TRUE(Settled());
+    }
+    // No request running and its blocker faded out: taps reach what lies under it again.
+    bool Settled() {
+        return Step([&] {
+            return !GameManager::isUIBlocked &&
+                   !hub->uiComponents->fullScreenPreloader->activeSelf();
+        });
+    }
+    GameObject& Tutorial() { return *hub->uiScripts->uiOnboardingHolder->onboardingTutorial; }
+    engine::Fsm& Machine() { return *Tutorial().GetComponent<engine::Fsm>(); }
+    template <typename A>
+    A& Action(const char* state, std::size_t index) {
+        return *dynamic_cast<A*>(Machine().GetState(state)->GetAction(index));
+    }
+    bool InState(std::string_view name) {
+        return Step([&] { return Machine().activeStateName() == name; });
+    }
+    std::string Report(int step, bool skip) const {
+        return fmt::format(R"({{"onboardingType":"{}","onboardingStep":"{}","skip":"{}"}})",
+                           UIOnboarding::OnboardingType, step, skip ? "True" : "False");
+    }
+    // Each question to the server steps frames until its answer, so a request the client sent
+    // meanwhile is in by a later question.
+    bool ServerGot(std::string_view route, const std::string& body) {
+        for (int asked = 0; asked < 50; ++asked)
+            if (LastBody(route) == body) return true;
+        ADD_FAILURE() << route << " never got " << body << "; last: " << LastBody(route);
+        return false;
+    }
+    void TripleTap() {
+        for (int tap = 0; tap < 3; ++tap) {
+            engine::Input::PressMouseButton(0);
+            app->Step();
+            engine::Input::ReleaseMouseButton(0);
+            app->RunFor(0.2);
+        }
+    }
+};
+
+TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
+    StartAsNewPlayer();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(w::Click(Tutorial(), "Welcome Panel/Continue"), w::ClickResult::Clicked);
+
+    // The farm: an empty rural tile, the farm in the construction list, the build button.
+    ASSERT_TRUE(InState("Empty Tile"));
+    GetEmptyTile& tileStep = Action<GetEmptyTile>("Empty Tile", 3);
+    ASSERT_TRUE(tileStep.tileButton);
+    // The main screen's buttons stand over the middle of the centred tile: the tap goes to its
+    // right-hand part.
+    GameObject& tile = tileStep.tileButton->gameObject();
+    const w::BoxCollider& area = *tile.GetComponent<w::BoxCollider>();
+    ASSERT_EQ(w::Events::Tap(area.worldCenter() + engine::Vector3{area.size().x * 0.4f, 0, 0}),
+              &tile);
+    ASSERT_TRUE(InState("Farm Entry"));
+    GameObject& construct = hub->uiScripts->uiConstructBuilding->gameObject();
+    ASSERT_TRUE(
+        Step([&] { return construct.Find("Scroll View/Rural/farm")->activeInHierarchy(); }));
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(w::Click(construct, "Scroll View/Rural/farm"), w::ClickResult::Clicked);
+    ASSERT_TRUE(InState("Build Button"));
+    GameObject& requirements = hub->uiScripts->uiBuildingRequirements->gameObject();
+    ASSERT_TRUE(Step([&] { return requirements.activeInHierarchy(); }));
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(w::Click(hub->uiScripts->uiBuildingRequirements->header.buildButton->gameObject()),
+              w::ClickResult::Clicked);
+    ASSERT_TRUE(InState("Farm Timer"));
+    EXPECT_NE(LastBody("city.cityHandler.startUpgrade").find(R"("type_id":6,"slot":2)"),
+              std::string::npos);
+
+    // The farm's bar, named "0" for the tutorial, finished with its free speed-up.
+    auto& farmTimer = Action<OnboardingCheckQueueFinished>("Farm Timer", 1);
+    ASSERT_TRUE(Step([&] {
+        return farmTimer.timer &&
+               farmTimer.timer->freeSpeedUpButton->gameObject().activeInHierarchy();
+    }));
+    EXPECT_EQ(farmTimer.timer->gameObject().name(), "0");
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(w::Click(farmTimer.timer->freeSpeedUpButton->gameObject()), w::ClickResult::Clicked);
+
+    // Infantry: the barracks opens on its own, the first row, two footmen, train.
+    ASSERT_TRUE(InState("Troop Row"));
+    auto& row = Action<GetTroopButton>("Troop Row", 1);
+    ASSERT_TRUE(Settled());
+    // The city goes off the screen the frame after the building's window comes up.
+    ASSERT_TRUE(Step([&] {
+        return UIWindow::current() == hub->uiWindows->buildingDetails.get() &&
+               !hub->uiWindows->cityView->gameObject().activeSelf() && row.troopButton &&
+               !row.troopButton->gameObject().IsPendingDestroy();
+    })) << "window " << (UIWindow::current() ? UIWindow::current()->gameObject().name() : "none")
+        << ", city shown " << hub->uiWindows->cityView->gameObject().activeSelf() << ", row "
+        << static_cast<bool>(row.troopButton);
+    ASSERT_EQ(w::Click(row.troopButton->gameObject()), w::ClickResult::Clicked);
+    ASSERT_TRUE(InState("Train Button"));
+    UITrainTroopsMenu& menu = *hub->uiScripts->uiBarracks->trainTroopsMenu;
+    menu.troops.amount->SetValue("2");
+    menu.troops.amount->Submit();
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(w::Click(menu.troops.trainButton->gameObject()), w::ClickResult::Clicked);
+    ASSERT_TRUE(InState("Train Timer"));
+    auto& trainTimer = Action<OnboardingCheckQueueFinished>("Train Timer", 1);
+    // The batch's bar (a training is not finished free) followed until the batch ends.
+    ASSERT_TRUE(Step([&] { return static_cast<bool>(trainTimer.timer); }));
+    EXPECT_EQ(trainTimer.timer->gameObject().name(), "0");
+    ASSERT_EQ(GetField<int>(Ask("city.testHandler.trainPush", R"({"route": "onFinishTrainTimer"})"),
+                            "code"),
+              200);
+
+    // The world map: its cells, and no onboarding monster near the castle ends the tutorial.
+    ASSERT_TRUE(InState("World Map"));
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(w::Click(*hub->uiComponents->switchViewButton), w::ClickResult::Clicked);
+    ASSERT_TRUE(InState("Map Cells"));
+    ASSERT_TRUE(Step([&] { return !Tutorial().activeSelf(); }));
+    EXPECT_TRUE(Preferences::HasKey(UIOnboarding::kMainCompletedKey));
+    EXPECT_FALSE(GameManager::isOnboardingActive);
+    EXPECT_EQ(Preferences::GetInt(UIOnboarding::kStepKey), 14);
+    EXPECT_TRUE(ServerGot("city.trackingHandler.onboarding", Report(14, false)));
+}
+
+TEST_F(MainTutorialPomeloServer, ATripleTapSkipsAtAnyStepAndReportsTheLastOne) {
+    StartAsNewPlayer();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(w::Click(Tutorial(), "Welcome Panel/Continue"), w::ClickResult::Clicked);
+    ASSERT_TRUE(InState("Empty Tile"));
+    TripleTap();
+    ASSERT_TRUE(Step([&] { return !Tutorial().activeSelf(); }));
+    EXPECT_TRUE(Preferences::HasKey(UIOnboarding::kMainCompletedKey));
+    EXPECT_TRUE(ServerGot("city.trackingHandler.onboarding", Report(3, true)));
+}
+
+}  // namespace
+}  // namespace zolt::test
