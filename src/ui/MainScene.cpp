@@ -282,7 +282,10 @@ void BuildViews(MainSceneHolders& h, GameObject& root, GameObject& windowHolder)
     GameObject& scroll = Child("CityScrollView", &w.cityView->gameObject());
     w.cityScrollView = scroll.AddComponent<Panel>();
     c.cityScrollView = &scroll;
+    // At the top of the screen, as the city's bar: its buttons stay off the map's middle, where
+    // the map centres what it jumps to.
     c.kingdomViewTopMenu = &Marker("KingdomTopMenu", w.kingdomView->gameObject(), false);
+    c.kingdomViewTopMenu->transform().SetLocalPosition({0, 330, 0});
     c.highlightRecommendedQuest = &Marker("Highlight Recommended Quest", root, true);
     c.quickSearchOnMapButton = &Marker("Quick Search On Map Button", root, false);
     c.quickSearchOnMapPopup = &Marker("Quick Search On Map Popup", root, false);

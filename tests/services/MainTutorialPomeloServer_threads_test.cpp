@@ -1,7 +1,8 @@
 // The main tutorial against the real Pomelo test server, driven by taps through the hit test as a
 // new player would: the welcome, a farm built on an empty rural tile and finished free, infantry
-// trained and its batch followed to the end, the world map, and the completion; and the triple-tap
-// skip in the middle of it.
+// trained and its batch followed to the end, the world map, the onboarding monster (pushed) found
+// and attacked, the march followed to it, and the completion; and the triple-tap skip in the
+// middle of it.
 #include "city/UIBarracksWindow.h"
 #include "city/UIBuildingRequirements.h"
 #include "city/UIConstructBuilding.h"
@@ -10,13 +11,24 @@
 #include "engine/Fsm.h"
 #include "engine/Input.h"
 #include "engine/Preferences.h"
+#include "engine/widgets/Root.h"
 #include "engine/widgets/Widgets.h"
+#include "map/CellSubscriptionManager.h"
+#include "map/WorldTile.h"
+#include "marches/MarchCacheResource.h"
+#include "marches/MarchManager.h"
+#include "marches/UISelectMarchTroops.h"
+#include "marches/UISelectMarchTroopsItem.h"
 #include "services/GetEmptyTile.h"
 #include "services/GetTroopButton.h"
+#include "services/OnBoardingCheckIfHasTroops.h"
 #include "services/OnboardingCheckQueueFinished.h"
+#include "services/OnboardingWaitForMarch.h"
 #include "services/UIOnboarding.h"
 #include "services/UIOnboardingHolder.h"
+#include "ui/UIGeneralModalWithConfirmation.h"
 #include "ui/UIModal.h"
+#include "ui/UIModals.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
@@ -25,7 +37,12 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace zolt::test {
 namespace {
@@ -33,6 +50,9 @@ namespace {
 using engine::GameObject;
 using engine::Preferences;
 namespace w = engine::widgets;
+
+// The onboarding monster's place on the grid, next to the castle (700, 380) in its kingdom 1.
+constexpr engine::Vector2 kMonster{702, 382};
 
 class MainTutorialPomeloServer : public GameServerTest {
 protected:
@@ -96,6 +116,36 @@ protected:
         ADD_FAILURE() << route << " never got " << body << "; last: " << LastBody(route);
         return false;
     }
+    // Runs `send`, then no frame until a push on the route whose text holds `mark` has come
+    // (on the I/O thread), so that the game's clock stands still while the server answers.
+    void UntilPushWithoutFrames(const char* route, std::string mark,
+                                const std::function<void()>& send) {
+        auto arrived = std::make_shared<std::atomic<bool>>(false);
+        client->on(
+            route,
+            [arrived, mark](const engine::Json& message) {
+                if (message.Write().find(mark) != std::string::npos) *arrived = true;
+            },
+            Dispatch::IoThread);
+        send();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (!*arrived && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(*arrived) << route;
+    }
+    // The onboarding monster's tile push: its kingdom-local place and real kingdom, with the
+    // monster's record.
+    void PushOnboardingMonster() {
+        UntilPushWithoutFrames("onRefreshTile", "onboarding", [this] {
+            client->request("map.testHandler.push",
+                            ParseJson(fmt::format(
+                                R"({{"route": "onRefreshTile", "body": {{"type": "monster",
+                                   "onboarding": true, "x": {}, "y": {}, "k": 1, "monster":
+                                   {{"x": {}, "y": {}, "level": 1, "type": 1}}}}}})",
+                                kMonster.x - 512, kMonster.y, kMonster.x, kMonster.y)),
+                            {}, Dispatch::IoThread);
+        });
+    }
     void TripleTap() {
         for (int tap = 0; tap < 3; ++tap) {
             engine::Input::PressMouseButton(0);
@@ -156,7 +206,8 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
         return UIWindow::current() == hub->uiWindows->buildingDetails.get() &&
                !hub->uiWindows->cityView->gameObject().activeSelf() && row.troopButton &&
                !row.troopButton->gameObject().IsPendingDestroy();
-    })) << "window " << (UIWindow::current() ? UIWindow::current()->gameObject().name() : "none")
+    })) << "window "
+        << (UIWindow::current() ? UIWindow::current()->gameObject().name() : "none")
         << ", city shown " << hub->uiWindows->cityView->gameObject().activeSelf() << ", row "
         << static_cast<bool>(row.troopButton);
     ASSERT_EQ(w::Click(row.troopButton->gameObject()), w::ClickResult::Clicked);
@@ -175,16 +226,67 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
                             "code"),
               200);
 
-    // The world map: its cells, and no onboarding monster near the castle ends the tutorial.
+    // The world map: the switch, then, once the map has opened (which empties its records), the
+    // onboarding's level-1 monster next to the castle comes with a tile push. No frame runs until
+    // it is in, so the map's cells are not counted loaded before it.
     ASSERT_TRUE(InState("World Map"));
     ASSERT_TRUE(Settled());
     ASSERT_EQ(w::Click(*hub->uiComponents->switchViewButton), w::ClickResult::Clicked);
     ASSERT_TRUE(InState("Map Cells"));
+    ASSERT_TRUE(Step([&] { return CellSubscriptionManager::GetSubscribedCellsCount() > 0; }));
+    PushOnboardingMonster();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(InState("Attack"));
+    EXPECT_EQ(game.ClosestLowLevelMonsterPosition, kMonster);
+    EXPECT_EQ(CellSubscriptionManager::ViewCentre(), kMonster);
+
+    // The monster tapped, its window's attack, the footmen sent from the troop selection.
+    WorldTile& monster = *game.ClosestLowLevelMonster;
+    // A new player has no marches: the canned player's, drawn from the map's zones, go.
+    MarchManager::Instance()->ClearMarches();
+    game.ActiveMarchesCapacity += 10 - MarchManager::NrOfAvailableMarchesLeft();
+    const engine::Vector2 at =
+        w::Root::WorldPointToScreen(monster.gameObject().transform().position());
+    engine::Input::InjectTouch({0, at, {}, engine::TouchPhase::Began});
+    app->Step();
+    engine::Input::InjectTouch({0, at, {}, engine::TouchPhase::Ended});
+    app->Step();
+    EXPECT_EQ(hub->activeKingdomTile.get(), &monster);
+    ASSERT_TRUE(InState("March"));
+    auto& follow = Action<OnboardingWaitForMarch>("March", 2);
+    GameObject& window = hub->uiModals->monsterTileDetails->gameObject();
+    ASSERT_TRUE(Step([&] { return window.activeInHierarchy(); }));
+    ASSERT_EQ(w::Click(window, "Window/Buttons/Attack"), w::ClickResult::Clicked);
+    ASSERT_TRUE(
+        Step([&] { return UIWindow::current() == hub->uiWindows->marchTroopSelector.get(); }));
+    UISelectMarchTroops& troops = *hub->uiScripts->uiSelectMarchTroops;
+    ASSERT_FALSE(troops.listOfItems.empty());
+    troops.listOfItems.front()->slider->SetValue(1);
+
+    // The start, and the questions the player's shield and hero raise confirmed up to the
+    // request; then the march's map push in before the next frame, so that it comes within the
+    // two seconds the step waits.
+    UntilPushWithoutFrames("onMap", "refreshMarch", [&] {
+        ASSERT_EQ(w::Click(troops.display.startMarchButton->gameObject()), w::ClickResult::Clicked);
+        EXPECT_TRUE(Step([&] {
+            UIGeneralModalWithConfirmation& ask = *hub->uiModals->generalModalWithConfirmation;
+            if (ask.gameObject().activeInHierarchy() && ask.okButton &&
+                !ask.okButton->onClick.empty())
+                ask.okButton->Click();
+            return GameManager::isUIBlocked;
+        }));
+    });
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Step([&] { return static_cast<bool>(follow.march); }));
+    EXPECT_EQ(follow.march->cacheResource->CoordFinish(), kMonster);
+    const engine::Json body = ParseJson(LastBody("city.cityHandler.startMarch"));
+    EXPECT_EQ(GetField<std::string>(body, "onboarding"), "true") << body.Write();
     ASSERT_TRUE(Step([&] { return !Tutorial().activeSelf(); }));
     EXPECT_TRUE(Preferences::HasKey(UIOnboarding::kMainCompletedKey));
+    EXPECT_EQ(Preferences::GetInt(OnBoardingCheckIfHasTroops::kMonsterAttackedKey), 1);
     EXPECT_FALSE(GameManager::isOnboardingActive);
-    EXPECT_EQ(Preferences::GetInt(UIOnboarding::kStepKey), 14);
-    EXPECT_TRUE(ServerGot("city.trackingHandler.onboarding", Report(14, false)));
+    EXPECT_EQ(Preferences::GetInt(UIOnboarding::kStepKey), 16);
+    EXPECT_TRUE(ServerGot("city.trackingHandler.onboarding", Report(16, false)));
 }
 
 TEST_F(MainTutorialPomeloServer, ATripleTapSkipsAtAnyStepAndReportsTheLastOne) {

@@ -255,7 +255,12 @@ Handler.prototype.useHeroSkillPoints = function (msg, session, next) {
 };
 
 // The player as the march pushes name it: the session's user.
-const marcher = (session) => ({ id: Number(session.uid) || 0, name: 'Player' });
+// The player whose marches these are: the canned one of the login data, whose "id" the client
+// knows its own marches by (the session is bound to its "_id", which is no number).
+const marcher = () => {
+  const user = data.entry.default.msg.user;
+  return { id: user.id, name: user.name };
+};
 
 // Request: the march's body. Reply: {"code": 200, "msg": {}}, then "onRefreshMarch" and "onMap"
 // {"refreshMarch"} with the new march; a refused target or a bad body: {"code": 500} (lib/marches.js).
