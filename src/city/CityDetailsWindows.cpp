@@ -99,20 +99,26 @@ void BuildHeader(UIBuildingDetails& window, GameObject& root) {
     holder.SetActive(false);
 }
 
-// The university's entries into the four research trees.
+// The university's entries into the four research trees. Each entry is named by its category's
+// word, which the research guides look for; the supply entry reads "Supplies".
 void BuildUniversityPanel(GameObject& panel) {
     using Category = ResearchTypes::Category;
-    const std::pair<const char*, Category> entries[] = {{"Economy", Category::Economy},
-                                                        {"Military", Category::Military},
-                                                        {"Combat", Category::Combat},
-                                                        {"Supplies", Category::Supply}};
+    struct Entry {
+        const char* name;
+        const char* term;
+        Category category;
+    };
+    const Entry entries[] = {{"Economy", "Economy", Category::Economy},
+                             {"Military", "Military", Category::Military},
+                             {"Combat", "Combat", Category::Combat},
+                             {"Supply", "Supplies", Category::Supply}};
     float x = -360;
-    for (const auto& [name, category] : entries) {
+    for (const auto& [name, term, category] : entries) {
         w::Button& button = ButtonAt(name, panel, x, 0, "btn_blue");
         x += 240;
         button.gameObject().AddComponent<UIResearchCategory>()->category = category;
         LabelAt("Label", button.gameObject(), 0, 0, 150)
-            .SetText(ScriptLocalization::Translate(name));
+            .SetText(ScriptLocalization::Translate(term));
         button.onClick.Add([category = category] {
             if (UIResearchTrees* trees = TreesWindow()) trees->SetResearchCategory(category);
         });
@@ -233,7 +239,7 @@ void CityWindows::BuildResearchTrees(GameManager& hub) {
     window->researchCategories.Economy = tree("Economy", Category::Economy);
     window->researchCategories.Military = tree("Military", Category::Military);
     window->researchCategories.Combat = tree("Combat", Category::Combat);
-    window->researchCategories.Supplies = tree("Supplies", Category::Supply);
+    window->researchCategories.Supplies = tree("Supply", Category::Supply);
     window->itemTemplate = &CityWindows::MakeResearchItem;
     window->branchTemplate = &CityWindows::MakeResearchBranch;
     if (hub.uiScripts) hub.uiScripts->uiResearchTrees = window;

@@ -232,5 +232,26 @@ TEST_F(ResearchTreesTest, TheUniversityOpensTheTreesAndAnItemItsRequirements) {
               ResearchTypes::Name(ResearchTypes::Type::Economy_Construction));
 }
 
+// The research guides find a research's university entry and tree by its category's word.
+TEST_F(ResearchTreesTest, EveryResearchFindsItsUniversityEntryAndTreeByItsCategoryWord) {
+    GameManager::activeTileId = 14;
+    UIWindow::Show(UIHooks::Hub()->uiWindows->buildingDetails.get(), true);
+    Step(2);
+    GameObject& university = *UIHooks::Hub()->uiScripts->uiBuildingDetails->contentType.university;
+    for (std::size_t id = 1; id < ResearchTypes::Count; ++id) {
+        const auto type = static_cast<ResearchTypes::Type>(id);
+        const Category category = ResearchTypes::GetCategory(type);
+        if (category == Category::None) continue;
+        const std::string word = ResearchTypes::GetCategoryString(type);
+        SCOPED_TRACE(word);
+        GameObject* entry = university.Find(word);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->GetComponent<UIResearchCategory>(), nullptr);
+        EXPECT_EQ(entry->GetComponent<UIResearchCategory>()->category, category);
+        ASSERT_NE(Trees().RootOf(category), nullptr);
+        EXPECT_EQ(Trees().RootOf(category)->name(), word);
+    }
+}
+
 }  // namespace
 }  // namespace zolt::test
