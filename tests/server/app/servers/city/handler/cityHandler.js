@@ -254,7 +254,6 @@ Handler.prototype.useHeroSkillPoints = function (msg, session, next) {
   reply(state, 'city.cityHandler.useHeroSkillPoints', msg, next, () => skills.addPoints(state, msg));
 };
 
-// The player as the march pushes name it: the session's user.
 // The player whose marches these are: the canned one of the login data, whose "id" the client
 // knows its own marches by (the session is bound to its "_id", which is no number).
 const marcher = () => {
