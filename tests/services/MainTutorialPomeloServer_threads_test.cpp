@@ -216,6 +216,8 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
     menu.troops.amount->SetValue("2");
     menu.troops.amount->Submit();
     ASSERT_TRUE(Settled());
+    // A player taps the train button once it shows.
+    ASSERT_TRUE(Step([&] { return menu.troops.trainButton->gameObject().activeInHierarchy(); }));
     ASSERT_EQ(w::Click(menu.troops.trainButton->gameObject()), w::ClickResult::Clicked);
     ASSERT_TRUE(InState("Train Timer"));
     auto& trainTimer = Action<OnboardingCheckQueueFinished>("Train Timer", 1);
