@@ -38,7 +38,9 @@ void Check(const Subscription& s) {
          {&s.ProductOffering, &s.PerksOffering, &s.PermanentOffering, &s.MontlyDynamic})
         for (const auto& row : *rows) {
             if (!row) __builtin_trap();
-            (void)row->GetDisplayAmountForMonth(s.Streak + 1);
+            // The next month's amount; the largest streak reads its own month.
+            const std::int32_t month = s.Streak < INT32_MAX ? s.Streak + 1 : s.Streak;
+            (void)row->GetDisplayAmountForMonth(month);
         }
     if (s.ProductOffering.empty()) __builtin_trap();  // the gold row is always there
     for (const auto& row : s.MontlyDynamic)
