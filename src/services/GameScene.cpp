@@ -12,7 +12,9 @@
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ModelHooks.h"
+#include "data/UtilsHooks.h"
 #include "engine/GameObject.h"
+#include "engine/sdk/UrlLauncher.h"
 #include "heroes/HeroesScene.h"
 #include "items/ItemsHooks.h"
 #include "items/ItemsScene.h"
@@ -31,6 +33,8 @@
 #include "quests/QuestsScene.h"
 #include "quests/SecretGiftScene.h"
 #include "quests/UIQuestHelper.h"
+#include "services/MetricsManager.h"
+#include "services/MetricsManagerHandler.h"
 #include "services/MoreScene.h"
 #include "services/QuickActionsHandler.h"
 #include "services/UIMoreMenu.h"
@@ -45,7 +49,11 @@
 #include "services/ServiceSettings.h"
 #include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
+#include "ui/UIHooks.h"
 #include "ui/UIScripts.h"
+
+#include <string>
+#include <string_view>
 
 namespace zolt {
 
@@ -105,6 +113,12 @@ GameManager* GameScene::Build() {
     MoreMenuHooks::MyAccountWindow = &ProfileScene::MyAccountWindow;
     MoreScene::Build(*hub);
     ModelHooks::GetBuildingTileId = &UIMoreMenu::GetBuildingTileId;
+    ModelHooks::LogActionCityView = &MetricsManagerHandler::Log_ActionCityView;
+    // Screen views and links of the earlier layers reach the analytics front and the platform.
+    UIHooks::SetScreenLogger(
+        [](std::string_view screen) { MetricsManager::LogScreen(std::string(screen)); });
+    UtilsHooks::SetUrlOpener(
+        [](std::string_view link) { engine::sdk::UrlLauncher::Open(std::string(link)); });
     ItemsHooks::ForceRefreshBuildingRequirements = [] {
         GameManager* running = GameManager::Instance();
         if (UIBuildingRequirements* requirements =

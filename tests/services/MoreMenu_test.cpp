@@ -10,6 +10,7 @@
 #include "core/HubHooks.h"
 #include "core/support/PushFixture.h"
 #include "data/BuildingsTypes.h"
+#include "data/UtilsHooks.h"
 #include "data/ZOLT_Utils.h"
 #include "engine/Input.h"
 #include "engine/LocalizationManager.h"
@@ -199,6 +200,9 @@ TEST_F(MoreMenuTest, EachEditionTakesItsLinksAndAnEmptyOneFallsBackToTheDefault)
     UrlLauncher::Reset();
     UIMoreMenu::OpenUrl("");
     EXPECT_TRUE(UrlLauncher::Opened().empty());
+    // The link buttons of the earlier windows open through the same platform launcher.
+    UtilsHooks::OpenUrl("https://forum/rules");
+    EXPECT_EQ(UrlLauncher::Opened(), std::vector<std::string>{"https://forum/rules"});
 }
 
 TEST_F(MoreMenuTest, TheBuildingJumpOpensTheHighestBuildingOrSaysThereIsNone) {
