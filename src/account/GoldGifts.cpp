@@ -1,7 +1,9 @@
 #include "account/GoldGifts.h"
 
+#include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "data/ActionExtensions.h"
+#include "engine/Component.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/sdk/WebImage.h"
@@ -57,6 +59,17 @@ std::optional<std::map<std::string, std::int32_t>> ReadGoldSent(const Json* mess
         sent[ConvertJson::ToString(receiver)] = GetField<std::int32_t>(entry, "timeLeft");
     }
     return sent;
+}
+
+void AfterSocialLogin(engine::Ref<engine::Component> owner, std::function<void()> then) {
+    GameManager* hub = GameManager::Instance();
+    if (!hub) return;
+    hub->CallFBLogin([owner, then = std::move(then)](bool loggedIn) {
+        GameManager* running = GameManager::Instance();
+        if (!owner || !loggedIn || !running) return;
+        running->GetFBUserName();
+        then();
+    });
 }
 
 void LoadPicture(std::string_view url, engine::Ref<engine::widgets::Texture> avatar) {

@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 namespace zolt {
 
 namespace engine {
+class Component;
 class Json;
 namespace widgets {
 class Texture;
@@ -47,6 +49,10 @@ std::optional<std::map<std::string, std::int32_t>> ReadGoldSent(const engine::Js
 // A friend's picture from its address onto the avatar (the web image download); a failure, or an
 // avatar gone by then, leaves it as it is.
 void LoadPicture(std::string_view url, engine::Ref<engine::widgets::Texture> avatar);
+
+// The social sign-in of the friends' windows: the hub logs in, refreshes the player's social
+// name, then `then` runs if the login worked and `owner` still lives. Without a hub nothing runs.
+void AfterSocialLogin(engine::Ref<engine::Component> owner, std::function<void()> then);
 
 // A gift request counts as sent unless the server refused it (500) or it never got an answer
 // (0: not sent, or the connection closed).

@@ -2,6 +2,7 @@
 
 #include "account/AccountManager.h"
 #include "account/FBGoldReceived.h"
+#include "account/GoldGifts.h"
 #include "account/UIFacebookModal.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -76,13 +77,7 @@ void UICollectGoldButton::OnClick() {
         if (modal) UIModal::Show(&modal->gameObject(), 0, true);
         return;
     }
-    engine::Ref<UICollectGoldButton> self(this);
-    hub->CallFBLogin([self](bool loggedIn) {
-        GameManager* running = GameManager::Instance();
-        if (!loggedIn || !self || !running) return;
-        running->GetFBUserName();
-        self->OpenCollectWindow();
-    });
+    goldgifts::AfterSocialLogin(this, [this] { OpenCollectWindow(); });
 }
 
 void UICollectGoldButton::OpenCollectWindow() {

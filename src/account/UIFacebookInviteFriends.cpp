@@ -96,22 +96,16 @@ void UIFacebookInviteFriends::Start() {
 
 void UIFacebookInviteFriends::OnEnable() {
     announced_ = false;
-    GameManager* hub = GameManager::Instance();
     if (!AccountManager::IsFbAuthentificated()) {
         ActionExtensions::Fire(AccountHooks::ShowFacebookLinkModal);
         ShowPreloader();
         return;
     }
     ShowPreloader();
-    if (!hub) return;
-    engine::Ref<UIFacebookInviteFriends> self(this);
-    hub->CallFBLogin([self](bool loggedIn) {
-        GameManager* running = GameManager::Instance();
-        if (!self || !loggedIn || !running) return;
-        running->GetFBUserName();
-        if (self->shouldReloadFBFriends) self->GetFBPlayingFriends();
-        self->RepositionAndScrollToStart();
-        self->ShowPreloader();
+    goldgifts::AfterSocialLogin(this, [this] {
+        if (shouldReloadFBFriends) GetFBPlayingFriends();
+        RepositionAndScrollToStart();
+        ShowPreloader();
     });
 }
 

@@ -50,17 +50,9 @@ void Toast(std::string title, std::string text, const char* icon) {
 }  // namespace
 
 void UIGoldMineWindow::OnEnable() {
-    GameManager* hub = GameManager::Instance();
     SetText(status.goldRewardAmount, RewardAmount());
     if (AccountManager::IsFbAuthentificated()) {
-        if (!hub) return;
-        engine::Ref<UIGoldMineWindow> self(this);
-        hub->CallFBLogin([self](bool loggedIn) {
-            GameManager* running = GameManager::Instance();
-            if (!self || !loggedIn || !running) return;
-            running->GetFBUserName();
-            self->CheckFBStatus();
-        });
+        goldgifts::AfterSocialLogin(this, [this] { CheckFBStatus(); });
         return;
     }
     ActionExtensions::Fire(AccountHooks::ShowFacebookLinkModal);
