@@ -3,8 +3,8 @@
 // "firstSubscribe", castle neighbours first, and the zones come back to the 3D map (not to the
 // 2D cache); closing sends one unsubscribe of them all with "lastUnsubscribe" and clears the 3D
 // marches a frame later; the zones' castles and monsters are drawn on the 3D tiles, and a march
-// travels over them to a castle that shines when it arrives. In the 2D mode the 3D view sends
-// nothing.
+// travels over them to a castle that shines when it arrives. Zones that come after the close, or
+// late for a dropped cell, leave nothing. In the 2D mode the 3D view sends nothing.
 #include "core/GameManager.h"
 #include "core/support/HubServerFixture.h"
 #include "map/AR/CellSubscriptionManager.h"
@@ -81,6 +81,8 @@ protected:
         PomeloClient::Options options;
         options.dispatch = Dispatch::IoThread;
         HubServerTest::Connect(options);
+        if (HasFatalFailure()) return;
+        CountMapPushes();
     }
     void Switch3D(bool open) {
         cells->unsubcribeOnEnableOrDisable = true;
@@ -90,6 +92,7 @@ protected:
     AR::CellSubscriptionManager* cells = nullptr;
     std::set<int> zones3D;
     int marchClears = 0;
+    engine::LogCapture log;
 };
 
 TEST_F(Map3DCellsPomeloServer, OpeningAndClosingTheThreeDimensionalMap) {
@@ -211,6 +214,37 @@ TEST_F(Map3DCellsPomeloServer, AMarchTravelsOnTheThreeDimensionalMapAndItsTarget
         wasGreen = green();
     }
     EXPECT_EQ(blinks, 3);
+    Switch3D(false);
+}
+
+// Opened and closed in consecutive frames: the zones all arrive after the close and none stays.
+TEST_F(Map3DCellsPomeloServer, OpeningAndClosingInConsecutiveFramesLeavesTheCacheEmpty) {
+    MapSlots::Install();
+    GameManager::ViewMapMode = ViewMapMode::Normal3D;
+    Connect();
+    Switch3D(true);
+    app->Step();
+    Switch3D(false);
+    HandleEveryZoneAskedFor();
+    app->Step(2);
+    EXPECT_EQ(mapPushes.load(), static_cast<int>(ExpectedZones().size()));
+    EXPECT_TRUE(cells->CachedResources().empty());
+    EXPECT_TRUE(cells->SubscribedCells().empty());
+    EXPECT_TRUE(CellSubscriptionManager::CachedResources().empty());
+    EXPECT_TRUE(log.Count("is not subscribed by the 3D map") > 0);
+
+    // A zone late for a cell the open map has dropped is not kept either.
+    Switch3D(true);
+    ASSERT_TRUE(StepUntil(
+        app->app(), [&] { return cells->SubscribedCells().size() == ExpectedZones().size(); },
+        20));
+    HandleEveryZoneAskedFor();
+    PushLateZone(Id(83, 21));
+    EXPECT_EQ(cells->GetMapCacheResourceForPosition({666, 342}), nullptr);
+    for (const auto& record : cells->CachedResources()) {
+        const auto& watched = cells->SubscribedCells();
+        EXPECT_NE(std::find(watched.begin(), watched.end(), record->Cell()), watched.end());
+    }
     Switch3D(false);
 }
 
