@@ -9,6 +9,14 @@ namespace zolt::map {
 
 using engine::Vector2;
 
+std::array<Vector2, 2> ClampToWorld(const std::array<Vector2, 2>& rectangle) {
+    constexpr float kLastColumn = 2047;
+    constexpr float kLastRow = 1023;
+    const auto [topLeft, bottomRight] = rectangle;
+    return {Vector2{std::max(topLeft.x, 0.0f), std::min(topLeft.y, kLastRow)},
+            Vector2{std::min(bottomRight.x, kLastColumn), std::max(bottomRight.y, 0.0f)}};
+}
+
 CellChanges DiffCells(const std::vector<Vector2>& subscribed, Vector2 topLeft,
                       Vector2 bottomRight) {
     CellChanges changes;

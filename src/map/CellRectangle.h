@@ -6,6 +6,7 @@
 
 #include "engine/Math.h"
 
+#include <array>
 #include <vector>
 
 namespace zolt::map {
@@ -14,6 +15,12 @@ struct CellChanges {
     std::vector<engine::Vector2> dropped;  // in the order subscribed
     std::vector<engine::Vector2> added;    // column by column, x then y ascending
 };
+
+// The rectangle [top-left, bottom-right] cut to the cells of the world (columns 0 to 2047, rows 0
+// to 1023). Near an edge the rectangle reaches past the world, where an id by the cell formula
+// names a cell on the far side one row away (or is negative). A rectangle wholly outside the world
+// comes back inverted: it holds no cell.
+std::array<engine::Vector2, 2> ClampToWorld(const std::array<engine::Vector2, 2>& rectangle);
 
 CellChanges DiffCells(const std::vector<engine::Vector2>& subscribed, engine::Vector2 topLeft,
                       engine::Vector2 bottomRight);

@@ -98,8 +98,8 @@ std::array<Vector2, 2> CellSubscriptionManager::RectForSubscriptionCells(Vector2
     const Vector2 buffer = BufferSize();
     const auto px = static_cast<float>(map::Truncate(gridPoint.x));
     const auto py = static_cast<float>(map::Truncate(gridPoint.y));
-    return {GridToCell(Vector2{px - buffer.x / 2, py + buffer.y / 2}),
-            GridToCell(Vector2{px + buffer.x / 2, py - buffer.y / 2})};
+    return map::ClampToWorld({GridToCell(Vector2{px - buffer.x / 2, py + buffer.y / 2}),
+                              GridToCell(Vector2{px + buffer.x / 2, py - buffer.y / 2})});
 }
 
 // ===== Subscription
@@ -135,11 +135,9 @@ void CellSubscriptionManager::UnsubscribeTo(Vector2 cell) {
     std::erase(m_SubscribedCells, cell);
     RemoveMapCacheResourceForCell(cell);
     // Its zone is no longer delivered: the map search waits for the next zone push of the cell
-    // instead of reading the records just dropped.
-    if (GameManager* hub = GameManager::Instance()) {
-        const auto zone = hub->ZoneMapStatus.find(GetCellId(cell));
-        if (zone != hub->ZoneMapStatus.end()) zone->second = false;
-    }
+    // instead of reading the records just dropped. Forgotten, so the map keeps only what it
+    // watches however far the player scrolls.
+    if (GameManager* hub = GameManager::Instance()) hub->ZoneMapStatus.erase(GetCellId(cell));
 }
 
 void CellSubscriptionManager::UnsubscribeAll() {

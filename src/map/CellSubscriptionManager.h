@@ -11,7 +11,9 @@
 // and map) it subscribes afresh ("firstSubscribe") or ends the subscription ("lastUnsubscribe").
 // Requests go out in the 2D view mode only. A cell counts as subscribed from the moment its
 // request is issued; an unsubscribed cell's records are dropped before its request leaves, its
-// tiles go back to terrain and its zone counts as not delivered again.
+// tiles go back to terrain and its zone counts as not delivered again. A zone push that arrives
+// for a cell no longer subscribed is dropped (MapPushes), so the cache only ever holds the records
+// of watched cells. The rectangle stops at the world's edges.
 //
 // The cache holds at most one record per grid position (a new one replaces whatever was there),
 // in the order added; it is indexed by position and by cell (see MapRecordCache). Drawing goes
@@ -46,8 +48,8 @@ public:
     static engine::Vector2 GridToCell(std::int32_t x, std::int32_t y);
     static engine::Vector2 GridToCell(engine::Vector2 gridPosition);
     // trunc(cx) + trunc(cy * 2048): 0 to 2,097,151 for the cells of the world. Cells outside it
-    // give ids by the same formula (negative, or a cell of the next row); the server answers them
-    // like any other.
+    // give ids by the same formula (negative, or a cell of the next row), which is why the
+    // subscription rectangle stops at the world's edges.
     static std::int32_t GetCellId(engine::Vector2 cell);
 
     // (8, 16) tiles.
@@ -55,7 +57,7 @@ public:
     // 2 `GridHelperClass.GridBufferSize` + 2 `CellSize`: (66, 64) for a view of 8 x 8 tiles.
     static engine::Vector2 BufferSize();
     // [top-left cell, bottom-right cell] of the rectangle of `BufferSize` around the grid point
-    // (truncated). Not clamped to the world: near its edges the rectangle holds cells outside it.
+    // (truncated), cut to the cells of the world.
     static std::array<engine::Vector2, 2> RectForSubscriptionCells(engine::Vector2 gridPoint);
 
     // Makes `gridPosition` the subscription point: the subscribed cells outside its rectangle are
@@ -65,7 +67,8 @@ public:
     // Lists the cell as subscribed.
     static void SubscribeTo(engine::Vector2 cell);
     // The cell's tiles back to terrain, the cell off the list, its records dropped, and its zone
-    // marked as not delivered (`GameManager.ZoneMapStatus`), so a search waits for it again.
+    // forgotten (`GameManager.ZoneMapStatus` holds only watched cells), so a search waits for it
+    // again.
     static void UnsubscribeTo(engine::Vector2 cell);
     // In the 2D view only: `SubscribeZoneIds` through `GameManager.SubscribeToMapZone`.
     static void SubscribeToMapZone(std::vector<engine::Vector2> cells, bool isFirstSubscribe);

@@ -5,12 +5,12 @@
 #include "engine/Clipboard.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "map/CellSubscriptionManager.h"
 #include "map/KingdomGridHandler.h"
 #include "map/KingdomsHandler.h"
 #include "map/MapHooks.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
+#include "ui/UIHooks.h"
 #include "ui/UISwitchViewButton.h"
 #include "ui/UIWindow.h"
 
@@ -36,8 +36,10 @@ void GameManager::GoToMapCoordinates(int displayX, int displayY, int displayK) {
 engine::Routine GameManager::IGoToMapCoordinates(int displayX, int displayY, int displayK) {
     co_await engine::EndOfFrame();
     if (inCityView) {
-        CellSubscriptionManager::unsubscribeOnEnableOrDisable = true;
-        KingdomGridHandler::refreshOnEnable = true;
+        // Whichever map is shown starts afresh, as the view switch starts it: a 3D map opened
+        // once before would otherwise keep its old tiles until scrolled past half a cell.
+        UIHooks::ResubscribeMapCellsOnEnable();
+        UIHooks::RefreshMapGridOnEnable();
         engine::GameObject* button = uiComponents ? uiComponents->switchViewButton.get() : nullptr;
         auto* view = button ? button->GetComponent<UISwitchViewButton>() : nullptr;
         if (view)

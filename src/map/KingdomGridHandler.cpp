@@ -191,6 +191,9 @@ void KingdomGridHandler::SetupOrReuseTile(Vector3 worldPosition, Vector2 gridPos
     WorldTile* tile = nullptr;
     if (reuseHead_ < m_ListOfReusableTerrainTiles.size()) {
         tile = m_ListOfReusableTerrainTiles[reuseHead_++];
+        // The tile moves to another position: a selection of it would follow it there.
+        if (GameManager* hub = GameManager::Instance(); hub && hub->activeKingdomTile.get() == tile)
+            hub->activeKingdomTile = nullptr;
     } else {
         GameObject* object = AddPooledChild(TileParent(), WorldTilePrefab);
         tile = object ? object->GetComponent<WorldTile>() : nullptr;

@@ -3,9 +3,13 @@
 #pragma once
 
 #include "engine/Json.h"
+#include "engine/Math.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace zolt::MapPushParts {
 
@@ -13,6 +17,13 @@ namespace zolt::MapPushParts {
 // array, and elements that are not objects, are skipped with one line.
 void EachObject(const engine::Json& zone, std::string_view key,
                 const std::function<void(const engine::Json&)>& use);
+
+// The "zoneId" of a zone push when that cell is among `subscribed`; else none, with one line
+// naming the map (`mapName`): a zone in flight when its cell left the view, or one without an id,
+// would leave records in a cell nobody watches, drawn and searched as if current.
+std::optional<std::int32_t> WatchedZone(const engine::Json& zone,
+                                        const std::vector<engine::Vector2>& subscribed,
+                                        std::string_view mapName);
 
 // What a tile member needs before it is handled.
 enum class Needs { AnyObject, Members };

@@ -21,6 +21,7 @@
 #include "session/RecordField.h"
 #include "session/RequestManager.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -66,6 +67,27 @@ void EachObject(const Json& zone, std::string_view key,
             "Push onMap: {} of the {} elements of \"zoneSubscribe\".\"{}\" are not "
             "objects; skipped",
             skipped, list->Size(), key);
+}
+
+std::optional<std::int32_t> WatchedZone(const Json& zone, const std::vector<Vector2>& subscribed,
+                                        std::string_view mapName) {
+    const Json* id = push::Value(kOnMap, zone, "zoneId");
+    if (!id) {
+        // An id that is an object or an array has had its line.
+        const Json* given = zone.Find("zoneId");
+        if (!given || given->IsNull())
+            Log::Info("Push onMap: a zone without \"zoneId\" for the {} map; its content dropped",
+                      mapName);
+        return std::nullopt;
+    }
+    const auto zoneId = GetValue<std::int32_t>(id, "zoneId", -1);
+    const bool watched = std::any_of(subscribed.begin(), subscribed.end(), [&](Vector2 cell) {
+        return CellSubscriptionManager::GetCellId(cell) == zoneId;
+    });
+    if (watched) return zoneId;
+    Log::Info("Push onMap: zone {} is not subscribed by the {} map; its content dropped", zoneId,
+              mapName);
+    return std::nullopt;
 }
 
 const Json* TileMember(const Json& message, std::string_view key, Needs needs) {
@@ -115,12 +137,15 @@ void AddRecords(const Json& zone, std::string_view key) {
 }
 
 // A zone's content replaces what the cache holds at its positions, in the order the server
-// lists its kinds; then the zone counts as delivered.
+// lists its kinds; then the zone counts as delivered. Only for a cell still subscribed.
 void LoadZone(const Json& zone) {
 #ifndef NDEBUG
     if (Log::Level() <= engine::LogLevel::Debug)
         Log::Debug("[XXX] Zone subscribe event: {}", zone.Write());
 #endif
+    const std::optional<std::int32_t> zoneId =
+        MapPushParts::WatchedZone(zone, CellSubscriptionManager::SubscribedCells(), "2D");
+    if (!zoneId) return;
     AddRecords<CastleCacheResource>(zone, "castles");
     EachObject(zone, "marches",
                [](const Json& march) { ActionExtensions::Fire(MapHooks::AddMarch, march); });
@@ -129,10 +154,7 @@ void LoadZone(const Json& zone) {
     AddRecords<MonsterCacheResource>(zone, "monsters");
     AddRecords<MonsterFortCacheResource>(zone, "forts");
     AddRecords<WonderCacheResource>(zone, "wonders");
-    if (const Json* id = push::Value(kOnMap, zone, "zoneId")) {
-        if (GameManager* hub = GameManager::Instance())
-            hub->ZoneMapStatus[GetValue<std::int32_t>(id, "zoneId")] = true;
-    }
+    if (GameManager* hub = GameManager::Instance()) hub->ZoneMapStatus[*zoneId] = true;
 }
 
 // Merged into the cached record of exactly this kind at its position, or else a new record

@@ -9,6 +9,7 @@
 #include "engine/widgets/Markup.h"
 #include "map/KingdomGridHandler.h"
 #include "map/KingdomsHandler.h"
+#include "marches/AR/MarchObject.h"
 #include "marches/MarchCacheResource.h"
 #include "marches/MarchRecallOffer.h"
 #include "marches/MarchTimer.h"
@@ -67,10 +68,14 @@ void MarchDetailsWindow::Update() {
     if (!hub) return;
     switch (GameManager::ViewMapMode) {
         case ViewMapMode::Normal3D:
-        case ViewMapMode::AugmentedReality:
-            if (!hub->arLastSelectedMarch) return Close();
+        case ViewMapMode::AugmentedReality: {
+            // An arrived march counts as not selected, as in 2D: until the pool takes it back
+            // it stands at its target with its whole travel time ahead again.
+            const auto* march = dynamic_cast<const AR::MarchObject*>(hub->arLastSelectedMarch.get());
+            if (!march || !march->IsActive()) return Close();
             ShowTime(hub->GetLastSelectedMarchTimeLeft());
             return;
+        }
         case ViewMapMode::Normal2D: {
             const March* march = hub->lastSelectedMarch.get();
             if (!march || !march->cacheResource) return Close();

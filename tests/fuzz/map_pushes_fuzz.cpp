@@ -1,8 +1,8 @@
 // Any JSON document as the message of "onMap", "onRefreshTile" and "onRefreshKilledMonster" on
 // the map of a built game scene in the 2D view, with a displayed tile at every position near the
 // origin, then of "onMap" and "onRefreshTile" in the 3D view, whose map is open around the
-// origin, with its marches shown, moved and cleared as 3D objects: nothing crashes or hangs, and
-// each cache keeps one record per position.
+// origin, with its marches shown, moved and cleared as 3D objects; the cell a zone names is
+// subscribed by both maps: nothing crashes or hangs, and each cache keeps one record per position.
 #include <cstdint>
 #include <string_view>
 
@@ -23,6 +23,7 @@
 #include "map/WorldTile.h"
 #include "marches/MarchManager.h"
 #include "services/GameScene.h"
+#include "session/RecordField.h"
 #include "ui/UIComponents.h"
 
 #include <cmath>
@@ -75,6 +76,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Json& doc = parsed.value;
 
     zolt::fuzz::MapFuzzInput();
+    // The cell the zone names subscribed by both maps, so its content is read as a live zone's.
+    std::vector<zolt::engine::Vector2> watched;
+    if (const Json* zone = doc.Find("zoneSubscribe"))
+        if (const Json* id = zone->Find("zoneId"); id && !id->IsObject() && !id->IsArray()) {
+            const auto zoneId = zolt::GetValue<std::int32_t>(id, "zoneId", -1);
+            if (zoneId >= 0) watched.push_back({static_cast<float>(zoneId % 2048),
+                                                static_cast<float>(zoneId / 2048)});
+        }
+    auto* cells3D = zolt::AR::CellSubscriptionManager::Instance();
+    for (const auto cell : watched) {
+        zolt::CellSubscriptionManager::SubscribeTo(cell);
+        if (cells3D) cells3D->subscribeTo(cell);
+    }
     zolt::MapPushes::OnMap(doc);
     zolt::MapPushes::OnRefreshTile(doc);
     zolt::MapPushes::OnRefreshKilledMonster(doc);
@@ -101,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zolt::CellSubscriptionManager::Reset();
     if (auto* cells = zolt::AR::CellSubscriptionManager::Instance()) {
         CheckOnePerPosition(cells->CachedResources());
+        for (const auto cell : watched) cells->unsubscribeTo(cell);
         std::vector<zolt::engine::Vector2> held;
         for (const auto& record : cells->CachedResources()) held.push_back(record->GridPosition());
         for (const auto& p : held) cells->RemoveMapCacheResourceForPosition(p);

@@ -88,9 +88,10 @@ TEST_F(CellSubscription3D, TheRectangleHoldsTwentyFiveCellsWithTheCastlesNeighbo
               (std::vector<int>{id(13, 12), id(11, 12), id(12, 11), id(12, 13), id(10, 10)}));
     EXPECT_EQ(std::find(sent.begin(), sent.end(), 24588) - sent.begin(), 14);
 
-    // At the world's corner the rectangle runs past it: the ids follow the formula.
+    // At the world's corner the rectangle stops at its cells: no id names a cell outside it.
     cells->SubscribeAndUnsubscribeFromMap({0, 0}, false);
-    EXPECT_EQ(cells->SubscribedCells().front(), (Vector2{-3, -2}));
+    EXPECT_EQ(cells->SubscribedCells().front(), (Vector2{0, 0}));
+    EXPECT_EQ(cells->SubscribedCells().size(), 3u * 2u);  // cells 0 to 2 across, 0 to 1 down
     EXPECT_EQ(log.Count(kUnsubscribeSent), 1u);
 }
 

@@ -1,7 +1,7 @@
 // The 2D map's cell subscription on the game scene: the rectangle around the view centre, the
 // order of a subscribe request, the half-cell threshold of the frame check, the fresh start when
-// the map opens after a view switch and the full stop when it closes, and the zone status that an
-// unsubscription sets back. The requests themselves are read by the server tests; here each one
+// the map opens after a view switch and the full stop when it closes, the rectangle cut at the
+// world's edges, and the zone status that an unsubscription forgets with any late content. The requests themselves are read by the server tests; here each one
 // leaves its "not sent" line (there is no connection).
 #include "map/support/MapSceneFixture.h"
 
@@ -51,11 +51,40 @@ TEST_F(CellSubscription, TheRectangleOfAnEightByEightViewHoldsFortyFiveCells) {
     EXPECT_EQ(log.Count("map-------fs"), 1u);
     EXPECT_EQ(log.Count(kUnsubscribeSent), 0u);
 
-    // Near the world's corner the rectangle runs past it: the ids follow the formula.
-    CellSubscriptionManager::Reset();
-    CellSubscriptionManager::SubscribeAndUnsubscribeFromMap({0, 0}, false);
-    EXPECT_EQ(CellSubscriptionManager::SubscribedCells().front(), (Vector2{-5, -2}));
-    EXPECT_EQ(CellSubscriptionManager::GetCellId({-5, -2}), -5 - 2 * 2048);
+}
+
+// Past an edge a cell's id names a cell of the far side ((-1, 23) is 47103, cell (2047, 22)), so
+// the rectangle stops at the world's cells.
+TEST_F(CellSubscription, AtTheWorldsEdgesTheRectangleStopsAtItsCells) {
+    const struct {
+        Vector2 at;
+        Vector2 topLeft, bottomRight;
+    } cases[] = {
+        {{0, 0}, {0, 2}, {4, 0}},
+        {{3, 380}, {0, 25}, {4, 21}},
+        {{16383, 16383}, {2043, 1023}, {2047, 1021}},
+        {{16380, 8}, {2043, 2}, {2047, 0}},
+        {{700, 1500}, {83, 95}, {91, 91}},  // inside: as computed
+    };
+    for (const auto& c : cases) {
+        CellSubscriptionManager::Reset();
+        const auto rect = CellSubscriptionManager::RectForSubscriptionCells(c.at);
+        EXPECT_EQ(rect[0], c.topLeft) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(rect[1], c.bottomRight) << c.at.x << "," << c.at.y;
+        CellSubscriptionManager::SubscribeAndUnsubscribeFromMap(c.at, false);
+        const auto& cells = CellSubscriptionManager::SubscribedCells();
+        EXPECT_EQ(cells.size(), static_cast<std::size_t>((c.bottomRight.x - c.topLeft.x + 1) *
+                                                         (c.topLeft.y - c.bottomRight.y + 1)));
+        for (const Vector2 cell : cells) {
+            EXPECT_TRUE(cell.x >= 0 && cell.x <= 2047 && cell.y >= 0 && cell.y <= 1023)
+                << cell.x << "," << cell.y;
+            const int id = CellSubscriptionManager::GetCellId(cell);
+            EXPECT_TRUE(id >= 0 && id < 2048 * 1024) << id;
+        }
+    }
+    // A view wholly outside the world (a wild position) holds no cell and drops what it had.
+    CellSubscriptionManager::SubscribeAndUnsubscribeFromMap({-5000, -5000}, false);
+    EXPECT_EQ(CellSubscriptionManager::GetSubscribedCellsCount(), 0);
 }
 
 TEST_F(CellSubscription, ASubscribeSendsTheCastlesNeighboursFirst) {
@@ -202,7 +231,7 @@ TEST_F(CellSubscription, OnlyThe2DViewSendsRequests) {
     EXPECT_TRUE(CellSubscriptionManager::unsubscribeOnEnableOrDisable);
 }
 
-TEST_F(CellSubscription, AnUnsubscribedCellsZoneReadsNotDeliveredAgain) {
+TEST_F(CellSubscription, AnUnsubscribedCellsZoneIsForgottenAndItsLateContentDropped) {
     CellSubscriptionManager::SubscribeAndUnsubscribeFromMap({700, 1500}, true);
     const Vector2 cell{88, 93};
     const int id = CellSubscriptionManager::GetCellId(cell);
@@ -213,9 +242,28 @@ TEST_F(CellSubscription, AnUnsubscribedCellsZoneReadsNotDeliveredAgain) {
     ASSERT_NE(Cached({705, 1490}), nullptr);
 
     CellSubscriptionManager::UnsubscribeTo(cell);
-    EXPECT_FALSE(hub->ZoneMapStatus.at(id));
+    EXPECT_FALSE(hub->ZoneMapStatus.contains(id));
     EXPECT_EQ(Cached({705, 1490}), nullptr);
     EXPECT_EQ(CellSubscriptionManager::GetSubscribedCellsCount(), 44);
+
+    // The same zone arriving late, after its cell was dropped: nothing of it stays, and the cell
+    // does not read delivered. A march refresh beside it still lands.
+    log.Clear();
+    draws.clear();
+    MapPush("onMap", fmt::format(R"({{"zoneSubscribe": {{"castles": [{{"x": 705, "y": 1490}}],
+                                     "marches": [{{"id": 3}}], "zoneId": {}}},
+                                     "refreshMarch": {{"id": 4}}}})",
+                                 id));
+    EXPECT_EQ(Cached({705, 1490}), nullptr);
+    EXPECT_FALSE(hub->ZoneMapStatus.contains(id));
+    EXPECT_EQ(marches, (std::vector<std::string>{R"({"id":4})"}));
+    EXPECT_EQ(log.Count(fmt::format(
+                  "Push onMap: zone {} is not subscribed by the 2D map; its content dropped", id)),
+              1u);
+    // A zone that names no cell is not a watched cell's either.
+    MapPush("onMap", R"({"zoneSubscribe": {"castles": [{"x": 700, "y": 1500}]}})");
+    EXPECT_EQ(Cached({700, 1500}), nullptr);
+    EXPECT_EQ(log.Count(R"(Push onMap: a zone without "zoneId" for the 2D map)"), 1u);
     // A cell never delivered gets no entry.
     CellSubscriptionManager::UnsubscribeTo({87, 93});
     EXPECT_FALSE(hub->ZoneMapStatus.contains(CellSubscriptionManager::GetCellId({87, 93})));

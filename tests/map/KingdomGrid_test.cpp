@@ -153,6 +153,22 @@ TEST_F(KingdomGrid, TheViewCentreRebuildsOncePastTheTruncatedBounds) {
     }
 }
 
+// The grid moves a tile that left the window to a new position: a selection of it ends there, so
+// it never follows the tile to another record.
+TEST_F(KingdomGrid, AReusedTileIsNoLongerTheSelectedTile) {
+    OpenMap();
+    WorldTile* selected = grid->GetWorldTile({120, 600});
+    ASSERT_NE(selected, nullptr);
+    hub->activeKingdomTile = selected;
+    CentreOn({122.25f, 600});  // rebuilt, the tile kept
+    Step();
+    EXPECT_EQ(hub->activeKingdomTile.get(), selected);
+    CentreOn({400, 600});
+    Step();
+    EXPECT_NE(selected->GetGridPosition(), (Vector2{120, 600}));
+    EXPECT_EQ(hub->activeKingdomTile.get(), nullptr);
+}
+
 TEST_F(KingdomGrid, ReEnablingWithoutRefreshKeepsTheWindowUntilTheNextFrame) {
     OpenMap();
     CentreOn({200, 600});

@@ -3,8 +3,9 @@
 // "firstSubscribe", castle neighbours first, and the zones come back to the 3D map (not to the
 // 2D cache); closing sends one unsubscribe of them all with "lastUnsubscribe" and clears the 3D
 // marches a frame later; the zones' castles and monsters are drawn on the 3D tiles, and a march
-// travels over them to a castle that shines when it arrives. In the 2D mode the 3D view sends
-// nothing.
+// travels over them to a castle that shines when it arrives. Zones that come after the close, or
+// late for a dropped cell, leave nothing; a go-to after a close starts the 3D map afresh. In the
+// 2D mode the 3D view sends nothing.
 #include "core/GameManager.h"
 #include "core/support/HubServerFixture.h"
 #include "map/AR/CellSubscriptionManager.h"
@@ -13,6 +14,7 @@
 #include "map/AR/WorldTile.h"
 #include "map/CastleCacheResource.h"
 #include "map/CellSubscriptionManager.h"
+#include "map/KingdomsHandler.h"
 #include "map/MapHooks.h"
 #include "map/MapSlots.h"
 #include "map/MonsterCacheResource.h"
@@ -24,6 +26,7 @@
 #include "session/RecordField.h"
 #include "support/StepUntil.h"
 #include "ui/UIComponents.h"
+#include "ui/UISwitchViewButton.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,19 @@ protected:
         PomeloClient::Options options;
         options.dispatch = Dispatch::IoThread;
         HubServerTest::Connect(options);
+        if (HasFatalFailure()) return;
+        CountMapPushes();
+    }
+    // The tile in use at the position shows the record the 3D cache holds there.
+    bool Shown(engine::Vector2 at) const {
+        const AR::MapController* controller = AR::MapController::Instance();
+        const AR::WorldTile* tile = controller ? controller->GetWorldTile(at) : nullptr;
+        const auto record = cells->GetMapCacheResourceForPosition(at);
+        return tile && record && tile->GetCacheResource() == record;
+    }
+    UISwitchViewButton* ViewSwitch() const {
+        engine::GameObject* button = hub->uiComponents->switchViewButton.get();
+        return button ? button->GetComponent<UISwitchViewButton>() : nullptr;
     }
     void Switch3D(bool open) {
         cells->unsubcribeOnEnableOrDisable = true;
@@ -90,6 +106,7 @@ protected:
     AR::CellSubscriptionManager* cells = nullptr;
     std::set<int> zones3D;
     int marchClears = 0;
+    engine::LogCapture log;
 };
 
 TEST_F(Map3DCellsPomeloServer, OpeningAndClosingTheThreeDimensionalMap) {
@@ -212,6 +229,66 @@ TEST_F(Map3DCellsPomeloServer, AMarchTravelsOnTheThreeDimensionalMapAndItsTarget
     }
     EXPECT_EQ(blinks, 3);
     Switch3D(false);
+}
+
+// Opened and closed in consecutive frames: the zones all arrive after the close and none stays.
+TEST_F(Map3DCellsPomeloServer, OpeningAndClosingInConsecutiveFramesLeavesTheCacheEmpty) {
+    MapSlots::Install();
+    GameManager::ViewMapMode = ViewMapMode::Normal3D;
+    Connect();
+    Switch3D(true);
+    app->Step();
+    Switch3D(false);
+    HandleEveryZoneAskedFor();
+    app->Step(2);
+    EXPECT_EQ(mapPushes.load(), static_cast<int>(ExpectedZones().size()));
+    EXPECT_TRUE(cells->CachedResources().empty());
+    EXPECT_TRUE(cells->SubscribedCells().empty());
+    EXPECT_TRUE(CellSubscriptionManager::CachedResources().empty());
+    EXPECT_TRUE(log.Count("is not subscribed by the 3D map") > 0);
+
+    // A zone late for a cell the open map has dropped is not kept either.
+    Switch3D(true);
+    ASSERT_TRUE(StepUntil(
+        app->app(), [&] { return cells->SubscribedCells().size() == ExpectedZones().size(); },
+        20));
+    HandleEveryZoneAskedFor();
+    PushLateZone(Id(83, 21));
+    EXPECT_EQ(cells->GetMapCacheResourceForPosition({666, 342}), nullptr);
+    for (const auto& record : cells->CachedResources()) {
+        const auto& watched = cells->SubscribedCells();
+        EXPECT_NE(std::find(watched.begin(), watched.end(), record->Cell()), watched.end());
+    }
+    Switch3D(false);
+}
+
+// After one open and close, a go-to near the castle (within half a cell of where the cells were
+// last chosen) subscribes afresh, and the tiles show the fresh zones.
+TEST_F(Map3DCellsPomeloServer, AGoToNearTheCastleAfterTheMapWasClosedShowsFreshZones) {
+    MapSlots::Install();
+    GameManager::ViewMapMode = ViewMapMode::Normal3D;
+    Connect();
+    UISwitchViewButton* views = ViewSwitch();
+    ASSERT_NE(views, nullptr);
+    ASSERT_TRUE(GameManager::inCityView);
+    views->SwitchGameView();
+    ASSERT_TRUE(StepUntil(app->app(), [&] { return Shown({700, 380}); }, 20));
+    views->SwitchGameView();
+    ASSERT_TRUE(StepUntil(
+        app->app(),
+        [&] { return GameManager::inCityView && cells->SubscribedCells().empty(); }, 20));
+    EXPECT_TRUE(cells->CachedResources().empty());
+
+    KnowTheCastlesKingdom();
+    const engine::Vector3 display = Display({702, 384});
+    hub->GoToMapCoordinates(static_cast<int>(display.x), static_cast<int>(display.y),
+                            static_cast<int>(display.z));
+    ASSERT_TRUE(StepUntil(
+        app->app(), [&] { return Shown({700, 380}) && Shown({700, 382}); }, 20));
+    EXPECT_EQ(cells->SubscribedCells().size(), ExpectedZones().size());
+    EXPECT_EQ(Requests(kSubscribe).Find("requests")->Size(), 2u);
+    views->SwitchGameView();
+    app->Step(3);
 }
 
 TEST_F(Map3DCellsPomeloServer, InTheTwoDimensionalModeTheThreeDimensionalMapSendsNothing) {

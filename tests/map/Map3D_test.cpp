@@ -371,8 +371,8 @@ TEST_F(Map3DTest, PushesFillTheThreeDimensionalCacheAndItsTiles) {
         "gatherings": [{"x": 304, "y": 400, "type": 2, "level": 3}],
         "monsters": [{"x": 298, "y": 400, "type": 1, "level": 5}],
         "forts": [{"x": 296, "y": 400, "type": 1, "level": 1}],
-        "wonders": [{"x": 300, "y": 402}], "zoneId": 9},
-        "refreshMarch": {"id": 8}})"));
+        "wonders": [{"x": 300, "y": 402}], "zoneId": 51237},
+        "refreshMarch": {"id": 8}})"));  // cell (37, 25), subscribed by the frame check
     const struct {
         Vector2 at;
         const std::type_info& kind;
@@ -390,6 +390,12 @@ TEST_F(Map3DTest, PushesFillTheThreeDimensionalCacheAndItsTiles) {
     // The zone's marches and forts are the 2D map's; its "refreshMarch" goes to the manager.
     EXPECT_EQ(cells->CachedResources().size(), 5u);
     EXPECT_EQ(marches, (std::vector<std::string>{R"({"id":8})"}));
+    // A zone of a cell the 3D map does not subscribe (late for a dropped cell) leaves nothing.
+    controller->HandleOnMapEvent(ParseJson(
+        R"({"zoneSubscribe": {"castles": [{"x": 300, "y": 420}], "zoneId": 9}})"));
+    EXPECT_EQ(cells->GetMapCacheResourceForPosition({300, 420}), nullptr);
+    EXPECT_EQ(log.Count("Push onMap: zone 9 is not subscribed by the 3D map; its content dropped"),
+              1u);
 
     // A castle where a monster is cached replaces it; one where a castle is cached updates it.
     const auto castle = cells->GetMapCacheResourceForPosition({300, 400});

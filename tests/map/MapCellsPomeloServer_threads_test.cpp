@@ -2,7 +2,9 @@
 // map sends one subscribe with "firstSubscribe" and the view's cells in their order, and the map
 // backend's zones fill the cache with its canned records (tests/server/data/map.json); a
 // half-cell move sends one unsubscribe and one subscribe; closing sends one unsubscribe with
-// "lastUnsubscribe" and empties the cache; 200 tile refreshes handled in one frame, with the task
+// "lastUnsubscribe" and empties the cache; zones that come late for dropped cells, or after the
+// close, leave nothing, over a scroll of a tile a frame and a go-to from the city alike; the
+// rectangle stops at the world's edge; 200 tile refreshes handled in one frame, with the task
 // queue full, all land.
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -13,6 +15,7 @@
 #include "map/CastleCacheResource.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/KingdomGridHandler.h"
+#include "map/KingdomsHandler.h"
 #include "map/WorldTile.h"
 #include "map/GatherPointCacheResource.h"
 #include "map/GatheringCacheResource.h"
@@ -36,6 +39,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -87,8 +91,14 @@ protected:
     void SetUp() override {
         MapServerTest::SetUp();
         if (HasFatalFailure()) return;
-        MapHooks::AddMarch = [this](const Json&) { ++marches; };
-        MapHooks::ClearMarches = [this] { ++marchClears; };
+        MapHooks::AddMarch = [this](const Json&) {
+            ++marches;
+            ++marchesListed;
+        };
+        MapHooks::ClearMarches = [this] {
+            ++marchClears;
+            marchesListed = 0;
+        };
     }
 
     // The connection with, on the I/O thread, a count of the tile pushes as they arrive.
@@ -99,6 +109,57 @@ protected:
         if (HasFatalFailure()) return;
         client->on(
             "onRefreshTile", [this](const Json&) { ++tilePushes; }, Dispatch::IoThread);
+        CountMapPushes();
+    }
+
+    // The map opened around the castle, as the view switch opens it, with every zone in.
+    void OpenAroundTheCastle() {
+        CentreOn(kCastle);
+        SwitchMap(true);
+        ASSERT_TRUE(StepUntil(
+            app->app(), [&] { return Delivered(ExpectedOpeningZones()); }, 20));
+    }
+    // A closed map holds nothing: no cell, no record, no delivered zone, no march.
+    void ExpectTheClosedMapEmpty() const {
+        EXPECT_EQ(CellSubscriptionManager::GetSubscribedCellsCount(), 0);
+        EXPECT_TRUE(CellSubscriptionManager::CachedResources().empty());
+        EXPECT_TRUE(hub->ZoneMapStatus.empty());
+        EXPECT_EQ(marchesListed, 0);
+    }
+
+    static std::set<int> ClientZones() {
+        std::set<int> ids;
+        for (const Vector2 cell : CellSubscriptionManager::SubscribedCells())
+            ids.insert(CellSubscriptionManager::GetCellId(cell));
+        return ids;
+    }
+    std::set<int> ServerZones() {
+        const std::vector<int> ids = Zones(Requests(kSubscribe));
+        return {ids.begin(), ids.end()};
+    }
+    // The cells of the rectangle around the last subscription point, as the client computes it.
+    static std::set<int> RectangleZones() {
+        const auto [topLeft, bottomRight] = CellSubscriptionManager::RectForSubscriptionCells(
+            CellSubscriptionManager::currentGridRefferencePoint);
+        std::set<int> ids;
+        for (float x = topLeft.x; x <= bottomRight.x; ++x)
+            for (float y = bottomRight.y; y <= topLeft.y; ++y) ids.insert(Id(x, y));
+        return ids;
+    }
+    // No cached record, and no zone marked delivered, outside the subscribed cells.
+    static int StrayRecords() {
+        const auto& cells = CellSubscriptionManager::SubscribedCells();
+        int stray = 0;
+        for (const auto& record : CellSubscriptionManager::CachedResources())
+            if (std::find(cells.begin(), cells.end(), record->Cell()) == cells.end()) ++stray;
+        return stray;
+    }
+    int StrayDeliveries() const {
+        const std::set<int> watched = ClientZones();
+        int stray = 0;
+        for (const auto& [id, delivered] : hub->ZoneMapStatus)
+            if (!watched.contains(id)) ++stray;
+        return stray;
     }
 
 
@@ -161,6 +222,7 @@ protected:
 
     std::atomic<int> tilePushes{0};
     int marches = 0;
+    int marchesListed = 0;  // since the last clearing
     int marchClears = 0;
     int records = 0;
     engine::LogCapture log;
@@ -219,7 +281,19 @@ TEST_F(MapCellsPomeloServer, OpeningMovingAndClosingTheMap) {
     EXPECT_EQ(dropped.Find("lastUnsubscribe"), nullptr);
     for (const auto& record : CellSubscriptionManager::CachedResources())
         EXPECT_NE(record->Cell().x, 83.0f);
-    for (const int id : column83) EXPECT_FALSE(hub->ZoneMapStatus.at(id));
+    for (const int id : column83) EXPECT_FALSE(hub->ZoneMapStatus.contains(id));
+
+    // A zone of the dropped column arriving late (its castle, resource and march were in flight
+    // as the cell left): nothing of it is kept, and the cell does not read delivered.
+    const int marchesBefore = marches;
+    PushLateZone(Id(83, 21));
+    EXPECT_EQ(StrayRecords(), 0);
+    EXPECT_FALSE(hub->ZoneMapStatus.contains(Id(83, 21)));
+    EXPECT_EQ(marches, marchesBefore);
+    EXPECT_EQ(log.Count(fmt::format(
+                  "Push onMap: zone {} is not subscribed by the 2D map; its content dropped",
+                  Id(83, 21))),
+              1u);
 
     // Closing: one unsubscribe of all 45 with "lastUnsubscribe"; nothing is left.
     SwitchMap(false);
@@ -237,6 +311,105 @@ TEST_F(MapCellsPomeloServer, OpeningMovingAndClosingTheMap) {
     EXPECT_EQ(marchClears, 1);
     EXPECT_EQ(log.Count("map-------fs"), 1u);
     EXPECT_EQ(log.Count("map-------lu"), 1u);
+    EXPECT_TRUE(hub->ZoneMapStatus.empty());
+
+    // The castle's zone arriving after the close leaves the closed map empty.
+    PushLateZone(Id(87, 23));
+    ExpectTheClosedMapEmpty();
+}
+
+// Opened and closed in consecutive frames: every zone of the opening arrives after the close,
+// and none of them is kept.
+TEST_F(MapCellsPomeloServer, OpeningAndClosingInConsecutiveFramesLeavesTheMapEmpty) {
+    Connect();
+    CentreOn(kCastle);
+    SwitchMap(true);
+    app->Step();
+    SwitchMap(false);
+    HandleEveryZoneAskedFor();
+    app->Step(2);
+    EXPECT_EQ(mapPushes.load(), 45);
+    EXPECT_EQ(marchClears, 1);
+    ExpectTheClosedMapEmpty();
+}
+
+// A scroll of one tile a frame over 400 tiles, around the castle where the canned map is full:
+// after every frame the cache holds only records of subscribed cells, and once the view rests
+// the client's cells, the server's zones and the rectangle are one set. Nothing is left after
+// the close.
+TEST_F(MapCellsPomeloServer, AOneTilePerFrameScrollKeepsOnlyTheWatchedCellsRecords) {
+    Connect();
+    OpenAroundTheCastle();
+    Vector2 at = kCastle;
+    const Vector2 legs[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    int strayFrames = 0;
+    for (int tile = 0; tile < 400; ++tile) {
+        at = at + legs[(tile / 50) % 4];
+        CentreOn(at);
+        app->Step();
+        if (StrayRecords() > 0 || StrayDeliveries() > 0) ++strayFrames;
+    }
+    EXPECT_EQ(strayFrames, 0);
+    EXPECT_GT(Requests(kUnsubscribe).Find("requests")->Size(), 10u);  // it did move cells
+    HandleEveryZoneAskedFor();
+    EXPECT_EQ(StrayRecords(), 0);
+    EXPECT_EQ(ClientZones(), RectangleZones());
+    EXPECT_EQ(ServerZones(), ClientZones());
+    EXPECT_GT(CellSubscriptionManager::CachedResources().size(), 0u);
+
+    SwitchMap(false);
+    app->Step();
+    HandleEveryZoneAskedFor();
+    ExpectTheClosedMapEmpty();
+}
+
+// At the world's left edge the view's rectangle runs past column 0; what is subscribed stops
+// there, so no id names a cell of the far side.
+TEST_F(MapCellsPomeloServer, AViewAtTheWorldsEdgeSubscribesNoCellOutsideIt) {
+    Connect();
+    OpenAroundTheCastle();
+    CentreOn({3, 380});
+    app->Step(2);
+    HandleEveryZoneAskedFor();
+    std::set<int> expected;
+    for (int x = 0; x <= 4; ++x)
+        for (int y = 21; y <= 25; ++y) expected.insert(Id(static_cast<float>(x), static_cast<float>(y)));
+    EXPECT_EQ(ClientZones(), expected);
+    EXPECT_EQ(ServerZones(), expected);
+    const Json subscribes = Requests(kSubscribe);
+    for (const Json& request : subscribes.Find("requests")->Elements())
+        for (const int id : Zones(request)) {
+            EXPECT_GE(id, 0);
+            EXPECT_LT(id, 2048 * 1024);
+        }
+    EXPECT_FALSE(ServerZones().contains(Id(2047, 22)));  // what cell (-1, 23) would name
+    SwitchMap(false);
+}
+
+// A coordinate link tapped in the city: the map opens around the castle and jumps away before
+// the castle's zones arrive. Only the records of the cells around the target stay.
+TEST_F(MapCellsPomeloServer, AGoToFromTheCityKeepsOnlyTheTargetsRecords) {
+    Connect();
+    KnowTheCastlesKingdom();
+    ASSERT_TRUE(GameManager::inCityView);
+    const Vector2 target{532, 360};
+    const engine::Vector3 display = Display(target);
+    hub->GoToMapCoordinates(static_cast<int>(display.x), static_cast<int>(display.y),
+                            static_cast<int>(display.z));
+    ASSERT_TRUE(StepUntil(
+        app->app(), [&] { return CellSubscriptionManager::currentGridRefferencePoint == target; },
+        20));
+    HandleEveryZoneAskedFor();
+    app->Step(2);
+    EXPECT_EQ(StrayRecords(), 0);
+    EXPECT_EQ(StrayDeliveries(), 0);
+    EXPECT_EQ(ClientZones(), RectangleZones());
+    EXPECT_EQ(ServerZones(), ClientZones());
+    EXPECT_GT(CellSubscriptionManager::CachedResources().size(), 0u);  // the target's records
+    EXPECT_GT(Requests(kUnsubscribe).Find("requests")->Size(), 0u);   // the castle's cells left
+    const std::set<int> watched = ClientZones();
+    EXPECT_TRUE(Delivered({watched.begin(), watched.end()}));
+    SwitchMap(false);
 }
 
 TEST_F(MapCellsPomeloServer, TwoHundredTileRefreshesInOneFrameWithAFullQueueAllLand) {

@@ -54,6 +54,8 @@ TEST_F(MapPushesTest, AZoneReplacesTheCacheDrawsItsTilesThenItsMarchRefresh) {
     const auto before = CellSubscriptionManager::GetMapCachedResourceForGridPosition({700, 1500});
     draws.clear();
     effectsOff = 0;
+    Watch(190552);
+    Watch(7);
 
     MapPush("onMap", R"({"zoneSubscribe": {
         "castles": [{"x": 700, "y": 1500, "id": 42, "level": 12}],
@@ -78,20 +80,25 @@ TEST_F(MapPushesTest, AZoneReplacesTheCacheDrawsItsTilesThenItsMarchRefresh) {
     EXPECT_EQ(CellSubscriptionManager::CachedResources().size(), 6u);
     EXPECT_TRUE(hub->ZoneMapStatus.at(190552));
 
-    // An empty zone still counts as delivered; a zone without an id counts nothing.
+    // An empty zone still counts as delivered; a zone without an id, or of a cell not subscribed,
+    // leaves nothing: no record, no march, no mark.
     MapPush("onMap", R"({"zoneSubscribe": {"castles": [], "zoneId": 7}})");
-    MapPush("onMap", R"({"zoneSubscribe": {"castles": []}})");
+    MapPush("onMap", R"({"zoneSubscribe": {"castles": [{"x": 712, "y": 1500}]}})");
+    MapPush("onMap", R"({"zoneSubscribe": {"castles": [{"x": 720, "y": 1500}],
+        "marches": [{"id": 10}], "zoneId": 190554}})");
     EXPECT_TRUE(hub->ZoneMapStatus.at(7));
     EXPECT_EQ(hub->ZoneMapStatus.size(), 2u);
     EXPECT_EQ(CellSubscriptionManager::CachedResources().size(), 6u);
+    EXPECT_EQ(marches.size(), 3u);
 }
 
 TEST_F(MapPushesTest, ATileRefreshMergesIntoItsOwnKindAndReplacesAnyOther) {
     TileAt({700, 1500});
+    Watch(190551);
     MapPush("onMap", R"({"zoneSubscribe": {
         "castles": [{"x": 700, "y": 1500, "id": 42, "level": 12, "castleState": "shield"}],
         "resources": [{"x": 702, "y": 1500, "type": 1}],
-        "wonders": [{"x": 704, "y": 1500}]}})");
+        "wonders": [{"x": 704, "y": 1500}], "zoneId": 190551}})");
     const auto castle = CellSubscriptionManager::GetMapCachedResourceForGridPosition({700, 1500});
     draws.clear();
 
@@ -227,6 +234,7 @@ TEST_F(MapPushesTest, InA3DModeTheWholeMessageGoesToThe3DMap) {
 }
 
 TEST_F(MapPushesTest, BadInputIsSkippedWithOneLineAndTheRestLands) {
+    Watch(11);
     MapPush("onMap", R"({"zoneSubscribe": {"castles": 5,
         "resources": [1, {"x": 702, "y": 1500, "type": 1}, "a", null], "marches": {"id": 1},
         "zoneId": 11}})");

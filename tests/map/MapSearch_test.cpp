@@ -59,6 +59,7 @@ protected:
         SetUser(33);
         // The city view keeps the search hidden while it shows.
         hub->uiWindows->cityView->gameObject().SetActive(false);
+        CentreOn({700, 1500});  // the castle's cells subscribed: their zones are taken
         OpenMap();
         // The fixture's grid stays switched off: set up by hand, it centres and searches.
         MapView().GetComponent<KingdomGridHandler>()->Init();

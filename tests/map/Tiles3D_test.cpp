@@ -391,6 +391,23 @@ TEST_F(Tiles3D, TapsOnTheThreeDimensionalMapOpenTheTilesWindow) {
     EXPECT_EQ(hub->arActiveKingdomTile.get(), nullptr);
 }
 
+// A map move that returns the selected tile to the pool ends the selection, wherever the pool
+// sets that tile up next; a move that keeps the tile keeps it selected.
+TEST_F(Tiles3D, AMoveThatRecyclesTheSelectedTileLeavesNoSelection) {
+    ASSERT_NE(tile, nullptr);
+    GameManager::ViewMapMode = ViewMapMode::Normal3D;
+    hub->arActiveKingdomTile = tile;
+    controller->CenterGridPosition({702, 1500});  // still inside the kept square
+    Step();
+    EXPECT_EQ(hub->arActiveKingdomTile.get(), tile);
+    controller->CenterGridPosition({720, 1500});
+    Step();
+    const engine::Vector2 home{700, 1500};
+    EXPECT_TRUE(tile->markedForRepool || tile->GetGridPosition() != home);
+    EXPECT_EQ(hub->arActiveKingdomTile.get(), nullptr);
+    EXPECT_EQ(UIHooks::SelectedMapTileButton(ViewMapMode::Normal3D), nullptr);
+}
+
 // The game scene's finger drag moves the 3D map under its camera.
 TEST_F(Tiles3D, AFingerDragsTheThreeDimensionalMap) {
     ASSERT_NE(controller, nullptr);

@@ -1,7 +1,7 @@
 // The marches of the 3D map in the game scene: the pooled object of each kind under the map's
 // parent, the forest timing and the place along the way, refreshes by "updatedAt", the arrival
-// (back to the pool, the target tile shines), the clearing, and a tap that selects the march and
-// opens its details.
+// (back to the pool, the target tile shines, a selection of it ended and its details closed), the
+// clearing, and a tap that selects the march and opens its details.
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
@@ -17,10 +17,12 @@
 #include "map/TouchHandlerModule.h"
 #include "marches/AR/MarchObject.h"
 #include "marches/MarchCacheResource.h"
+#include "marches/MarchDetailsWindow.h"
 #include "marches/MarchManager.h"
 #include "marches/support/MarchJson.h"
 #include "support/ExpectNear.h"
 #include "ui/UIComponents.h"
+#include "ui/UIModal.h"
 #include "ui/UIModals.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,7 @@ protected:
         if (view) view->SetActive(false);
         GameManager::ViewMapMode = ViewMapMode::Normal2D;
         hub->arLastSelectedMarch = nullptr;
+        UIModal::HideAll();
     }
 
     static MarchManager& Manager() { return *MarchManager::Instance(); }
@@ -252,6 +255,44 @@ TEST_F(Marches3D, ArrivedMarchesGoBackToThePoolAndTheirTargetShines) {
     EXPECT_FALSE(other->gameObject().activeSelf());
     EXPECT_EQ(pool->FreeCount(MapAssetType::MarchAttack), 1u);
     EXPECT_EQ(pool->FreeCount(MapAssetType::MarchScout), 1u);
+}
+
+// The details window of a 3D march closes when it arrives, without showing its whole travel time
+// again, and the pooled object handed to the next march selects nothing.
+TEST_F(Marches3D, AnArrivedMarchClosesItsDetailsAndItsPooledObjectSelectsNoOther) {
+    ASSERT_NE(controller, nullptr);
+    MarchObject* march = Add(MarchJson(1, 1, {704, 1500}, {700, 1500}, 2, 2));
+    ASSERT_NE(march, nullptr);
+    hub->arLastSelectedMarch = march;
+    engine::GameObject& details = hub->uiModals->marchDetails->gameObject();
+    const auto* window = details.GetComponent<MarchDetailsWindow>();
+    ASSERT_NE(window, nullptr);
+    UIModal::Show(&details, 0);
+    Step();
+    ASSERT_TRUE(details.activeSelf());
+    const std::string first = window->timeLeftLabel->text();
+    bool counted = false;
+    for (int frame = 0; frame < 200 && details.activeSelf(); ++frame) {
+        Step();
+        const std::string shown = window->timeLeftLabel->text();
+        if (shown != first) counted = true;
+        EXPECT_FALSE(counted && shown == first) << "frame " << frame << ": " << shown;
+    }
+    EXPECT_TRUE(counted);
+    EXPECT_FALSE(details.activeSelf());
+    EXPECT_EQ(hub->arLastSelectedMarch.get(), nullptr);
+
+    // The same object travels for another player now: no window, no selection, no target.
+    ASSERT_EQ(Add(MarchJson(2, 1, {700, 1500}, {710, 1500}, 30, 30)), march);
+    Step(3);
+    EXPECT_EQ(hub->arLastSelectedMarch.get(), nullptr);
+    EXPECT_EQ(hub->GetLastSelectedMarchCacheResource(), nullptr);
+    EXPECT_FALSE(details.activeSelf());
+
+    // Selected again, it closes with the map's clearing too.
+    hub->arLastSelectedMarch = march;
+    MapHooks::ClearMarches();
+    EXPECT_EQ(hub->arLastSelectedMarch.get(), nullptr);
 }
 
 TEST_F(Marches3D, ATapSelectsTheMarchAndOpensItsDetails) {

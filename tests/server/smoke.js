@@ -683,6 +683,15 @@ async function mapChecks(ports) {
     { route: 'onRefreshTile', body: { emptyTile: { x: 1, y: 1 } } }]);
   c.request(7, 'map.testHandler.push', { route: 'onRefreshGold', body: {} });
   assert.equal((await answer(7, 0)).reply.code, 400);
+  // A zone's content on demand, whether subscribed or not: a zone late for a dropped cell.
+  c.request(8, 'map.testHandler.push', { route: 'onMap', zone: castleZone + 1 });
+  const late = await answer(8, 1);
+  assert.deepEqual(late.reply, { code: 200, msg: { route: 'onMap', count: 1 } });
+  assert.deepEqual(late.pushes[0].body.zoneSubscribe.zoneId, castleZone + 1);
+  assert.deepEqual(late.pushes[0].body.zoneSubscribe.castles,
+    (data.map.zones[String(castleZone + 1)] || {}).castles || []);
+  c.request(9, 'map.testHandler.push', { route: 'onRefreshTile', zone: castleZone });
+  assert.equal((await answer(9, 0)).reply.code, 400);
   c.close();
 }
 

@@ -63,8 +63,8 @@ std::array<Vector2, 2> CellSubscriptionManager::rectForSubscriptionCells(Vector2
     const Vector2 buffer = BufferSize();
     const auto ix = static_cast<float>(map::Truncate(g.x));
     const auto iy = static_cast<float>(map::Truncate(g.y));
-    return {GridToCell(Vector2{ix - buffer.x / 2, iy + buffer.y / 2}),
-            GridToCell(Vector2{ix + buffer.x / 2, iy - buffer.y / 2})};
+    return map::ClampToWorld({GridToCell(Vector2{ix - buffer.x / 2, iy + buffer.y / 2}),
+                              GridToCell(Vector2{ix + buffer.x / 2, iy - buffer.y / 2})});
 }
 
 // ===== Subscription

@@ -45,7 +45,9 @@ void RefreshMember(CellSubscriptionManager& cells, const Json& content, std::str
 void MapController::HandleOnMapEvent(const Json& content) {
     if (isClosing) return;
     if (const Json* zone = push::Record("onMap", content, "zoneSubscribe")) {
-        if (CellSubscriptionManager* cells = CellSubscriptionManager::Instance()) {
+        CellSubscriptionManager* cells = CellSubscriptionManager::Instance();
+        // Only the content of a cell the 3D map still subscribes.
+        if (cells && MapPushParts::WatchedZone(*zone, cells->SubscribedCells(), "3D")) {
             AddRecords<CastleCacheResource>(*cells, *zone, "castles");
             AddRecords<GatherPointCacheResource>(*cells, *zone, "resources");
             AddRecords<GatheringCacheResource>(*cells, *zone, "gatherings");

@@ -224,6 +224,9 @@ void WorldTile::Reset() {
 void WorldTile::Repool() {
     Reset();
     markedForRepool = true;
+    // The pool sets this tile up elsewhere next: the selection must not follow it there.
+    if (GameManager* hub = GameManager::Instance(); hub && hub->arActiveKingdomTile.get() == this)
+        hub->arActiveKingdomTile = nullptr;
     const MapController* controller = MapController::Instance();
     PoolManager::Park(gameObject(), controller ? controller->unusedAssetsContainer.get() : nullptr,
                       MapAssetType::EmptyTile);

@@ -149,6 +149,10 @@ void MarchObject::MarchCompleted() {
 
 void MarchObject::Repool() {
     m_IsActive = false;
+    // The pool hands this object to another march next: a selection of it ends here, so the
+    // details window closes instead of showing (and recalling) whichever march comes next.
+    if (GameManager* hub = GameManager::Instance(); hub && hub->arLastSelectedMarch.get() == this)
+        hub->arLastSelectedMarch = nullptr;
     const MapController* controller = MapController::Instance();
     PoolManager::Park(gameObject(), controller ? controller->UnusedAssetsContainer() : nullptr,
                       m_MapAssetType);

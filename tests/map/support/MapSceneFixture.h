@@ -133,6 +133,13 @@ protected:
         MapView().SetActive(false);
     }
 
+    // The cell of a zone id listed as subscribed, as a subscribe request lists it (none is sent):
+    // the map takes zone pushes only for the cells it subscribes.
+    static void Watch(int zoneId) {
+        CellSubscriptionManager::SubscribeTo(
+            {static_cast<float>(zoneId % 2048), static_cast<float>(zoneId / 2048)});
+    }
+
     static const MapCacheResource* Cached(engine::Vector2 p) {
         return CellSubscriptionManager::GetMapCachedResourceForGridPosition(p).get();
     }

@@ -19,16 +19,21 @@ const MAP_ROUTES = ['map.mapHandler.subscribe', 'map.mapHandler.unSubscribe'];
 const MAX_BODY_BYTES = 65536;
 const MAX_COUNT = 1000;
 
-// Request: {"route": one of PUSH_ROUTES, "body": object, "count"?: n}. Reply: {"code": 200,
-// "msg": {"route", "count"}}, then n pushes (default 1, at most MAX_COUNT) of the body on the
-// route, at once. Another route, a body that is not an object or whose JSON text is longer than
-// MAX_BODY_BYTES, or a bad count: {"code": 400}.
+// Request: {"route": one of PUSH_ROUTES, "body": object, "count"?: n}, or {"route": "onMap",
+// "zone": id, "count"?: n} for the zone's canned content as a subscribe pushes it, whether or not
+// the connection holds the zone (a zone still in flight when the client dropped its cell).
+// Reply: {"code": 200, "msg": {"route", "count"}}, then n pushes (default 1, at most MAX_COUNT)
+// of the body on the route, at once. Another route, a body that is not an object or whose JSON
+// text is longer than MAX_BODY_BYTES, a "zone" that is not an integer or on another route, or a
+// bad count: {"code": 400}.
 Handler.prototype.push = function (msg, session, next) {
   const route = msg.route;
-  const body = msg.body;
+  const zone = msg.zone;
+  const body = zone === undefined ? msg.body : { zoneSubscribe: map.zoneContent(zone) };
   const count = msg.count === undefined ? 1 : msg.count;
   let error = null;
   if (!PUSH_ROUTES.includes(route)) error = `no map push on route: ${route}`;
+  else if (zone !== undefined && (route !== 'onMap' || !Number.isInteger(zone))) error = '"zone" must be an integer id on onMap';
   else if (body === null || typeof body !== 'object' || Array.isArray(body)) error = '"body" must be an object';
   else if (Buffer.byteLength(JSON.stringify(body)) > MAX_BODY_BYTES) error = `"body" is over ${MAX_BODY_BYTES} bytes`;
   else if (!Number.isInteger(count) || count < 1 || count > MAX_COUNT) error = `"count" must be 1 to ${MAX_COUNT}`;
