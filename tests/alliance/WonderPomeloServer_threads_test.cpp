@@ -15,6 +15,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "items/Item.h"
+#include "items/UIBuyUseItemOverlay.h"
+#include "items/UIMoreItemsSlider.h"
 #include "map/CastleCacheResource.h"
 #include "marches/UIReinforceStatusModal.h"
 #include "map/WonderCacheResource.h"
@@ -82,26 +84,34 @@ TEST_F(WonderPomeloServer, AnItemBoughtForAlliancePointsAndThePushRedrawsTheStor
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->maxAmount, 8450u / 450u);
 
-    row->GetItemAllianceStore(12);
-    ASSERT_TRUE(Step([&] { return game.AlliancePoints == 8450 - 12 * 450; }));
+    // 17 bought at 450: 800 points left.
+    row->GetItemAllianceStore(17);
+    ASSERT_TRUE(Step([&] { return game.AlliancePoints == 8450 - 17 * 450; }));
     EXPECT_EQ(LastBody("city.storeItemsHandler.purchaseItem"),
-              R"({"id":"3005","amount":"12","store":"alliance"})");
+              R"({"id":"3005","amount":"17","store":"alliance"})");
     ASSERT_TRUE(Step([&] {
         return store.alliancePointsLabel->text() ==
-               ScriptLocalization::AlliancePoints() + ": [b]3,050[/b]";
+               ScriptLocalization::AlliancePoints() + ": [b]800[/b]";
     }));
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back().title, ScriptLocalization::ConfirmationGetItemTitle());
-    // The rows were built again: the new maximum follows the points of the rebuild.
+    // The rows were built again before the points push; the overlay a row opens offers what the
+    // points of now buy, 1, not the 18 of the points before.
     ASSERT_TRUE(Step([&] {
         UIAllianceStoreItem* again = StoreRow(store, "3005");
         return again && again != row;
     }));
+    UIBuyUseItemOverlay& overlay = *store.buyOverlay;
+    overlay.gameObject().SetActive(false);
+    StoreRow(store, "3005")->button->Click();
+    ASSERT_TRUE(overlay.gameObject().activeSelf());
+    EXPECT_EQ(overlay.moreItemsSlider->maxValue, 1u);
+    overlay.gameObject().SetActive(false);
 
     // More than the points buy: refused, the error toast, the points as they were.
     StoreRow(store, "1001")->GetItemAllianceStore(1);
     ASSERT_TRUE(Step([&] { return toasts.back().title == ScriptLocalization::ActionNotCompleted(); }));
-    EXPECT_EQ(game.AlliancePoints, 3050);
+    EXPECT_EQ(game.AlliancePoints, 800);
 }
 
 TEST_F(WonderPomeloServer, TheWonderTitlesAreFetchedAndTheCrownedPlayerGivesOne) {
