@@ -1,6 +1,6 @@
 // The alliance store, the kingdom titles and the wonder's garrison against the real Pomelo test
-// server (tests/server): an item bought for alliance points and the points push redrawing the
-// store; the canned wonder's titles fetched (one naming a title the configuration lacks) and one
+// server (tests/server): an item bought for alliance points, the points push redrawing the
+// store, and the buy overlay offering what the points of now buy; the canned wonder's titles fetched (one naming a title the configuration lacks) and one
 // given by the crowned player from the castle's assignment window; the garrison of the player's
 // own wonder; the title push's toast.
 #include "alliance/UIAllianceStore.h"
@@ -102,16 +102,28 @@ TEST_F(WonderPomeloServer, AnItemBoughtForAlliancePointsAndThePushRedrawsTheStor
         return again && again != row;
     }));
     UIBuyUseItemOverlay& overlay = *store.buyOverlay;
-    overlay.gameObject().SetActive(false);
-    StoreRow(store, "3005")->button->Click();
-    ASSERT_TRUE(overlay.gameObject().activeSelf());
-    EXPECT_EQ(overlay.moreItemsSlider->maxValue, 1u);
-    overlay.gameObject().SetActive(false);
+    const auto offered = [&] {
+        overlay.gameObject().SetActive(false);
+        StoreRow(store, "3005")->button->Click();
+        EXPECT_TRUE(overlay.gameObject().activeSelf());
+        const std::uint32_t max = overlay.moreItemsSlider->maxValue;
+        overlay.gameObject().SetActive(false);
+        return max;
+    };
+    EXPECT_EQ(offered(), 1u);
+    // Points earned by helping redraw only the label; the offer follows them all the same.
+    ASSERT_EQ(GetField<int>(Ask("city.cityHandler.helpAll",
+                                R"({"helpRequests": [{"userId": 1}, {"userId": 2}, {"userId": 3},
+                                                     {"userId": 4}]})"),
+                            "code"),
+              200);
+    ASSERT_TRUE(Step([&] { return game.AlliancePoints == 900; }));
+    EXPECT_EQ(offered(), 2u);
 
     // More than the points buy: refused, the error toast, the points as they were.
     StoreRow(store, "1001")->GetItemAllianceStore(1);
     ASSERT_TRUE(Step([&] { return toasts.back().title == ScriptLocalization::ActionNotCompleted(); }));
-    EXPECT_EQ(game.AlliancePoints, 800);
+    EXPECT_EQ(game.AlliancePoints, 900);
 }
 
 TEST_F(WonderPomeloServer, TheWonderTitlesAreFetchedAndTheCrownedPlayerGivesOne) {

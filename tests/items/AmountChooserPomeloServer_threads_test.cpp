@@ -8,6 +8,7 @@
 #include "core/support/GameServerFixture.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "items/Item.h"
 #include "items/UIMoreItemsSlider.h"
 #include "items/UIResourcesItemsAmount.h"
 #include "items/UIResourcesItemsAmountSpecific.h"
@@ -23,6 +24,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -94,14 +96,11 @@ TEST_F(AmountChooserPomeloServer, ARequirementsRowsChooserUsesAndBuysItsProposal
 TEST_F(AmountChooserPomeloServer, TheLordXpChooserProposesOnlyOwnedItemsAndBuysTheRest) {
     Connect();
     UIModal::HideAll();
-    // One "4203" bought and used: the server pushes its count 0, which the inventory keeps.
-    ASSERT_EQ(GetField<int>(Ask("city.storeItemsHandler.purchaseItem", R"({"id": "4203", "amount": 1})"),
-                            "code"),
-              200);
-    ASSERT_TRUE(Step([&] { return game.Items->GetItemsNoOwned("4203") == 1; }));
-    ASSERT_EQ(GetField<int>(Ask("city.cityHandler.useItem", R"({"id": "4203", "amount": 1})"), "code"),
-              200);
-    ASSERT_TRUE(Step([&] { return game.Items->GetItemsNoOwned("4203") == 0; }));
+    // The login lists "4203" at count 0, as a used-up item: the single-kind list keeps it.
+    ASSERT_EQ(game.Items->GetItemsNoOwned("4203"), 0);
+    const auto listed = game.Items->GetMyItems("lordXp");
+    ASSERT_TRUE(std::any_of(listed.begin(), listed.end(),
+                            [](const auto& item) { return item && item->Id == "4203"; }));
     ASSERT_EQ(game.Items->GetItemsNoOwned("4201"), 8);
     ASSERT_EQ(game.Items->GetItemsNoOwned("4202"), 3);
 
