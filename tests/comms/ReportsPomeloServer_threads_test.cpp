@@ -1,9 +1,10 @@
 // The report tab against the real Pomelo test server (tests/server, lib/reports.js): the canned
 // list of every type fetched and rebuilt newest first with its read looks, a report marked read,
 // a refused fetch, and a new report pushed ("onNewReport") raising the unread total and listed
-// first on the next fetch; the details view of an unread report opened from the list, marked
-// read once, then deleted from its details (lib/mail.js) and gone from the list fetched again;
-// and every canned kind beside battles opened from the list on its own panel.
+// first on the next fetch; of more reports than the list holds, the newest listed; the details
+// view of an unread report opened from the list, marked read once, then deleted from its details
+// (lib/mail.js) and gone from the list fetched again; and every canned kind beside battles opened
+// from the list on its own panel.
 #include "comms/BattleReport.h"
 #include "comms/UIReportDetails.h"
 #include "comms/UIReportMessage.h"
@@ -13,6 +14,7 @@
 #include "core/User.h"
 #include "core/support/HubServerFixture.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
@@ -152,6 +154,20 @@ TEST_F(ReportsPomeloServer, ANewReportRaisesTheUnreadTotalAndIsListedFirst) {
     ASSERT_TRUE(Listed(kCannedRows + 1));
     EXPECT_EQ(Row(0).messageId, 200);
     EXPECT_EQ(Rows()[0]->name(), "report_2026-12-20T08:00:00.000Z");
+}
+
+TEST_F(ReportsPomeloServer, OfMoreReportsThanTheListHoldsTheNewestAreListed) {
+    // 573 pushed after the canned 27: 600 in all, the newest pushed last, a minute apart.
+    ASSERT_EQ(GetField<int>(Ask("city.testHandler.reportPush", R"({"count": 573})"), "code"), 200);
+    engine::LogCapture log;
+    reports().gameObject().SetActive(true);
+    ASSERT_TRUE(Listed(UIReports::MaxRows));
+    EXPECT_EQ(Rows()[0]->name(), "report_2026-12-20T17:32:00.000Z");
+    EXPECT_EQ(Row(0).messageId, 200 + 572);
+    // The oldest went: none of the canned ones, and the last row the 100th pushed.
+    EXPECT_FALSE(RowOf(118));
+    EXPECT_EQ(Row(UIReports::MaxRows - 1).messageId, 200 + 73);
+    EXPECT_TRUE(log.Contains("100 of 600 reports are not listed"));
 }
 
 TEST_F(ReportsPomeloServer, AnUnreadReportIsReadOnceAndDeletedFromItsDetails) {
