@@ -34,6 +34,7 @@
 #include "data/NTPTime.h"
 #include "data/TestAutomationControl.h"
 #include "engine/App.h"
+#include "engine/ControlEscape.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -296,7 +297,8 @@ private:
             summary += fmt::format("{}{} {}", summary.empty() ? "" : ", ", count, kind);
         fmt::print("  map: {} tiles around {},{} ({})\n", grid->DisplayedTiles().size(), r.x, r.y,
                    summary);
-        for (const std::string& line : records) fmt::print("    {}\n", line);
+        for (const std::string& line : records)
+            fmt::print("    {}\n", engine::EscapeControls(line));
         std::fflush(stdout);
     }
 
@@ -305,7 +307,7 @@ private:
         std::string bar = MainScene::TopBarText();
         if (bar == topBar_) return;
         topBar_ = std::move(bar);
-        fmt::print("  top bar: {}\n", topBar_);
+        fmt::print("  top bar: {}\n", engine::EscapeControls(topBar_));
         std::fflush(stdout);
     }
 
@@ -326,7 +328,7 @@ private:
         while (start < lines.size()) {
             std::size_t end = lines.find('\n', start);
             if (end == std::string_view::npos) end = lines.size();
-            fmt::print("    {}\n", lines.substr(start, end - start));
+            fmt::print("    {}\n", engine::EscapeControls(lines.substr(start, end - start)));
             start = end + 1;
         }
         std::fflush(stdout);
@@ -341,7 +343,8 @@ private:
     void ShowLoading() {
         if (!loadingLabel_ || loadingLabel_->text() == loadingText_) return;
         loadingText_ = loadingLabel_->text();
-        if (!loadingText_.empty()) fmt::print("  start scene: {}\n", loadingText_);
+        if (!loadingText_.empty())
+            fmt::print("  start scene: {}\n", engine::EscapeControls(loadingText_));
     }
 
     // --- on the pool
@@ -471,7 +474,7 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
     } else if (report->succeeded()) {
         fmt::print("zolt-client: logged in; init and post-init data received\n");
     } else if (!report->failure().empty()) {
-        fmt::print(stderr, "zolt-client: error: {}\n", report->failure());
+        fmt::print(stderr, "zolt-client: error: {}\n", engine::EscapeControls(report->failure()));
         status = 3;
     } else {
         fmt::print(stderr,
