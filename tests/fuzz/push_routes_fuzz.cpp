@@ -33,6 +33,7 @@
 #include "quests/DailyQuestTimer.h"
 #include "quests/VipQuestTimer.h"
 #include "services/GameScene.h"
+#include "session/ConvertJson.h"
 #include "session/RecordField.h"
 
 #include <algorithm>
@@ -366,7 +367,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "tile_id", "type_id", "level", "time_left", "real_time", "helps_requested"};
             const Json node = Record(in, kTimerKeys, 1);
             auto timer = std::make_shared<zolt::UpgradeBuildingTimer>(node, 1 + in.Next() % 2);
-            if (timer->TileId() == 0) invariants.castleNamed = true;
+            // Only the number 0 itself names the castle's tile, whatever the timer made of it.
+            if (const Json* tile = node.Find("tile_id"))
+                if (zolt::ConvertJson::ParseNumber(tile->Text()) == 0.0)
+                    invariants.castleNamed = true;
             invariants.seconds = std::max(invariants.seconds, MostSeconds(node));
             zolt::GameManager::SetUpgradeTimer(timer);
             invariants.Check("a construction timer");
@@ -376,10 +380,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             in.Next() % 16 == 0 ? Value(in, route.keys, 0) : Record(in, route.keys, 0);
         invariants.seconds = std::max(invariants.seconds, MostSeconds(body));
         route.handle(body);
-        zolt::fuzz::HubFuzzApp()->Step(3);  // the queued window work, one task a frame
+        zolt::fuzz::HubFuzzApp()->Step();  // a frame of the queued window work
         invariants.Check(route.name);
     }
-    zolt::fuzz::HubFuzzApp()->Step(4);
+    zolt::fuzz::HubFuzzApp()->Step(8);  // the rest of it, one task a frame
     invariants.Check("the last frames");
     TearDown();
     return 0;
