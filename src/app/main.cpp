@@ -40,6 +40,7 @@
 #include "data/NTPTime.h"
 #include "data/TestAutomationControl.h"
 #include "engine/App.h"
+#include "engine/ControlEscape.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -351,7 +352,8 @@ private:
             summary += fmt::format("{}{} {}", summary.empty() ? "" : ", ", count, kind);
         fmt::print("  map: {} tiles around {},{} ({})\n", grid->DisplayedTiles().size(), r.x, r.y,
                    summary);
-        for (const std::string& line : records) fmt::print("    {}\n", line);
+        for (const std::string& line : records)
+            fmt::print("    {}\n", engine::EscapeControls(line));
         std::fflush(stdout);
     }
 
@@ -360,7 +362,7 @@ private:
         std::string bar = MainScene::TopBarText();
         if (bar == topBar_) return;
         topBar_ = std::move(bar);
-        fmt::print("  top bar: {}\n", topBar_);
+        fmt::print("  top bar: {}\n", engine::EscapeControls(topBar_));
         std::fflush(stdout);
     }
 
@@ -381,7 +383,7 @@ private:
         while (start < lines.size()) {
             std::size_t end = lines.find('\n', start);
             if (end == std::string_view::npos) end = lines.size();
-            fmt::print("    {}\n", lines.substr(start, end - start));
+            fmt::print("    {}\n", engine::EscapeControls(lines.substr(start, end - start)));
             start = end + 1;
         }
         std::fflush(stdout);
@@ -396,7 +398,8 @@ private:
     void ShowLoading() {
         if (!loadingLabel_ || loadingLabel_->text() == loadingText_) return;
         loadingText_ = loadingLabel_->text();
-        if (!loadingText_.empty()) fmt::print("  start scene: {}\n", loadingText_);
+        if (!loadingText_.empty())
+            fmt::print("  start scene: {}\n", engine::EscapeControls(loadingText_));
     }
 
     // --- on the pool
@@ -568,7 +571,7 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
         fmt::print(
             "zolt-client: logged in; init and post-init data received; connected at the end\n");
     } else if (!report->failure().empty()) {
-        fmt::print(stderr, "zolt-client: error: {}\n", report->failure());
+        fmt::print(stderr, "zolt-client: error: {}\n", engine::EscapeControls(report->failure()));
         status = 3;
     } else {
         fmt::print(stderr,
