@@ -174,6 +174,10 @@ TEST_F(PomeloManagerTest, AGateWithoutConfigurationWhileNoneIsCachedIsAskedAgain
         {"no configuration file", std::nullopt, true},
         {"a configuration file that is no JSON", "{\"title\":", true},
         {"a configuration file that is no UTF-8", "{\"title\":\"\xff\xfe\"}", true},
+        // Of the wrong shape: it would be applied as nothing, start after start.
+        {"a configuration that is an array", "[1,2,3]", true},
+        {"a configuration without members", "{}", true},
+        {"a configuration that is a text", "\"a text\"", true},
         {"the gate sends none again", std::nullopt, false},
     };
     MakeManagers();
