@@ -10,6 +10,7 @@
 #include "session/PackageType.h"
 #include "session/support/FakePeer.h"
 #include "session/support/SessionFixture.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -613,6 +614,48 @@ TEST_F(PomeloManagerTest, AConnectorThatDoesNotAnswerGetsAFreshLoginFromTheGate)
     RunFor(4.5);
     EXPECT_FALSE(gate.server.Accept(std::chrono::milliseconds(100)));
     EXPECT_FALSE(log.Contains("attempt 4 of 20"));
+}
+
+TEST_F(PomeloManagerTest, AReadOnlyDataFolderKeepsTheInstallationsIdentity) {
+    // The device identifier from its file, as on a phone, not from the settings.
+    engine::Device::Reset();
+    engine::DeviceSettings settings;
+    settings.persistentDataPath = folder.path();
+    engine::Device::Configure(settings);
+    FakePeer gate;
+    FakePeer connector;
+    auto firstQuery = [&] {
+        MakeManagers();
+        session->SetGatePort(gate.port());
+        session->InitGame();
+        std::optional<ReceivedRequest> query;
+        if (gate.Open()) query = gate.Next();
+        if (query) gate.Answer(query->id, GateReply(connector.port()));
+        if (connector.Open()) connector.Next();
+        return query;
+    };
+    std::optional<ReceivedRequest> first = firstQuery();
+    ASSERT_TRUE(first);
+    ASSERT_FALSE(first->Text("newUid").empty());
+
+    // The next start finds the folder read-only.
+    app.reset();
+    engine::SecurePreferences::Close();
+    engine::Preferences::Close();
+    engine::Device::Reset();
+    engine::Device::Configure(settings);
+    {
+        test::ReadOnlyFolder readOnly(folder.path());
+        engine::Preferences::Open(folder.path());
+        engine::SecurePreferences::Open(folder.path());
+    }
+    app.emplace();
+    std::optional<ReceivedRequest> next = firstQuery();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->Text("newUid"), first->Text("newUid"));
+    EXPECT_EQ(next->Text("uid"), first->Text("uid"));
+    EXPECT_EQ(log.Count("secure-preferences.sqlite3 cannot be written"), 1u);
+    EXPECT_EQ(log.Count("cannot be written"), 2u);  // once for each store
 }
 
 TEST_F(PomeloManagerTest, DisconnectAndAKickEndTheRoad) {
