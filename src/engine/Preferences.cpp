@@ -80,6 +80,7 @@ struct PreferenceStore::Impl {
     // The file opened, by device and inode: a file renamed over it is another one.
     dev_t device = 0;
     ino_t inode = 0;
+    bool knownFile = false;
     bool warnedReplaced = false;
     // Errors of an attempt that a later one may make good; logged only when none does.
     bool deferErrors = false;
@@ -271,10 +272,10 @@ struct PreferenceStore::Impl {
     // Remembers which file was opened; false when it cannot be told.
     bool KnowFile() {
         struct stat st {};
-        if (::lstat(file.c_str(), &st) != 0) return false;
+        knownFile = ::lstat(file.c_str(), &st) == 0;
         device = st.st_dev;
         inode = st.st_ino;
-        return true;
+        return knownFile;
     }
 
     // The path still names the file opened, and it still begins as a database does: a file
@@ -307,7 +308,7 @@ struct PreferenceStore::Impl {
             return false;
         }
         if (readOnly) return false;  // said once, when it was opened
-        if (!StillTheFileOpened()) {
+        if (knownFile && !StillTheFileOpened()) {
             if (!warnedReplaced) {
                 Log::Error(
                     "Preferences: {} is no longer the file that was opened (replaced or written "
@@ -349,6 +350,7 @@ struct PreferenceStore::Impl {
         syncFolder = false;
         warnedNoFile = false;
         readOnly = false;
+        knownFile = false;
         warnedReplaced = false;
         deferErrors = false;
         deferred.clear();
