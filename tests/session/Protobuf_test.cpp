@@ -368,6 +368,14 @@ TEST(ProtobufBound, HostileProtosAndBodiesHoldNoMoreThanTheStatedBound) {
         {"a long field name in a few elements", "long.push", Repeat(Hex("0A 02 08 00"), 100), true},
         {"wide types nested deep", "deep.push", Repeat(Nested(60), 4), true},
         {"nested deeper than a document may", "deep.push", Nested(80), false},
+        // A route without protos: the JSON text is held to the same bound.
+        {"a JSON list of empty objects", "json.push",
+         [] {
+             std::string text = "[{}";
+             for (int i = 1; i < 130'000; ++i) text += ",{}";
+             return Text(text + "]");
+         }(),
+         true},
     };
     Json protos = HostileProtos();
     MessageProtocol codec(Json(), protos.Clone(), Json());
