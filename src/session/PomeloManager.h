@@ -70,7 +70,8 @@ public:
     static constexpr std::uint16_t kGatePort = 3014;
     static constexpr int kMaxGateRetries = 20;
     static constexpr double kRetryDelaySeconds = 2.0;
-    // The bound of the road's own requests, like the connection attempt's.
+    // The bound of the road's own requests, like the connection attempt's: counted from the
+    // request, then from the last byte of its reply so far.
     static constexpr std::chrono::milliseconds kRoadTimeout{10000};
     static constexpr std::string_view kInstallIdKey = "newUid";
     static constexpr std::string_view kEmptyConfigId = "EMPTY";
@@ -139,7 +140,8 @@ public:
     // How connections are made (the dispatch is always the I/O thread: these are the session's
     // own steps).
     void SetClientOptions(PomeloClient::Options options);
-    // The bound of the gate query, the entry and the login-data requests (0: none).
+    // The bound of the gate query, the entry and the login-data requests (0: none); a reply
+    // still arriving is never cut.
     void SetRoadTimeout(std::chrono::milliseconds bound);
     std::filesystem::path persistentConfigIdPath() const;
     std::filesystem::path persistentConfigPath() const;
