@@ -40,6 +40,11 @@ using engine::Preferences;
 
 namespace {
 
+// The blocker of a re-login: from the reset before it to its login data (or the account or banned
+// screen that ends it). Requests of the old connection that end meanwhile (with code 0) do not
+// lift it: the model is empty until the login data are in. Main thread only.
+bool s_loginBlocksUI = false;
+
 // A weak handle: a hub freed without its destroy step (a test's teardown) reads as none.
 engine::Ref<GameManager> s_instance;
 
@@ -104,6 +109,7 @@ void GameManager::OnDestroy() {
     ntpQuery_.reset();
     if (s_instance.get() != this) return;
     s_instance = nullptr;
+    s_loginBlocksUI = false;
     ModelHooks::Hub = nullptr;
 }
 
@@ -189,11 +195,13 @@ void GameManager::OnUserData(const Json& data) {
     using Code = RequestManager::ResponseCode;
     if (code == static_cast<int>(Code::UserNotFound) ||
         code == static_cast<int>(Code::UserIsSignedOut)) {
+        s_loginBlocksUI = false;  // the road ends on the account screen
         if (auto* start = StartSceneManager::TryInstance()) start->ShowAccountOverlay(code);
         return;
     }
     if (code == static_cast<int>(Code::UserBanned)) {
         static const Json kNoMessage;
+        s_loginBlocksUI = false;  // the banned screen lifts the blocker
         if (auto* start = StartSceneManager::TryInstance())
             start->ShowUserBannedOverlay(msg ? *msg : kNoMessage);
         return;
@@ -300,6 +308,7 @@ void GameManager::ReInitGame(std::optional<LoginParams> loginParams) {
         watchdog->StopCheckServerHeartbeat();
     ResetData();
     BlockUI();
+    s_loginBlocksUI = true;
     ActionExtensions::Fire(HubHooks::UnwindToBaseWindow);
     if (auto* session = PomeloManager::TryInstance())
         session->InitGame(std::move(loginParams));
@@ -326,6 +335,7 @@ void GameManager::FinishedLoadingGameRoutine() {
     isOnboardingActive = false;
     ActionExtensions::Fire(HubHooks::SelectMainOnboarding);
     ActionExtensions::Fire(HubHooks::AfterLoginAccountLinks);
+    s_loginBlocksUI = false;
     UnBlockUI();
 
     const auto& user = Game::Instance().User;
@@ -407,6 +417,10 @@ void GameManager::BlockUI() {
 }
 
 void GameManager::UnBlockUI() {
+    if (s_loginBlocksUI) {
+        Log::Debug("GameManager: the login's blocker stays until its login data are in");
+        return;
+    }
     if (HubHooks::UnBlockUI)
         HubHooks::UnBlockUI();
     else
