@@ -344,6 +344,9 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
     EXPECT_EQ(Preferences::GetInt(UIOnboarding::kStepKey), 16);
     EXPECT_TRUE(ServerGot("city.trackingHandler.onboarding", Report(16, false)));
     EXPECT_FALSE(Tutorial().Find("Step Overlay")->activeSelf());
+    // The end of the main tutorial offers the day's reward.
+    ASSERT_TRUE(game.isDailyBonusAvailable);
+    EXPECT_TRUE(Step([&] { return hub->uiWindows->dailyRewardsModal->gameObject().activeSelf(); }));
 }
 
 TEST_F(MainTutorialPomeloServer, ATripleTapSkipsAtAnyStepAndReportsTheLastOne) {

@@ -1,7 +1,8 @@
 // The five quest guides against the real Pomelo test server, each started from a city quest of
 // the server's list: the guide points at its tile's control and blocks the rest of the screen;
-// a tap on the control ends it, a tap beside it closes it; the training and research guides show
-// their tutorial after the tap, once, when the server offers it.
+// a tap on the control ends it, a tap beside it closes it; a guide set again follows its new tile;
+// the training and research guides show their tutorial after the tap, once, when the server
+// offers it.
 #include "city/UpgradeBuildingTimer.h"
 #include "core/support/GameServerFixture.h"
 #include "engine/Fsm.h"
@@ -180,6 +181,25 @@ TEST_F(QuestGuidesPomeloServer, ATapBesideTheTileClosesTheGuide) {
         << (hit && hit->parent() ? hit->parent()->name() : "");
     EXPECT_TRUE(Ended(*guide));
     EXPECT_EQ(UIWindow::current(), hub->uiWindows->cityView.get());
+}
+
+TEST_F(QuestGuidesPomeloServer, AGuideSetAgainPointsAtItsNewTile) {
+    Start();
+    if (HasFatalFailure()) return;
+    // A hospital, then a farm: the build guide twice, on an urban and then a rural tile.
+    UIQuestGuide* first = Run(14);
+    ASSERT_NE(first, nullptr);
+    GameObject* urban = first->targetTile.get();
+    UIQuestGuide* again = Run(12);
+    ASSERT_EQ(again, first);
+    ASSERT_NE(again->targetTile.get(), urban);
+    ASSERT_TRUE(Step([&] {
+        return Pointer(*again) && Pointer(*again)->pointedAt() &&
+               Pointer(*again)->pointedAt()->parent() == again->targetTile.get();
+    }));
+    TapControl(*Pointer(*again)->pointedAt());
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Ended(*again));
 }
 
 TEST_F(QuestGuidesPomeloServer, TheTrainingAndResearchGuidesShowTheirTutorialOnce) {
