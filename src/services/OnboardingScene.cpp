@@ -378,6 +378,8 @@ void MainTutorial(GameManager& hub, GameObject& holder, UIOnboardingHolder& onbo
     engine::FsmState& cells = MainStep(fsm, "Map Cells", 13);
     cells.AddAction<OnBoardingWaitForMap>();
     cells.AddTransition(kFinished, "Monster");
+    // The map's cells come in: the line stays up, nothing to press yet.
+    Point(cells, overlay, "OnboardingBStep20Text1", {});
     engine::FsmState& monster = MainStep(fsm, "Monster", 14);
     auto& centre = monster.AddAction<CenterOnMonster>();
     centre.CenterFinished = "found";

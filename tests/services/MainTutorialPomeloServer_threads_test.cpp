@@ -286,6 +286,9 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
     ExpectPointerOn(*hub->uiComponents->switchViewButton, "OnboardingBStep20Text1");
     ASSERT_EQ(w::Click(*hub->uiComponents->switchViewButton), w::ClickResult::Clicked);
     ASSERT_TRUE(InState("Map Cells"));
+    EXPECT_EQ(Tutorial().Find("Step Overlay/Line")->GetComponent<w::Label>()->text(),
+              ScriptLocalization::Translate("OnboardingBStep20Text1"));
+    EXPECT_FALSE(Tutorial().Find("Step Overlay/Arrow")->activeSelf());
     ASSERT_TRUE(Step([&] { return CellSubscriptionManager::GetSubscribedCellsCount() > 0; }));
     PushOnboardingMonster();
     if (HasFatalFailure()) return;
