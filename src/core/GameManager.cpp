@@ -27,6 +27,7 @@
 #include "session/Response.h"
 #include "session/StartSceneManager.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/UIComponents.h"
 
 #include <chrono>
 #include <utility>
@@ -213,6 +214,9 @@ void GameManager::OnUserData(const Json& data) {
         auto record = std::make_shared<User>(*user);
         Game::Instance().User = record;
         InitUser.Raise(*record);
+        // The top bar's portrait is this account's from the login on: no user push comes with it.
+        if (uiComponents && uiComponents->userAvatar)
+            uiComponents->userAvatar->SetSpriteName(record->ComputeAvatarSpriteName());
     }
     if (const auto& user = Game::Instance().User)
         ActionExtensions::Fire(HubHooks::ShowFreeGoldButton, user->NeverBeenInAlliance());
@@ -310,6 +314,8 @@ void GameManager::ReInitGame(std::optional<LoginParams> loginParams) {
     BlockUI();
     s_loginBlocksUI = true;
     ActionExtensions::Fire(HubHooks::UnwindToBaseWindow);
+    // What the last account had running ends here: the next login's start decision decides.
+    ActionExtensions::Fire(HubHooks::HideOnboardingAndGuides);
     if (auto* session = PomeloManager::TryInstance())
         session->InitGame(std::move(loginParams));
     else
