@@ -15,6 +15,7 @@
 #include "data/Requirements.h"
 #include "engine/widgets/Events.h"
 #include "session/RecordField.h"
+#include "ui/MainScene.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModal.h"
@@ -58,7 +59,7 @@ TEST_F(ResearchPomeloServer, TheRoadOfOneResearchAndAnInstantOne) {
     app->RunFor(1.1);
     toasts.clear();
     // Resources for the first level (the shown top bar takes them into the model).
-    UIHooks::Hub()->uiComponents->cityViewTopMenu->SetActive(true);
+    MainScene::TopBar()->SetActive(true);
     ASSERT_EQ(GetField<int>(Ask("connector.testHandler.gamePushes",
                                 R"({"count": 1, "routes": ["onRefreshResources"]})"),
                             "code"),

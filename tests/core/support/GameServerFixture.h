@@ -10,6 +10,7 @@
 #include "core/support/HubServerFixture.h"
 #include "core/support/PushFixture.h"
 #include "engine/Log.h"
+#include "ui/MainScene.h"
 #include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
 
@@ -42,7 +43,7 @@ protected:
     // One resources push of the server, which the shown top bar takes into the model (the login
     // leaves no wood), waited for.
     void PushResources() {
-        UIHooks::Hub()->uiComponents->cityViewTopMenu->SetActive(true);
+        MainScene::TopBar()->SetActive(true);
         ASSERT_TRUE(Ask("connector.testHandler.gamePushes",
                         R"({"count": 1, "routes": ["onRefreshResources"]})")
                         .Find("code"));
