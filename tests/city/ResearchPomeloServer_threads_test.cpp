@@ -37,6 +37,7 @@ namespace w = engine::widgets;
 
 class ResearchPomeloServer : public GameServerTest {
 protected:
+    ResearchPomeloServer() { testClock = TestClock::Moving; }
     void ClearFeature() override {
         GameManager::isResearchInProgress = false;
         Game::Instance().ResearchTimer = nullptr;
