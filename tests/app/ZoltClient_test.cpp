@@ -117,8 +117,9 @@ TEST_F(ZoltClient, TheBundledServersArtworkBringsThePromotionalPacksAndTheFullSc
     ASSERT_EQ(first.Wait(), 0) << first.Text();
     EXPECT_TRUE(first.Says("zolt-client: asset bundles from the test server at http://127.0.0.1:"))
         << first.Text();
-    EXPECT_TRUE(first.Says("  store: promotional packs with artwork: promo_starterpack, "
-                           "promo_warlordpack, promo_heropack\n"))
+    EXPECT_TRUE(
+        first.Says("  store: promotional packs with artwork: promo_starterpack, "
+                   "promo_warlordpack, promo_heropack\n"))
         << first.Text();
     EXPECT_FALSE(first.Says("full-screen promotion")) << first.Text();
     EXPECT_FALSE(first.Says("[error]")) << first.Text();
@@ -134,14 +135,14 @@ TEST_F(ZoltClient, TheBundledServersArtworkBringsThePromotionalPacksAndTheFullSc
         ASSERT_TRUE(preferences.Save());
         preferences.Close();
     }
-    ClientRun second = Start(
-        {"--persistent-path=" + data.string(), "--timeout=30", "--follow=8", "--map=0"});
+    ClientRun second =
+        Start({"--persistent-path=" + data.string(), "--timeout=30", "--follow=8", "--map=0"});
     ASSERT_EQ(second.Wait(), 0) << second.Text();
     const std::string text = second.Text();
-    const bool starter = second.Says(
-        "  store: full-screen promotion promo_starterpack: \"Starter Pack\", price \"");
-    const bool warlord = second.Says(
-        "  store: full-screen promotion promo_warlordpack: \"Warlord Pack\", price \"");
+    const bool starter =
+        second.Says("  store: full-screen promotion promo_starterpack: \"Starter Pack\", price \"");
+    const bool warlord =
+        second.Says("  store: full-screen promotion promo_warlordpack: \"Warlord Pack\", price \"");
     EXPECT_TRUE(starter || warlord) << text;
     EXPECT_EQ(text.find("price \"\""), std::string::npos) << text;
     EXPECT_FALSE(second.Says("[error]")) << text;

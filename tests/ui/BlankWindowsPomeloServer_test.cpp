@@ -20,20 +20,57 @@ namespace {
 
 // Windows whose blank places are still to be filled (or opened with the context the player's
 // action gives them).
-const std::set<std::string, std::less<>> kNotYetClean = {
-    "CityView", "Store", "MoreWindows", "DailyRewards", "SelectPlayerSide",
-    "ConstructBuildingList", "SpeedUpItems", "BuildingRequirements", "ResourcesItemsQuantity",
-    "ResearchTrees", "BuildingInformationOverlay", "Bookmarks Window", "WonderView",
-    "ResourcesItems", "ResourcesItemsAmountSpecific", "Items", "ShowItems", "BlackMarket",
-    "StoreDetails", "StoreSubscriptionDetails", "Rally Window", "SendResources",
-    "Incoming March Details", "MarchMenu", "EmpireQuests", "QuestDetails", "RecommendedQuests",
-    "EventWindow", "EventPrizes", "EventHowItWorks", "EventAllianceMembers", "Coupon",
-    "AllianceStore", "HelpRequests", "JoinAlliance", "AllianceManagementWindows",
-    "LeaderboardDetails", "Mail", "Reports", "ReportDetails", "UserMenuOverlay", "Chat",
-    "Conversation", "Compose", "MessageOverlay", "KnightsSelection", "HeroSkillTree", "Hero",
-    "HeroEquipment", "UpgradeEquipmentOverlay", "HeroPresets", "HeroCategorySupplies",
-    "HeroSupplies", "EquipSuppliesConfirmation", "UpgradeSuppliesOverlay", "InviteFriends",
-    "CollectGold", "ReferAFriend", "UserProfile", "FAQOverlay"};
+const std::set<std::string, std::less<>> kNotYetClean = {"CityView",
+                                                         "Store",
+                                                         "MoreWindows",
+                                                         "DailyRewards",
+                                                         "SelectPlayerSide",
+                                                         "ConstructBuildingList",
+                                                         "SpeedUpItems",
+                                                         "BuildingRequirements",
+                                                         "ResourcesItemsQuantity",
+                                                         "ResearchTrees",
+                                                         "BuildingInformationOverlay",
+                                                         "ResourcesItems",
+                                                         "ResourcesItemsAmountSpecific",
+                                                         "ShowItems",
+                                                         "BlackMarket",
+                                                         "StoreDetails",
+                                                         "StoreSubscriptionDetails",
+                                                         "Rally Window",
+                                                         "SendResources",
+                                                         "MarchMenu",
+                                                         "EmpireQuests",
+                                                         "QuestDetails",
+                                                         "RecommendedQuests",
+                                                         "EventWindow",
+                                                         "EventPrizes",
+                                                         "EventHowItWorks",
+                                                         "EventAllianceMembers",
+                                                         "Coupon",
+                                                         "AllianceStore",
+                                                         "JoinAlliance",
+                                                         "AllianceManagementWindows",
+                                                         "LeaderboardDetails",
+                                                         "Mail",
+                                                         "ReportDetails",
+                                                         "UserMenuOverlay",
+                                                         "Conversation",
+                                                         "Compose",
+                                                         "MessageOverlay",
+                                                         "KnightsSelection",
+                                                         "Hero",
+                                                         "HeroEquipment",
+                                                         "UpgradeEquipmentOverlay",
+                                                         "HeroPresets",
+                                                         "HeroCategorySupplies",
+                                                         "HeroSupplies",
+                                                         "EquipSuppliesConfirmation",
+                                                         "UpgradeSuppliesOverlay",
+                                                         "InviteFriends",
+                                                         "ReferAFriend",
+                                                         "UserProfile",
+                                                         "FAQOverlay"};
 
 // Places empty by design until their data comes: an alliance gift's reward is known once it is
 // opened (and a gold prize names its amount in its title), and only a gift still to open counts
@@ -65,11 +102,14 @@ TEST_F(BlankWindowsPomeloServer, EveryWindowShowsItsTextsAndCaptions) {
         // What a window fills on its first countdown tick or from the server's reply comes
         // within a few seconds.
         std::vector<std::string> blank;
-        StepUntil(app->app(), [&] {
-            blank = BlankWidgets(panel->gameObject());
-            std::erase_if(blank, MeantToBeEmpty);
-            return blank.empty();
-        }, 3);
+        StepUntil(
+            app->app(),
+            [&] {
+                blank = BlankWidgets(panel->gameObject());
+                std::erase_if(blank, MeantToBeEmpty);
+                return blank.empty();
+            },
+            3);
         std::string lines;
         for (const std::string& place : blank) lines += "\n  " + place;
         EXPECT_TRUE(blank.empty()) << name << ":" << lines;
