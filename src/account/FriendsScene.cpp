@@ -14,6 +14,7 @@
 #include "engine/widgets/Texture.h"
 #include "engine/widgets/Toggle.h"
 #include "ui/MainScene.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIPreloaderButton.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
@@ -135,6 +136,7 @@ UIFacebookInviteFriends* UIFacebookInviteFriends::Build(GameManager& hub) {
     search.AddComponent<w::BoxCollider>();
     auto* input = search.AddComponent<w::Input>();
     input->SetLabel(&LabelAt("Label", search, 0, 0, 580, 5));
+    input->SetDefaultText(ScriptLocalization::Translate("InviteFriendsSearch"));
     window->searchFriendInput = input;
 
     const cityscene::RowList list = cityscene::RowListAt("Friends", root, -40, 120, 200);
@@ -151,6 +153,8 @@ UIFacebookInviteFriends* UIFacebookInviteFriends::Build(GameManager& hub) {
     preloader.SetActive(false);
     window->preloader = &preloader;
     window->inviteButton = &ButtonAt("Invite Button", root, 0, -300, "btn_green", 240);
+    LabelAt("Label", window->inviteButton->gameObject(), 0, 0, 220, 6)
+        .SetText(ScriptLocalization::InviteFriends());
 
     hub.uiWindows->inviteFriendsOverlay = panel;
     hub.uiScripts->uiFacebookInviteFriends = self;

@@ -242,7 +242,7 @@ UIUserProfile* BuildProfileWindow(GameManager& hub, UIModalChangeName* rename,
     profile->userNameLabel = &LabelAt("User Name", root, -250, 300, 400);
     profile->userAvatarSprite = &SpriteOn(Child("User Avatar", root, -420, 300), "", 120, 120, 4);
     w::Button& avatarButton = ButtonAt("Change Avatar", root, -420, 200, "btn_blue", 180);
-    Caption(avatarButton, 180);
+    Caption(avatarButton, 180).SetText(ScriptLocalization::Translate("ProfileChangeAvatar"));
     Bind<UIUserProfile, &UIUserProfile::ShowChangeAvatarPanel>(avatarButton, *profile);
     profile->heroNameLabel = &LabelAt("Hero Name", root, 0, 240, 500);
     profile->heroLevelLabel = &LabelAt("Hero Level", root, -250, 240, 100);
@@ -260,6 +260,7 @@ UIUserProfile* BuildProfileWindow(GameManager& hub, UIModalChangeName* rename,
     profile->countryFlagButton = &flagButton;
 
     w::Button& renameButton = ButtonAt("Rename", root, -100, 300, "btn_blue", 56);
+    Caption(renameButton, 56).SetText(ScriptLocalization::Translate("ProfileRename"));
     engine::Ref<UIModalChangeName> renameModal(rename);
     renameButton.onClick.Add([renameModal] {
         if (renameModal) UIModal::HideExistingAndShow(&renameModal->gameObject(), 0);
@@ -272,11 +273,11 @@ UIUserProfile* BuildProfileWindow(GameManager& hub, UIModalChangeName* rename,
 
     GameObject& side = Child("Change Player Side", root, 420, 300);
     w::Button& sideButton = ButtonAt("Button", side, 0, 0, "btn_blue", 180);
-    Caption(sideButton, 180);
+    Caption(sideButton, 180).SetText(ScriptLocalization::Translate("ProfileChangePlayerSide"));
     side.AddComponent<UIChangePlayerSideButton>()->button = &sideButton;
 
     w::Button& refer = ButtonAt("Refer A Friend", root, 420, 200, "btn_blue", 180);
-    Caption(refer, 180);
+    Caption(refer, 180).SetText(ScriptLocalization::Translate("ProfileReferAFriend"));
     engine::Ref<w::Panel> referralWindow(referrals);
     refer.onClick.Add([referralWindow] {
         if (referralWindow) UIWindow::Show(referralWindow.get(), true);

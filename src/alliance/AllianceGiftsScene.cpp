@@ -102,8 +102,13 @@ UIAllianceGifts& BuildWindow(w::Panel& window) {
     gifts->infoTemplate = [](GameObject& parent) { return InfoRow(parent); };
 
     gifts->clearButton = &Tappable("Clear Gifts", root, {-200, -290, 0}, "btn_red");
+    Part<w::Label>("Label", gifts->clearButton->gameObject(), {0, 0, 0}, 140, 40)
+        .SetText(ScriptLocalization::Translate("AllianceGiftsClearAll"));
     engine::Ref<UIAllianceGifts> held(gifts);
-    Tappable("Collect All", root, {200, -290, 0}, "btn_green").onClick.Add([held] {
+    w::Button& collect = Tappable("Collect All", root, {200, -290, 0}, "btn_green");
+    Part<w::Label>("Label", collect.gameObject(), {0, 0, 0}, 140, 40)
+        .SetText(ScriptLocalization::Translate("AllianceGiftsCollectAll"));
+    collect.onClick.Add([held] {
         if (held) held->CollectAllGifts();
     });
     return *gifts;

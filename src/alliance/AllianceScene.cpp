@@ -97,7 +97,10 @@ void BuildHelpWindow(GameManager& hub, w::Panel& panel) {
     empty.SetActive(false);
     view->NoUsersToHelpContainer = &empty;
     engine::Ref<UIHelpRequestsView> held(view);
-    ButtonAt("Help All", root, 0, -290, "btn_green").onClick.Add([held] {
+    w::Button& helpAll = ButtonAt("Help All", root, 0, -290, "btn_green");
+    WidgetOn<w::Label>(Child("Label", helpAll.gameObject()), 150, 40, 6)
+        .SetText(ScriptLocalization::Translate("HelpRequestsHelpAll"));
+    helpAll.onClick.Add([held] {
         if (held) held->HelpAllUsers();
     });
     hub.uiScripts->uiHelpRequestView = view;

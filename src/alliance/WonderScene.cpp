@@ -90,6 +90,8 @@ void BuildWonder(w::Panel& panel) {
     WidgetOn<w::Widget>(buttons, 900, 60, 3);
     wonder->reinforcementsButton = &ButtonAt("Reinforcements", buttons, 200, 0, "btn_green", 300);
     w::Button& information = ButtonAt("Information", buttons, -200, 0, "btn_blue", 300);
+    LabelAt("Label", information.gameObject(), 0, 0, 280, 6)
+        .SetText(ScriptLocalization::Translate("WonderInformation"));
     wonder->informationButton = information.gameObject().GetComponent<w::Widget>();
     wonder->informationButton->leftAnchor.Set(&buttons, 0.3f, 0);
     wonder->informationButton->rightAnchor.Set(&buttons, 0.7f, 0);

@@ -49,6 +49,8 @@ bool TestServer::Start(const fs::path& runScript, std::chrono::seconds timeout,
     if (fixedConnectorPort_) argv.insert(argv.end(), {"--connector-port", connector.c_str()});
     const std::string window = std::to_string(keepAlive_.count());
     if (keepAlive_.count() > 0) argv.insert(argv.end(), {"--keep-alive", window.c_str()});
+    const std::string bundles = bundles_.string();
+    if (!bundles_.empty()) argv.insert(argv.end(), {"--bundles", bundles.c_str()});
     for (const std::string& argument : extra_) argv.push_back(argument.c_str());
     argv.push_back(nullptr);
 
@@ -106,6 +108,7 @@ bool TestServer::ReadPortsFile() {
     gatePort_ = GetField<std::uint16_t>(parsed.value, "gatePort");
     connectorPort_ = GetField<std::uint16_t>(parsed.value, "connectorPort");
     sntpPort_ = GetField<std::uint16_t>(parsed.value, "sntpPort");
+    contentPort_ = GetField<std::uint16_t>(parsed.value, "contentPort");
     return !host_.empty() && gatePort_ != 0;
 }
 

@@ -40,6 +40,8 @@ public:
         fixedConnectorPort_ = connectorPort;
     }
     void SetExtraArguments(std::vector<std::string> arguments) { extra_ = std::move(arguments); }
+    // For the next Start: the server serves the bundles of `folder` (<platform>/<bundle>).
+    void SetBundles(std::filesystem::path folder) { bundles_ = std::move(folder); }
     // For the next Start: the server stops after `window` without a `KeepAlive` (0: no watch).
     void SetKeepAlive(std::chrono::seconds window) { keepAlive_ = window; }
     // The client's sign of life; does nothing without a keep-alive window or a server.
@@ -52,6 +54,8 @@ public:
     std::uint16_t gatePort() const { return gatePort_; }
     std::uint16_t connectorPort() const { return connectorPort_; }
     std::uint16_t sntpPort() const { return sntpPort_; }
+    // The content host's port (0: no bundles served).
+    std::uint16_t contentPort() const { return contentPort_; }
     const std::filesystem::path& logFile() const { return logFile_; }
     // The last lines of the server's output (for a failure report).
     std::string LogTail(std::size_t maxBytes = 2000) const;
@@ -62,6 +66,7 @@ private:
     std::uint16_t fixedGatePort_ = 0;
     std::uint16_t fixedConnectorPort_ = 0;
     std::vector<std::string> extra_;
+    std::filesystem::path bundles_;
     std::chrono::seconds keepAlive_{0};
     int keepAliveFd_ = -1;  // the write end of the server's standard input
 
@@ -73,6 +78,7 @@ private:
     std::uint16_t gatePort_ = 0;
     std::uint16_t connectorPort_ = 0;
     std::uint16_t sntpPort_ = 0;
+    std::uint16_t contentPort_ = 0;
 };
 
 }  // namespace zolt::app

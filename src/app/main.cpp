@@ -26,8 +26,13 @@
 // What is contacted: the game server on 127.0.0.1 only (the bundled one, or the one of
 // --gate-port). The clock offset is asked of the bundled server's network clock on 127.0.0.1
 // too, or with --gate-port of the one --ntp-port names; with --gate-port and no --ntp-port it is
-// not asked at all (offset 0). The platform store stand-in sells what data/inAppStoreSettings.json
-// lists.
+// not asked at all (offset 0). The bundled server also serves the asset bundles packed from
+// tests/server/bundles at build time (the promotional packs' artwork, the city's animations) on a
+// loopback port, and the bundle manager downloads them from there; with --gate-port they come
+// from the host of data/bundles.ini, which names none as shipped. The platform store stand-in
+// sells what data/inAppStoreSettings.json lists. Once the promotional packs' artwork has arrived
+// the run prints their names, and the full-screen promotion once it shows (the second launch of
+// a player who finished the onboarding).
 #include "account/UIAccountOverlay.h"
 #include "app/TestServer.h"
 #include "city/CityScene.h"
@@ -60,6 +65,10 @@
 #include "services/SettingsAsset.h"
 #include "services/InAppStoreSettings.h"
 #include "services/SoundManager.h"
+#include "store/IAPStoreManager.h"
+#include "store/IAPStoreProduct.h"
+#include "store/UIPromoDisplay.h"
+#include "store/UIPromoPack.h"
 #include "session/MyClientPomelo.h"
 #include "session/NetworkConnectionManager.h"
 #include "session/PomeloClient.h"
@@ -72,6 +81,7 @@
 #include "ui/MainScene.h"
 #include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
+#include "ui/UIScripts.h"
 #include "ui/UISwitchViewButton.h"
 
 #include <fmt/format.h>
@@ -252,6 +262,7 @@ protected:
         if (!loggedIn_ || succeeded_) return;
         ShowTopBar();
         ShowCity();
+        ShowStore();
         const double now = App::Current().clock().time();
         if (TestAutomationControl::IsTestVersion && now < tapUntil_) {
             CountTaps();
@@ -377,6 +388,33 @@ private:
         queue_ = std::move(queue);
         PrintLines(fmt::format("queue at {:.0f} s", App::Current().clock().time()), queue_);
     }
+    // The promotional packs whose artwork has arrived, and the full-screen promotion once it
+    // shows, with its price.
+    void ShowStore() {
+        const IAPStoreManager* store = IAPStoreManager::Instance();
+        if (store && store->assetBundlePacks.size() != promoPacks_) {
+            promoPacks_ = store->assetBundlePacks.size();
+            std::string names;
+            for (const auto& pack : store->assetBundlePacks)
+                names += (names.empty() ? "" : ", ") + pack->BundleName;
+            fmt::print("  store: promotional packs with artwork: {}\n", names);
+            std::fflush(stdout);
+        }
+        GameManager* hub = GameManager::Instance();
+        const UIPromoDisplay* display =
+            hub && hub->uiScripts ? hub->uiScripts->uiPromoDisplay.get() : nullptr;
+        const UIPromoPack* view = display ? display->uiPromoPack.get() : nullptr;
+        if (promoShown_ || !display || !display->IsPromoVisible || !view || !view->storeProduct ||
+            !view->titleText || view->titleText->text().empty())
+            return;
+        promoShown_ = true;
+        const auto pack = std::dynamic_pointer_cast<IAPStoreProductAssetBundle>(view->storeProduct);
+        fmt::print("  store: full-screen promotion {}: \"{}\", price \"{}\"\n",
+                   pack ? pack->BundleName : view->storeProduct->ProductBackEndId,
+                   view->titleText->text(),
+                   view->priceText ? view->priceText->text() : std::string());
+        std::fflush(stdout);
+    }
     static void PrintLines(std::string_view title, std::string_view lines) {
         fmt::print("  {}:\n", title);
         std::size_t start = 0;
@@ -465,6 +503,8 @@ private:
     mutable std::mutex linesMutex_;
     std::vector<std::pair<std::size_t, std::string>> lines_;  // events logged before, line
     std::size_t printed_ = 0;
+    std::size_t promoPacks_ = 0;
+    bool promoShown_ = false;
     bool init_ = false;
     bool postInit_ = false;
     bool loggedIn_ = false;
@@ -530,8 +570,9 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
     managers.AddComponent<AppsFlyerManager>();
     PomeloManager* session = managers.AddComponent<PomeloManager>();
     managers.AddComponent<ServerKeepAlive>(server);
-    // The asset bundles (the promotional packs' artwork) come from the content host of
-    // data/bundles.ini; with none named nothing is downloaded and no manager waits for one.
+    // The asset bundles (the promotional packs' artwork, the city's animations) come from the
+    // content host of data/bundles.ini, or the bundled server's; with none nothing is downloaded
+    // and no manager waits for one.
     if (!AssetBundles::BundleSettings::Current().contentHost.empty())
         engine::GameObject::Create("BundleManager").AddComponent<AssetBundles::BundleManager>();
     RoadReport* report =
@@ -652,6 +693,11 @@ int main(int argc, char** argv) {
         // It lasts as long as this run: it ends when this process goes or stops giving signs
         // of life.
         server.SetKeepAlive(std::chrono::seconds(options.serverLifetime));
+        // It serves the bundles packed at build time, as an edition's content host does.
+        const std::filesystem::path bundles = ZOLT_TEST_BUNDLES;
+        std::error_code missing;
+        if (std::filesystem::exists(bundles / "Android" / "Android", missing))
+            server.SetBundles(bundles);
         if (!server.Start(std::filesystem::path(ZOLT_SOURCE_DIR) / "tests/server/run.js",
                           std::chrono::seconds(30), std::chrono::seconds(0), error)) {
             fmt::print(stderr, "zolt-client: error: {}\n{}\n", error, server.LogTail());
@@ -665,6 +711,16 @@ int main(int argc, char** argv) {
             clock.servers = {server.host()};
             clock.port = server.sntpPort();
             NTPTime::Configure(clock);
+        }
+        if (server.contentPort() != 0) {
+            AssetBundles::BundleSettings content = AssetBundles::BundleSettings::Current();
+            content.contentHost = fmt::format("http://{}:{}/", server.host(), server.contentPort());
+            content.legacyContentHost = content.contentHost;
+            AssetBundles::BundleSettings::Configure(content);
+            fmt::print("zolt-client: asset bundles from the test server at {}\n",
+                       content.contentHost);
+        } else {
+            Log::Info("zolt-client: the test server serves no asset bundles");
         }
         fmt::print(
             "zolt-client: test server ready in {:.1f} s (gate {}:{}, connector {})\n",

@@ -15,6 +15,7 @@
 #include "engine/widgets/Widgets.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
@@ -166,6 +167,7 @@ UIChat* ChatScene::Window(GameObject& window) {
     chat->allianceToggle = &tab("Alliance Tab", 0);
     chat->languageToggle = &tab("Language Tab", 330);
     chat->allianceTabLabel = &LabelAt("Label", chat->allianceToggle->gameObject(), 0, 0, 280);
+    chat->allianceTabLabel->SetText(ScriptLocalization::Alliance());
     chat->languageTabLabel = &LabelAt("Label", chat->languageToggle->gameObject(), 0, 0, 280);
     chat->allianceTabButton = chat->allianceToggle->gameObject().AddComponent<w::Button>();
     RoomView<UIKingdomChat>(kingdom, *chat, *chat->kingdomToggle, entry->kingdomTable.get(),

@@ -19,6 +19,7 @@
 #include "engine/widgets/Widgets.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
@@ -242,6 +243,7 @@ void BuildMailFrame(GameManager& hub, w::Panel& window, UIMail& mail) {
     });
     w::Button& remove = cityscene::ButtonAt("Delete", content, 380, 0, "button_red", 220);
     mail.deleteMessagesButtonLabel = &LabelAt("Label", remove.gameObject(), 0, 0, 200);
+    mail.deleteMessagesButtonLabel->SetText(ScriptLocalization::Delete());
     mail.BindDeleteButton();
 }
 

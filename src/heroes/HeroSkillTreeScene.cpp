@@ -11,6 +11,7 @@
 #include "heroes/UIHeroSkillItem.h"
 #include "heroes/UIHeroSkillTree.h"
 #include "ui/MainScene.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
 
@@ -105,7 +106,8 @@ void HeroesScene::BuildSkillTree(GameManager& hub) {
     tree->container = &Child("Skills", content);
     tree->skillPointsLeftLabel = &LabelAt("Skill Points Left", root, -300, 300, 500);
     w::Button& reset = ButtonAt("Reset", root, 380, 300, "btn_red");
-    LabelAt("Label", reset.gameObject(), 0, 0, 150, 7);
+    LabelAt("Label", reset.gameObject(), 0, 0, 150, 7)
+        .SetText(ScriptLocalization::Translate("HeroSkillsReset"));
     reset.onClick.Add([window = engine::Ref<UIHeroSkillTree>(tree)] {
         if (UIHeroSkillTree* t = window.get()) t->ResetSkillPoints();
     });

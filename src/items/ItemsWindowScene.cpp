@@ -188,7 +188,8 @@ UIItems& ItemsWindowScene::BuildItems(GameObject& window) {
     items->itemStorePrefab = &ItemRowTemplates::StoreItemRow;
     items->resourcePackRowPrefab = &ItemRowTemplates::ResourcePackRow;
     items->anchorObject = &window;
-    items->goldButton = ItemRowTemplates::ButtonOn(window, "Gold Button");
+    items->goldButton =
+        ItemRowTemplates::CaptionedButton(window, "Gold Button", ScriptLocalization::Gold());
     // The gold button leads to the gold store.
     items->goldButton->onClick.Add([] { ShowWindow(&UIWindows::store); });
     GameObject& sides = window.AddChild("Sides");

@@ -270,7 +270,10 @@ void AddBookmarksWindow(UIWindows& windows) {
     empty.SetActive(false);
     window->emptyState = &empty;
     window->addBookmarkButton = &ButtonAt(o, "Add Bookmark", 0, -300, [] {}).gameObject();
-    ButtonAt(o, "Back", 560, 300, [] { UIWindow::GoBack(); });
+    LabelAt(*window->addBookmarkButton, "Label", 0, 0, 150)
+        .SetText(ScriptLocalization::Translate("BookmarkAdd"));
+    GameObject& back = ButtonAt(o, "Back", 560, 300, [] { UIWindow::GoBack(); }).gameObject();
+    LabelAt(back, "Label", 0, 0, 150).SetText(ScriptLocalization::Translate("Back"));
 }
 
 }  // namespace

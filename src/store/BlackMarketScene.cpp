@@ -13,6 +13,7 @@
 #include "store/UIBlackMarket.h"
 #include "store/UIBlackMarketBuilding.h"
 #include "ui/MainScene.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
 
@@ -58,10 +59,12 @@ GameObject* BlackMarketScene::OfferRow(GameObject& parent) {
 
 UIBlackMarket& BlackMarketScene::BuildWindow(GameObject& window) {
     auto* timer = ItemRowTemplates::Add<Label>(window, "Timer");
-    Button* refresh = ItemRowTemplates::CaptionedButton(window, "Refresh");
+    Button* refresh = ItemRowTemplates::CaptionedButton(
+        window, "Refresh", ScriptLocalization::Translate("BlackMarketRefresh"));
     auto* cost = ItemRowTemplates::Add<Label>(refresh->gameObject(), "Cost");
     GameObject& empty = window.AddChild("No Items");
-    ItemRowTemplates::Add<Label>(empty, "Label");
+    ItemRowTemplates::Add<Label>(empty, "Label")
+        ->SetText(ScriptLocalization::Translate("BlackMarketNoItems"));
     empty.SetActive(false);
     const auto [view, grid] = ItemsScene::BuildRowList(window);
     auto* market = window.AddComponent<UIBlackMarket>();

@@ -1,5 +1,7 @@
 #include "store/PromoScene.h"
 
+#include "store/StoreScene.h"
+
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/ProfileHooks.h"
@@ -15,6 +17,7 @@
 #include "items/ItemRowTemplates.h"
 #include "store/IAPStoreProduct.h"
 #include "store/StoreHooks.h"
+#include "store/StoreScene.h"
 #include "store/UIEventPackButton.h"
 #include "store/UIGoldButton.h"
 #include "store/UIPromoDisplay.h"
@@ -223,7 +226,9 @@ UIPromoPack& PromoScene::PromoPackView(GameObject& parent, bool fullscreen) {
 }
 
 GameObject* PromoScene::PromoPackRow(GameObject& parent) {
-    GameObject& row = Rows::RowObject(parent, "Promo Pack", kPromoRowHeight);
+    GameObject& row =
+        StoreScene::PromoArtworkRow(parent, "Promo Pack", kPromoRowHeight, /*winter=*/false)
+            .gameObject();
     PromoPackView(row, /*fullscreen=*/false);
     return &row;
 }

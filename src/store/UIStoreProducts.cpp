@@ -175,11 +175,11 @@ void UIStoreProducts::AddRow(const std::shared_ptr<IAPStoreProduct>& pack) {
                       /*showCloseButton=*/false);
         return;
     }
-    if (promo) {
+    // A promotional row is the artwork row variant: its view shows the artwork, and the row part
+    // is set as any pack row's is.
+    if (promo)
         if (auto* view = row->GetComponentInChildren<UIPromoPack>())
             view->Set(promo->BundleName, pack, /*showCloseButton=*/false);
-        return;
-    }
     auto* shown = row->GetComponent<UIStoreIAPProduct>();
     if (!shown) return;
     shown->Set(pack, moreButton, /*shouldUpdateSize=*/true);

@@ -2,9 +2,13 @@
 // file: the bundled server lasts as long as the run even when its wait for a sign of life is
 // shorter than the run; against a server of the test's own (--gate-port) the clock is asked only
 // on 127.0.0.1, at --ntp-port or not at all, and a run whose server ends before the run does ends
-// non-zero with a line that says so.
+// non-zero with a line that says so; the bundled server serves the promotional packs' artwork,
+// whose full-screen promotion a returning player who finished the onboarding meets.
 #include "app/TestServer.h"
+#include "engine/Preferences.h"
 #include "engine/support/TempFolder.h"
+#include "services/UIOnboarding.h"
+#include "store/IAPStoreManager.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,43 @@ TEST_F(ZoltClient, TheBundledServerLastsAsLongAsTheRun) {
     EXPECT_TRUE(run.Says("(asked of 127.0.0.1:")) << run.Text();
     // A clean run logs no error.
     EXPECT_FALSE(run.Says("[error]")) << run.Text();
+}
+
+TEST_F(ZoltClient, TheBundledServersArtworkBringsThePromotionalPacksAndTheFullScreenPromotion) {
+    // A first start: the artwork arrives, but a first launch shows no promotion.
+    ClientRun first = Start({"--fresh", "--timeout=30", "--follow=8", "--map=0"});
+    ASSERT_EQ(first.Wait(), 0) << first.Text();
+    EXPECT_TRUE(first.Says("zolt-client: asset bundles from the test server at http://127.0.0.1:"))
+        << first.Text();
+    EXPECT_TRUE(
+        first.Says("  store: promotional packs with artwork: promo_starterpack, "
+                   "promo_warlordpack, promo_heropack\n"))
+        << first.Text();
+    EXPECT_FALSE(first.Says("full-screen promotion")) << first.Text();
+    EXPECT_FALSE(first.Says("[error]")) << first.Text();
+
+    // The second launch of a player who finished the onboarding: one promotion of the first tier
+    // shows with its artwork's title and its price from the platform store.
+    const std::filesystem::path data = folder.path() / "returning";
+    {
+        engine::PreferenceStore preferences;
+        ASSERT_TRUE(preferences.Open(data));
+        preferences.SetInt(UIOnboarding::kMainCompletedKey, 1);
+        preferences.SetInt(IAPStoreManager::kLaunchCounterKey, 1);
+        ASSERT_TRUE(preferences.Save());
+        preferences.Close();
+    }
+    ClientRun second =
+        Start({"--persistent-path=" + data.string(), "--timeout=30", "--follow=8", "--map=0"});
+    ASSERT_EQ(second.Wait(), 0) << second.Text();
+    const std::string text = second.Text();
+    const bool starter =
+        second.Says("  store: full-screen promotion promo_starterpack: \"Starter Pack\", price \"");
+    const bool warlord =
+        second.Says("  store: full-screen promotion promo_warlordpack: \"Warlord Pack\", price \"");
+    EXPECT_TRUE(starter || warlord) << text;
+    EXPECT_EQ(text.find("price \"\""), std::string::npos) << text;
+    EXPECT_FALSE(second.Says("[error]")) << text;
 }
 
 TEST_F(ZoltClient, AGivenServerIsTheOnlyOneAskedAndItsEndEndsTheRunNonZero) {

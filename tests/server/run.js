@@ -19,12 +19,16 @@
 // --live-pushes SECONDS (every client that has its init data gets gold, resources and power
 // pushes at that interval; 0, the default unless ZOLT_LIVE_PUSHES says otherwise: none),
 // --sntp-port N (the network clock's UDP port; 0, the default: a free one), --clock-offset-ms N
-// (how far the network clock is from this machine's, may be negative; default 0).
+// (how far the network clock is from this machine's, may be negative; default 0),
+// --bundles DIR (serve DIR's asset bundles over HTTP, DIR/<platform>/<bundle> at
+// /AssetBundles/Production/<platform>/<bundle>; in the ports file as "contentPort"),
+// --content-port N (that host's port; 0, the default: a free one).
 
 const childProcess = require('child_process');
 const fs = require('fs');
 const net = require('net');
 const path = require('path');
+const content = require('./lib/content');
 const sntp = require('./lib/sntp');
 
 const HOST = '127.0.0.1';
@@ -68,6 +72,8 @@ function parseArgs(argv) {
     livePushes: Number(process.env.ZOLT_LIVE_PUSHES || 0) || 0,
     sntpPort: 0,
     clockOffsetMs: 0,
+    bundles: null,
+    contentPort: 0,
   };
   const portOption = {
     '--gate-port': 'gate', '--connector-port': 'connector', '--master-port': 'master',
@@ -112,6 +118,14 @@ function parseArgs(argv) {
       if (text === undefined || !Number.isInteger(opts.clockOffsetMs)) {
         fail(`${arg} needs a whole number of milliseconds, not ${text}`);
       }
+    } else if (arg === '--bundles') {
+      opts.bundles = argv[++i];
+      if (!opts.bundles) fail('--bundles needs a folder');
+      opts.bundles = path.resolve(opts.bundles);
+      if (!fs.existsSync(opts.bundles)) fail(`--bundles: no folder ${opts.bundles}`);
+    } else if (arg === '--content-port') {
+      opts.contentPort = number(arg, argv[++i]);
+      if (opts.contentPort > 65535) fail(`${arg}: no such port ${opts.contentPort}`);
     } else if (arg === '--start-timeout') {
       opts.startTimeout = Math.max(1, number(arg, argv[++i]));
     } else if (arg === '--init-delay-ms') {
@@ -282,7 +296,7 @@ async function stop(code) {
   process.exit(code);
 }
 
-function writePortsFile(file, ports, opts, sntpPort) {
+function writePortsFile(file, ports, opts, sntpPort, contentPort) {
   const content = {
     host: HOST,
     gatePort: ports.gate,
@@ -294,6 +308,7 @@ function writePortsFile(file, ports, opts, sntpPort) {
     chatRpcPort: ports.chatRpc,
     authRpcPort: ports.authRpc,
     sntpPort,
+    contentPort,
     heartbeat: opts.heartbeat,
     pid: process.pid,
   };
@@ -341,10 +356,23 @@ async function main() {
   }
   clock.unref();
   const sntpPort = clock.address().port;
-  if (opts.portsFile) writePortsFile(opts.portsFile, ports, opts, sntpPort);
+  let contentPort = 0;
+  if (opts.bundles) {
+    try {
+      const host = await content.start(HOST, opts.contentPort, opts.bundles);
+      host.unref();
+      contentPort = host.address().port;
+    } catch (err) {
+      process.stderr.write(`[run] the content host cannot listen: ${err.message}\n`);
+      await stop(1);
+      return;
+    }
+  }
+  if (opts.portsFile) writePortsFile(opts.portsFile, ports, opts, sntpPort, contentPort);
   log(`ready: gate ${HOST}:${ports.gate}, connector ${HOST}:${ports.connector}, ` +
     `master ${HOST}:${ports.master}, network clock ${HOST}:${sntpPort} (udp, offset ` +
     `${opts.clockOffsetMs} ms), heartbeat ${opts.heartbeat} s` +
+    (contentPort ? `, bundles of ${opts.bundles} at http://${HOST}:${contentPort}/` : '') +
     (opts.livePushes > 0 ? `, live pushes every ${opts.livePushes} s` : ''));
   if (opts.keepAlive > 0) {
     let silence = null;

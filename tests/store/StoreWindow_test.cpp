@@ -204,6 +204,12 @@ TEST_F(StoreWindowTest, PromotionalPacksGetTheirViewOnceABundleIsLoaded) {
         EXPECT_EQ(view->storeProduct->BackEndId(), id);
         EXPECT_FALSE(view->closeButton->gameObject().activeSelf());
         EXPECT_EQ(row->name(), view->storeProduct->StoreName);
+        // The row itself is the artwork row, set with the same pack, its close button hidden.
+        auto* artwork = row->GetComponent<UIStoreIAPProductAssetBundle>();
+        ASSERT_NE(artwork, nullptr);
+        EXPECT_EQ(artwork->storeProduct, view->storeProduct);
+        EXPECT_FALSE(artwork->isWinterPromo);
+        EXPECT_FALSE(artwork->closeButton->gameObject().activeSelf());
     }
     EXPECT_FALSE(List().promosGO.contains(9));
 }

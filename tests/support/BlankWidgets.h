@@ -1,7 +1,7 @@
 // What a player would find blank in a shown window: each visible label without text and each
 // visible button with neither a caption (a label with text below it) nor a picture of its own (a
-// sprite that is not a plain "btn_" background), as "empty label <path>" and "captionless button
-// <path>", the path of object names from `root`.
+// sprite that is not a plain "btn_" background; the close button's cross is a picture), as "empty
+// label <path>" and "captionless button <path>", the path of object names from `root`.
 #pragma once
 
 #include "engine/GameObject.h"
@@ -25,7 +25,7 @@ inline bool HasCaption(const engine::GameObject& o) {
 inline bool HasPicture(const engine::GameObject& o) {
     for (const auto* sprite : o.GetComponentsInChildren<engine::widgets::Sprite>())
         if (sprite->gameObject().activeInHierarchy() && !sprite->spriteName().empty() &&
-            !sprite->spriteName().starts_with("btn_"))
+            (!sprite->spriteName().starts_with("btn_") || sprite->spriteName() == "btn_close"))
             return true;
     return false;
 }

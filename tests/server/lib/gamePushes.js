@@ -1,7 +1,8 @@
 'use strict';
 // Game pushes on the real routes, with values that grow with every push, so a client can tell
 // the last one from any earlier one: a burst for the tests (`connector.testHandler.gamePushes`)
-// and a slow stream of player-state pushes while a client runs (`run.js --live-pushes S`).
+// and a slow stream of player-state pushes while a client runs (`run.js --live-pushes S`), which
+// starts with one "onRefreshStorePacks" of the configuration's store packs.
 //
 // Push number i (from 0) carries the value i + 1:
 //   onRefreshGold       {"gold": {"amount": 1000 + v}}
@@ -125,10 +126,15 @@ function liveBody(route, value) {
   }
 }
 
-// Every `intervalMs` the next gold, resources and power pushes for the session, until it closes.
+// First the store packs of the configuration (promotional ones included), as the game's server
+// sends them after a login; then every `intervalMs` the next gold, resources and power pushes for
+// the session, until it closes.
 function startLive(app, session, intervalMs) {
   const connector = app.components.__connector__;
   const sessionId = session.id;
+  const data = require('./data');
+  send(connector, sessionId, 'onRefreshStorePacks',
+    data.copy(Object.values((data.config || {}).storePacks || {})));
   let value = 0;
   const timer = setInterval(() => {
     if (!app.get('sessionService').get(sessionId)) {
