@@ -24,7 +24,7 @@
 // too; with --gate-port and no --ntp-port it is asked of the public time servers that
 // data/ntp.ini names (one UDP exchange on port 123, as the game does), and an offline machine
 // then logs one error line for it and runs on its own clock.
-#include "account/UIAccountOverlay.h"
+#include "app/ClientStart.h"
 #include "app/TestServer.h"
 #include "city/CityScene.h"
 #include "core/Game.h"
@@ -37,25 +37,17 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
 #include "engine/SceneManager.h"
-#include "engine/SecurePreferences.h"
 #include "engine/sdk/Analytics.h"
-#include "engine/sdk/AnalyticsMessaging.h"
 #include "engine/widgets/Label.h"
 #include "map/KingdomGridHandler.h"
 #include "map/WorldTile.h"
-#include "services/AppsFlyerManager.h"
-#include "services/FirebaseManager.h"
 #include "services/MetricsManager.h"
-#include "services/SoundManager.h"
 #include "session/MyClientPomelo.h"
 #include "session/PomeloManager.h"
 #include "session/RecordField.h"
 #include "session/RequestManager.h"
-#include "session/StartScene.h"
 #include "session/StartSceneManager.h"
-#include "services/GameScene.h"
 #include "ui/MainScene.h"
 #include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
@@ -430,32 +422,17 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
         std::uint16_t gatePort) {
     App app(engine::ClockMode::Real);
     app.SetFrameDelta(1.0 / 30.0);
-    engine::Preferences::Open(folder);
-    engine::SecurePreferences::Open(folder);
-    // The push messaging stand-in registers this device with a token of its own.
-    engine::sdk::AnalyticsMessaging::ScriptToken("zolt-client-local-registration");
-
-    engine::GameObject& managers = engine::GameObject::Create("Managers");
-    MetricsManager* metrics = managers.AddComponent<MetricsManager>();
-    managers.AddComponent<FirebaseManager>();
-    managers.AddComponent<AppsFlyerManager>();
-    PomeloManager* session = managers.AddComponent<PomeloManager>();
-    RoadReport* report =
-        managers.AddComponent<RoadReport>(*session, *metrics, options.follow, options.map);
-    session->SetActiveServer(host);
-    session->SetGatePort(gatePort);
-
-    // The start scene waits for a verified network, then loads the game scene behind its bar
-    // and starts the login; the game scene activates once the gate has answered.
-    StartScene::Register([] { GameScene::Build(); }, &UIAccountOverlay::BuildOnStartScene);
-    const auto loaded = engine::SceneManager::AddSceneLoaded(
-        [](const std::string& name) { fmt::print("zolt-client: scene \"{}\" active\n", name); });
-    engine::SceneManager::LoadScene("Start Scene");
-    app.Step();
-    // The sound player, made in the start scene and kept over the game scene's load, plays the
-    // loading music until the hub starts.
-    SoundManager::Instance();
-    StartScene::ConnectSession(*session);
+    RoadReport* report = nullptr;
+    std::uint64_t loaded = 0;
+    const app::ClientObjects client =
+        app::StartClient(app, folder, host, gatePort, [&](const app::ClientObjects& objects) {
+            report = objects.managers->AddComponent<RoadReport>(*objects.session, *objects.metrics,
+                                                                options.follow, options.map);
+            loaded = engine::SceneManager::AddSceneLoaded([](const std::string& name) {
+                fmt::print("zolt-client: scene \"{}\" active\n", name);
+            });
+        });
+    MetricsManager* metrics = client.metrics;
     if (auto* start = StartSceneManager::Instance())
         report->SetLoadingLabel(start->progressBarText);
     fmt::print("zolt-client: logging in through the gate at {}:{}\n", host, gatePort);
