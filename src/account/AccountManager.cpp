@@ -2,6 +2,8 @@
 
 #include "account/UIAccountOverlay.h"
 #include "core/GameManager.h"
+#include "core/HubHooks.h"
+#include "data/ActionExtensions.h"
 #include "data/TestAutomationControl.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -28,6 +30,11 @@ GameManager* Hub() {
 void DeleteAccountPreferences() {
     Preferences::DeleteKey(UIHeroPresetItem::kPresetIndex);
     Preferences::DeleteKey(GameManager::kSideSelectionDisplayedKey);
+}
+
+// A tutorial or guide of the account that logged out must not go on under the sign-in.
+void EndTutorials() {
+    ActionExtensions::Fire(HubHooks::HideOnboardingAndGuides);
 }
 
 void ShowLogOutFailure() {
@@ -97,6 +104,7 @@ void AccountManager::OnLogOutWithWindow(const Response& response) {
         ShowLogOutFailure();
         return;
     }
+    EndTutorials();
     UIWindow::ShowClean(nullptr, true);
     if (UIAccountOverlay* overlay = UIAccountOverlay::Find())
         overlay->OpenView(overlay->signIn.get());
@@ -113,6 +121,7 @@ void AccountManager::OnLogOut(const Response& response) {
         ShowLogOutFailure();
         return;
     }
+    EndTutorials();
     UIWindow::ClearHistory();
     DeleteAccountPreferences();
     UIWindow::ShowClean(nullptr, true);

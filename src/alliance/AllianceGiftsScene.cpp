@@ -57,7 +57,11 @@ GameObject* GiftRow(GameObject& parent) {
     status.gameObject().SetActive(false);
     gift->statusIcon = &status;
     gift->openButton = &Tappable("Open", row, {420, 0, 0}, "btn_green");
+    Part<w::Label>("Label", gift->openButton->gameObject(), {0, 0, 0}, 140, 40)
+        .SetText(ScriptLocalization::Translate("AllianceGiftOpen"));
     auto& clear = Tappable("Clear", row, {420, 0, 0}, "btn_red");
+    Part<w::Label>("Label", clear.gameObject(), {0, 0, 0}, 140, 40)
+        .SetText(ScriptLocalization::Translate("AllianceGiftClear"));
     clear.gameObject().SetActive(false);
     gift->clearButton = &clear;
     return &row;

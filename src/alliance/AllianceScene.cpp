@@ -13,6 +13,7 @@
 #include "engine/widgets/Widgets.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindowButton.h"
@@ -66,6 +67,8 @@ GameObject* HelpRow(GameObject& parent) {
     request->progressLabel = &LabelAt("Progress", row, -100, -35, 300);
     request->progressBar = &Bar("Progress Bar", row, 150, -35, 240);
     request->helpButton = &ButtonAt("Help", row, 400, 0, "btn_green");
+    WidgetOn<w::Label>(Child("Label", request->helpButton->gameObject()), 150, 40, 6)
+        .SetText(ScriptLocalization::Translate("HelpRequestHelp"));
     engine::Ref<UIHelpRequest> held(request);
     request->helpButton->onClick.Add([held] {
         if (held) held->HelpUser();

@@ -138,9 +138,15 @@ void UIAllianceStoreItem::ChangeItemColor(const UIAllianceStoreItemColors::Schem
 
 void UIAllianceStoreItem::OpenBuyOverlay() {
     if (!item || !store || !store->buyOverlay) return;
+    // The row keeps the look of its last build, but the points may have moved since (a purchase
+    // rebuilds the rows before its points push arrives): the offer follows the points of now, so
+    // the player is never offered what they cannot buy.
+    const bool shortOfPoints = Game::Instance().AlliancePoints < item->GoldCost;
+    const std::uint32_t offered = Is<ItemBookmark>(item.get()) ? ItemBookmark::PurchasableUnits()
+                                                               : UnitsForPoints(item->GoldCost);
     engine::Ref<UIAllianceStoreItem> self(this);
     store->buyOverlay->ShowItemSliderOverlay(
-        item, maxAmount, noneAvailable,
+        item, offered, shortOfPoints,
         [self](std::uint32_t amount) {
             if (self) self->GetItemAllianceStore(amount);
         },

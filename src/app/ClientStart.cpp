@@ -1,6 +1,8 @@
 #include "app/ClientStart.h"
 
 #include "account/UIAccountOverlay.h"
+#include "data/AssetBundles/BundleManager.h"
+#include "data/AssetBundles/BundleSettings.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
@@ -10,7 +12,9 @@
 #include "services/AppsFlyerManager.h"
 #include "services/FirebaseManager.h"
 #include "services/GameScene.h"
+#include "services/InAppStoreSettings.h"
 #include "services/MetricsManager.h"
+#include "services/SettingsAsset.h"
 #include "services/SoundManager.h"
 #include "session/PomeloManager.h"
 #include "session/StartScene.h"
@@ -20,6 +24,8 @@ namespace zolt::app {
 ClientObjects StartClient(engine::App& app, const std::filesystem::path& dataFolder,
                           const std::string& host, std::uint16_t gatePort,
                           const std::function<void(const ClientObjects&)>& addComponents) {
+    // The platform store stand-in's products and purchase outcome, as a sandbox store has them.
+    InAppStoreSettings::Read(SettingsAsset::PathOf(InAppStoreSettings::kAssetName)).Apply();
     engine::Preferences::Open(dataFolder);
     engine::SecurePreferences::Open(dataFolder);
     // The push messaging stand-in registers this device with a token of its own.
@@ -31,6 +37,10 @@ ClientObjects StartClient(engine::App& app, const std::filesystem::path& dataFol
     objects.managers->AddComponent<FirebaseManager>();
     objects.managers->AddComponent<AppsFlyerManager>();
     objects.session = objects.managers->AddComponent<PomeloManager>();
+    // The asset bundles (the promotional packs' artwork) come from the content host of
+    // data/bundles.ini; with none named nothing is downloaded and no manager waits for one.
+    if (!AssetBundles::BundleSettings::Current().contentHost.empty())
+        engine::GameObject::Create("BundleManager").AddComponent<AssetBundles::BundleManager>();
     if (addComponents) addComponents(objects);
     objects.session->SetActiveServer(host);
     objects.session->SetGatePort(gatePort);

@@ -1,7 +1,8 @@
 // `ClientStart`: the client's start as the executable wires it, shared with the tests that play
-// the whole game: the preferences in the data folder, the push messaging's registration token,
-// the long-lived managers object (the analytics front, the messaging and attribution managers,
-// the session aimed at the gate), the start scene with the game scene's builder and the account
+// the whole game: the platform store stand-in's catalogue (data/inAppStoreSettings.json), the
+// preferences in the data folder, the push messaging's registration token, the long-lived
+// managers object (the analytics front, the messaging and attribution managers, the session aimed
+// at the gate), the bundle manager when a content host is named, the start scene with the game scene's builder and the account
 // overlay, its first frame, the sound player kept over the game scene's load, and the start
 // scene's managers linked to the session. The start scene's watchdog then waits for a verified
 // network and starts the login; the game scene activates once the gate has answered. Main

@@ -47,18 +47,34 @@ bool TestServer::Start(const fs::path& runScript, std::chrono::seconds timeout,
                                      ports.c_str(), "--lifetime",   seconds.c_str()};
     if (fixedGatePort_) argv.insert(argv.end(), {"--gate-port", gate.c_str()});
     if (fixedConnectorPort_) argv.insert(argv.end(), {"--connector-port", connector.c_str()});
+    const std::string window = std::to_string(keepAlive_.count());
+    if (keepAlive_.count() > 0) argv.insert(argv.end(), {"--keep-alive", window.c_str()});
     for (const std::string& argument : extra_) argv.push_back(argument.c_str());
     argv.push_back(nullptr);
 
+    int pipeEnds[2] = {-1, -1};
+    if (keepAlive_.count() > 0 && ::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        error = std::string("cannot make the keep-alive pipe: ") + std::strerror(errno);
+        return false;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (pipeEnds[0] >= 0)
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile_.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     const int spawned = ::posix_spawnp(&pid_, "node", &actions, nullptr,
                                        const_cast<char* const*>(argv.data()), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (pipeEnds[0] >= 0) {
+        ::close(pipeEnds[0]);
+        keepAliveFd_ = pipeEnds[1];
+        // A sign of life never waits for a server that does not read.
+        ::fcntl(keepAliveFd_, F_SETFL, ::fcntl(keepAliveFd_, F_GETFL) | O_NONBLOCK);
+    }
     if (spawned != 0) {
         pid_ = -1;
         error = std::string("cannot start node: ") + std::strerror(spawned);
@@ -99,7 +115,25 @@ std::string TestServer::LogTail(std::size_t maxBytes) const {
     return text.size() > maxBytes ? text.substr(text.size() - maxBytes) : text;
 }
 
+void TestServer::KeepAlive() {
+    if (keepAliveFd_ < 0) return;
+    const char beat = '.';
+    [[maybe_unused]] const ssize_t written = ::write(keepAliveFd_, &beat, 1);
+}
+
+bool TestServer::Running() {
+    if (pid_ <= 0) return false;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_) return true;
+    pid_ = -1;
+    return false;
+}
+
 void TestServer::Stop() {
+    if (keepAliveFd_ >= 0) {
+        ::close(keepAliveFd_);
+        keepAliveFd_ = -1;
+    }
     if (pid_ > 0) {
         ::kill(pid_, SIGTERM);
         const auto deadline = std::chrono::steady_clock::now() + 5s;

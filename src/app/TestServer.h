@@ -4,7 +4,11 @@
 // clock (an SNTP server, for the client's clock query); the server's own output goes to
 // a log file beside the ports file. `Stop` (and the destructor) ends it with SIGTERM (SIGKILL
 // after a grace period) and removes the folder. The server also ends by itself after `lifetime`
-// seconds, so nothing outlives a client that is killed outright. Main thread only.
+// seconds (0: never), so nothing outlives a client that is killed outright. With a keep-alive
+// window (`SetKeepAlive`) it lives as long as its client instead: its standard input is a pipe
+// from this process, `KeepAlive` is the client's sign of life, and the server stops once the pipe
+// closes (this process ended, however) or stays silent for the window. A write to a server that
+// already ended fails quietly only with SIGPIPE ignored, which the client does. Main thread only.
 #pragma once
 
 #include <sys/types.h>
@@ -36,6 +40,12 @@ public:
         fixedConnectorPort_ = connectorPort;
     }
     void SetExtraArguments(std::vector<std::string> arguments) { extra_ = std::move(arguments); }
+    // For the next Start: the server stops after `window` without a `KeepAlive` (0: no watch).
+    void SetKeepAlive(std::chrono::seconds window) { keepAlive_ = window; }
+    // The client's sign of life; does nothing without a keep-alive window or a server.
+    void KeepAlive();
+    // Whether the started server is still running.
+    bool Running();
     void Stop();
 
     const std::string& host() const { return host_; }
@@ -52,6 +62,8 @@ private:
     std::uint16_t fixedGatePort_ = 0;
     std::uint16_t fixedConnectorPort_ = 0;
     std::vector<std::string> extra_;
+    std::chrono::seconds keepAlive_{0};
+    int keepAliveFd_ = -1;  // the write end of the server's standard input
 
     pid_t pid_ = -1;
     std::filesystem::path folder_;

@@ -1,18 +1,22 @@
 // zolt-client: the client's start on its own. It starts the bundled Pomelo test server (or uses
 // one already running, `--gate-port=N`), logs in the way the start scene does (the gate, then the
 // connector, then the two login-data requests) and prints each step of the road with the
-// analytics event it logs. It ends with 0 once the init and post-init data have arrived, and
-// with a clear error and a non-zero status when they have not within `--timeout` seconds.
+// analytics event it logs. It ends with 0 once the init and post-init data have arrived and the
+// connection is still up at the end, and with a clear error and a non-zero status when they have
+// not within `--timeout` seconds or the connection was down at the end.
 //
 // After the login it stays in the city for `--follow` seconds (default 6; 0: none) and prints the
 // city's top bar each time a push moves it (the bundled server sends some every 2 s), the city's
 // 53 tiles once, and the queue's timer bars and idle rows each time they change (the bars count
 // down once a second), each tile, bar and row as one line of its `Dump`; then it opens the 2D map
 // around the castle through the view switch for `--map` seconds (default 4; 0: none) and prints
-// the tiles drawn and the records they show.
+// the tiles drawn and the records they show (the 3D map's tiles with --view-map-mode=Normal3D).
 //
 // Options: --gate-port=N (a server on 127.0.0.1:N, none started), --ntp-port=N (with
 // --gate-port: that server's network clock, UDP on 127.0.0.1:N), --timeout=S (default 30),
+// --follow=S, --map=S, --server-lifetime=S (how long the bundled server waits for a sign of
+// life of this client before it ends, default 30; the client gives one every second, so the
+// server lasts as long as the run),
 // --fresh (a temporary persistent data folder: a first start, nothing cached), --verbose (the
 // log's info lines too), --view-map-mode=M (the world map's renderer: Normal2D, the default,
 // Normal3D or AugmentedReality; also a line of data/client.ini), TEST_VERSION (test automation: after the login the tapper works the
@@ -21,9 +25,9 @@
 //
 // What is contacted: the game server on 127.0.0.1 only (the bundled one, or the one of
 // --gate-port). The clock offset is asked of the bundled server's network clock on 127.0.0.1
-// too; with --gate-port and no --ntp-port it is asked of the public time servers that
-// data/ntp.ini names (one UDP exchange on port 123, as the game does), and an offline machine
-// then logs one error line for it and runs on its own clock.
+// too, or with --gate-port of the one --ntp-port names; with --gate-port and no --ntp-port it is
+// not asked at all (offset 0). The platform store stand-in sells what data/inAppStoreSettings.json
+// lists.
 #include "app/ClientStart.h"
 #include "app/TestServer.h"
 #include "city/CityScene.h"
@@ -34,16 +38,21 @@
 #include "data/NTPTime.h"
 #include "data/TestAutomationControl.h"
 #include "engine/App.h"
+#include "engine/ControlEscape.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/widgets/Label.h"
+#include "map/AR/MapController.h"
 #include "map/KingdomGridHandler.h"
 #include "map/WorldTile.h"
 #include "services/MetricsManager.h"
 #include "session/MyClientPomelo.h"
+#include "session/NetworkConnectionManager.h"
+#include "session/PomeloClient.h"
 #include "session/PomeloManager.h"
 #include "session/RecordField.h"
 #include "session/RequestManager.h"
@@ -55,6 +64,7 @@
 
 #include <fmt/format.h>
 
+#include <signal.h>
 #include <stdlib.h>
 
 #include <charconv>
@@ -84,6 +94,7 @@ struct Options {
     double timeout = 30.0;
     double follow = 6.0;
     double map = 4.0;
+    int serverLifetime = 30;
     bool fresh = false;
     bool verbose = false;
     bool help = false;
@@ -124,6 +135,11 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
             if (!ParseNumber(arg.substr(6), seconds) || seconds < 0)
                 options.error = fmt::format("{}: not a number of seconds", arg);
             options.map = seconds;
+        } else if (arg.starts_with("--server-lifetime=")) {
+            int seconds = 0;
+            if (!ParseNumber(arg.substr(18), seconds) || seconds <= 0)
+                options.error = fmt::format("{}: not a number of seconds", arg);
+            options.serverLifetime = seconds;
         } else if (arg.starts_with(ViewMapModeSetting::kOption)) {
             if (!ViewMapModeSetting::Parse(arg.substr(ViewMapModeSetting::kOption.size())))
                 options.error = fmt::format("{}: not a map mode", arg);
@@ -138,11 +154,17 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     return options;
 }
 
-// What a step of the road means, by the analytics event it logs.
-std::string_view Describe(std::string_view event) {
+// What a step of the road means, by the analytics event it logs and the one before it: a
+// failed gate step is told apart by how far the attempt came.
+std::string_view Describe(std::string_view event, std::string_view before) {
     if (event.starts_with("START_CONNECT_POMELO_CLIENT_")) return "connected, handshake sent";
     if (event.starts_with("END_CONNECT_POMELO_CLIENT_")) return "handshake accepted";
-    if (event.starts_with("GATE_CONNECT_ERROR_RETRY_")) return "gate unreachable, retry in 2 s";
+    if (event.starts_with("GATE_CONNECT_ERROR_RETRY_")) {
+        if (before.starts_with("START_CONNECT_POMELO_CLIENT_"))
+            return "gate reached, handshake failed, retry in 2 s";
+        if (before == "START_QUERY_GATE") return "gate query unanswered, retry in 2 s";
+        return "gate unreachable, retry in 2 s";
+    }
     if (event == "START_QUERY_GATE") return "gate query sent (gate.gateHandler.queryEntry)";
     if (event == "END_QUERY_GATE") return "gate named a connector, configuration in hand";
     if (event == "START_CONNECTOR_ENTRY") return "login sent (connector.entryHandler.entry)";
@@ -157,7 +179,8 @@ std::string_view Describe(std::string_view event) {
 class RoadReport final : public engine::Component {
 public:
     RoadReport(PomeloManager& session, MetricsManager& metrics, double follow, double map)
-        : session_(session), metrics_(metrics), follow_(follow), map_(map) {}
+        : session_(session), metrics_(metrics), cachedConfigId_(CachedConfigId(session)),
+          follow_(follow), map_(map) {}
 
     bool succeeded() const { return succeeded_; }
     std::uint64_t taps() const { return taps_; }
@@ -172,8 +195,8 @@ public:
         FlushLines();
         for (; printed_ < events.size(); FlushLines()) {
             const std::string& name = events[printed_++].name;
+            fmt::print("  {:<40} {}\n", name, Describe(name, lastStep_));
             lastStep_ = name;
-            fmt::print("  {:<40} {}\n", name, Describe(name));
         }
         std::fflush(stdout);
     }
@@ -205,11 +228,14 @@ protected:
             if (TestAutomationControl::IsTestVersion)
                 fmt::print("zolt-client: TEST_VERSION: the tapper runs for {:g} s\n", kTapSeconds);
             const NTPSettings clock = NTPTime::Settings();
-            fmt::print(
-                "zolt-client: network clock offset {} ms (asked of {}:{})\n",
-                std::chrono::duration_cast<std::chrono::milliseconds>(Game::Instance().TimeOffset())
-                    .count(),
-                NTPTime::selectedPool(), clock.port);
+            const auto offset = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    Game::Instance().TimeOffset())
+                                    .count();
+            if (NTPTime::selectedPool().empty())
+                fmt::print("zolt-client: network clock not asked, offset {} ms\n", offset);
+            else
+                fmt::print("zolt-client: network clock offset {} ms (asked of {}:{})\n", offset,
+                           NTPTime::selectedPool(), clock.port);
         }
         if (!loggedIn_ || succeeded_) return;
         ShowTopBar();
@@ -238,6 +264,14 @@ protected:
 private:
     static constexpr double kTapSeconds = 60;
 
+    // The configuration this run starts with: its id when the cached configuration is there too
+    // (the gate sends none for that id), else none. Read before the road starts.
+    static std::string CachedConfigId(const PomeloManager& session) {
+        std::error_code ec;
+        if (!std::filesystem::exists(session.persistentConfigPath(), ec)) return {};
+        return session.GetConfigId();
+    }
+
     // The view switch's way to the map: the cells subscribed afresh, the grid rebuilt on the castle.
     void OpenMap() {
         GameManager* hub = GameManager::Instance();
@@ -251,12 +285,30 @@ private:
         UIHooks::ResubscribeMapCellsOnEnable();
         UIHooks::RefreshMapGridOnEnable();
         view->OpenKingdomView();
-        fmt::print("zolt-client: on the 2D map for {:g} s\n", map_);
+        fmt::print("zolt-client: on the {} map for {:g} s\n", On3D() ? "3D" : "2D", map_);
+        std::fflush(stdout);
+    }
+
+    static bool On3D() { return GameManager::ViewMapMode != ViewMapMode::Normal2D; }
+
+    // The 3D map's tiles in use around the point under its camera.
+    static void Show3DMap() {
+        const AR::MapController* map = AR::MapController::Instance();
+        if (!map) {
+            fmt::print("  map: no 3D map\n");
+            return;
+        }
+        const engine::Vector2 r = map->currentGridRefencePoint;
+        fmt::print("  map: 3D, {} tiles around {},{}\n", map->usedTiles.size(), r.x, r.y);
         std::fflush(stdout);
     }
 
     // The tiles of the 2D map by kind, and every record they show.
     void ShowMap() {
+        if (On3D()) {
+            Show3DMap();
+            return;
+        }
         const KingdomGridHandler* grid = KingdomGridHandler::Instance();
         if (!grid) {
             fmt::print("  map: no 2D grid\n");
@@ -288,7 +340,8 @@ private:
             summary += fmt::format("{}{} {}", summary.empty() ? "" : ", ", count, kind);
         fmt::print("  map: {} tiles around {},{} ({})\n", grid->DisplayedTiles().size(), r.x, r.y,
                    summary);
-        for (const std::string& line : records) fmt::print("    {}\n", line);
+        for (const std::string& line : records)
+            fmt::print("    {}\n", engine::EscapeControls(line));
         std::fflush(stdout);
     }
 
@@ -297,7 +350,7 @@ private:
         std::string bar = MainScene::TopBarText();
         if (bar == topBar_) return;
         topBar_ = std::move(bar);
-        fmt::print("  top bar: {}\n", topBar_);
+        fmt::print("  top bar: {}\n", engine::EscapeControls(topBar_));
         std::fflush(stdout);
     }
 
@@ -318,7 +371,7 @@ private:
         while (start < lines.size()) {
             std::size_t end = lines.find('\n', start);
             if (end == std::string_view::npos) end = lines.size();
-            fmt::print("    {}\n", lines.substr(start, end - start));
+            fmt::print("    {}\n", engine::EscapeControls(lines.substr(start, end - start)));
             start = end + 1;
         }
         std::fflush(stdout);
@@ -333,7 +386,8 @@ private:
     void ShowLoading() {
         if (!loadingLabel_ || loadingLabel_->text() == loadingText_) return;
         loadingText_ = loadingLabel_->text();
-        if (!loadingText_.empty()) fmt::print("  start scene: {}\n", loadingText_);
+        if (!loadingText_.empty())
+            fmt::print("  start scene: {}\n", engine::EscapeControls(loadingText_));
     }
 
     // --- on the pool
@@ -343,14 +397,17 @@ private:
         Note(fmt::format("GateData: connector {}:{}, configuration {} ({} entries, {})",
                          GetField<std::string>(gate, "host"), GetField<std::int32_t>(gate, "port"),
                          id, config ? config->Size() : 0,
-                         session_.configIdValue() == id ? "from the cache" : "sent by the gate"));
+                         !id.empty() && id == cachedConfigId_ ? "from the cache"
+                                                              : "sent by the gate"));
     }
     void ShowUser(const Json& user) {
         const int code = GetField<std::int32_t>(user, "code");
         const Json* msg = user.Find("msg");
         const Json* record = msg ? msg->Find("user") : nullptr;
-        Note(fmt::format("UserData: code {} ({}), user {:?}", code, RequestManager::CodeName(code),
-                         record ? GetField<std::string>(*record, "_id") : std::string()));
+        // The player's number, the key the user record is read from.
+        Note(fmt::format("UserData: code {} ({}), user {}", code, RequestManager::CodeName(code),
+                         record && record->Find("id") ? GetField<std::string>(*record, "id")
+                                                      : std::string("(none)")));
         if (code != Response::OK) {
             engine::PostTo(engine::Scheduler::MainThread, [this, code] {
                 failure_ = fmt::format("the server did not log the player in: {}",
@@ -391,6 +448,7 @@ private:
 
     PomeloManager& session_;
     MetricsManager& metrics_;
+    const std::string cachedConfigId_;
     std::vector<engine::Subscription> subscriptions_;
     mutable std::mutex linesMutex_;
     std::vector<std::pair<std::size_t, std::string>> lines_;  // events logged before, line
@@ -414,18 +472,46 @@ private:
     engine::Ref<engine::widgets::Label> loadingLabel_;
 };
 
+// The bundled server's sign of life from this client, once a second while the frames run.
+class ServerKeepAlive final : public engine::Component {
+public:
+    explicit ServerKeepAlive(app::TestServer& server) : server_(server) {}
+
+protected:
+    void Update() override {
+        const double now = App::Current().clock().time();
+        if (now < next_) return;
+        next_ = now + 1;
+        server_.KeepAlive();
+    }
+
+private:
+    app::TestServer& server_;
+    double next_ = 0;
+};
+
+// Whether the session's connection is up: a connector client that is open and whose heartbeats
+// the watchdog has not missed.
+bool ConnectedNow(const PomeloManager& session) {
+    const std::shared_ptr<PomeloClient> client = session.Client();
+    if (!client || client->disposed() || client->isDisposing()) return false;
+    const NetworkConnectionManager* watchdog = NetworkConnectionManager::TryInstance();
+    return !watchdog || watchdog->CurrentState() != GameStates::NoHeartbeat;
+}
+
 bool IsLoopback(std::string_view host) {
     return host == "127.0.0.1" || host == "::1" || host == "localhost";
 }
 
 int Run(const Options& options, const std::filesystem::path& folder, const std::string& host,
-        std::uint16_t gatePort) {
+        std::uint16_t gatePort, app::TestServer& server) {
     App app(engine::ClockMode::Real);
     app.SetFrameDelta(1.0 / 30.0);
     RoadReport* report = nullptr;
     std::uint64_t loaded = 0;
     const app::ClientObjects client =
         app::StartClient(app, folder, host, gatePort, [&](const app::ClientObjects& objects) {
+            objects.managers->AddComponent<ServerKeepAlive>(server);
             report = objects.managers->AddComponent<RoadReport>(*objects.session, *objects.metrics,
                                                                 options.follow, options.map);
             loaded = engine::SceneManager::AddSceneLoaded([](const std::string& name) {
@@ -445,10 +531,16 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
     if (report->succeeded() && TestAutomationControl::IsTestVersion && report->taps() == 0) {
         fmt::print(stderr, "zolt-client: error: the tapper found nothing to tap\n");
         status = 4;
+    } else if (report->succeeded() && !ConnectedNow(*client.session)) {
+        fmt::print(stderr,
+                   "zolt-client: error: logged in, but the connection to the server was down at "
+                   "the end\n");
+        status = 5;
     } else if (report->succeeded()) {
-        fmt::print("zolt-client: logged in; init and post-init data received\n");
+        fmt::print(
+            "zolt-client: logged in; init and post-init data received; connected at the end\n");
     } else if (!report->failure().empty()) {
-        fmt::print(stderr, "zolt-client: error: {}\n", report->failure());
+        fmt::print(stderr, "zolt-client: error: {}\n", engine::EscapeControls(report->failure()));
         status = 3;
     } else {
         fmt::print(stderr,
@@ -461,6 +553,12 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
     for (int frame = 0; frame < 30 && metrics->WaitingTasks() != 0; ++frame) app.Step();
     report->PrintEvents();
     std::fflush(stdout);
+    // Every object disabled while the scenes are whole: what tidies itself up when disabled
+    // (the 3D map's tiles, pooled rows) does so before the tree is taken apart.
+    std::vector<engine::Scene*> scenes{&engine::SceneManager::GetActiveScene()};
+    if (&client.managers->scene() != scenes.front()) scenes.push_back(&client.managers->scene());
+    for (engine::Scene* scene : scenes)
+        for (GameObject* root : scene->rootObjects()) root->SetActive(false);
     return status;
 }
 
@@ -469,12 +567,14 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
 int main(int argc, char** argv) {
     // `--test-client HOST PORT`: the small connection test window, nothing else.
     if (zolt::HasTestClientOption(argc, argv)) return zolt::RunTestClient(argc, argv);
+    // A sign of life written to a bundled server that has already ended must not end the client.
+    ::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string_view> args(argv + 1, argv + argc);
     const Options options = ParseOptions(args);
     if (options.help) {
         fmt::print(
             "zolt-client [--gate-port=N [--ntp-port=N]] [--timeout=S] [--follow=S] [--map=S] "
-            "[--fresh] "
+            "[--server-lifetime=S] [--fresh] "
             "[--verbose] "
             "[--view-map-mode=Normal2D|Normal3D|AugmentedReality] "
             "[TEST_VERSION] "
@@ -516,8 +616,11 @@ int main(int argc, char** argv) {
         const auto started = std::chrono::steady_clock::now();
         // The bundled server moves gold, resources and power every 2 s once the player is in.
         server.SetExtraArguments({"--live-pushes", "2"});
+        // It lasts as long as this run: it ends when this process goes or stops giving signs
+        // of life.
+        server.SetKeepAlive(std::chrono::seconds(options.serverLifetime));
         if (!server.Start(std::filesystem::path(ZOLT_SOURCE_DIR) / "tests/server/run.js",
-                          std::chrono::seconds(30), std::chrono::seconds(300), error)) {
+                          std::chrono::seconds(30), std::chrono::seconds(0), error)) {
             fmt::print(stderr, "zolt-client: error: {}\n{}\n", error, server.LogTail());
             return 2;
         }
@@ -535,10 +638,14 @@ int main(int argc, char** argv) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), host,
             gatePort, server.connectorPort());
     }
-    if (options.gatePort && options.ntpPort) {
+    if (options.gatePort) {
+        // The clock is asked on the server's host only: at the port named, or not at all.
         NTPSettings clock;
-        clock.servers = {host};
-        clock.port = *options.ntpPort;
+        clock.servers.clear();
+        if (options.ntpPort) {
+            clock.servers = {host};
+            clock.port = *options.ntpPort;
+        }
         NTPTime::Configure(clock);
     }
     if (!IsLoopback(host)) {
@@ -548,7 +655,7 @@ int main(int argc, char** argv) {
     fmt::print("zolt-client: data folder {}{}\n", folder.string(),
                options.fresh ? " (fresh: a first start)" : "");
 
-    const int status = Run(options, folder, host, gatePort);
+    const int status = Run(options, folder, host, gatePort, server);
     server.Stop();
     if (!freshFolder.empty()) {
         std::error_code ec;

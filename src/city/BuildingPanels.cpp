@@ -114,7 +114,7 @@ void BuildWatchtower(GameObject& panel) {
     window->grid = &List(root, -20, 480, 110);
     window->rowTemplate = &BuildingPanels::MakeIncomingMarchRow;
     GameObject& none = Child("No Marches", root);
-    LabelAt("Label", none, 0, 0, 800);
+    LabelAt("Label", none, 0, 0, 800).SetText(ScriptLocalization::Translate("WatchtowerNoMarches"));
     none.SetActive(false);
     window->noMarches = &none;
     MoreInfoButton(panel, B::WATCHTOWER);
@@ -127,8 +127,16 @@ void BuildMarketplace(GameObject& panel) {
     WidgetOn<w::Widget>(members, 1000, 500, 2);
     members.SetActive(false);
     window->memberList = &members;
+    // Outside an alliance: the invitation and the way to the alliance window.
     GameObject& join = Child("Join Alliance", root);
     WidgetOn<w::Widget>(join, 1000, 500, 2);
+    LabelAt("Label", join, 0, 60, 800)
+        .SetText(ScriptLocalization::Translate("MarketplaceJoinAllianceInvitation"));
+    w::Button& toAlliance = ButtonAt("Join", join, 0, -40, "btn_green", 240);
+    LabelAt("Label", toAlliance.gameObject(), 0, 0, 220).SetText(ScriptLocalization::JoinAlliance());
+    toAlliance.onClick.Add([] {
+        if (GameManager* hub = GameManager::Instance()) hub->LaunchJoinAllianceOrAllianceWindow();
+    });
     join.SetActive(false);
     window->joinAlliance = &join;
     MoreInfoButton(panel, B::MARKETPLACE);
@@ -140,7 +148,8 @@ void BuildEmbassy(GameObject& panel) {
     auto* window = root.AddComponent<UIEmbassyWindow>();
     window->troopCapacity = &LabelAt("Capacity", root, -200, 260, 560);
     w::Button& home = ButtonAt("Send Home", root, 300, 260, "btn_red", 240);
-    LabelAt("Label", home.gameObject(), 0, 0, 220);
+    LabelAt("Label", home.gameObject(), 0, 0, 220)
+        .SetText(ScriptLocalization::Translate("EmbassySendHome"));
     window->sendReinforcementsHome = &home;
     w::Button& more = ButtonAt("More Info", root, 480, 260, "info_button", 60);
     BuildingPanels::BindMoreInformation(more, B::EMBASSY);
@@ -153,7 +162,8 @@ void BuildEmbassy(GameObject& panel) {
     window->grid = &List(list, 0, 500, 90, &window->scrollView);
     window->rowTemplate = &BuildingPanels::MakeReinforcementRow;
     GameObject& empty = Child("No Reinforcements", views);
-    LabelAt("Label", empty, 0, 0, 800);
+    LabelAt("Label", empty, 0, 0, 800)
+        .SetText(ScriptLocalization::Translate("EmbassyNoReinforcements"));
     window->noReinforecementsView = &empty;
     GameObject& alone = Child("No Alliance", views);
     LabelAt("Label", alone, 0, 0, 800).SetText(ScriptLocalization::JoinAlliance());

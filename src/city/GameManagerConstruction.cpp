@@ -69,8 +69,9 @@ engine::Routine StartConstruction(std::int32_t type) {
         if (node && node->IsObject()) {
             auto timer = std::make_shared<UpgradeBuildingTimer>(*node, slot);
             GameManager::SetUpgradeTimer(timer);
-            // A new building shows its kind at level 0 under the scaffold.
-            if (timer->Level() == 1)
+            // A new building shows its kind at level 0 under the scaffold; a timer that names
+            // no tile shows nothing anywhere.
+            if (timer->Level() == 1 && timer->TileId() != UpgradeBuildingTimer::kNoCityTile)
                 GameManager::SetBuildingTile(kind, tile, /*isFinished=*/true, /*force=*/true);
         }
         if (game.GetFreeBuilder() == 0)

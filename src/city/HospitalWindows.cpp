@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/SceneBuilding.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
@@ -129,11 +130,13 @@ void HospitalWindows::BuildHospital(GameManager& hub, GameObject& panel, GameObj
     window->rowTemplate = &HospitalWindows::MakeInjuredRow;
 
     GameObject& empty = Child("No Troops To Heal", root, 0, 0);
-    LabelAt("Label", empty, 0, 0, 600, 4);
+    LabelAt("Label", empty, 0, 0, 600, 4)
+        .SetText(ScriptLocalization::Translate("HospitalNoTroopsToHeal"));
     empty.SetActive(false);
     window->noTroopsToHealContainer = &empty;
     GameObject& notice = Child("Healing Notice", root, 0, 200);
-    LabelAt("Label", notice, 0, 0, 600, 4);
+    LabelAt("Label", notice, 0, 0, 600, 4)
+        .SetText(ScriptLocalization::Translate("HospitalHealingNotice"));
     notice.SetActive(false);
     window->healingNotice = &notice;
     w::Button& moreInformation = ButtonAt("More Information", root, 460, 250, "btn_info", 56);
@@ -142,6 +145,8 @@ void HospitalWindows::BuildHospital(GameManager& hub, GameObject& panel, GameObj
 
     GameObject& bottom = Child("Bottom Buttons", root, 0, -270);
     window->queueAllButton = &ButtonAt("Queue All", bottom, -300, 0, "btn_blue", 200);
+    LabelAt("Label", window->queueAllButton->gameObject(), 0, 0, 180, 6)
+        .SetText(ScriptLocalization::Translate("HospitalQueueAll"));
     Bind(*window->queueAllButton, window, &UIHospital::QueueAll);
     window->healButton = &ButtonAt("Heal", bottom, 0, 0, "btn_green", 200);
     window->healButtonTimeLabel = &LabelAt("Time", window->healButton->gameObject(), 0, 0, 180, 6);

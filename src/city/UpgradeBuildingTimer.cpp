@@ -3,6 +3,8 @@
 #include "core/ModelHooks.h"
 #include "data/BuildingsTypes.h"
 #include "data/StringExtensions.h"
+#include "engine/Log.h"
+#include "session/ConvertJson.h"
 #include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
@@ -10,9 +12,27 @@
 
 namespace zolt {
 
+namespace {
+
+// "tile_id" as a byte; `kNoCityTile` (logged) for what is no integer from 0 to 255, since the
+// byte reading's 0 for those would be the castle's tile.
+std::uint8_t TileOf(const engine::Json& node, std::int32_t slot) {
+    const engine::Json* value = node.Find("tile_id");
+    if (value && !value->IsNull()) {
+        const std::uint8_t tile = ConvertJson::ToByte(*value);
+        if (tile != 0 || ConvertJson::ParseNumber(value->Text()) == 0.0) return tile;
+    }
+    engine::Log::Warning(
+        "Construction of builder {}: \"tile_id\" ({}) names no tile of the city; the builder "
+        "stays busy and no tile shows it",
+        slot, value ? value->Write().substr(0, 64) : std::string("absent"));
+    return UpgradeBuildingTimer::kNoCityTile;
+}
+
+}  // namespace
+
 UpgradeBuildingTimer::UpgradeBuildingTimer(const engine::Json& node, std::int32_t slot)
-    : QueueTimer(node), m_Index(static_cast<std::uint8_t>(slot)) {
-    ReadField(node, "tile_id", m_TileId);
+    : QueueTimer(node), m_TileId(TileOf(node, slot)), m_Index(static_cast<std::uint8_t>(slot)) {
     ReadField(node, "type_id", m_TypeId);
     ReadField(node, "level", m_Level);
     ReadField(node, "helps_requested", m_HelpsRequested);

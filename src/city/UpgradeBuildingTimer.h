@@ -1,9 +1,12 @@
 // `UpgradeBuildingTimer`: a running construction or upgrade on one builder slot (1, or 2 with the
 // second builder), kept in `Game.BuildingTimers` under its slot. Built from the server's timer
 // object (the login data's "upgradeTimer" / "upgrade2Timer", the start reply's "upgradeTimer"):
-// the base reads "time_left" and "real_time"; then "tile_id", "type_id" and "level" are read as
-// bytes (0 when absent or beyond a byte) and "helps_requested" and "helps_received" as unsigned
-// 16-bit counts (clamped), each keeping 0 when absent.
+// the base reads "time_left" and "real_time"; then "type_id" and "level" are read as bytes (0
+// when absent or beyond a byte) and "helps_requested" and "helps_received" as unsigned 16-bit
+// counts (clamped), each keeping 0 when absent. "tile_id" is read as a byte too, but one that is
+// no integer from 0 to 255 (absent, null, a text, -1, 300) is `kNoCityTile`, beyond the city's
+// tiles, logged: the builder stays busy and no tile, least of all the castle's tile 0, is drawn
+// or replaced.
 //
 // The bar text is fixed when the timer is made, in the language of that moment: the term
 // "BuildingProgressBar", the catalogue's name of the type, the term "Level" in lower case and
@@ -24,6 +27,9 @@ namespace zolt {
 class UpgradeBuildingTimer : public QueueTimer {
 public:
     UpgradeBuildingTimer(const engine::Json& node, std::int32_t slot);
+
+    // The tile of a timer whose "tile_id" could not be read: no tile of the city.
+    static constexpr std::uint8_t kNoCityTile = 255;
 
     std::uint8_t TileId() const { return m_TileId; }
     std::uint8_t TypeId() const { return m_TypeId; }

@@ -125,6 +125,11 @@ void UIInbox::OnMessagesUpdate(const Json& conversationsJson) {
                                  values.size() - MaxConversations, MaxConversations);
             break;
         }
+        if (!member.value.IsObject()) {
+            engine::Log::Warning("Inbox: conversation \"{}\" is not an object; skipped",
+                                 member.key);
+            continue;
+        }
         loaded.emplace_back(member.value);
     }
     StartRoutine(IOnMessagesUpdate(std::move(loaded)));

@@ -62,8 +62,8 @@ public:
     // At most `MaxBodyLength` characters of `text` (whole UTF-8 sequences).
     static std::string CutBody(std::string_view text);
 
-    // The conversations of an inbox load (`GameManager.UpdateMessages`): the records are made at
-    // once, and installed and drawn at the end of the frame, after the system messages.
+    // An inbox load's conversations (`GameManager.UpdateMessages`): made at once (an entry that
+    // is no object skipped, logged), drawn at the frame's end after the system messages.
     void OnMessagesUpdate(const engine::Json& conversationsJson);
     engine::Routine IOnMessagesUpdate(std::vector<Conversation> loaded);
     // The system messages of an inbox load; drawn with the conversations.

@@ -43,8 +43,11 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace zolt {
 
@@ -203,6 +206,33 @@ void UIReports::ClearElements() {
     for (std::size_t i = 0; i < under.childCount(); ++i) engine::Object::Destroy(under.GetChild(i));
 }
 
+namespace {
+
+// Which elements of the reply may get a row: all, or the `MaxRows` newest of those with a row.
+std::vector<bool> NewestRows(const Json& reports) {
+    constexpr std::size_t MaxRows = UIReports::MaxRows;
+    std::vector<bool> listed(reports.Size(), true);
+    // The reports that get a row, each with its timestamp (the text the rows sort by).
+    std::vector<std::pair<std::string, std::size_t>> shown;
+    std::size_t index = 0;
+    for (const Json& report : reports.Elements()) {
+        if (FindType(GetField<std::string>(report, "type")))
+            shown.emplace_back(GetField<std::string>(report, "timestamp"), index);
+        ++index;
+    }
+    if (shown.size() <= MaxRows) return listed;
+    // The newest are kept, whatever order the reply has them in: newer text first, then the later
+    // place in the reply.
+    std::nth_element(shown.begin(), shown.begin() + MaxRows, shown.end(),
+                     [](const auto& a, const auto& b) { return a > b; });
+    for (auto it = shown.begin() + MaxRows; it != shown.end(); ++it) listed[it->second] = false;
+    engine::Log::Warning("Reports: {} of {} reports are not listed, the oldest; the newest {} are",
+                         shown.size() - MaxRows, shown.size(), MaxRows);
+    return listed;
+}
+
+}  // namespace
+
 void UIReports::OnUpdateReports(const Json& reports) {
     ClearElements();
     GameManager* hub = GameManager::Instance();
@@ -210,28 +240,25 @@ void UIReports::OnUpdateReports(const Json& reports) {
     if (mail) mail->ResetLists();
     if (noReportsContainer) noReportsContainer->SetActive(reports.Size() < 1 || !reports.IsArray());
 
-    std::size_t rows = 0, skipped = 0;
+    const std::vector<bool> listed = NewestRows(reports);
     BattleReportEntry* entry = battleReportEntry.get();
     w::Grid* list = grid.get();
+    std::size_t index = 0;
     for (const Json& report : reports.Elements()) {
         currentReport.reset();
         reportSubject.clear();
         reportBody.clear();
         reportMessage = nullptr;
+        if (!listed[index++]) continue;
         const std::string type = GetField<std::string>(report, "type");
         const TypeRow* known = FindType(type);
         if (!known || !entry || !list) continue;
-        if (rows == MaxRows) {
-            ++skipped;
-            continue;
-        }
         const SceneTemplate* rowTemplate = TemplateOf(*entry, known->rowTemplate);
         GameObject* copy =
             rowTemplate && *rowTemplate ? (*rowTemplate)(list->gameObject()) : nullptr;
         auto* row = copy ? copy->GetComponentInChildren<UIReportMessage>(engine::Inactive::Include)
                          : nullptr;
         if (!row) continue;
-        ++rows;
         reportMessage = row;
         if (anchorObject)
             Utils::StretchWidget(copy->GetComponent<w::Widget>(), anchorObject.get(), 0, 0);
@@ -244,9 +271,6 @@ void UIReports::OnUpdateReports(const Json& reports) {
             row->SetUnreadState();
         row->SetMessageData(reportSubject, reportBody, currentReport->Timestamp, *currentReport);
     }
-    if (skipped > 0)
-        engine::Log::Warning("Reports: {} reports beyond the first {} rows are not listed", skipped,
-                             MaxRows);
     if (scrollView) scrollView->ResetPosition();
     if (list) list->Reposition();
     GameManager::UnBlockUI();

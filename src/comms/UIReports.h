@@ -1,7 +1,7 @@
 // `UIReports`: the report tab of the mail window. While it is enabled it fetches the player's
 // reports (`GameManager.GetReports`) and rebuilds its list on `GameManager.UpdateReports`: one
-// typed record and one row per report of a known type (at most `MaxRows` per rebuild), newest
-// first, each with its subject, body, date and read look, and a tap that opens the record's kind
+// typed record and one row per report of a known type (at most `MaxRows` per rebuild, the
+// newest), newest first, each with its subject, body, date and read look, and a tap that opens the record's kind
 // in the details view (`UIReportDetails`) at once or at the end of the frame. Five list-only types
 // get a bare basic row with no record, date, read look or tap, and stay out of the mail window's
 // report rows (select-all and delete never see them). An unknown type gets no row. The rebuild
@@ -38,7 +38,8 @@ class UIReportMessage;
 
 class UIReports : public engine::Component {
 public:
-    // Rows made by one rebuild; the reports beyond are skipped with one log line.
+    // Rows made by one rebuild: the newest reports by timestamp; the older ones beyond are skipped
+    // with one log line that counts them.
     static constexpr std::size_t MaxRows = 500;
 
     template <typename R>

@@ -27,6 +27,7 @@
 #include "session/Response.h"
 #include "session/StartSceneManager.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/UIComponents.h"
 
 #include <chrono>
 #include <utility>
@@ -39,6 +40,11 @@ using engine::Log;
 using engine::Preferences;
 
 namespace {
+
+// The blocker of a re-login: from the reset before it to its login data (or the account or banned
+// screen that ends it). Requests of the old connection that end meanwhile (with code 0) do not
+// lift it: the model is empty until the login data are in. Main thread only.
+bool s_loginBlocksUI = false;
 
 // A weak handle: a hub freed without its destroy step (a test's teardown) reads as none.
 engine::Ref<GameManager> s_instance;
@@ -104,6 +110,7 @@ void GameManager::OnDestroy() {
     ntpQuery_.reset();
     if (s_instance.get() != this) return;
     s_instance = nullptr;
+    s_loginBlocksUI = false;
     ModelHooks::Hub = nullptr;
 }
 
@@ -189,11 +196,13 @@ void GameManager::OnUserData(const Json& data) {
     using Code = RequestManager::ResponseCode;
     if (code == static_cast<int>(Code::UserNotFound) ||
         code == static_cast<int>(Code::UserIsSignedOut)) {
+        s_loginBlocksUI = false;  // the road ends on the account screen
         if (auto* start = StartSceneManager::TryInstance()) start->ShowAccountOverlay(code);
         return;
     }
     if (code == static_cast<int>(Code::UserBanned)) {
         static const Json kNoMessage;
+        s_loginBlocksUI = false;  // the banned screen lifts the blocker
         if (auto* start = StartSceneManager::TryInstance())
             start->ShowUserBannedOverlay(msg ? *msg : kNoMessage);
         return;
@@ -205,6 +214,9 @@ void GameManager::OnUserData(const Json& data) {
         auto record = std::make_shared<User>(*user);
         Game::Instance().User = record;
         InitUser.Raise(*record);
+        // The top bar's portrait is this account's from the login on: no user push comes with it.
+        if (uiComponents && uiComponents->userAvatar)
+            uiComponents->userAvatar->SetSpriteName(record->ComputeAvatarSpriteName());
     }
     if (const auto& user = Game::Instance().User)
         ActionExtensions::Fire(HubHooks::ShowFreeGoldButton, user->NeverBeenInAlliance());
@@ -300,7 +312,10 @@ void GameManager::ReInitGame(std::optional<LoginParams> loginParams) {
         watchdog->StopCheckServerHeartbeat();
     ResetData();
     BlockUI();
+    s_loginBlocksUI = true;
     ActionExtensions::Fire(HubHooks::UnwindToBaseWindow);
+    // What the last account had running ends here: the next login's start decision decides.
+    ActionExtensions::Fire(HubHooks::HideOnboardingAndGuides);
     if (auto* session = PomeloManager::TryInstance())
         session->InitGame(std::move(loginParams));
     else
@@ -326,6 +341,7 @@ void GameManager::FinishedLoadingGameRoutine() {
     isOnboardingActive = false;
     ActionExtensions::Fire(HubHooks::SelectMainOnboarding);
     ActionExtensions::Fire(HubHooks::AfterLoginAccountLinks);
+    s_loginBlocksUI = false;
     UnBlockUI();
 
     const auto& user = Game::Instance().User;
@@ -407,6 +423,10 @@ void GameManager::BlockUI() {
 }
 
 void GameManager::UnBlockUI() {
+    if (s_loginBlocksUI) {
+        Log::Debug("GameManager: the login's blocker stays until its login data are in");
+        return;
+    }
     if (HubHooks::UnBlockUI)
         HubHooks::UnBlockUI();
     else

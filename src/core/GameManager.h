@@ -1174,7 +1174,7 @@ public:
     static const std::vector<PushRoute>& HeroEquipmentPushRoutes();
     static const std::vector<PushRoute>& HeroSuppliesPushRoutes();
     // "onRefreshEquipment" {"id", "items", "slotId"}: the piece's copies (a new piece appended);
-    // "items" 0 changes nothing.
+    // "items" 0 changes nothing, nor does a negative count (logged).
     void OnRefreshEquipment(const engine::Json& message);
     // "onRefreshEquipmentTimer" {"time_left", "real_time", "helps_requested", "helps_received"},
     // while an equipment upgrade is flagged: the help entry and the held timer at once, the
@@ -1185,7 +1185,7 @@ public:
     // held timer only the flag and the blocker change.
     void OnFinishEquipmentTimer(const engine::Json& message);
     // "onRefreshSupply" {"id", "level", "amount"}: the fresh stack's count, the upgrading piece
-    // arrived; "amount" 0 changes nothing.
+    // arrived; "amount" 0 changes nothing, nor does a negative amount (logged).
     void OnRefreshSupply(const engine::Json& message);
     // "onRefreshSupplyTimer": as the equipment's, for the supplies upgrade.
     void OnRefreshSupplyTimer(const engine::Json& message);

@@ -37,7 +37,9 @@ void GameManager::SetUpgradeTimer(std::shared_ptr<UpgradeBuildingTimer> timer) {
     slot = timer;
     const int tile = timer->TileId();
     currentlyBuildingTileId.push_back(tile);
-    if (static_cast<std::size_t>(tile) >= buildingTiles.size()) {
+    if (tile == UpgradeBuildingTimer::kNoCityTile) {
+        // Logged when the timer was read.
+    } else if (static_cast<std::size_t>(tile) >= buildingTiles.size()) {
         Log::Warning(
             "GameManager.SetUpgradeTimer: tile {} is beyond the city's {} tiles; the "
             "builder is busy but no tile shows it",

@@ -73,6 +73,14 @@ const Json* RunningTimer(const Json& player, std::string_view key) {
     return node && !node->Empty() ? node : nullptr;
 }
 
+// A count of copies or pieces: a negative one is skipped (0, logged).
+std::int32_t Count(const Json& record, std::string_view key, std::string_view what) {
+    const auto count = GetField<std::int32_t>(record, key);
+    if (count >= 0) return count;
+    Log::Warning("init data: {} with \"{}\" {}; read as 0", what, key, count);
+    return 0;
+}
+
 std::int32_t KeyNumber(const std::string& key) {
     return ConvertJson::ToInt32(std::string_view(key)).value;
 }
@@ -92,7 +100,7 @@ void LoadSupplies(const Json& supplies) {
         const auto finishAt = GetField<std::int32_t>(supply, "finishAt", -1);
         auto stack = std::make_shared<SuppliesItemState>();
         stack->Init(GetField<std::int32_t>(supply, "id"), GetField<std::int32_t>(supply, "level"),
-                    GetField<std::int32_t>(supply, "amount"), slot, finishAt);
+                    Count(supply, "amount", "a supply"), slot, finishAt);
         if (slot != 0) {
             const std::int32_t left = std::max(0, Utils::GetRemainingTime(finishAt));
             game.AddActiveBoost(std::make_shared<Booster>(static_cast<std::uint32_t>(left), 0,
@@ -141,7 +149,7 @@ void LoadEquipment(const Json& equipment) {
             continue;
         }
         auto piece = std::make_shared<EquipmentItemState>();
-        piece->Init(id, level, GetField<std::int32_t>(item, "items"),
+        piece->Init(id, level, Count(item, "items", "an equipment piece"),
                     GetField<bool>(item, "equipped"), GetField<std::int32_t>(item, "slot", 1));
         pieces.push_back(std::move(piece));
         GameManager::equipmentSkills.emplace(id, static_cast<float>(level));
@@ -192,7 +200,15 @@ void LoadBuildings(const Json& buildings) {
 void LoadDailyBonus(const Json& bonus) {
     Game& game = Game::Instance();
     if (const Json* days = bonus.Find("daysInARow")) {
-        const auto value = GetValue<std::int32_t>(days, "dailyBonus daysInARow");
+        // The calendar (30 tiles) counts on from the streak once per tile, so the streak keeps
+        // that headroom below the limit; a negative one is no streak.
+        constexpr std::int32_t kCalendarDays = 30;
+        constexpr std::int32_t kMostDays = std::numeric_limits<std::int32_t>::max() - kCalendarDays;
+        const auto read = GetValue<std::int32_t>(days, "dailyBonus daysInARow");
+        const auto value = std::clamp(read, 0, kMostDays);
+        if (value != read)
+            Log::Warning("init data: \"daysInARow\" {} is beyond the calendar; read as {}", read,
+                         value);
         game.CurrentDayInARow = value;
         game.CurrentDayInARowForDailyReward = value;
     }
@@ -210,11 +226,11 @@ void LoadConstructionTimers(const Json& player) {
         const std::string key = slot == 1 ? "upgradeTimer" : fmt::format("upgrade{}Timer", slot);
         const Json* node = RunningTimer(player, key);
         if (!node) continue;
-        // The hub's reset makes it -1 before each login: the first running construction names
-        // the city's active tile.
-        if (GameManager::activeTileId == -1)
-            GameManager::activeTileId = GetField<std::int32_t>(*node, "tile_id");
         auto timer = std::make_shared<UpgradeBuildingTimer>(*node, slot);
+        // The hub's reset makes it -1 before each login: the first running construction with a
+        // readable tile names the city's active tile.
+        if (GameManager::activeTileId == -1 && timer->TileId() != UpgradeBuildingTimer::kNoCityTile)
+            GameManager::activeTileId = timer->TileId();
         GameManager::SetUpgradeTimer(timer);
         GameManager::UpdateUserHelp(*timer, *node);
         // A building under construction for the first time counts as present.

@@ -155,7 +155,11 @@ TimeSpan NTPTime::Query(Exchange* exchange) {
         if (!exchange->Cancelled()) Log::Error("[Exception]: {}", what);
         return TimeSpan::zero();
     };
-    if (target.host.empty()) return fail("no time server is configured");
+    // No time server is a choice of the settings, not a failure: the device's clock is used.
+    if (target.host.empty()) {
+        Log::Info("No time server is set: the clock is not asked, offset 0");
+        return TimeSpan::zero();
+    }
 
     error_code ec;
     udp::resolver resolver(exchange->io);

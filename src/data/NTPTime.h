@@ -9,7 +9,8 @@
 // the time-out for one reply, check it as a client must (mode server, stratum 1 to 15, leap
 // indicator not alarm, our originate time echoed, a transmit time), and compute the offset. Any
 // failure gives a zero offset and exactly one error line "[Exception]: ...", so the game runs on
-// the device's clock and a stray datagram cannot move every countdown.
+// the device's clock and a stray datagram cannot move every countdown. Settings with no server
+// at all (a game server whose host has no clock) ask nothing: a zero offset and one info line.
 //
 // Threads: `GetOffset` and `GetTime` block their caller for the whole exchange (the time-out plus
 // the name lookup, which the time-out does not bound) and must not run on the main thread;

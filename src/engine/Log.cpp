@@ -1,10 +1,13 @@
 #include "engine/Log.h"
 
+#include "engine/ControlEscape.h"
+
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/dist_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <set>
@@ -51,7 +54,12 @@ Backend& backend() {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
-    backend().logger->log(static_cast<spdlog::level::level_enum>(level), "{}", text);
+    // A line may open with line breaks of its own (the debug dumps); every other control
+    // character, whatever text of the server or a player brought it, reaches no sink raw.
+    const std::size_t breaks = std::min(text.find_first_not_of('\n'), text.size());
+    const std::string shown =
+        std::string(text.substr(0, breaks)) + EscapeControls(text.substr(breaks));
+    backend().logger->log(static_cast<spdlog::level::level_enum>(level), "{}", shown);
 }
 
 void Log::SetLevel(LogLevel level) {

@@ -1,6 +1,6 @@
-// The platform log. Every subsystem writes here; lines go to standard error through spdlog and to
-// any live LogCapture (tests read those). Safe to call from any thread. Formatting follows fmt.
-// Secrets (passwords, tokens, auth codes) never go through here.
+// The platform log: lines to standard error (spdlog) and to any live LogCapture (tests), from any
+// thread; fmt formatting. Control characters past a line's leading breaks are written escaped
+// (ControlEscape.h), whoever's text brought them. Secrets never go through here.
 #pragma once
 
 #include <fmt/format.h>

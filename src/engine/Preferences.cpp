@@ -1,12 +1,22 @@
 #include "engine/Preferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <fmt/format.h>
+
+#include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <mutex>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -24,6 +34,24 @@ struct StatementDeleter {
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 enum class OpenOutcome { Ok, Corrupt, Failed };
+
+// How a file is opened: for writing, or only read (a folder or disk that takes no writes), first
+// with its write-ahead log, then the main file alone when the log cannot even be made.
+enum class OpenMode { Write, Read, ReadMainFile };
+
+constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
+
+// A file name as an SQLite URI path: the characters that would end or escape it are escaped.
+std::string UriOf(const std::filesystem::path& file, std::string_view query) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f)
+            uri += fmt::format("%{:02X}", c);
+        else
+            uri += static_cast<char>(c);
+    }
+    return uri + "?" + std::string(query);
+}
 
 bool IsCorruption(int code) {
     int primary = code & 0xff;
@@ -48,6 +76,15 @@ struct PreferenceStore::Impl {
     bool cleared = false;     // DeleteAll since the last Save
     bool syncFolder = false;  // the file is new: its folder entry still has to be synced
     bool warnedNoFile = false;
+    bool readOnly = false;  // opened only for reading: changes stay in memory
+    // The file opened, by device and inode: a file renamed over it is another one.
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool knownFile = false;
+    bool warnedReplaced = false;
+    // Errors of an attempt that a later one may make good; logged only when none does.
+    bool deferErrors = false;
+    std::vector<std::string> deferred;
 
     std::string Name() const { return file.string(); }
     const char* Error() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
@@ -70,18 +107,32 @@ struct PreferenceStore::Impl {
         db = nullptr;
     }
 
+    void OpenError(std::string line) {
+        if (deferErrors)
+            deferred.push_back(std::move(line));
+        else
+            Log::Error("{}", line);
+    }
+
     OpenOutcome Fail(const char* what) {
         int code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
-        Log::Error("Preferences: {} {}: {}", what, Name(), Error());
+        OpenError(fmt::format("Preferences: {} {}: {}", what, Name(), Error()));
         CloseDatabase();
         return IsCorruption(code) ? OpenOutcome::Corrupt : OpenOutcome::Failed;
     }
 
-    OpenOutcome TryOpen() {
-        int flags =
-            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
-        if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-            Log::Error("Preferences: could not open {}: {}", Name(), Error());
+    OpenOutcome TryOpen(OpenMode mode = OpenMode::Write) {
+        const bool writing = mode == OpenMode::Write;
+        int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
+        std::string name = file.string();
+        if (writing) {
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        } else {
+            flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+            name = UriOf(file, mode == OpenMode::Read ? "mode=ro" : "immutable=1");
+        }
+        if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+            OpenError(fmt::format("Preferences: could not open {}: {}", Name(), Error()));
             CloseDatabase();
             return OpenOutcome::Failed;
         }
@@ -90,6 +141,10 @@ struct PreferenceStore::Impl {
         sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
         sqlite3_busy_timeout(db, 2000);
+        if (!writing) {
+            if (OpenOutcome checked = QuickCheck(); checked != OpenOutcome::Ok) return checked;
+            return Load();
+        }
 
         // Every commit is a Save, so every commit is synced (FULL syncs the WAL on commit).
         if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL"))
@@ -116,7 +171,7 @@ struct PreferenceStore::Impl {
             s.reset();
             return Fail("could not check");
         }
-        Log::Error("Preferences: {} failed its integrity check", Name());
+        OpenError(fmt::format("Preferences: {} failed its integrity check", Name()));
         s.reset();
         CloseDatabase();
         return OpenOutcome::Corrupt;
@@ -214,12 +269,52 @@ struct PreferenceStore::Impl {
         return ok;
     }
 
+    // Remembers which file was opened; false when it cannot be told.
+    bool KnowFile() {
+        struct stat st {};
+        knownFile = ::lstat(file.c_str(), &st) == 0;
+        device = st.st_dev;
+        inode = st.st_ino;
+        return knownFile;
+    }
+
+    // The path still names the file opened, and it still begins as a database does: a file
+    // renamed over it or written over in place would take no save, or lose it at the next start.
+    bool StillTheFileOpened() const {
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) != 0 || st.st_dev != device || st.st_ino != inode)
+            return false;
+        int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) return false;
+        std::array<char, kSqliteHeader.size()> head{};
+        std::size_t got = 0;
+        while (got < head.size()) {
+            ssize_t n = ::read(fd, head.data() + got, head.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        return got == head.size() && std::string_view(head.data(), head.size()) == kSqliteHeader;
+    }
+
     bool Save() {
         if (!cleared && pending.empty()) return true;
         if (!db) {
             if (!file.empty() && !warnedNoFile) {
                 Log::Error("Preferences: {} is not open; changes are kept in memory only", Name());
                 warnedNoFile = true;
+            }
+            return false;
+        }
+        if (readOnly) return false;  // said once, when it was opened
+        if (knownFile && !StillTheFileOpened()) {
+            if (!warnedReplaced) {
+                Log::Error(
+                    "Preferences: {} is no longer the file that was opened (replaced or written "
+                    "over); changes are kept in memory only",
+                    Name());
+                warnedReplaced = true;
             }
             return false;
         }
@@ -254,6 +349,11 @@ struct PreferenceStore::Impl {
         cleared = false;
         syncFolder = false;
         warnedNoFile = false;
+        readOnly = false;
+        knownFile = false;
+        warnedReplaced = false;
+        deferErrors = false;
+        deferred.clear();
         file.clear();
     }
 
@@ -284,18 +384,43 @@ bool PreferenceStore::Open(const std::filesystem::path& folder, std::string_view
     }
     std::error_code ec;
     bool existed = std::filesystem::exists(impl_->file, ec);
+    // A store that cannot be written (a read-only or full folder) is still read as it is:
+    // its values, the install id among them, must not fall back to nothing.
+    impl_->deferErrors = existed;
     OpenOutcome outcome = impl_->TryOpen();
     if (outcome == OpenOutcome::Corrupt) {
+        impl_->deferErrors = false;
+        for (const std::string& line : impl_->deferred) Log::Error("{}", line);
+        impl_->deferred.clear();
         impl_->MoveAside();
         existed = false;
         outcome = impl_->TryOpen();
     }
+    if (outcome == OpenOutcome::Failed && existed) {
+        std::vector<std::string> why = impl_->deferred;
+        outcome = impl_->TryOpen(OpenMode::Read);
+        if (outcome == OpenOutcome::Failed) outcome = impl_->TryOpen(OpenMode::ReadMainFile);
+        if (outcome == OpenOutcome::Ok) {
+            impl_->readOnly = true;
+            Log::Error(
+                "Preferences: {} cannot be written ({}); its values are read as stored and "
+                "changes are kept in memory for this run",
+                impl_->Name(), why.empty() ? std::string("no reason given") : why.front());
+        }
+    }
+    impl_->deferErrors = false;
+    if (outcome != OpenOutcome::Ok)
+        for (const std::string& line : impl_->deferred) Log::Error("{}", line);
+    impl_->deferred.clear();
     if (outcome != OpenOutcome::Ok) {
         Log::Error("Preferences: keeping values of {} in memory only", impl_->Name());
         impl_->warnedNoFile = true;
         return false;
     }
-    impl_->syncFolder = !existed;
+    if (!impl_->KnowFile())
+        Log::Warning("Preferences: cannot tell which file {} is; saves go on unchecked",
+                     impl_->Name());
+    impl_->syncFolder = !existed && !impl_->readOnly;
     return true;
 }
 
@@ -307,6 +432,11 @@ void PreferenceStore::Close() {
 bool PreferenceStore::IsOpen() const {
     std::lock_guard lock(impl_->m);
     return impl_->db != nullptr;
+}
+
+bool PreferenceStore::IsReadOnly() const {
+    std::lock_guard lock(impl_->m);
+    return impl_->db != nullptr && impl_->readOnly;
 }
 
 std::filesystem::path PreferenceStore::File() const {

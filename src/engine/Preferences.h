@@ -9,8 +9,13 @@
 // Every value lives in memory too: a Get is a map lookup under the store's mutex; Save costs one
 // transaction and an fsync. Safe from any thread. A key read as a kind other than its own gives the
 // default. A file that does not open as a preferences database (corrupt, foreign) is moved aside
-// as "<name>.corrupt" and a fresh one is started; a folder that cannot be written leaves the store
-// working in memory only, Save answering false. Errors are logged in one line; values never are.
+// as "<name>.corrupt" and a fresh one is started. A store that cannot be opened for writing (a
+// read-only or full folder) is opened read-only: its values are read as stored, changes are kept
+// in memory for the run, Save answering false, with one error line at the open; without a file to
+// read, the store works in memory only. Before each commit the store makes sure its path still
+// names the file it opened (same device and inode) and that the file still begins as a database;
+// a file renamed over it or written over in place takes no save (false, one error line). Errors
+// are logged in one line; values never are.
 //
 // `Preferences` is the process-wide store that game code calls; it opens itself in
 // `Device::PersistentDataPath()` at first use. `PreferenceStore` is one store on one file, for the
@@ -39,13 +44,15 @@ public:
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     // Opens `folder`/`fileName` (both created when missing) and loads every value. Saves and
-    // closes whatever was open before. False when the file could not be opened: the store then
-    // works in memory only.
+    // closes whatever was open before. False when the file could not be opened, not even for
+    // reading: the store then works in memory only.
     bool Open(const std::filesystem::path& folder, std::string_view fileName = kFileName);
     // Saves, closes the file and forgets every value.
     void Close();
     // Whether a file is open (false before Open, after Close, and in memory-only mode).
     bool IsOpen() const;
+    // Whether the open file is only read (it could not be opened for writing).
+    bool IsReadOnly() const;
     std::filesystem::path File() const;
 
     int GetInt(std::string_view key, int defaultValue = 0) const;

@@ -125,6 +125,10 @@ void GameManager::OnRefreshEquipment(const Json& message) {
     const auto items = GetField<std::int32_t>(message, "items");
     const auto slotId = GetField<std::int32_t>(message, "slotId", 1);
     if (items == 0) return;
+    if (items < 0) {
+        Log::Warning("Push onRefreshEquipment: piece {} with {} copies; skipped", id, items);
+        return;
+    }
     HeroEquipmentState& state = Equipment();
     auto piece = state.FindItem(id);
     if (!piece) {

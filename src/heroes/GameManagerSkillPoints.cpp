@@ -25,18 +25,28 @@ using engine::Log;
 
 namespace {
 
-// Each point of the refused set off its skill, and all of them back to spend.
-void TakeBack(const engine::Json& sent) {
+// Each point of the refused set that is still on its skill taken off, and those points back to
+// spend. `sentFrom` is the record the points were placed on: once a hero push has replaced it, the
+// current record is the server's word, which the refused points never reached.
+void TakeBack(const engine::Json& sent, const std::shared_ptr<Hero>& sentFrom) {
     HeroHandler* heroes = Game::Instance().HeroHandler.get();
     Hero* hero = heroes ? heroes->Hero.get() : nullptr;
     if (!hero) return;
+    if (hero != sentFrom.get()) {
+        Log::Info("GameManager.AddHeroSkillPoints: the hero was sent again since; its levels stand");
+        return;
+    }
     std::int64_t total = 0;
     for (const auto& member : sent.Members()) {
         std::int32_t skillId = 0;
         const std::int32_t points = SkillPointsToBeSent::PointsOf(member.value);
         if (points < 1 || !Hero::ParseSkillId(member.key, skillId)) continue;
-        for (std::int32_t i = 0; i < points; ++i) hero->RemovePointFromSkill(skillId);
-        total += points;
+        for (std::int32_t i = 0; i < points; ++i) {
+            const std::int32_t before = hero->GetSkillCurrentLevel(skillId);
+            hero->RemovePointFromSkill(skillId);
+            if (hero->GetSkillCurrentLevel(skillId) == before) break;
+            ++total;
+        }
     }
     hero->SetAvailableSkillPoints(static_cast<std::int32_t>(std::clamp<std::int64_t>(
         total + hero->AvailableSkillPoints, std::numeric_limits<std::int32_t>::min(),
@@ -45,6 +55,9 @@ void TakeBack(const engine::Json& sent) {
 
 engine::Routine IAddHeroSkillPoints(GameManager& hub,
                                     std::shared_ptr<const engine::Json> skillPoints) {
+    // Runs at once up to the send: the record the points are on now.
+    const HeroHandler* heroes = Game::Instance().HeroHandler.get();
+    const std::shared_ptr<Hero> sentFrom = heroes ? heroes->Hero : nullptr;
     Response response;
     co_await RequestManager::Instance().AddSkillPoints(*skillPoints, response);
     if (response.Code == Response::OK) {
@@ -56,7 +69,7 @@ engine::Routine IAddHeroSkillPoints(GameManager& hub,
     hub.ShowGeneralModal("Failed add points", {},
                          "Couldn't add hero skill points. Please try later",
                          /*hideExisting=*/true);
-    TakeBack(*skillPoints);
+    TakeBack(*skillPoints, sentFrom);
 }
 
 engine::Routine IResetSkillPoints(GameManager& hub, std::shared_ptr<ItemResetHeroSkills> item,

@@ -86,7 +86,7 @@ void Hero::AddPoint(std::int32_t skillId) {
 
 void Hero::RemovePointFromSkill(std::int32_t skillId) {
     const auto found = SkillsCurrentLevel.find(skillId);
-    if (found != SkillsCurrentLevel.end()) found->second = Clamped(std::int64_t{found->second} - 1);
+    if (found != SkillsCurrentLevel.end() && found->second > 0) --found->second;
 }
 
 std::int32_t Hero::GetAssignSkillPointsCount() const {

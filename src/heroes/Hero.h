@@ -47,7 +47,8 @@ public:
     void UpdateSkillPoints(std::int32_t key, std::int32_t val);
     // One level more on the skill, one point less to spend.
     void AddPoint(std::int32_t skillId);
-    // One level less on a skill the hero has; the points to spend stay as they are.
+    // One level less on a skill the hero has, never below 0; the points to spend stay as they
+    // are.
     void RemovePointFromSkill(std::int32_t skillId);
     void SetAvailableSkillPoints(std::int32_t nr) { AvailableSkillPoints = nr; }
     // Every point the hero owns, placed or not.

@@ -115,12 +115,18 @@ GameObject* MakeEquipmentRow(GameObject& list) {
     listing->icon = &SpriteOn(Child("Icon", row, -370, 10), "", 100, 100, 5);
     listing->levelLabel = &LabelAt("Level", row, -370, -65, 140);
     listing->titleLabel = &LabelAt("Title", row, -120, 65, 300);
+    // The bonuses in a clipped window of a few rows, the first row's top at the window's top,
+    // so the automatic scroll starts at clip offset 0 and goes down the list's length.
+    constexpr float kBonusesWidth = 400, kBonusesHeight = 110, kBonusHeight = 30;
     GameObject& details = Child("Bonuses", row, -120, 0);
     auto* detailsPanel = details.AddComponent<w::Panel>();
+    detailsPanel->SetClipping(w::Clipping::SoftClip);
+    detailsPanel->SetBaseClipRegion({0, 0}, {kBonusesWidth, kBonusesHeight});
     details.AddComponent<w::ScrollView>()->SetMovement(w::Movement::Vertical);
-    auto* grid = Child("Grid", details).AddComponent<w::Grid>();
+    GameObject& gridObject = Child("Grid", details, 0, kBonusesHeight / 2 - kBonusHeight / 2);
+    auto* grid = gridObject.AddComponent<w::Grid>();
     grid->SetArrangement(w::Arrangement::Vertical);
-    grid->SetCellHeight(30);
+    grid->SetCellHeight(kBonusHeight);
     listing->detailsGrid = grid;
     listing->detailsPanel = detailsPanel;
     listing->detailTemplate = &UIHeroEquipmentListing::MakeDetailRow;

@@ -81,6 +81,11 @@ void HeroEquipmentState::UpdateEquipmentState(const EquipmentItemDefinition* eqD
         Log::Warning("HeroEquipmentState.UpdateEquipmentState: no definition; nothing added");
         return;
     }
+    if (amount < 0) {
+        Log::Warning("HeroEquipmentState.UpdateEquipmentState: {} copies of piece {}; skipped",
+                     amount, eqDefinition->EquipmentId);
+        return;
+    }
     if (const auto piece = FindItem(eqDefinition->EquipmentId)) {
         piece->UpdateOwnedItems(AddClamped(piece->ItemsOwned, amount));
         return;

@@ -59,7 +59,7 @@ public:
     // Makes `items` the owned pieces.
     void ReloadEquipment(Items items) { CurrentEquipmentItems = std::move(items); }
     // Chest pieces: `amount` more copies of the owned piece of that id, or a new piece (level 1,
-    // not worn, in `slotId`) appended. Null: nothing (logged).
+    // not worn, in `slotId`) appended. Null or a negative amount: nothing (logged).
     void UpdateEquipmentState(const EquipmentItemDefinition* eqDefinition, std::int32_t amount,
                               std::int32_t slotId);
     // The owned piece of an id; null when none.

@@ -37,6 +37,11 @@ void HeroSuppliesState::UpdateSupplyState(const SuppliesItemDefinition* definiti
         Log::Warning("HeroSuppliesState.UpdateSupplyState: no definition; nothing added");
         return;
     }
+    if (amount < 0) {
+        Log::Warning("HeroSuppliesState.UpdateSupplyState: {} of supply {}; skipped", amount,
+                     definition->SuppliesId);
+        return;
+    }
     for (const auto& stack : CurrentSuppliesItems) {
         if (stack && stack->SuppliesId == definition->SuppliesId && stack->CurrentLevel == 1 &&
             stack->FinishAt == -1) {
@@ -169,6 +174,10 @@ void HeroSuppliesState::UpgradeStarted() {
 void HeroSuppliesState::RefreshFreshStack(std::int32_t suppliesId, std::int32_t level,
                                           std::int32_t amount) {
     if (amount == 0) return;
+    if (amount < 0) {
+        Log::Warning("Supply {} of level {}: {} in the stack; skipped", suppliesId, level, amount);
+        return;
+    }
     if (const auto fresh = FindFreshStack(suppliesId, level)) {
         fresh->UpdateOwnedItems(amount);
     } else {

@@ -35,8 +35,8 @@ public:
     // Makes `items` the current stacks.
     void ReloadEquipment(Items items) { CurrentSuppliesItems = std::move(items); }
 
-    // Chest pieces (always level 1): `amount` more in the fresh level-1 stack of the kind, or a
-    // new stack (level 1, `amount`, `slotId`, never started) appended. Null: nothing (logged).
+    // Chest pieces (level 1): `amount` more in the fresh level-1 stack of the kind, or a new stack
+    // (level 1, `amount`, `slotId`, never started). Null or a negative amount: nothing (logged).
     void UpdateSupplyState(const SuppliesItemDefinition* definition, std::int32_t amount,
                            std::int32_t slotId);
     // Puts `supply` on the empty slot `slotId`: a started stack keeps its own end time; a fresh
@@ -57,7 +57,7 @@ public:
     // level below it; the supplies window reloads when active.
     void UpgradeStarted();
     // The push of a fresh stack's count: the fresh stack of that kind and level takes `amount`
-    // (or is appended); a running upgrade's piece has arrived. An amount of 0 changes nothing.
+    // (or is appended), the upgrade's piece has arrived; 0 or less changes nothing (< 0 logged).
     void RefreshFreshStack(std::int32_t suppliesId, std::int32_t level, std::int32_t amount);
 
     // The first fresh stack of a kind and level; null when none.

@@ -30,7 +30,7 @@ void RefreshHeroTimer(GameManager& hub, std::string_view type, QueueTimer* timer
 
 // A chest's array {"id", "amount"}: each element whose "id" names a row of `catalogue` (the
 // first with that `Id`), as (row, amount) in the array's order; other elements are skipped, an
-// unknown id logged under `what`.
+// unknown id or a negative amount logged under `what`.
 template <class Definition, class Catalogue>
 std::vector<std::pair<std::shared_ptr<const Definition>, std::int32_t>> ChestPieces(
     const engine::Json& data, const Catalogue& catalogue, std::int32_t Definition::*Id,
@@ -49,7 +49,12 @@ std::vector<std::pair<std::shared_ptr<const Definition>, std::int32_t>> ChestPie
             engine::Log::Warning("{} chest: {} is not in the catalogue; skipped", what, id);
             continue;
         }
-        pieces.emplace_back(std::move(row), GetField<std::int32_t>(element, "amount"));
+        const auto amount = GetField<std::int32_t>(element, "amount");
+        if (amount < 0) {
+            engine::Log::Warning("{} chest: {} comes with {} copies; skipped", what, id, amount);
+            continue;
+        }
+        pieces.emplace_back(std::move(row), amount);
     }
     return pieces;
 }

@@ -275,7 +275,8 @@ void UIHeroEquipmentListing::Update() {
     if (!view) return;
     const float step = kAutoScrollSpeed *
                        static_cast<float>(engine::App::Current().clock().deltaTime());
-    view->MoveRelative({0, reverseScroll ? step : -step, 0});
+    // Down the list is the content moving up, which lowers the clip offset.
+    view->MoveRelative({0, reverseScroll ? -step : step, 0});
     const float offset = detailsPanel->clipOffset().y;
     const float height = detailsPanel->viewSize().y;
     if (reverseScroll && offset > 0)

@@ -9,6 +9,10 @@
 #include "engine/widgets/Widget.h"
 #include "items/UIItem.h"
 #include "items/UIVideoAdItem.h"
+#include "ui/ScriptLocalization.h"
+
+#include <string>
+#include <utility>
 
 namespace zolt {
 
@@ -41,8 +45,11 @@ void ItemRowTemplates::ItemRowParts(UIItem& row) {
     row.description = Add<Label>(object, "Description");
     row.icon = Add<Sprite>(object, "Icon");
     row.iconBackground = Add<Sprite>(object, "Icon Background");
+    // Shown by the item's special texts only.
     row.specialLabel = Add<Label>(object, "Special Label");
+    row.specialLabel->gameObject().SetActive(false);
     row.specialLabelBig = Add<Label>(object, "Special Label Big");
+    row.specialLabelBig->gameObject().SetActive(false);
     row.infoButton = ItemRowTemplates::CaptionedButton(object, "Info");
     row.infoButton->gameObject().SetActive(false);
     GameObject& extra = object.AddChild("Extra Items");
@@ -50,9 +57,10 @@ void ItemRowTemplates::ItemRowParts(UIItem& row) {
     row.extraItemsContainer = &extra;
 }
 
-Button* ItemRowTemplates::CaptionedButton(GameObject& parent, const char* name) {
+Button* ItemRowTemplates::CaptionedButton(GameObject& parent, const char* name,
+                                          std::string caption) {
     Button* button = ButtonOn(parent, name);
-    Add<Label>(button->gameObject(), "Label");
+    Add<Label>(button->gameObject(), "Label")->SetText(std::move(caption));
     return button;
 }
 
@@ -73,7 +81,7 @@ GameObject* ItemRowTemplates::MyItemRow(GameObject& parent) {
     UIItem& row = ItemRow(parent, "My Item");
     GameObject& object = row.gameObject();
     row.amount = Add<Label>(object, "Amount");
-    row.useButton = CaptionedButton(object, "Use");
+    row.useButton = CaptionedButton(object, "Use", ScriptLocalization::Use());
     row.multiSpeedUpButton = CaptionedButton(object, "Multi Speed Up");
     row.multiSpeedUpLabel = row.multiSpeedUpButton->gameObject().GetComponentInChildren<Label>(
         engine::Inactive::Include);
@@ -85,9 +93,10 @@ GameObject* ItemRowTemplates::StoreItemRow(GameObject& parent) {
     UIItem& row = ItemRow(parent, "Store Item");
     GameObject& object = row.gameObject();
     row.amount = Add<Label>(object, "Amount");
-    row.purchaseButton = CaptionedButton(object, "Purchase");
+    // Its caption is the gold price.
+    row.purchaseButton = ButtonOn(object, "Purchase");
     row.itemCost = Add<Label>(row.purchaseButton->gameObject(), "Cost");
-    row.useButton = CaptionedButton(object, "Use");
+    row.useButton = CaptionedButton(object, "Use", ScriptLocalization::Use());
     row.useButton->gameObject().SetActive(false);
     row.goToStoreButton = CaptionedButton(object, "Go To Store");
     row.goToStoreButton->gameObject().SetActive(false);

@@ -10,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "ui/SceneTemplate.h"
 
+#include <string>
+
 namespace zolt {
 
 namespace engine::widgets {
@@ -37,8 +39,9 @@ public:
         return parent.AddChild(name).AddComponent<T>();
     }
     static engine::widgets::Button* ButtonOn(engine::GameObject& parent, const char* name);
-    // The same with its caption ("Label").
-    static engine::widgets::Button* CaptionedButton(engine::GameObject& parent, const char* name);
+    // The same with its caption ("Label", showing `caption`; the row's code may set it later).
+    static engine::widgets::Button* CaptionedButton(engine::GameObject& parent, const char* name,
+                                                    std::string caption = {});
     // The parts every item row has, on the row's object: texts, icon, value labels, the info
     // button (hidden), the extra items' grid.
     static void ItemRowParts(UIItem& row);

@@ -26,6 +26,7 @@
 #include "items/UIItems.h"
 #include "items/UIShowItems.h"
 #include "ui/MainScene.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
 #include "ui/UIScripts.h"
@@ -143,7 +144,7 @@ GameObject* BoostRow(GameObject& parent) {
     row->boostBonus = Add<Label>(bonus, "Label");
     row->getItemsButton = ItemRowTemplates::ButtonOn(object, "Get Items");
     row->useButtonGraphics = &row->getItemsButton->gameObject();
-    Add<Label>(row->getItemsButton->gameObject(), "Label");
+    Add<Label>(row->getItemsButton->gameObject(), "Label")->SetText(ScriptLocalization::GetItem());
     return &object;
 }
 

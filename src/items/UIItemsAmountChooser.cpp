@@ -59,6 +59,9 @@ void UIItemsAmountChooser::OnDestroy() {
 }
 
 std::uint32_t UIItemsAmountChooser::SetUpSearches() {
+    // An owned entry the player has none of (a count-0 login or push entry) is no candidate: the
+    // search would propose it and the server refuse the use.
+    std::erase_if(myResourceItems, [](const auto& item) { return item && item->Amount < 1; });
     myResourceItems = ByQuantityDescending(std::move(myResourceItems));
     storeResourceItems = ByQuantityDescending(std::move(storeResourceItems));
     myArranger = ItemsSearch::Create(myResourceItems, /*isBuy=*/false);

@@ -71,8 +71,9 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
-    // The searches over the owned and the store items, each sorted by unit quantity descending;
-    // returns what the owned items give (taken as unsigned 32-bit).
+    // The searches over the owned items the player has at least one of and the store items, each
+    // sorted by unit quantity descending; returns what the owned items give (taken as unsigned
+    // 32-bit).
     std::uint32_t SetUpSearches();
     // The target of a minus press (covered minus the larger of the step and the unit of the
     // shrunk proposal's first item, not below 0); none when nothing is proposed, and the slider

@@ -9,11 +9,14 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
 #include "marches/MarchRecord.h"
+#include "marches/PlayerMarchCacheResource.h"
 #include "marches/MarchTimer.h"
+#include "marches/UIMarchMenu.h"
 #include "session/ConvertJson.h"
 #include "session/RecordField.h"
 #include "ui/UIComponents.h"
 
+#include <algorithm>
 #include <string>
 
 namespace zolt {
@@ -48,7 +51,11 @@ void MarchPushes::OnRefreshMarch(const Json& message) {
     }
     for (const auto& timer : Game::Instance().MarchTimers)
         if (timer && timer->MarchID() == id) timer->SetTimeLeft(0);
+    const auto& listed = hub->PlayerMarchesInfo();
+    const bool wasListed = std::any_of(listed.begin(), listed.end(),
+                                       [id](const auto& m) { return m && m->MarchID() == id; });
     hub->RemovePlayerMarchInfo(id);
+    if (wasListed) UIMarchMenu::MarchEnded(id);
 }
 
 void MarchPushes::OnStartGathering(const Json& message) {

@@ -8,6 +8,9 @@
 #include "marches/PlayerGatheringCacheResource.h"
 #include "marches/PlayerMarchCacheResource.h"
 #include "marches/UIMarchMenuItem.h"
+#include "marches/MarchCacheResource.h"
+#include "ui/UIModal.h"
+#include "ui/UIModals.h"
 #include "ui/UIWindows.h"
 
 #include <cmath>
@@ -32,6 +35,15 @@ UIMarchMenu* UIMarchMenu::Instance() {
 void UIMarchMenu::UpdateViewWhenShown() {
     UIMarchMenu* menu = Instance();
     if (menu && menu->gameObject().activeInHierarchy()) menu->UpdateView();
+}
+
+void UIMarchMenu::MarchEnded(std::uint64_t marchId) {
+    UpdateViewWhenShown();
+    const GameManager* hub = GameManager::Instance();
+    engine::widgets::Panel* details = hub && hub->uiModals ? hub->uiModals->marchDetails.get() : nullptr;
+    if (!details || !details->gameObject().activeInHierarchy()) return;
+    const auto shown = hub->GetLastSelectedMarchCacheResource();
+    if (shown && shown->MarchID() == marchId) UIModal::Hide(&details->gameObject(), 0);
 }
 
 void UIMarchMenu::OnEnable() {

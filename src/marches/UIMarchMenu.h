@@ -12,6 +12,7 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/ScrollView.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace zolt {
@@ -28,6 +29,9 @@ public:
     void UpdateView();
     // `UpdateView` of the scene's menu when its window is active; nothing otherwise.
     static void UpdateViewWhenShown();
+    // The server ended one of the player's marches: an open menu is rebuilt at once (its row
+    // would count on with live buttons), and an open details window of that march closes.
+    static void MarchEnded(std::uint64_t marchId);
     // The scene's menu (on `uiWindows.marchMenu`), or null.
     static UIMarchMenu* Instance();
 

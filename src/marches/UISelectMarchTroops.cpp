@@ -193,6 +193,8 @@ void UISelectMarchTroops::OnEnable() {
     ListTroops(SlotIndex);
     // An empty selection is no preset: save waits for a troop, as every later change has it.
     if (display.saveButton) display.saveButton->SetIsEnabled(!saved && totalTroops >= 1);
+    // The stamina line is right from the first frame, not only after the first row change.
+    RestartStaminaCheck();
 }
 
 void UISelectMarchTroops::SetUpForType() {

@@ -168,6 +168,8 @@ private:
     std::vector<TroopSelection::Row> Rows() const;
     bool IsGoldKvKTile() const;
     void RecolorStartButton();
+    // The stamina check anew for the types that cost stamina; its first pass runs at once.
+    void RestartStaminaCheck();
     engine::Routine ICheckStamina();
     void ShowStamina();
     void BeginMarchHandler();

@@ -156,12 +156,7 @@ void UISelectMarchTroops::UpdateDisplay() {
     if (display.loadLabel) display.loadLabel->SetText(Utils::FormatNumber(load));
 
     RecolorStartButton();
-
-    if (ICStamina != engine::RoutineHandle{}) StopRoutine(ICStamina);
-    ICStamina = {};
-    const bool fortJoin = marchType == March::Type::RallyJoin && isRallyFort && fortLevel != 0;
-    if (marchType == March::Type::RallyFortStart || fortJoin || marchType == March::Type::AttackMonster)
-        ICStamina = StartRoutine(ICheckStamina());
+    RestartStaminaCheck();
 
     float time = 0;
     if (slowest <= kNoTroopsSpeed) {
@@ -171,6 +166,14 @@ void UISelectMarchTroops::UpdateDisplay() {
     }
     marchDuration = time;
     if (display.timeLabel) display.timeLabel->SetText(Utils::FormatTime(time));
+}
+
+void UISelectMarchTroops::RestartStaminaCheck() {
+    if (ICStamina != engine::RoutineHandle{}) StopRoutine(ICStamina);
+    ICStamina = {};
+    const bool fortJoin = marchType == March::Type::RallyJoin && isRallyFort && fortLevel != 0;
+    if (marchType == March::Type::RallyFortStart || fortJoin || marchType == March::Type::AttackMonster)
+        ICStamina = StartRoutine(ICheckStamina());
 }
 
 void UISelectMarchTroops::RecolorStartButton() {

@@ -202,16 +202,25 @@ void UIDailyRewardsModal::Set() {
     }
 }
 
+std::function<void(bool, int)> UIDailyRewardsModal::Sending(std::function<void(bool, int)> done) {
+    collectInFlight = true;
+    return [self = engine::Ref<UIDailyRewardsModal>(this), done = std::move(done)](bool collected,
+                                                                                  int code) {
+        if (self) self->collectInFlight = false;
+        done(collected, code);
+    };
+}
+
 void UIDailyRewardsModal::CollectDailyReward() {
     GameManager* hub = GameManager::Instance();
     const bool available = Game::Instance().isDailyBonusAvailable;
     isCollected = !available;
-    if (!available || !hub) return;
+    if (!available || !hub || collectInFlight) return;
     EnableButtons(false);
     const bool video = TakeVideoKey();
     engine::Ref<UIDailyRewardsModal> self(this);
     hub->CollectDailyBonus(
-        [self, video](bool collected, int code) {
+        Sending([self, video](bool collected, int code) {
             if (collected) {
                 if (video) Game::Instance().isDailyBonusAvailable = false;
                 if (self) self->AnimateAndClose(video);
@@ -219,7 +228,7 @@ void UIDailyRewardsModal::CollectDailyReward() {
             }
             KeepVideoKeyIfUnsent(video, code);
             if (self) self->Hide();
-        },
+        }),
         video, false, false);
 }
 
@@ -227,12 +236,14 @@ void UIDailyRewardsModal::CloseAndCollectDailyReward() {
     GameManager* hub = GameManager::Instance();
     const bool available = Game::Instance().isDailyBonusAvailable;
     isCollected = !available;
+    // The collect on its way already takes the reward; its reply closes the window.
+    if (collectInFlight) return;
     if (!available || !hub) return Hide();
     EnableButtons(false);
     const bool video = TakeVideoKey();
     engine::Ref<UIDailyRewardsModal> self(this);
     hub->CollectDailyBonus(
-        [self, video](bool collected, int code) {
+        Sending([self, video](bool collected, int code) {
             if (collected) {
                 Game::Instance().isDailyBonusAvailable = false;
                 if (self) self->AnimateAndClose(video);
@@ -240,7 +251,7 @@ void UIDailyRewardsModal::CloseAndCollectDailyReward() {
             }
             KeepVideoKeyIfUnsent(video, code);
             if (self) self->Hide();
-        },
+        }),
         video, false, !video);
 }
 
@@ -267,14 +278,15 @@ engine::Routine UIDailyRewardsModal::ICollectVideoAdReward() {
     isRunningDailyReward = true;
     co_await engine::EndOfFrame();
     GameManager* hub = GameManager::Instance();
-    if (!hub || !Preferences::HasKey(kVideoKey) || !Game::Instance().isDailyBonusAvailable) {
+    if (!hub || !Preferences::HasKey(kVideoKey) || !Game::Instance().isDailyBonusAvailable ||
+        collectInFlight) {
         isRunningDailyReward = false;
         co_return;
     }
     EnableButtons(false);
     engine::Ref<UIDailyRewardsModal> self(this);
     hub->CollectDailyBonus(
-        [self](bool collected, int) {
+        Sending([self](bool collected, int) {
             if (!self) return;
             if (collected) {
                 Preferences::DeleteKey(kVideoKey);
@@ -283,7 +295,7 @@ engine::Routine UIDailyRewardsModal::ICollectVideoAdReward() {
                 self->Hide();
             }
             self->isRunningDailyReward = false;
-        },
+        }),
         true, false, false);
 }
 
@@ -294,11 +306,11 @@ void UIDailyRewardsModal::CollectFacebookLikeReward() {
 engine::Routine UIDailyRewardsModal::ICollectFacebookLikeReward() {
     co_await engine::EndOfFrame();
     GameManager* hub = GameManager::Instance();
-    if (!hub || !Game::Instance().isDailyBonusAvailable) co_return;
+    if (!hub || !Game::Instance().isDailyBonusAvailable || collectInFlight) co_return;
     EnableButtons(false);
     engine::Ref<UIDailyRewardsModal> self(this);
     hub->CollectDailyBonus(
-        [self](bool collected, int) {
+        Sending([self](bool collected, int) {
             if (collected) {
                 Preferences::DeleteKey(kLikeKey);
                 Preferences::Save();
@@ -306,7 +318,7 @@ engine::Routine UIDailyRewardsModal::ICollectFacebookLikeReward() {
             } else if (self) {
                 self->Hide();
             }
-        },
+        }),
         false, true, false);
 }
 

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -65,6 +66,9 @@ public:
     bool shouldShowFacebookLike = false;
     bool isActive = false;
     bool isRunningDailyReward = false;
+    // A collect is on its way to the server: closing sends no second one, and its reply decides
+    // what the player sees.
+    bool collectInFlight = false;
 
     void SetButtons();
     void Set();
@@ -91,6 +95,8 @@ private:
     engine::Routine CloseDailyRewardsWindow();
 
     void EnableButtons(bool enabled);
+    // `done` as the reply's callback of a collect now sent, which first ends `collectInFlight`.
+    std::function<void(bool, int)> Sending(std::function<void(bool, int)> done);
     void Hide();
     void ClearTiles();
     void Fill();

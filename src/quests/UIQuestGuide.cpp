@@ -30,6 +30,8 @@ void UIQuestGuide::HideQuestArrow() {
 }
 
 void UIQuestGuide::Show(engine::GameObject& tile) {
+    // Set again while shown: its steps start over on the new tile.
+    if (gameObject().activeSelf()) gameObject().SetActive(false);
     targetTile = &tile;
     gameObject().SetActive(true);
 }

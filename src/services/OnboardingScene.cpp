@@ -9,6 +9,7 @@
 #include "city/UIConstructBuilding.h"
 #include "city/UIResearchTrees.h"
 #include "city/UITrainTroopsMenu.h"
+#include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "data/BuildingsTypes.h"
@@ -18,7 +19,12 @@
 #include "engine/widgets/BoxCollider.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Localize.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "map/WorldTile.h"
+#include "marches/UISelectMarchTroops.h"
 #include "quests/QuestHooks.h"
 #include "quests/UIQuestGuide.h"
 #include "services/CenterOnChild.h"
@@ -35,8 +41,10 @@
 #include "services/OnboardingCompleted.h"
 #include "services/OnboardingWaitForMarch.h"
 #include "services/OpenOnboardingBuilding.h"
+#include "services/PointAtControl.h"
 #include "services/PressButton.h"
 #include "services/PressButtonShowClean.h"
+#include "services/PressDynamicButton.h"
 #include "services/PressMonster.h"
 #include "services/PressResearchCategory.h"
 #include "services/QueueType.h"
@@ -45,10 +53,14 @@
 #include "services/UIOnboardingAdviserName.h"
 #include "services/UIOnboardingHolder.h"
 #include "ui/SceneBuilding.h"
+#include "ui/ScriptTerms.h"
 #include "ui/UIComponents.h"
+#include "ui/UIGeneralModalWithConfirmation.h"
+#include "ui/UIModals.h"
 #include "ui/UIQueue.h"
 #include "ui/UIQueueTimer.h"
 #include "ui/UIScripts.h"
+#include "ui/UIWindows.h"
 
 #include <string>
 #include <utility>
@@ -113,10 +125,15 @@ protected:
     }
 };
 
+// Above the windows and the modals, below the full-screen blocker: a tutorial's pointer and
+// blockers take the taps the step does not allow.
+constexpr int kTutorialDepth = 40;
+
 // An inactive tutorial object with its machine, its controller and the skip area.
 engine::Fsm& Tutorial(GameObject& holder, std::string_view name) {
     GameObject& object = GameObject::Create(std::string(name), &holder);
     object.SetActive(false);
+    object.AddComponent<engine::widgets::Panel>()->SetDepth(kTutorialDepth);
     auto* fsm = object.AddComponent<engine::Fsm>();
     object.AddComponent<UIOnboarding>()->fsm = fsm;
     GameObject& skip = GameObject::Create("Skip Onboarding", &object);
@@ -151,12 +168,85 @@ GameObject* ObjectOf(const engine::Component* component) {
     return component ? &component->gameObject() : nullptr;
 }
 
+GameObject* Shown(GameObject* object) {
+    return object && object->activeInHierarchy() ? object : nullptr;
+}
+
+GameManager* Hub() {
+    return GameManager::Instance();
+}
+
 const std::string kFinished(engine::Fsm::kFinished);
+
+using Target = std::function<GameObject*()>;
+
+// The step's line and its pointer on the control `target` finds (the state's last action, so
+// that the actions before it are entered first).
+void Point(engine::FsmState& state, const StepOverlay& overlay, std::string term, Target target,
+           bool block = true) {
+    state.AddAction<PointAtControl>(overlay, std::move(term), std::move(target), block);
+}
+
+Target Fixed(GameObject* control) {
+    engine::Ref<GameObject> held(control);
+    return [held] { return held.get(); };
+}
+
+// The bar's free button while it shows, else the bar itself (a batch that only runs out).
+Target BarOf(const OnboardingCheckQueueFinished& queue) {
+    return [&queue]() -> GameObject* {
+        if (!queue.timer) return nullptr;
+        if (queue.timer->freeSpeedUpButton)
+            if (GameObject* free = Shown(&queue.timer->freeSpeedUpButton->gameObject()))
+                return free;
+        return &queue.timer->gameObject();
+    };
+}
+
+// Where the building check leads: no such building, one going up, one that stands.
+struct BuildingBranches {
+    const char* none;
+    const char* goingUp;
+    const char* stands;
+};
+
+void BuildingCheck(engine::FsmState& state, std::int32_t type, BuildingBranches to) {
+    auto& check = state.AddAction<OnboardingCheckBuildingConstructed>();
+    check.typeBuilding = type;
+    check.GoToNextStep = "none";
+    check.GoToBuildStep = "going up";
+    check.SkipBuildingSteps = "stands";
+    state.AddTransition("none", to.none);
+    state.AddTransition("going up", to.goingUp);
+    state.AddTransition("stands", to.stands);
+}
+
+// On the map, whichever of the march's controls is up: a question the start raises, the troop
+// selection's start, the monster window's attack.
+GameObject* MarchControl() {
+    GameManager* hub = Hub();
+    if (!hub) return nullptr;
+    if (UIModals* modals = hub->uiModals) {
+        UIGeneralModalWithConfirmation* ask = modals->generalModalWithConfirmation.get();
+        if (GameObject* ok = ask && ask->okButton ? Shown(&ask->okButton->gameObject()) : nullptr)
+            return ok;
+    }
+    UISelectMarchTroops* troops =
+        hub->uiScripts ? hub->uiScripts->uiSelectMarchTroops.get() : nullptr;
+    if (GameObject* start = troops && troops->display.startMarchButton
+                                ? Shown(&troops->display.startMarchButton->gameObject())
+                                : nullptr)
+        return start;
+    engine::widgets::Panel* window =
+        hub->uiModals ? hub->uiModals->monsterTileDetails.get() : nullptr;
+    return window ? Shown(window->gameObject().Find("Window/Buttons/Attack")) : nullptr;
+}
 
 // The main tutorial: the adviser's welcome; a farm built on an empty rural tile and finished with
 // the free speed-up; infantry trained in the barracks, the batch followed to its end; the world
 // map, its cells loaded, the onboarding's monster found and attacked and the march followed. A
-// farm that stands, troops at hand or no monster skip their part.
+// farm that stands, troops at hand, no barracks or no monster skip their part. Each step with a
+// control to press shows its line, points at the control and blocks the rest of the screen.
 void MainTutorial(GameManager& hub, GameObject& holder, UIOnboardingHolder& onboarding) {
     engine::Fsm& fsm = Tutorial(holder, UIOnboarding::kMainTitle);
     GameObject& owner = fsm.gameObject();
@@ -164,14 +254,20 @@ void MainTutorial(GameManager& hub, GameObject& holder, UIOnboardingHolder& onbo
     GameObject& panel = GameObject::Create("Welcome Panel", &owner);
     panel.SetActive(false);
     GameObject& adviser = GameObject::Create("Adviser Line", &panel);
+    adviser.transform().SetLocalPosition({0, 60, 0});
     auto& line = WidgetOn<engine::widgets::Label>(adviser, 600, 120, 50);
     adviser.AddComponent<UIOnboardingAdviserName>()->label = &line;
     GameObject& next = GameObject::Create("Continue", &panel);
-    WidgetOn<engine::widgets::Widget>(next, 240, 80, 51);
+    next.transform().SetLocalPosition({0, -80, 0});
+    WidgetOn<engine::widgets::Sprite>(next, 240, 80, 51).SetSpriteName("btn_green");
     next.AddComponent<engine::widgets::BoxCollider>();
     next.AddComponent<engine::widgets::Button>();
+    GameObject& caption = GameObject::Create("Label", &next);
+    WidgetOn<engine::widgets::Label>(caption, 220, 60, 52);
+    caption.AddComponent<engine::widgets::Localize>()->SetTerm(std::string(ScriptTerms::Continue));
     GameObject& trainPanel = GameObject::Create("Train Panel", &owner);
     trainPanel.SetActive(false);
+    const StepOverlay overlay = StepOverlay::Build(owner);
 
     UIScripts& scripts = *hub.uiScripts;
     UIComponents* components = hub.uiComponents;
@@ -194,16 +290,10 @@ void MainTutorial(GameManager& hub, GameObject& holder, UIOnboardingHolder& onbo
     engine::FsmState& welcome = MainStep(fsm, "Welcome", 1);
     welcome.AddAction<SetObjectActive>(&panel, true);
     Press<PressButton>(welcome, &next, "next", "Farm Check").deactivateStateOnPress = &panel;
+    Point(welcome, overlay, "OnboardingStep1Text1", Fixed(&next));
 
-    engine::FsmState& farm = MainStep(fsm, "Farm Check", 2);
-    auto& check = farm.AddAction<OnboardingCheckBuildingConstructed>();
-    check.typeBuilding = BuildingsTypes::FARM;
-    check.GoToNextStep = "build";
-    check.GoToBuildStep = "building";
-    check.SkipBuildingSteps = "built";
-    farm.AddTransition("build", "Empty Tile");
-    farm.AddTransition("building", "Farm Timer");
-    farm.AddTransition("built", "Troops Check");
+    BuildingCheck(MainStep(fsm, "Farm Check", 2), BuildingsTypes::FARM,
+                  {"Empty Tile", "Farm Timer", "Troops Check"});
 
     // The pick comes first: actions are entered in their order in the state.
     engine::FsmState& empty = MainStep(fsm, "Empty Tile", 3);
@@ -212,17 +302,23 @@ void MainTutorial(GameManager& hub, GameObject& holder, UIOnboardingHolder& onbo
     pick.step = &empty.AddAction<GetEmptyTile>();
     pick.step->buttonPressed = "tapped";
     empty.AddTransition("tapped", "Farm Entry");
+    Point(empty, overlay, "OnboardingBStep6Text1", [step = pick.step]() -> GameObject* {
+        return step->tileButton ? &step->tileButton->gameObject() : nullptr;
+    });
 
-    Press<PressButton>(MainStep(fsm, "Farm Entry", 4), farmEntry, "chosen", "Build Button");
+    engine::FsmState& entry = MainStep(fsm, "Farm Entry", 4);
+    Press<PressButton>(entry, farmEntry, "chosen", "Build Button");
+    Point(entry, overlay, "OnboardingStep2Text1", Fixed(farmEntry));
     // Taken at once and back to the city: the timer bar comes with the reply, in the next state.
-    Press<PressButtonShowClean>(MainStep(fsm, "Build Button", 5), buildButton, "build",
-                                "Farm Timer")
-        .showClean = true;
+    engine::FsmState& build = MainStep(fsm, "Build Button", 5);
+    Press<PressButtonShowClean>(build, buildButton, "build", "Farm Timer").showClean = true;
+    Point(build, overlay, "OnboardingBStep10Text1", Fixed(buildButton));
 
     // A queue bar waited for: its free speed-up pressed, or its end. After the press the step
     // that follows waits for the bar to go and for the request's reply to have closed the
     // windows, so that the next part starts on the city as it will stay.
-    const auto queueStep = [&fsm, bars](const char* name, std::int32_t number, const char* then) {
+    const auto queueStep = [&fsm, bars, &overlay](const char* name, std::int32_t number,
+                                                  const char* term, const char* then) {
         engine::FsmState& state = MainStep(fsm, name, number);
         const std::string done = std::string(name) + " Done";
         auto& queue = state.AddAction<OnboardingCheckQueueFinished>();
@@ -231,13 +327,14 @@ void MainTutorial(GameManager& hub, GameObject& holder, UIOnboardingHolder& onbo
         queue.timerButtonPressed = "freed";
         state.AddTransition("freed", done);
         state.AddTransition(kFinished, then);
+        Point(state, overlay, term, BarOf(queue));
         engine::FsmState& after = fsm.AddState(done);
         auto& gone = after.AddAction<OnboardingCheckQueueFinished>();
         gone.progressBarContainer = bars;
         after.AddAction<WaitForTheCityToSettle>();
         after.AddTransition(kFinished, then);
     };
-    queueStep("Farm Timer", 6, "Troops Check");
+    queueStep("Farm Timer", 6, "OnboardingBStep13Text1", "Troops Check");
 
     engine::FsmState& troops = MainStep(fsm, "Troops Check", 7);
     auto& count = troops.AddAction<OnBoardingCheckIfHasTroops>();
@@ -247,9 +344,14 @@ void MainTutorial(GameManager& hub, GameObject& holder, UIOnboardingHolder& onbo
     count.GoToNextStep = "train";
     count.GoToFreeStep = "training";
     count.SkipTrainingSteps = "trained";
-    troops.AddTransition("train", "Barracks");
+    troops.AddTransition("train", "Barracks Check");
     troops.AddTransition("training", "Train Timer");
     troops.AddTransition("trained", "World Map");
+
+    // Training needs a barracks that stands: a city without one (or with one still going up)
+    // leaves the training steps out.
+    BuildingCheck(fsm.AddState("Barracks Check"), BuildingsTypes::BARRACKS,
+                  {"World Map", "World Map", "Barracks"});
 
     engine::FsmState& open = MainStep(fsm, "Barracks", 8);
     open.AddAction<SetObjectActive>(&trainPanel, true);
@@ -262,28 +364,45 @@ void MainTutorial(GameManager& hub, GameObject& holder, UIOnboardingHolder& onbo
     troop.troopListing = troopListing;
     troop.buttonPressed = "row";
     row.AddTransition("row", "Train Button");
-    Press<PressButtonShowClean>(MainStep(fsm, "Train Button", 10), trainButton, "train",
-                                "Train Timer")
-        .showClean = true;
-    queueStep("Train Timer", 11, "World Map");
+    Point(row, overlay, "OnboardingStep6Text1", [&troop]() -> GameObject* {
+        return troop.troopButton ? &troop.troopButton->gameObject() : nullptr;
+    });
+    engine::FsmState& train = MainStep(fsm, "Train Button", 10);
+    Press<PressButtonShowClean>(train, trainButton, "train", "Train Timer").showClean = true;
+    Point(train, overlay, "OnboardingStep7Text1", Fixed(trainButton));
+    queueStep("Train Timer", 11, "OnboardingBStep15Text1", "World Map");
 
-    Press<PressButton>(MainStep(fsm, "World Map", 12), switchView, "map", "Map Cells");
+    engine::FsmState& map = MainStep(fsm, "World Map", 12);
+    Press<PressButton>(map, switchView, "map", "Map Cells");
+    Point(map, overlay, "OnboardingBStep20Text1", Fixed(switchView));
     engine::FsmState& cells = MainStep(fsm, "Map Cells", 13);
     cells.AddAction<OnBoardingWaitForMap>();
     cells.AddTransition(kFinished, "Monster");
+    // The map's cells come in: the line stays up, nothing to press yet.
+    Point(cells, overlay, "OnboardingBStep20Text1", {});
     engine::FsmState& monster = MainStep(fsm, "Monster", 14);
     auto& centre = monster.AddAction<CenterOnMonster>();
     centre.CenterFinished = "found";
     centre.GoToStep20 = "none";
     monster.AddTransition("found", "Attack");
     monster.AddTransition("none", "Completed");
+    // The monster is tapped on the map, whose touches do not go through the interface's
+    // blockers: the step shows its line and arrow only.
     engine::FsmState& attack = MainStep(fsm, "Attack", 15);
     attack.AddAction<PressMonster>().buttonPressed = "attack";
     attack.AddTransition("attack", "March");
+    Point(
+        attack, overlay, "OnboardingBStep21Text1",
+        [] {
+            const engine::Ref<WorldTile>& tile = Game::Instance().ClosestLowLevelMonster;
+            return tile ? &tile->gameObject() : nullptr;
+        },
+        false);
     engine::FsmState& march = MainStep(fsm, "March", 16);
     march.AddAction<MarkMonsterAttacked>();
     march.AddAction<OnboardingWaitForMarch>();
     march.AddTransition(kFinished, "Completed");
+    Point(march, overlay, "OnboardingStep12Text1", &MarchControl);
     CompletionState(fsm);
     onboarding.onboardingTutorial = &owner;
 }
@@ -297,7 +416,8 @@ GameObject& Arrow(GameObject& owner) {
 }
 
 // A step tutorial: the building's window opened, then (research) the guide's category tab, then
-// the guide's entry pointed at in its list; a press on it completes the tutorial.
+// the guide's entry pointed at in its list; a press on it completes the tutorial. Each step
+// shows its line; the list's own arrow points.
 GameObject& StepTutorial(GameManager& hub, GameObject& holder, std::string_view name) {
     const bool training = name == UIOnboarding::kTrainTitle;
     engine::Fsm& fsm = Tutorial(holder, name);
@@ -305,6 +425,7 @@ GameObject& StepTutorial(GameManager& hub, GameObject& holder, std::string_view 
     GameObject& panel = GameObject::Create(training ? "Train Panel" : "Research Panel", &owner);
     panel.SetActive(false);
     GameObject& arrow = Arrow(owner);
+    const StepOverlay overlay = StepOverlay::Build(owner);
 
     engine::FsmState& first = fsm.AddState("First Step");
     first.AddAction<GA_Tutorial>(std::string(name), 1);
@@ -323,6 +444,7 @@ GameObject& StepTutorial(GameManager& hub, GameObject& holder, std::string_view 
         category.arrow = &arrow;
         category.buttonPressed = "pressed";
         tab.AddTransition("pressed", "Entry");
+        Point(tab, overlay, "OnboardingResearchStep2Description", {});
     }
     engine::FsmState& entry = fsm.AddState("Entry");
     entry.AddAction<GA_Tutorial>(std::string(name), training ? 2 : 3);
@@ -338,26 +460,124 @@ GameObject& StepTutorial(GameManager& hub, GameObject& holder, std::string_view 
     locate.deactivateStateOnPress = &panel;
     locate.buttonPressed = "pressed";
     entry.AddTransition("pressed", "Completed");
+    Point(entry, overlay,
+          training ? "OnboardingTrainStep1Description" : "OnboardingResearchStep3Description", {});
     CompletionState(fsm);
     return owner;
 }
 
-// The five quest guides, hidden until a quest's guide points one at a tile.
+// The control a guide's tile is tapped by: the first button among its children.
+GameObject* TileControl(const UIQuestGuide& guide) {
+    GameObject* tile = guide.targetTile.get();
+    if (!tile) return nullptr;
+    for (std::size_t i = 0; i < tile->childCount(); ++i)
+        if (auto* button = tile->GetChild(i)->GetComponentInChildren<engine::widgets::Button>())
+            return &button->gameObject();
+    return nullptr;
+}
+
+// Shows the training or research tutorial after its guide's tile was tapped, when the server
+// offers it and it was not completed on this device (`started`); else goes on (`skipped`).
+class StartGuideTutorial : public engine::FsmAction {
+public:
+    StartGuideTutorial(engine::Ref<UIOnboardingHolder> holder, bool training)
+        : holder_(std::move(holder)), training_(training) {}
+
+protected:
+    void OnEnter() override {
+        Finish();
+        GameObject* tutorial =
+            holder_ ? (training_ ? holder_->train : holder_->research).get() : nullptr;
+        const bool offered = training_ ? GameManager::isOnboardingTrainAvailable
+                                       : GameManager::isOnboardingResearchAvailable;
+        const std::string_view key =
+            training_ ? UIOnboarding::kTrainCompletedKey : UIOnboarding::kResearchCompletedKey;
+        if (!tutorial || !offered || engine::Preferences::HasKey(key)) return SendEvent("skipped");
+        tutorial->SetActive(true);
+        SendEvent("started");
+    }
+
+private:
+    engine::Ref<UIOnboardingHolder> holder_;
+    bool training_;
+};
+
+// Finishes once the object is hidden (a tutorial that ended or was skipped).
+class WaitUntilHidden : public engine::FsmAction {
+public:
+    explicit WaitUntilHidden(engine::Ref<GameObject> object) : object_(std::move(object)) {}
+
+protected:
+    void OnEnter() override { OnUpdate(); }
+    void OnUpdate() override {
+        if (!object_ || !object_->activeSelf()) Finish();
+    }
+
+private:
+    engine::Ref<GameObject> object_;
+};
+
+// The guide's end: it closes, and the city scrolls again.
+class EndGuide : public engine::FsmAction {
+public:
+    explicit EndGuide(engine::Ref<UIQuestGuide> guide) : guide_(std::move(guide)) {}
+
+protected:
+    void OnEnter() override {
+        Finish();
+        if (!guide_) return;
+        UIOnboardingHolder* holder =
+            Hub() && Hub()->uiScripts ? Hub()->uiScripts->uiOnboardingHolder.get() : nullptr;
+        if (holder && holder->currentGuide == guide_)
+            holder->CloseCurrentGuide();
+        else
+            guide_->CloseGuide();
+    }
+
+private:
+    engine::Ref<UIQuestGuide> guide_;
+};
+
+// The five quest guides, hidden until a quest's guide points one at a tile. Each points at its
+// tile's control and blocks the rest of the screen: a tap on the control ends the guide (the
+// training and research guides first show their tutorial, when it is offered and not done), a
+// tap anywhere else closes it.
 void BuildQuestGuides(UIOnboardingHolder& holder) {
     using Type = UIQuestGuide::GuideType;
     engine::Ref<UIOnboardingHolder> held(&holder);
     const auto guide = [&holder, held](const char* name, Type type) {
         GameObject& object = GameObject::Create(name, &holder.gameObject());
         object.SetActive(false);
+        object.AddComponent<engine::widgets::Panel>()->SetDepth(kTutorialDepth);
         auto* made = object.AddComponent<UIQuestGuide>();
         made->guideType = type;
-        // The close area: a tap anywhere outside the guide's pointer.
-        GameObject& area = GameObject::Create("Close Area", &object);
-        WidgetOn<engine::widgets::Widget>(area, 1280, 720, 1);
-        area.AddComponent<engine::widgets::BoxCollider>();
-        area.AddComponent<engine::widgets::Button>()->onClick.Add([held] {
+        auto* fsm = object.AddComponent<engine::Fsm>();
+        made->fsm = fsm;
+        const StepOverlay overlay = StepOverlay::Build(object, [held] {
             if (held) held->CloseCurrentGuide();
         });
+        // The close area: a tap on an empty spot, off the guide's control.
+        overlay.blockers[0]->gameObject().SetName("Close Area");
+        const engine::Ref<UIQuestGuide> self(made);
+        engine::FsmState& point = fsm->AddState("Point");
+        auto& press = point.AddAction<PressDynamicButton>();
+        press.buttonPressed = "tapped";
+        Point(point, overlay, {},
+              [self]() -> GameObject* { return self ? TileControl(*self) : nullptr; });
+        const bool training = type == Type::Train;
+        if (training || type == Type::Research) {
+            point.AddTransition("tapped", "Tutorial Check");
+            engine::FsmState& check = fsm->AddState("Tutorial Check");
+            check.AddAction<StartGuideTutorial>(held, training);
+            check.AddTransition("started", "Tutorial");
+            check.AddTransition("skipped", "Done");
+            engine::FsmState& tutorial = fsm->AddState("Tutorial");
+            tutorial.AddAction<WaitUntilHidden>(training ? holder.train : holder.research);
+            tutorial.AddTransition(kFinished, "Done");
+        } else {
+            point.AddTransition("tapped", "Done");
+        }
+        fsm->AddState("Done").AddAction<EndGuide>(self);
         return made;
     };
     holder.buildGuide = guide("Build Quest Guide", Type::Build);
@@ -398,7 +618,7 @@ void OnboardingScene::Build(GameManager& hub) {
             tutorial->SetActive(true);
     };
     HubHooks::HideOnboardingAndGuides = [held] {
-        if (held) held->HideCurrent();
+        if (held) held->EndAll();
     };
     HubHooks::CloseOnboarding = &SkipOnboarding::CloseOnboarding;
     BuildQuestGuides(*holder);

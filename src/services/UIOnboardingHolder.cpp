@@ -28,6 +28,9 @@ void UIOnboardingHolder::SetCurrentOnboarding() {
 
 UIQuestGuide* UIOnboardingHolder::Pick(UIQuestGuide* guide, bool inAnyView) {
     if (!guide || (!inAnyView && MapIsActiveView())) return nullptr;
+    // One guide at a time: the one before would point at its tile under the new one.
+    if (currentGuide && currentGuide.get() != guide && currentGuide->gameObject().activeSelf())
+        currentGuide->gameObject().SetActive(false);
     currentGuide = guide;
     return guide;
 }
@@ -62,6 +65,18 @@ void UIOnboardingHolder::HideCurrent() {
     GameManager* hub = GameManager::Instance();
     if (UIQuestHelper* helper = hub && hub->uiScripts ? hub->uiScripts->uiQuestHelper.get() : nullptr)
         helper->HideCurrentHighlight();
+}
+
+void UIOnboardingHolder::EndAll() {
+    for (const engine::Ref<engine::GameObject>* tutorial :
+         {&curentOnboarding, &onboardingTutorial, &train, &research})
+        if (*tutorial && (*tutorial)->activeSelf()) (*tutorial)->SetActive(false);
+    for (const engine::Ref<UIQuestGuide>* guide :
+         {&buildGuide, &upgradeGuide, &speedUpGuide, &trainGuide, &researchGuide})
+        if (*guide && (*guide)->gameObject().activeSelf()) (*guide)->gameObject().SetActive(false);
+    GameManager::isOnboardingActive = false;
+    GameManager::isGuideActive = false;
+    HideCurrent();
 }
 
 void UIOnboardingHolder::CloseCurrentGuide() {

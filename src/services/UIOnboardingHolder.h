@@ -10,10 +10,10 @@
 // makes it `currentGuide` and points it at the tile (a building guide for build, upgrade and
 // speed-up; the train guide with a troop kind and tier; the research guide with a research).
 // While the world map is the active view no building guide starts (the train and research
-// guides start in any view). `HideCurrent` hides the current
-// tutorial and guide when shown, and the quest helper's highlight (the application's pause and
-// resume). A tap on a guide's close area (`CloseCurrentGuide`) lets the city scroll again and
-// closes the current guide. Main thread only.
+// guides start in any view); a guide made current hides the one before. `HideCurrent` hides the
+// current tutorial and guide when shown, and the quest helper's highlight. A tap on a guide's
+// close area (`CloseCurrentGuide`) lets the city scroll again and closes the current guide.
+// Main thread only.
 #pragma once
 
 #include "data/ResearchTypes.h"
@@ -56,6 +56,10 @@ public:
                        ResearchTypes::Type researchId);
 
     void HideCurrent();
+    // Every tutorial and guide ended without completing (a log-out, a login as another account,
+    // the pause): nothing of them runs or holds the back key and the quest reminder back, and the
+    // next login's start decision alone decides what shows.
+    void EndAll();
     // A tap on the current guide's close area: the city scrolls again, the guide closes.
     void CloseCurrentGuide();
 

@@ -1,6 +1,7 @@
 #include "session/ConfigCache.h"
 
 #include "engine/Log.h"
+#include "engine/PrivateFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -53,7 +54,7 @@ std::optional<std::string> ConfigCache::ReadConfigId() const {
     return id->Text();
 }
 
-std::optional<Json> ConfigCache::ReadConfig() const {
+std::optional<Json> ConfigCache::ReadConfig() {
     std::lock_guard lock(m_);
     std::optional<std::string> text = ReadText(configPath_);
     if (!text) return std::nullopt;
@@ -63,15 +64,25 @@ std::optional<Json> ConfigCache::ReadConfig() const {
                      configPath_.string(), parsed.error);
         return std::nullopt;
     }
+    // A configuration is an object with members; anything else would be applied as nothing,
+    // and its id would keep the gate from ever sending the real one.
+    if (!parsed.value.IsObject() || parsed.value.Empty()) {
+        Log::Warning(
+            "The cached configuration in {} is not an object with members; it is not "
+            "used and its id is forgotten",
+            configPath_.string());
+        Remove(idPath_);
+        return std::nullopt;
+    }
     return std::move(parsed.value);
 }
 
 bool ConfigCache::Write(std::string_view configId, const Json& config) {
     std::lock_guard lock(m_);
-    if (!WriteText(configPath_, config.Write())) {
-        Remove(idPath_);
-        return false;
-    }
+    // No moment, a crash included, where the old id names the new configuration: the id goes
+    // first and the new one comes last.
+    if (!Remove(idPath_)) return false;
+    if (!WriteText(configPath_, config.Write())) return false;
     Json id = Json::Object();
     id.Set("configId", Json::String(std::string(configId)));
     return WriteText(idPath_, id.Write());
@@ -83,33 +94,15 @@ void ConfigCache::ForgetConfigId() {
 }
 
 bool ConfigCache::WriteText(const fs::path& file, std::string_view text) {
-    fs::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            Log::Warning("Cannot write {}: {}", file.string(), std::strerror(errno));
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, file, ec);
-    if (ec) {
-        Log::Warning("Cannot write {}: {}", file.string(), ec.message());
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    return engine::PrivateFile::Replace(file, text);  // logged there
 }
 
-void ConfigCache::Remove(const fs::path& file) {
+bool ConfigCache::Remove(const fs::path& file) {
     std::error_code ec;
     fs::remove(file, ec);
-    if (ec) Log::Warning("Cannot remove {}: {}", file.string(), ec.message());
+    if (!ec) return true;
+    Log::Warning("Cannot remove {}: {}", file.string(), ec.message());
+    return false;
 }
 
 }  // namespace zolt

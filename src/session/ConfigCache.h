@@ -4,10 +4,11 @@
 // and read byte for byte, so every character of the configuration survives.
 //
 // Outside input: a file that is missing, unreadable, not JSON or not of the expected shape counts
-// as absent, with one log line (a missing file is no error). Writing replaces each file whole
-// (a temporary file renamed over it) and writes the configuration before its id, so a crash or a
-// failed write never leaves an id that names a configuration the cache does not hold; when the
-// configuration cannot be written the id is removed too.
+// as absent, with one log line (a missing file is no error); a configuration that is not an object
+// with members also forgets its id, so the next query asks for the whole configuration. Writing
+// removes the id, then replaces the configuration and then the id, each whole (a synced temporary
+// file renamed over it, `engine::PrivateFile::Replace`), so a crash or a failed write never leaves
+// an id that names a configuration the cache does not hold.
 //
 // Threads: any; one lock orders the file operations of one cache.
 #pragma once
@@ -38,7 +39,7 @@ public:
     // The cached configuration id; none without a usable id file.
     std::optional<std::string> ReadConfigId() const;
     // The cached configuration; none without a usable configuration file.
-    std::optional<engine::Json> ReadConfig() const;
+    std::optional<engine::Json> ReadConfig();
     // Caches a configuration and its id. False (logged) when it could not be kept.
     bool Write(std::string_view configId, const engine::Json& config);
     // Removes the id file, so that the next query asks for the whole configuration.
@@ -47,7 +48,8 @@ public:
 private:
     std::optional<std::string> ReadText(const std::filesystem::path& file) const;
     static bool WriteText(const std::filesystem::path& file, std::string_view text);
-    static void Remove(const std::filesystem::path& file);
+    // True when the file is gone (or was never there).
+    static bool Remove(const std::filesystem::path& file);
 
     mutable std::mutex m_;
     std::filesystem::path idPath_;

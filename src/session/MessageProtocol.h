@@ -14,11 +14,13 @@
 // a bad varint, an unknown route code, a response to an id not pending, a request or a
 // notification from the server, a body that does not decode) gives nothing and one log line.
 // What one message may build is bounded by its size: at most `NodeBudget(body bytes)` values
-// (objects, arrays and scalars each count one), that is one value per 4 bytes beyond the first
-// 65,536. A decoded message therefore never holds more than 12 bytes of nodes per byte of body
-// (48-byte nodes) plus 3 MiB, whatever the server sends; a body that would build more is refused
-// like any malformed one. Real messages are far below it (the login's configuration is about one
-// value per 14 bytes).
+// (objects, arrays and scalars each count one; in a protobuf body a field name or text longer
+// than a node holds counts one more per 48 bytes), that is one value per 4 bytes beyond the first
+// 65,536. With what holds the values (member slots, containers, indexes, texts), a decoded
+// message never holds more than `HeldBytesBound(body bytes)` of memory, at no moment of its
+// decoding, whatever the server sends and whatever protos it sent at connect; a body that would
+// build more is refused like any malformed one. Real messages are far below it (the login's
+// configuration is about one value per 14 bytes).
 //
 // Encoding allocates its result once (`encodePackage`: the whole data package).
 #pragma once
@@ -51,6 +53,12 @@ public:
     static constexpr std::size_t kBytesPerNode = 4;
     static constexpr std::size_t NodeBudget(std::size_t bodyBytes) {
         return kNodeBudgetBase + bodyBytes / kBytesPerNode;
+    }
+    // The most one value of a decoded message costs with its share of what holds it, and the
+    // most memory a message may hold: a JSON body's texts are its own bytes once more.
+    static constexpr std::size_t kHeldBytesPerValue = 256;
+    static constexpr std::size_t HeldBytesBound(std::size_t bodyBytes) {
+        return kHeldBytesPerValue * NodeBudget(bodyBytes) + bodyBytes;
     }
 
     // No dictionary and no protos: every route travels uncompressed with a JSON body.

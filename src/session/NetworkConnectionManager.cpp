@@ -210,6 +210,17 @@ void NetworkConnectionManager::TryToReconnect() {
     ReconnectTick();  // the first tick comes at once
 }
 
+void NetworkConnectionManager::LoginRoadEnded() {
+    if (!HubExists()) return;
+    engine::Log::Warning("The login gave up its retries; the reconnect loop takes over");
+    if (CurrentState() != GameStates::NoHeartbeat) {
+        GameState.ChangeState(GameStates::NoHeartbeat);
+        return;
+    }
+    ShowOverlay(true);
+    TryToReconnect();
+}
+
 void NetworkConnectionManager::ReconnectTick() {
     if (heartbeatPresence_) {
         CancelInvoke(kReconnectInvoke);

@@ -70,6 +70,9 @@ public:
     void StartHeartbeatCheck();
     void StopCheckServerHeartbeat();
     void TryToReconnect();
+    // The session's road has run out of retries without a login: in the game, the reconnect loop
+    // takes over, with its overlay, as after a lost connection; the start scene keeps the end.
+    void LoginRoadEnded();
 
     // Any thread: the session's close report.
     // Any thread: the session's close report. Only a change reaches `HandleServerDisconnect`.

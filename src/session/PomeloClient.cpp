@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "session/Decoder.h"
+#include "session/MessageProtocol.h"
 #include "session/MessageType.h"
 
 #include <boost/asio/connect.hpp>
@@ -242,28 +244,51 @@ std::uint32_t PomeloClient::requestWithin(std::chrono::milliseconds within, std:
 
 void PomeloClient::StartDeadline(std::uint32_t id, std::chrono::milliseconds within) {
     if (isDisposing() || !eventManager_.Waiting(id)) return;  // answered or failed already
-    auto timer = std::make_unique<asio::steady_timer>(io_, within);
-    timer->async_wait([this, id, within](const boost::system::error_code& error) {
-        if (!error) DeadlinePassed(id, within);
+    Deadline& deadline = deadlines_[id];
+    deadline.timer = std::make_unique<asio::steady_timer>(io_);
+    deadline.within = within;
+    ArmDeadline(id);
+}
+
+void PomeloClient::ArmDeadline(std::uint32_t id) {
+    auto at = deadlines_.find(id);
+    if (at == deadlines_.end()) return;
+    Deadline& deadline = at->second;
+    const std::uint64_t turn = ++deadline.turn;
+    deadline.timer->expires_after(deadline.within);  // cancels the wait before
+    deadline.timer->async_wait([this, id, turn](const boost::system::error_code& error) {
+        if (!error) DeadlinePassed(id, turn);
     });
-    deadlines_[id] = std::move(timer);
 }
 
 void PomeloClient::EndDeadline(std::uint32_t id) {
     if (deadlines_.empty()) return;
     auto at = deadlines_.find(id);
     if (at == deadlines_.end()) return;
-    at->second->cancel();
+    at->second.timer->cancel();
     deadlines_.erase(at);
 }
 
-void PomeloClient::DeadlinePassed(std::uint32_t id, std::chrono::milliseconds within) {
-    deadlines_.erase(id);
+void PomeloClient::DeadlinePassed(std::uint32_t id, std::uint64_t turn) {
+    auto at = deadlines_.find(id);
+    // A wait that ended as more of the reply came has been replaced.
+    if (at == deadlines_.end() || at->second.turn != turn) return;
+    const std::chrono::milliseconds within = at->second.within;
+    deadlines_.erase(at);
     auto waiting = eventManager_.TakeCallBack(id);
     if (!waiting) return;
     if (MessageProtocol* codec = protocol_.messageProtocol()) codec->forget(id);
     Log::Warning("Request {} to {}: no reply within {} ms", id, waiting->route, within.count());
     Fail(id, std::move(*waiting));
+}
+
+void PomeloClient::processArriving(std::span<const std::uint8_t> body) {
+    if (deadlines_.empty() || body.empty()) return;
+    const auto type = static_cast<MessageType>((body[0] >> 1) & MessageProtocol::MSG_Type_Mask);
+    if (type != MessageType::MSG_RESPONSE) return;
+    std::size_t length = 0;
+    const auto id = Decoder::decodeUInt32(1, body, length);
+    if (id) ArmDeadline(*id);  // a reply still coming: its bound counts from this byte
 }
 
 void PomeloClient::notify(std::string_view route, const Json& msg) {
@@ -430,7 +455,7 @@ void PomeloClient::CloseHere() {
         }
         closedChanged_.notify_all();
 
-        for (auto& [id, deadline] : deadlines_) deadline->cancel();
+        for (auto& [id, deadline] : deadlines_) deadline.timer->cancel();
         deadlines_.clear();
         for (auto& [id, callBack] : eventManager_.Close()) Fail(id, std::move(callBack));
         protocol_.handshake().invokeCallback(HandshakeOutcome::Closed, Json());

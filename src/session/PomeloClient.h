@@ -118,8 +118,10 @@ public:
     std::uint32_t request(std::string_view route, ReplyCallback callback,
                           std::optional<Dispatch> where = {});
     // As `request`, for the few requests that must not wait forever (the session's own login
-    // road): without a reply `within` the bound, the callback gets {"code":0} (logged) and a late
-    // reply is dropped.
+    // road): when no byte of its reply has come for `within` (counted from the request, then
+    // from the last byte of the reply so far; heartbeats and other packages do not count), the
+    // callback gets {"code":0} (logged) and a late reply is dropped. A reply still arriving on
+    // a slow link is never cut.
     std::uint32_t requestWithin(std::chrono::milliseconds within, std::string_view route,
                                 const engine::Json& msg, ReplyCallback callback,
                                 std::optional<Dispatch> where = {});
@@ -169,6 +171,8 @@ public:
     void processMessage(std::span<const std::uint8_t> body);
     // The first bytes of a data package refused unread (I/O thread).
     void processRefused(std::span<const std::uint8_t> bodyStart);
+    // The body so far of a data package still arriving (I/O thread).
+    void processArriving(std::span<const std::uint8_t> bodySoFar);
 
 private:
     PomeloClient(ConnectionClosed onConnectionClosed, Options options);
@@ -187,8 +191,10 @@ private:
     void Fail(std::uint32_t id, EventManager::CallBack callBack);
     // The bound of a request sent with `requestWithin` (I/O thread).
     void StartDeadline(std::uint32_t id, std::chrono::milliseconds within);
+    // Waits `within` from now (again) for the bound of `id`.
+    void ArmDeadline(std::uint32_t id);
     void EndDeadline(std::uint32_t id);
-    void DeadlinePassed(std::uint32_t id, std::chrono::milliseconds within);
+    void DeadlinePassed(std::uint32_t id, std::uint64_t turn);
     Dispatch Where(std::optional<Dispatch> where) const {
         return where.value_or(options_.dispatch);
     }
@@ -205,8 +211,14 @@ private:
     Protocol protocol_;
     std::thread thread_;
     bool deleteWhenIdle_ = false;  // I/O thread only
-    // The bounds of requests sent with `requestWithin`, by id (I/O thread only).
-    std::unordered_map<std::uint32_t, std::unique_ptr<boost::asio::steady_timer>> deadlines_;
+    // The bounds of requests sent with `requestWithin`, by id (I/O thread only). `turn` tells a
+    // wait from the one that replaced it when more of the reply came.
+    struct Deadline {
+        std::unique_ptr<boost::asio::steady_timer> timer;
+        std::chrono::milliseconds within{0};
+        std::uint64_t turn = 0;
+    };
+    std::unordered_map<std::uint32_t, Deadline> deadlines_;
 
     std::atomic<std::uint32_t> reqId_{1};
     std::atomic<bool> started_{false};

@@ -106,6 +106,8 @@ struct PomeloManager::State : std::enable_shared_from_this<PomeloManager::State>
     void Disconnect();
     void Closed(std::uint64_t serial, bool isKicked);
     void ReportClose(bool isKicked);
+    // The road gave up on its own retries (any thread).
+    void ReportRoadEnded(std::uint64_t road);
     void Shutdown();
 
     std::string GetUID() const;
@@ -120,6 +122,7 @@ struct PomeloManager::State : std::enable_shared_from_this<PomeloManager::State>
     std::chrono::milliseconds roadTimeout = kRoadTimeout;
     StartSceneHooks startScene;
     CloseReport closeReport;
+    RoadEnded roadEnded;
     SocialTokenSource socialToken;
     std::function<void()> beforeConnect;
     std::shared_ptr<PomeloClient> client;
@@ -294,7 +297,10 @@ void PomeloManager::State::GateConnectFailed(std::uint64_t current) {
     MetricsManager::LogEvent(MetricsEvents::GateConnectErrorRetry(gateRetries.load()));
     AfterRetryDelay(std::string(kGateRetry), [current](State& self) {
         if (!self.Current(current)) return;  // another login has started meanwhile
-        if (self.gateRetries.load() >= kMaxGateRetries) return;
+        if (self.gateRetries.load() >= kMaxGateRetries) {
+            self.ReportRoadEnded(current);
+            return;
+        }
         ++self.gateRetries;
         self.InitGame(std::nullopt);
     });
@@ -309,6 +315,7 @@ void PomeloManager::State::RetryFromGate(std::uint64_t current) {
             "[POMELO] Error ConnectorEntry - {} fresh logins from the gate went unanswered; "
             "no more attempts",
             starts);
+        ReportRoadEnded(current);
         return;
     }
     AfterRetryDelay(
@@ -454,6 +461,12 @@ void PomeloManager::State::ConnectorConnectFailed(std::uint64_t current, const J
     }
     if (connectorReached.load()) {
         Log::Warning("[POMELO] Error ConnectorConnect - the connector cannot be reached");
+        // A fresh login after a connector went silent: its retries go on from the gate, or
+        // nothing would start the next login before the game runs.
+        if (freshStarts.load() > 0)
+            RetryFromGate(current);
+        else
+            ReportRoadEnded(current);
         return;
     }
     const int retries = connectorRetries.load();
@@ -461,6 +474,7 @@ void PomeloManager::State::ConnectorConnectFailed(std::uint64_t current, const J
         Log::Error(
             "[POMELO] Error ConnectorConnect - the connector cannot be reached; no more "
             "attempts");
+        ReportRoadEnded(current);
         return;
     }
     Log::Warning(
@@ -641,6 +655,21 @@ void PomeloManager::State::ReportClose(bool isKicked) {
     if (report) report(isKicked);
 }
 
+void PomeloManager::State::ReportRoadEnded(std::uint64_t current) {
+    RoadEnded report;
+    {
+        std::lock_guard lock(m);
+        if (shutDown) return;
+        report = roadEnded;
+    }
+    if (!report) return;
+    std::weak_ptr<State> weak = weak_from_this();
+    engine::PostTo(engine::Scheduler::MainThread, [weak, current, report] {
+        auto self = weak.lock();
+        if (self && self->Current(current)) report();  // not when a newer login runs
+    });
+}
+
 void PomeloManager::State::Shutdown() {
     std::shared_ptr<PomeloClient> last;
     {
@@ -780,6 +809,11 @@ void PomeloManager::SetStartSceneHooks(StartSceneHooks hooks) {
 void PomeloManager::SetCloseReport(CloseReport report) {
     std::lock_guard lock(state_->m);
     state_->closeReport = std::move(report);
+}
+
+void PomeloManager::SetRoadEnded(RoadEnded report) {
+    std::lock_guard lock(state_->m);
+    state_->roadEnded = std::move(report);
 }
 
 void PomeloManager::SetSocialTokenSource(SocialTokenSource source) {

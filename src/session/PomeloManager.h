@@ -14,7 +14,10 @@
 // most 20 times in a row (the count starts again once the gate answers a query). On the connector
 // it is a fresh login from the gate 2 s later, at most 20 in a row (the count starts again once
 // init data arrives); a connector that cannot be reached at all is retried on the first login of
-// the run as well. A new `InitGame` supersedes the road before it: what the old road still had
+// the run as well, and on a fresh login after a connector went silent. When these retries run out
+// (or a later login's connector cannot be reached), the road-ended report says so. The bound of a
+// road request counts from the last byte of its reply so far: a reply still arriving on a slow
+// link is never cut. A new `InitGame` supersedes the road before it: what the old road still had
 // pending is dropped, and it never touches the newer road's connection. `Disconnect` and a kick
 // end the road too: after them only a new login starts one.
 //
@@ -67,7 +70,8 @@ public:
     static constexpr std::uint16_t kGatePort = 3014;
     static constexpr int kMaxGateRetries = 20;
     static constexpr double kRetryDelaySeconds = 2.0;
-    // The bound of the road's own requests, like the connection attempt's.
+    // The bound of the road's own requests, like the connection attempt's: counted from the
+    // request, then from the last byte of its reply so far.
     static constexpr std::chrono::milliseconds kRoadTimeout{10000};
     static constexpr std::string_view kInstallIdKey = "newUid";
     static constexpr std::string_view kEmptyConfigId = "EMPTY";
@@ -90,6 +94,9 @@ public:
     // The close report for the connectivity watchdog (`HasBeenServerKicked`), on the closing
     // connection's I/O thread.
     using CloseReport = std::function<void(bool isKicked)>;
+    // The road's own retries have run out with no login (on the main thread): in the game the
+    // watchdog's reconnect loop takes over from there.
+    using RoadEnded = std::function<void()>;
     // The social-network SDK's current access token, asked for a social-network login only;
     // none when there is no signed-in user. Called on an I/O thread.
     using SocialTokenSource = std::function<std::optional<SocialAccessToken>()>;
@@ -133,7 +140,8 @@ public:
     // How connections are made (the dispatch is always the I/O thread: these are the session's
     // own steps).
     void SetClientOptions(PomeloClient::Options options);
-    // The bound of the gate query, the entry and the login-data requests (0: none).
+    // The bound of the gate query, the entry and the login-data requests (0: none); a reply
+    // still arriving is never cut.
     void SetRoadTimeout(std::chrono::milliseconds bound);
     std::filesystem::path persistentConfigIdPath() const;
     std::filesystem::path persistentConfigPath() const;
@@ -141,6 +149,7 @@ public:
     // --- hooks of later parts
     void SetStartSceneHooks(StartSceneHooks hooks);
     void SetCloseReport(CloseReport report);
+    void SetRoadEnded(RoadEnded report);
     void SetSocialTokenSource(SocialTokenSource source);
     // Runs on the step's thread each time a road is about to connect (tests that hold a road
     // there to reproduce races).

@@ -49,6 +49,13 @@ struct Cursor {
     }
 };
 
+// What a key or a text costs beyond its node: one value more for each 48 bytes that do not fit
+// in the node itself (a long field name is copied into every element that carries it).
+std::size_t TextCost(std::size_t length) {
+    constexpr std::size_t kInNode = 15, kNodeBytes = 48;
+    return length <= kInNode ? 0 : (length + kNodeBytes) / kNodeBytes;
+}
+
 // The fewest bytes one element of a packed field can take.
 std::size_t SmallestElement(ProtoType type) {
     return type == ProtoType::Float ? 4 : type == ProtoType::Double ? 8 : 1;
@@ -80,15 +87,6 @@ const ProtobufDecoder::Resolved* ProtobufDecoder::Cache::Find(const Json* proto,
 
 void ProtobufDecoder::Cache::Add(const Resolved& resolved) {
     if (fields_.size() < kLimit) fields_.emplace(Key{resolved.proto, resolved.tag}, resolved);
-}
-
-std::size_t ProtobufDecoder::Cache::FieldCount(const Json& proto) {
-    auto at = counts_.find(&proto);
-    if (at != counts_.end()) return at->second;
-    std::size_t n = 0;
-    for (const auto& m : proto.Members()) n += !m.key.starts_with("__");
-    if (counts_.size() < kLimit) counts_.emplace(&proto, n);
-    return n;
 }
 
 const ProtobufDecoder::Resolved* ProtobufDecoder::Resolve(const Json& proto, std::uint32_t tag) {
@@ -145,8 +143,8 @@ bool ProtobufDecoder::Message(const Json& proto, std::span<const std::uint8_t> b
                               std::size_t depth, Json& out) {
     if (depth > Json::kMaxDepth) return Fail("messages nested too deep");
     if (!Spend(1)) return false;
+    // Members get room as the body brings them, never by what the definition could hold.
     out = Json::Object();
-    if (cache_) out.Reserve(cache_->FieldCount(proto));
     Cursor in{bytes};
     while (in.left() > 0) {
         auto key = in.varint32();
@@ -202,6 +200,7 @@ bool ProtobufDecoder::Message(const Json& proto, std::span<const std::uint8_t> b
                 case ProtoType::String: {
                     auto part = in.delimited();
                     if (!part) return false;
+                    if (!Spend(TextCost(part->size()))) return false;
                     value.AssignString(std::string_view(reinterpret_cast<const char*>(part->data()),
                                                         part->size()));
                     return true;
@@ -220,18 +219,26 @@ bool ProtobufDecoder::Message(const Json& proto, std::span<const std::uint8_t> b
         };
         auto truncated = [&] { return Fail(fmt::format("field \"{}\" runs past the end", name)); };
 
-        // A message-typed value counts itself when it is made.
+        // A message-typed value counts itself when it is made; a number's text counts when it is
+        // longer than its node holds (a double's plain decimals can be hundreds of digits).
         const bool scalar = field->type != ProtoType::Message;
+        const bool number = scalar && field->type != ProtoType::String;
+        auto counted = [&](Json& value) {
+            if (!read(value)) return false;
+            return !number || Spend(TextCost(value.Text().size()));
+        };
+        const std::size_t keyCost = TextCost(name.size());
         if (field->option != ProtoOption::Repeated) {
             if (scalar && !Spend(1)) return false;
+            if (!Spend(keyCost)) return false;
             // Read into its place; a failure fails the whole body, so a half-read value never
             // leaves this decoder.
-            if (!read(out.Set(std::string(name), Json()))) return truncated();
+            if (!counted(out.Set(std::string(name), Json()))) return truncated();
             continue;
         }
         Json* list = out.Find(name);
         if (!list || !list->IsArray()) {
-            if (!Spend(1)) return false;
+            if (!Spend(1 + keyCost)) return false;
             list = &out.Set(std::string(name), Json::Array());
         }
         if (field->simple()) {
@@ -240,10 +247,10 @@ bool ProtobufDecoder::Message(const Json& proto, std::span<const std::uint8_t> b
             if (!Spend(*count)) return false;
             if (list->Empty()) list->Reserve(*count);
             for (std::uint32_t i = 0; i < *count; ++i)
-                if (!read(list->Push(Json()))) return truncated();
+                if (!counted(list->Push(Json()))) return truncated();
         } else {
             if (scalar && !Spend(1)) return false;
-            if (!read(list->Push(Json()))) return truncated();
+            if (!counted(list->Push(Json()))) return truncated();
         }
     }
     return true;

@@ -8,8 +8,11 @@
 // value is read: the server's encoder marks some varint fields as length-delimited.
 //
 // A decoder may be given a node budget: a body that would build more values (objects, arrays and
-// scalars each count one) is refused before they are made, so a packed field cannot turn each
-// byte of the body into a node.
+// scalars each count one; a field name or a text longer than a node holds counts one more for
+// each 48 bytes, since a name is copied into every member that carries it) is refused before they
+// are made, so a packed field cannot turn each byte of the body into a node and a long name
+// cannot be repeated into megabytes. An object gets room for the members its body brings, never
+// for every field its definition has, so empty nested messages cost no more than their nodes.
 //
 // Numbers become number nodes: integers in decimal, floats and doubles in their shortest plain
 // decimal text (not finite: null). A repeated field is an array, created on its first key.
@@ -42,7 +45,7 @@ struct ProtobufDecoder_Resolved {
 class ProtobufDecoder {
 public:
     using Resolved = ProtobufDecoder_Resolved;
-    // What one set of protos resolves to (a field by its proto and tag, a message's field count),
+    // What one set of protos resolves to (a field by its proto and tag),
     // kept by the owner of the protos across decoders so that each field is looked up once per
     // connection, not once per message. The protos must not change while it is in use; one
     // decoder uses it at a time.
@@ -50,7 +53,6 @@ public:
     public:
         const Resolved* Find(const engine::Json* proto, std::uint32_t tag) const;
         void Add(const Resolved& resolved);
-        std::size_t FieldCount(const engine::Json& proto);
 
     private:
         struct Key {
@@ -66,7 +68,6 @@ public:
         };
         static constexpr std::size_t kLimit = 4096;  // bounded: the tags come from the server
         std::unordered_map<Key, Resolved, KeyHash> fields_;
-        std::unordered_map<const engine::Json*, std::size_t> counts_;
     };
 
     // `protos`: the direction's whole protos object (for "message <type>" lookups).

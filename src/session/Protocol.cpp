@@ -35,6 +35,13 @@ Protocol::Protocol(PomeloClient& pc, asio::io_context& io, asio::ip::tcp::socket
     transporter_.setMaximumBodyLength(
         pc.options().maxPackageSize,
         [this](std::span<const std::uint8_t> start) { processRefused(start); });
+    transporter_.setProgress([this](std::span<const std::uint8_t> soFar) {
+        if (soFar.size() <= PackageProtocol::HEADER_LENGTH ||
+            static_cast<PackageType>(soFar[0]) != PackageType::PKG_DATA ||
+            state() != ProtocolState::working)
+            return;
+        pc_.processArriving(soFar.subspan(PackageProtocol::HEADER_LENGTH));
+    });
 }
 
 void Protocol::send(PackageType type) {

@@ -1,12 +1,12 @@
 // Reading the fields of a server record, the way every record constructor of the game does it.
 //
 // A member that is absent (or null) keeps the field as it is, so a record keeps its defaults for
-// keys the server left out. A present member converts through ConvertJson. Where the conversion
-// would fail because the number lies outside the field's type (a negative count, 3,000,000,000
-// for a 32-bit field), the value is clamped to the type's range and one line is logged: one bad
-// field never costs the whole message. A 64-bit unsigned field whose text is not an integer
-// ("12.5", "abc") keeps its value, also with one line. Byte fields follow ConvertJson::ToByte
-// (0 outside 0 to 255), booleans ToBoolean, texts ToString.
+// keys the server left out. A present member converts through ConvertJson: a number outside the
+// field's type (a negative count, 3,000,000,000 for 32 bits) is clamped to the type's range, one
+// line logged, so one bad field never costs the whole message; text that is no number in the
+// Number style, exponent text among them ("time_left": 1e12), reads 0 unlogged. A 64-bit unsigned
+// field whose text is not an integer ("12.5", "abc") keeps its value, with one line. Bytes follow
+// ConvertJson::ToByte (0 outside 0 to 255), booleans ToBoolean, texts ToString.
 //
 // Pure functions over const nodes: safe from any thread.
 #pragma once

@@ -139,6 +139,9 @@ void StartScene::ConnectSession(PomeloManager& session) {
         if (auto* watchdog = NetworkConnectionManager::Instance())
             watchdog->SetHasBeenServerKicked(isKicked);
     });
+    session.SetRoadEnded([] {
+        if (auto* watchdog = NetworkConnectionManager::Instance()) watchdog->LoginRoadEnded();
+    });
     PomeloManager::StartSceneHooks hooks;
     hooks.StartMainScene = [] {
         if (auto* manager = StartSceneManager::Instance()) manager->StartMainScene();

@@ -108,7 +108,10 @@ std::size_t Transporter::ReadBody(std::span<const std::uint8_t> bytes) {
     if (buffer_.size() + take > buffer_.capacity())
         buffer_.reserve(std::min(total, std::max(buffer_.capacity() * 2, buffer_.size() + take)));
     buffer_.insert(buffer_.end(), bytes.begin(), bytes.begin() + take);
-    if (buffer_.size() == total) Deliver();
+    if (buffer_.size() == total)
+        Deliver();
+    else if (onProgress_ && take > 0)
+        onProgress_(buffer_);
     return take;
 }
 

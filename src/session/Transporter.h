@@ -10,7 +10,8 @@
 // header is whole. Two packages in one receive are delivered in order. The body buffer grows as
 // bytes arrive (first up to 64 KiB, then doubling, never past the claimed length), so a header
 // that claims 16 MB costs memory only for bytes that really came; a package up to 64 KiB is
-// still assembled in one allocation of its exact size.
+// still assembled in one allocation of its exact size. An owner that asks is told of a package
+// still arriving after each receive that brought more of it.
 //
 // A package whose header claims a body over the maximum (a setting of the client) is refused as
 // malformed: one log line, its body bytes are read and dropped as they come (only its first
@@ -51,6 +52,9 @@ public:
     // A refused package: its 4 header bytes and at most RefusedKeep body bytes.
     using RefusedProcesser = std::function<void(std::span<const std::uint8_t> start)>;
     static constexpr std::size_t RefusedKeep = 16;
+    // A package still arriving: its 4 header bytes and the body bytes so far (at least one, never
+    // all), after each receive that brought some.
+    using ProgressProcesser = std::function<void(std::span<const std::uint8_t> soFar)>;
 
     struct StateObject {
         static constexpr std::size_t BufferSize = 1024;
@@ -65,6 +69,8 @@ public:
     // Bodies over `maxBodyLength` bytes are refused (the largest the frame can claim unless set).
     void setMaximumBodyLength(std::size_t maxBodyLength, RefusedProcesser onRefused);
     std::size_t maximumBodyLength() const { return maxBodyLength_; }
+    // Told of packages as their bytes arrive (the bound of a reply counts from its last byte).
+    void setProgress(ProgressProcesser onProgress) { onProgress_ = std::move(onProgress); }
 
     // Begins receiving (one receive of up to 1024 bytes at a time).
     void start();
@@ -102,6 +108,7 @@ private:
     std::size_t pkgLength_ = 0;         // the body length its header claims
     std::size_t maxBodyLength_;
     RefusedProcesser onRefused_;
+    ProgressProcesser onProgress_;
     bool refusing_ = false;    // the body being read is dropped
     std::size_t skipped_ = 0;  // body bytes of the refused package read so far
     std::vector<std::uint8_t> refusedStart_;

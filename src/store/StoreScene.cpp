@@ -184,6 +184,34 @@ GameObject* StoreScene::MoreRow(GameObject& parent) {
     return &object;
 }
 
+UIStoreIAPProductAssetBundle& StoreScene::PromoArtworkRow(GameObject& parent, const char* name,
+                                                          int height, bool winter) {
+    GameObject& object = Rows::RowObject(parent, name, height);
+    auto* row = object.AddComponent<UIStoreIAPProductAssetBundle>();
+    row->closeButton = Rows::ButtonOn(object, "Close");
+    row->closeButton->gameObject().GetComponent<Sprite>()->SetSpriteName("btn_close");
+    row->closeButton->gameObject().SetActive(false);
+    if (!winter) return *row;
+    row->isWinterPromo = true;
+    row->secondTitle = LabelOn(object, "Second Title");
+    GameObject& scroll = object.AddChild("Rewards Scroll");
+    auto* panel = scroll.AddComponent<Panel>();
+    panel->SetClipping(Clipping::SoftClip);
+    panel->SetBaseClipRegion({0, 0}, {static_cast<float>(kWinterRewardsWidth),
+                                      static_cast<float>(kWinterRewardsHeight)});
+    auto* view = scroll.AddComponent<ScrollView>();
+    view->SetMovement(Movement::Vertical);
+    GameObject& gridObject = scroll.AddChild("Grid");
+    gridObject.transform().SetLocalPosition(
+        {0, static_cast<float>(kWinterRewardsHeight - kWinterRewardHeight) / 2, 0});
+    auto* grid = gridObject.AddComponent<Grid>();
+    grid->SetArrangement(Arrangement::Vertical);
+    grid->SetCellHeight(static_cast<float>(kWinterRewardHeight));
+    row->scrollView = view;
+    row->grid = grid;
+    return *row;
+}
+
 void StoreScene::Build(GameManager& hub) {
     if (!hub.uiScripts || !hub.uiWindows || !hub.uiWindows->store) return;
     GameObject& managerObject = hub.gameObject().AddChild("IAPStoreManager");

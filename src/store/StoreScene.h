@@ -10,6 +10,7 @@
 namespace zolt {
 
 class GameManager;
+class UIStoreIAPProductAssetBundle;
 namespace engine {
 class GameObject;
 namespace widgets {
@@ -33,6 +34,16 @@ public:
     static engine::GameObject* SubscriptionPackRow(engine::GameObject& parent);
     static engine::GameObject* OfferedRow(engine::GameObject& parent);
     static engine::GameObject* MoreRow(engine::GameObject& parent);
+    // The promotional artwork row (`UIStoreIAPProductAssetBundle`) `name`, `height` high, with
+    // its close button hidden (a store row has none); the winter promotion adds its second title
+    // and the clipped rewards list that scrolls by itself, whose first row starts at the list's
+    // top.
+    static UIStoreIAPProductAssetBundle& PromoArtworkRow(engine::GameObject& parent,
+                                                         const char* name, int height,
+                                                         bool winter);
+    static constexpr int kWinterRewardsWidth = 800;
+    static constexpr int kWinterRewardsHeight = 240;
+    static constexpr int kWinterRewardHeight = 50;
 };
 
 }  // namespace zolt

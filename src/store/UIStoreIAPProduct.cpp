@@ -265,11 +265,12 @@ void UIStoreIAPProductAssetBundle::Update() {
     if (!panel) return;
     const float step = 0.35f * static_cast<float>(engine::App::Current().clock().deltaTime());
     const float clipY = panel->clipOffset().y;
+    // Down the rewards is the content moving up, which lowers the clip offset.
     if (reverseScroll) {
-        view->MoveRelative({0, step, 0});
+        view->MoveRelative({0, -step, 0});
         if (clipY > -120) reverseScroll = false;
     } else {
-        view->MoveRelative({0, -step, 0});
+        view->MoveRelative({0, step, 0});
         if (clipY < -(rewardsOffset - 120 - 20 + 4)) reverseScroll = true;
     }
 }

@@ -2,9 +2,10 @@
 // a wrong password is refused (1003) and comes back as the sign-in view's error with the UI
 // unblocked, the right one loads the game; a registration is taken once and refused as a
 // duplicate after; a password reset is mailed for a known address only; a log-out opens the
-// sign-in view; a new account logs in as a fresh player; a social link that the server answers
-// with another account, that account kept, reloads. At trace level the log never holds an
-// address, a password or a token.
+// sign-in view; a new account logs in as a fresh player; a log-out in the middle of the tutorial
+// ends it, and the new account after it starts with no tutorial and its own portrait; a social
+// link that the server answers with another account, that account kept, reloads. At trace level
+// the log never holds an address, a password or a token.
 #include "account/AccountManager.h"
 #include "account/UIAccountOverlay.h"
 #include "account/UIAccountSignIn.h"
@@ -15,21 +16,27 @@
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "core/User.h"
+#include "engine/Fsm.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/sdk/SocialNetwork.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
 #include "services/GameScene.h"
+#include "services/UIOnboardingHolder.h"
 #include "session/StartSceneManager.h"
 #include "session/support/SessionFixture.h"
 #include "support/PomeloServer.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/UIComponents.h"
 #include "ui/UIGeneralModal.h"
 #include "ui/UIHooks.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
+#include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +197,52 @@ TEST_F(AccountPomeloServer, RegisterOnceResetForAKnownAddressLogOutAndStartANewA
     EXPECT_EQ(log.Count(address), 0u);
     EXPECT_EQ(log.Count(password), 0u);
     EXPECT_EQ(log.Count(kAddress), 0u);
+}
+
+TEST_F(AccountPomeloServer, ALogOutEndsTheTutorialAndTheNextAccountDecidesAlone) {
+    session->InitGame();
+    ASSERT_TRUE(Loaded(0));
+    // The login's record draws the top bar's portrait.
+    const engine::widgets::Sprite& avatar = *hub->uiComponents->userAvatar;
+    EXPECT_EQ(avatar.spriteName(), "2_avatar_4");
+
+    // The tutorial in its middle: past the welcome, the back key held.
+    UIOnboardingHolder& holder = *hub->uiScripts->uiOnboardingHolder;
+    engine::GameObject& tutorial = *holder.onboardingTutorial;
+    const engine::Fsm& machine = *tutorial.GetComponent<engine::Fsm>();
+    holder.SetCurrentOnboarding();
+    tutorial.SetActive(true);
+    ASSERT_TRUE(StepUntil([&] { return machine.activeStateName() == "Welcome"; }));
+    tutorial.Find("Welcome Panel/Continue")->GetComponent<engine::widgets::Button>()->Click();
+    ASSERT_TRUE(StepUntil([&] {
+        return !machine.activeStateName().empty() && machine.activeStateName() != "Welcome";
+    }));
+    ASSERT_EQ(UIHooks::OnboardingState(), OnboardingStep::Active);
+
+    AccountManager::LogOutOfAccountWithWindow();
+    ASSERT_TRUE(StepUntil([&] { return OverlayShown() && overlay->signIn->activeInHierarchy(); }));
+    EXPECT_FALSE(tutorial.activeSelf());
+    EXPECT_FALSE(GameManager::isOnboardingActive);
+    EXPECT_EQ(UIHooks::OnboardingState(), OnboardingStep::Idle);
+
+    // A new account (no side yet, the first portrait): no tutorial of the old one.
+    AccountManager::StartNewAccount();
+    ASSERT_TRUE(Loaded(1));
+    EXPECT_EQ(Game::Instance().User->PlayerSide(), PlayerSide::None);
+    EXPECT_FALSE(tutorial.activeSelf());
+    EXPECT_FALSE(GameManager::isOnboardingActive);
+    EXPECT_EQ(avatar.spriteName(), "0_avatar_1");
+    // The back key acts again: the empty history offers to leave the game.
+    ASSERT_TRUE(StepUntil([&] { return !GameManager::isUIBlocked; }));
+    UIModal::HideAll();
+    UIWindow::ShowClean(nullptr, true);
+    Step(2);
+    EXPECT_EQ(UIHooks::OnboardingState(), OnboardingStep::Idle);
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    Step();
+    EXPECT_FALSE(UIModal::modalHistory().empty())
+        << "window " << (UIWindow::current() ? UIWindow::current()->gameObject().name() : "none")
+        << ", history " << UIWindow::history().size();
 }
 
 TEST_F(AccountPomeloServer, ASocialLinkThatConflictsKeepsTheOtherAccountAndReloads) {

@@ -1,6 +1,6 @@
 // The alliance store, the kingdom titles and the wonder's garrison against the real Pomelo test
-// server (tests/server): an item bought for alliance points and the points push redrawing the
-// store; the canned wonder's titles fetched (one naming a title the configuration lacks) and one
+// server (tests/server): an item bought for alliance points, the points push redrawing the
+// store, and the buy overlay offering what the points of now buy; the canned wonder's titles fetched (one naming a title the configuration lacks) and one
 // given by the crowned player from the castle's assignment window; the garrison of the player's
 // own wonder; the title push's toast.
 #include "alliance/UIAllianceStore.h"
@@ -15,6 +15,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "items/Item.h"
+#include "items/UIBuyUseItemOverlay.h"
+#include "items/UIMoreItemsSlider.h"
 #include "map/CastleCacheResource.h"
 #include "marches/UIReinforceStatusModal.h"
 #include "map/WonderCacheResource.h"
@@ -82,26 +84,46 @@ TEST_F(WonderPomeloServer, AnItemBoughtForAlliancePointsAndThePushRedrawsTheStor
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->maxAmount, 8450u / 450u);
 
-    row->GetItemAllianceStore(12);
-    ASSERT_TRUE(Step([&] { return game.AlliancePoints == 8450 - 12 * 450; }));
+    // 17 bought at 450: 800 points left.
+    row->GetItemAllianceStore(17);
+    ASSERT_TRUE(Step([&] { return game.AlliancePoints == 8450 - 17 * 450; }));
     EXPECT_EQ(LastBody("city.storeItemsHandler.purchaseItem"),
-              R"({"id":"3005","amount":"12","store":"alliance"})");
+              R"({"id":"3005","amount":"17","store":"alliance"})");
     ASSERT_TRUE(Step([&] {
         return store.alliancePointsLabel->text() ==
-               ScriptLocalization::AlliancePoints() + ": [b]3,050[/b]";
+               ScriptLocalization::AlliancePoints() + ": [b]800[/b]";
     }));
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back().title, ScriptLocalization::ConfirmationGetItemTitle());
-    // The rows were built again: the new maximum follows the points of the rebuild.
+    // The rows were built again before the points push; the overlay a row opens offers what the
+    // points of now buy, 1, not the 18 of the points before.
     ASSERT_TRUE(Step([&] {
         UIAllianceStoreItem* again = StoreRow(store, "3005");
         return again && again != row;
     }));
+    UIBuyUseItemOverlay& overlay = *store.buyOverlay;
+    const auto offered = [&] {
+        overlay.gameObject().SetActive(false);
+        StoreRow(store, "3005")->button->Click();
+        EXPECT_TRUE(overlay.gameObject().activeSelf());
+        const std::uint32_t max = overlay.moreItemsSlider->maxValue;
+        overlay.gameObject().SetActive(false);
+        return max;
+    };
+    EXPECT_EQ(offered(), 1u);
+    // Points earned by helping redraw only the label; the offer follows them all the same.
+    ASSERT_EQ(GetField<int>(Ask("city.cityHandler.helpAll",
+                                R"({"helpRequests": [{"userId": 1}, {"userId": 2}, {"userId": 3},
+                                                     {"userId": 4}]})"),
+                            "code"),
+              200);
+    ASSERT_TRUE(Step([&] { return game.AlliancePoints == 900; }));
+    EXPECT_EQ(offered(), 2u);
 
     // More than the points buy: refused, the error toast, the points as they were.
     StoreRow(store, "1001")->GetItemAllianceStore(1);
     ASSERT_TRUE(Step([&] { return toasts.back().title == ScriptLocalization::ActionNotCompleted(); }));
-    EXPECT_EQ(game.AlliancePoints, 3050);
+    EXPECT_EQ(game.AlliancePoints, 900);
 }
 
 TEST_F(WonderPomeloServer, TheWonderTitlesAreFetchedAndTheCrownedPlayerGivesOne) {

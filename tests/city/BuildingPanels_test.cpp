@@ -17,6 +17,7 @@
 #include "city/UIVault.h"
 #include "city/UIWatchtower.h"
 #include "city/support/CityFixture.h"
+#include "support/BlankWidgets.h"
 #include "core/Bonuses.h"
 #include "data/BuildingsTypes.h"
 #include "data/HeroSkillTypes.h"
@@ -46,6 +47,9 @@
 #include "ui/UIWindows.h"
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <fmt/format.h>
 
@@ -270,6 +274,52 @@ TEST_F(BuildingPanelsTest, TheCastleVaultAndMarketplacePanelsFillThemselvesWhenS
         EXPECT_EQ(market.memberList->activeSelf(), alliance != 0);
         EXPECT_EQ(market.joinAlliance->activeSelf(), alliance == 0);
     }
+}
+
+TEST_F(BuildingPanelsTest, EmptyPanelsSayWhyAndTheirButtonsHaveCaptions) {
+    struct Case {
+        int type;
+        int alliance;
+        engine::Ref<GameObject> UIBuildingDetails::BuildingDetailsTypes::*panel;
+        const char* empty;  // the shown empty state
+        const char* term;
+    };
+    const Case cases[] = {
+        {B::WATCHTOWER, 0, &UIBuildingDetails::BuildingDetailsTypes::watchtower, "No Marches",
+         "WatchtowerNoMarches"},
+        {B::EMBASSY, 3107, &UIBuildingDetails::BuildingDetailsTypes::embassy, "No Reinforcements",
+         "EmbassyNoReinforcements"},
+        {B::MARKETPLACE, 0, &UIBuildingDetails::BuildingDetailsTypes::marketplace, "Join Alliance",
+         "MarketplaceJoinAllianceInvitation"},
+    };
+    GiveEmbassy(R"({"level": 5, "troopCapacity": 3000, "totalReinforcements": {"received": 0}})");
+    int tile = kUrban;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.empty);
+        GiveUser(1, c.alliance);
+        Place(tile, c.type, 3);
+        Open(tile++);
+        Step(3);
+        GameObject& panel = *(Details().contentType.*c.panel);
+        GameObject* empty = Utils::GetTransform(c.empty, &panel);
+        ASSERT_NE(empty, nullptr);
+        ASSERT_TRUE(empty->activeInHierarchy());
+        EXPECT_EQ(empty->Find("Label")->GetComponent<w::Label>()->text(), S::Translate(c.term));
+        const std::vector<std::string> blank = BlankWidgets(panel);
+        EXPECT_TRUE(blank.empty()) << fmt::format("{}", fmt::join(blank, "\n"));
+    }
+    EXPECT_EQ(Embassy()
+                  .sendReinforcementsHome->gameObject()
+                  .GetComponentInChildren<w::Label>(engine::Inactive::Include)
+                  ->text(),
+              S::Translate("EmbassySendHome"));
+
+    // The invitation's button leads to the alliance window.
+    GameObject& join = *Utils::GetTransform("Join", Details().contentType.marketplace.get());
+    EXPECT_EQ(join.GetComponentInChildren<w::Label>()->text(), S::JoinAlliance());
+    ASSERT_EQ(w::Click(join), w::ClickResult::Clicked);
+    Step(3);
+    EXPECT_TRUE(UIHooks::Hub()->uiWindows->joinAlliance->gameObject().activeInHierarchy());
 }
 
 TEST_F(BuildingPanelsTest, TheWatchtowerFollowsTheIncomingMarchesWhileShown) {

@@ -191,7 +191,7 @@ TEST_F(CityRecordsTest, AConstructionTimerReadsItsKeysAsBytesAndCounts) {
 
     const UpgradeBuildingTimer second(
         ParseJson(R"({"tile_id": 300, "type_id": -1, "helps_requested": 70000})"), 2);
-    EXPECT_EQ(second.TileId(), 0);
+    EXPECT_EQ(second.TileId(), UpgradeBuildingTimer::kNoCityTile);
     EXPECT_EQ(second.TypeId(), 0);
     EXPECT_EQ(second.Level(), 0);
     EXPECT_EQ(second.HelpsRequested(), 65535);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zolt::test {
@@ -198,6 +199,83 @@ TEST_F(ConstructionQueueTest, AnUnknownKindKeepsItsBuilderButTouchesNoTile) {
     Dispatch("onUpgradeTimerFinished", "{}");
     EXPECT_EQ(game.GetBuilding(60), nullptr);
     EXPECT_EQ(game.BuildingTimers.at(1), nullptr);
+}
+
+// A "tile_id" that is no integer from 0 to 255 once read as tile 0: the castle's tile drew the
+// other building under scaffold, and the finish replaced the castle.
+TEST_F(ConstructionQueueTest, ATileIdThatNamesNoCityTileLeavesTheCastleAlone) {
+    struct Case {
+        const char* tile;  // the member's JSON text; null: no member
+        int read;          // the tile the timer holds
+        bool drawn;        // whether the tile is drawn under scaffold
+    };
+    const Case cases[] = {
+        {"-1", UpgradeBuildingTimer::kNoCityTile, false},
+        {"300", UpgradeBuildingTimer::kNoCityTile, false},
+        {"2147483648", UpgradeBuildingTimer::kNoCityTile, false},
+        {R"("abc")", UpgradeBuildingTimer::kNoCityTile, false},
+        {R"("")", UpgradeBuildingTimer::kNoCityTile, false},
+        {"1.5", UpgradeBuildingTimer::kNoCityTile, false},
+        {"0.4", UpgradeBuildingTimer::kNoCityTile, false},
+        {"1e1", UpgradeBuildingTimer::kNoCityTile, false},
+        {"null", UpgradeBuildingTimer::kNoCityTile, false},
+        {"{}", UpgradeBuildingTimer::kNoCityTile, false},
+        {"true", UpgradeBuildingTimer::kNoCityTile, false},
+        {nullptr, UpgradeBuildingTimer::kNoCityTile, false},
+        {"60", 60, false},
+        {"255", 255, false},
+        {"1", 1, true},
+        {R"("52")", 52, true},
+        {"0", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile ? c.tile : "absent");
+        ClearCityState();
+        game.m_Buildings = {};
+        GiveCityTable();
+        GiveCityTiles();
+        auto castle = BuildingFactory::make(1, 0);
+        castle->SetLevel(5);
+        game.AddBuilding(castle);
+        GameManager::buildingTiles[0] = castle;
+        drawn.clear();
+        log.Clear();
+        const std::string member = c.tile ? fmt::format(R"("tile_id": {}, )", c.tile) : "";
+        auto timer = std::make_shared<UpgradeBuildingTimer>(
+            ParseJson(fmt::format(
+                R"({{{}"time_left": 300, "real_time": 600, "type_id": 6, "level": 3}})", member)),
+            1);
+        GameManager::SetUpgradeTimer(timer);
+        EXPECT_EQ(timer->TileId(), c.read);
+        // The rest of the timer lands, and it holds its builder.
+        EXPECT_EQ(timer->TypeId(), 6);
+        EXPECT_EQ(timer->Level(), 3);
+        EXPECT_EQ(timer->TimeLeft(), 300);
+        EXPECT_EQ(game.BuildingTimers.at(1), timer);
+        EXPECT_EQ(game.GetFreeBuilder(), 0);
+        // One line names the value that is no tile; a byte beyond the city is quietly beyond.
+        const bool named = c.read == UpgradeBuildingTimer::kNoCityTile &&
+                           (!c.tile || std::string_view(c.tile) != "255");
+        EXPECT_EQ(log.Count("names no tile of the city"), named ? 1u : 0u);
+        if (c.drawn)
+            EXPECT_EQ(drawn, std::vector<std::string>{fmt::format("{}:6:3:false:false", c.read)});
+        else
+            EXPECT_TRUE(drawn.empty());
+
+        Dispatch("onUpgradeTimerFinished", "{}");
+        Drain();
+        EXPECT_EQ(game.BuildingTimers.at(1), nullptr);
+        if (c.read == 0) {
+            // A real tile 0: the castle's own upgrade completes there.
+            EXPECT_EQ(game.GetBuilding(0)->Type(), 6);
+            continue;
+        }
+        EXPECT_EQ(game.GetBuilding(0), castle);
+        EXPECT_EQ(GameManager::buildingTiles[0], castle);
+        EXPECT_EQ(castle->Level(), 5);
+        EXPECT_EQ(game.MarchSize(), 5000u);
+    }
+    game.m_Buildings = {};
 }
 
 TEST_F(ConstructionQueueTest, AFullQueueStillCompletesTheModelAndKeepsEachSlotsDrawing) {

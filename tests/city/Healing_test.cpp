@@ -295,6 +295,17 @@ TEST_F(HealingTest, TheBedBarWithoutBedsAndTheEmptyHospital) {
         EXPECT_EQ(Hospital().noTroopsToHealContainer->activeSelf(), c.emptyShown);
         EXPECT_EQ(Hospital().defaultMoreInformationButton->activeSelf(), c.moreInformation);
         EXPECT_EQ(Hospital().healingNotice->activeSelf(), c.healing);
+        // Each shown notice says why the list is empty; the button that fills the beds says so.
+        const auto said = [](const engine::Ref<GameObject>& notice) {
+            return notice->GetComponentInChildren<w::Label>()->text();
+        };
+        if (c.emptyShown)
+            EXPECT_EQ(said(Hospital().noTroopsToHealContainer),
+                      ScriptLocalization::Translate("HospitalNoTroopsToHeal"));
+        if (c.healing)
+            EXPECT_EQ(said(Hospital().healingNotice), ScriptLocalization::Translate("HospitalHealingNotice"));
+        EXPECT_EQ(Hospital().queueAllButton->gameObject().GetComponentInChildren<w::Label>()->text(),
+                  ScriptLocalization::Translate("HospitalQueueAll"));
     }
 }
 

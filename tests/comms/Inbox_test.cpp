@@ -133,6 +133,22 @@ TEST_F(Inbox, KindsAdviserAllianceAndEmptyConversations) {
     EXPECT_FALSE(Row(3).conversationCountBg->activeSelf());
 }
 
+// Entries that are no conversation once became empty rows with id 0.
+TEST_F(Inbox, EntriesThatAreNoObjectAreSkippedAndTheRestLand) {
+    for (const char* entry : {"7", "null", "[]", "-1", "0", R"("abc")", "true", "2147483648"}) {
+        SCOPED_TRACE(entry);
+        engine::LogCapture log;
+        Load(fmt::format(R"({{"a": {{"id": 5, "subject": "Kept", "messages": [{}]}},)"
+                         R"( "b": {}}})",
+                         Msg(9, "Ann", "hello", "2026-12-05T10:00:00.000Z"), entry));
+        ASSERT_EQ(Rows().size(), 1u);
+        EXPECT_EQ(Row(0).subject->text(), "Kept");
+        ASSERT_EQ(inbox().conversations.size(), 1u);
+        EXPECT_EQ(inbox().conversations[0].Id, 5);
+        EXPECT_EQ(log.Count("Inbox: conversation \"b\" is not an object; skipped"), 1u);
+    }
+}
+
 TEST_F(Inbox, AnEmptyInboxShowsTheEmptyObjectAndALoadIsBounded) {
     Load("{}");
     EXPECT_TRUE(Rows().empty());

@@ -258,13 +258,22 @@ TEST_F(ReportList, RowsStandNewestFirstWithTheirReadLooks) {
     EXPECT_FALSE(mail().quickActionOpen);
 }
 
-TEST_F(ReportList, ARebuildListsAtMostTheBoundAndReplacesTheLastOne) {
-    std::string array = "[";
-    for (int i = 0; i < 502; ++i)
-        array += (i ? "," : "") + Item("kingTax", "{}", i, fmt::format("2026-12-01T{:05}", i));
-    Rebuild(array + "]");
-    EXPECT_EQ(Rows().size(), UIReports::MaxRows);
-    EXPECT_EQ(reports().kingTaxReportDetails.size(), UIReports::MaxRows);
+TEST_F(ReportList, ARebuildListsAtMostTheBoundNewestAndReplacesTheLastOne) {
+    // The newest stay, in whichever order the reply has them: the two oldest go.
+    for (const bool newestFirst : {false, true}) {
+        SCOPED_TRACE(newestFirst ? "newest first" : "oldest first");
+        std::string array = "[";
+        for (int n = 0; n < 502; ++n) {
+            const int i = newestFirst ? 501 - n : n;
+            array += (n ? "," : "") + Item("kingTax", "{}", i, fmt::format("2026-12-01T{:05}", i));
+        }
+        Rebuild(array + "]");
+        EXPECT_EQ(Rows().size(), UIReports::MaxRows);
+        EXPECT_EQ(reports().kingTaxReportDetails.size(), UIReports::MaxRows);
+        EXPECT_EQ(Row(0).messageId, 501);
+        for (std::size_t i = 0; i < Rows().size(); ++i) EXPECT_GE(Row(i).messageId, 2);
+        Step();
+    }
     Step();
     Rebuild("[" + Item("kingTax", "{}") + "]");
     Step();

@@ -1,10 +1,13 @@
 // The report tab against the real Pomelo test server (tests/server, lib/reports.js): the canned
 // list of every type fetched and rebuilt newest first with its read looks, a report marked read,
 // a refused fetch, and a new report pushed ("onNewReport") raising the unread total and listed
-// first on the next fetch; the details view of an unread report opened from the list, marked
-// read once, then deleted from its details (lib/mail.js) and gone from the list fetched again;
-// and every canned kind beside battles opened from the list on its own panel.
+// first on the next fetch; of more reports than the list holds, the newest listed; the details
+// view of an unread report opened from the list, marked read once, then deleted from its details
+// (lib/mail.js) and gone from the list fetched again; and, with the server's configuration, every
+// canned kind opened from the list on its own panel with its canned figures.
+#include "city/TroopTypes.h"
 #include "comms/BattleReport.h"
+#include "comms/MonsterReport.h"
 #include "comms/UIReportDetails.h"
 #include "comms/UIReportMessage.h"
 #include "comms/UIReports.h"
@@ -13,19 +16,28 @@
 #include "core/User.h"
 #include "core/support/HubServerFixture.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Dump.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "items/Item.h"
+#include "items/ItemsHandler.h"
 #include "map/KingdomsHandler.h"
+#include "map/UIModalCoordinatesOptions.h"
+#include "map/UIModalCoordonatesButton.h"
 #include "session/RecordField.h"
 #include "session/RequestManager.h"
 #include "session/Response.h"
+#include "ui/ScriptLocalization.h"
+#include "ui/UIModals.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +166,20 @@ TEST_F(ReportsPomeloServer, ANewReportRaisesTheUnreadTotalAndIsListedFirst) {
     EXPECT_EQ(Rows()[0]->name(), "report_2026-12-20T08:00:00.000Z");
 }
 
+TEST_F(ReportsPomeloServer, OfMoreReportsThanTheListHoldsTheNewestAreListed) {
+    // 573 pushed after the canned 27: 600 in all, the newest pushed last, a minute apart.
+    ASSERT_EQ(GetField<int>(Ask("city.testHandler.reportPush", R"({"count": 573})"), "code"), 200);
+    engine::LogCapture log;
+    reports().gameObject().SetActive(true);
+    ASSERT_TRUE(Listed(UIReports::MaxRows));
+    EXPECT_EQ(Rows()[0]->name(), "report_2026-12-20T17:32:00.000Z");
+    EXPECT_EQ(Row(0).messageId, 200 + 572);
+    // The oldest went: none of the canned ones, and the last row the 100th pushed.
+    EXPECT_FALSE(RowOf(118));
+    EXPECT_EQ(Row(UIReports::MaxRows - 1).messageId, 200 + 73);
+    EXPECT_TRUE(log.Contains("100 of 600 reports are not listed"));
+}
+
 TEST_F(ReportsPomeloServer, AnUnreadReportIsReadOnceAndDeletedFromItsDetails) {
     // 102 is an unread attack the player defended.
     constexpr std::int32_t kUnreadAttack = 102;
@@ -188,35 +214,119 @@ TEST_F(ReportsPomeloServer, AnUnreadReportIsReadOnceAndDeletedFromItsDetails) {
     EXPECT_FALSE(RowOf(kUnreadAttack));
 }
 
+// With the server's configuration (its item catalogue, monsters, troop tiers and kingdom table,
+// every real kingdom shown as its id + 1), each canned kind opens from its row on its own panel
+// with the canned figures.
 TEST_F(ReportsPomeloServer, EachCannedKindOpensOnItsPanel) {
-    const auto Details = [&]() -> UIReportDetails& { return *reports().reportsScript; };
-    UIReportDetails& view = Details();
+    GameManager::LoadDataFromConfig(engine::Share(ReadServerData("config.json")));
+    ASSERT_GE(Game::Instance().MaxTroopsTierLevel, 3);
+    UIReportDetails& view = *reports().reportsScript;
+    using L = ScriptLocalization;
+    const auto Title = [](const char* id) {
+        const auto item = Game::Instance().Items->GetItem(id);
+        return item ? item->GetTitle() : std::string("no item ") + id;
+    };
+    const auto Shows = [](const engine::Ref<engine::widgets::Widget>& panel,
+                          const std::string& text) {
+        return engine::widgets::Dump(panel->gameObject()).find(text) != std::string::npos;
+    };
+    const auto Text = [](const engine::Ref<engine::widgets::Label>& label) {
+        return label ? label->text() : std::string("no label");
+    };
     struct Case {
         std::int32_t id;
         engine::Ref<engine::widgets::Widget> panel;
         bool map;
+        std::function<void()> figures;
     };
-    // The map button: the hunt's place and the scouter's target only.
+    // The map button: battles, the fort, the hunt's place and the scouter's target only. Map
+    // places are kingdom-local, in the player's displayed kingdom 2.
     const Case cases[] = {
-        {105, view.monsterReportHolder, true},
-        {106, view.scoutReportHolder, true},
-        {107, view.scoutReportHolder, false},  // the player was scouted
-        {124, view.scoutReportHolder, true},   // the wonder
-        {125, view.scoutReportHolder, true},   // a gathering party
-        {126, view.scoutReportHolder, true},
-        {127, view.scoutReportHolder, true},  // anti-scout
-        {108, view.gatherReportHolder, false},
-        {109, view.tradeReportHolder, false},
-        {110, view.shieldDeactivateReportHolder, false},
-        {111, view.supplyExpirationReportHolder, false},
-        {112, view.kingTaxReportHolder, false},
-        {113, view.inviteReportHolder, false},
-        {114, view.eventPrizeReportHolder, false},
-        {115, view.allianceEventPrizeReportHolder, false},
-        {116, view.allianceGiftLevelReportHolder, false},
-        {117, view.kingdomPassExpiredReportHolder, false},
-        {118, view.staminaRefundReportHolder, false},
+        {101, view.battleReportHolder, true,
+         [&] {
+             EXPECT_TRUE(Shows(view.battleReportHolder, Title("1001")));
+             EXPECT_EQ(Text(view.battleReport.resources.stoneResourceAmoutLabel), "5,000");
+             EXPECT_EQ(Text(view.battleReport.resources.foodResourceAmoutLabel), "1,200");
+             EXPECT_EQ(Text(view.battleReport.attackerDetails.totalTroops), "5,000");
+             EXPECT_EQ(view.goToMapCoords, (engine::Vector3{218, 400, 2}));  // the defender
+         }},
+        {102, view.battleReportHolder, true,
+         [&] {
+             EXPECT_EQ(Text(view.battleReport.defenderDetails.troopsKilled), "20");
+             EXPECT_EQ(view.goToMapCoords, (engine::Vector3{128, 300, 2}));  // the attacker
+         }},
+        {103, view.battleReportHolder, true,
+         [&] {
+             // A rally keeps the rally's title; the wonder names the defender and the subtitle.
+             EXPECT_EQ(Text(view.reportTitle).rfind(L::RallyMessageTitle(), 0), 0u);
+             EXPECT_EQ(Text(view.battleReport.defenderDetails.name), L::WonderName());
+             const std::string subtitle = Text(view.reportDetails);
+             EXPECT_NE(subtitle.find("Valkyrie " + L::Attacked() + " " + L::WonderName()),
+                       std::string::npos)
+                 << subtitle;
+             EXPECT_EQ(view.goToMapCoords, (engine::Vector3{188, 380, 2}));  // the attacker
+         }},
+        {104, view.fortReportHolder, true,
+         [&] {
+             EXPECT_TRUE(Shows(view.fortReportHolder, Title("1002")));
+             EXPECT_EQ(Text(view.fortReport.fortLocation), "X: 248  Y: 420");
+             // The fort stands in real kingdom 1, shown as 2: the button lands there. Read
+             // literally (the local place in the real kingdom numbered by the displayed id), it
+             // would name the next kingdom.
+             view.fortReport.fortLocationButton->OnClick();
+             EXPECT_EQ(hub->uiModals->coordinatesOptionModal->coordinates3D,
+                       (engine::Vector3{248, 420, 2}));
+             EXPECT_EQ(KingdomsHandler::GetDisplayKingdomId(engine::Vector2{760, 420}), 2);
+             EXPECT_EQ(KingdomsHandler::GetDisplayKingdomId(
+                           KingdomsHandler::GetGridPositionFromRealKingdom(248, 420, 2)),
+                       3);
+         }},
+        {105, view.monsterReportHolder, true,
+         [&] {
+             ASSERT_EQ(view.currentReport->Type, "monsterAttack");
+             const auto* hunt = static_cast<const MonsterReport*>(view.currentReport.get());
+             EXPECT_FALSE(hunt->MonsterName().empty());
+             EXPECT_EQ(Text(view.monsterReport.monsterName),
+                       hunt->MonsterName() + " " + L::Level() + " 2");
+             EXPECT_TRUE(Shows(view.monsterReportHolder, Title("1000")));
+             EXPECT_EQ(Text(view.monsterReport.monsterLocation), "X: 210  Y: 390");
+             EXPECT_EQ(view.goToMapCoords, (engine::Vector3{210, 390, 2}));
+         }},
+        {106, view.scoutReportHolder, true,
+         [&] {
+             EXPECT_EQ(Text(view.scoutReport.reinforcingHeaderEstimatedLabel), "300");
+             EXPECT_EQ(view.scoutReport.reinforcingTroopsGrid->GetChildList().size(), 2u);
+             const std::string rows =
+                 engine::widgets::Dump(view.scoutReport.reinforcingTroopsGrid->gameObject());
+             EXPECT_NE(rows.find(TroopTypes::GetNameFromTierAndType(1, 2)), std::string::npos);
+             EXPECT_NE(rows.find(TroopTypes::GetNameFromTierAndType(3, 4)), std::string::npos);
+             EXPECT_NE(rows.find("250"), std::string::npos);
+         }},
+        {107, view.scoutReportHolder, false, {}},  // the player was scouted
+        {124, view.scoutReportHolder, true, {}},   // the wonder
+        {125, view.scoutReportHolder, true, {}},   // a gathering party
+        {126, view.scoutReportHolder, true, {}},
+        {127, view.scoutReportHolder, true, {}},  // anti-scout
+        {108, view.gatherReportHolder, false, {}},
+        {109, view.tradeReportHolder, false, {}},
+        {110, view.shieldDeactivateReportHolder, false, {}},
+        {111, view.supplyExpirationReportHolder, false, {}},
+        {112, view.kingTaxReportHolder, false, {}},
+        {113, view.inviteReportHolder, false,
+         [&] { EXPECT_TRUE(Shows(view.inviteReportHolder, Title("1101"))); }},
+        {114, view.eventPrizeReportHolder, false,
+         [&] { EXPECT_TRUE(Shows(view.eventPrizeReportHolder, Title("1001"))); }},
+        {115, view.allianceEventPrizeReportHolder, false,
+         [&] {
+             EXPECT_EQ(Text(view.allianceEventPrizeReport.name),
+                       "5,000 Gold won in an alliance event");
+             EXPECT_EQ(Text(view.allianceEventPrizeReport.amount), "");
+         }},
+        {116, view.allianceGiftLevelReportHolder, false, {}},
+        {117, view.kingdomPassExpiredReportHolder, false, {}},
+        {118, view.staminaRefundReportHolder, false, {}},
     };
+    engine::LogCapture log;
     // Unread reports open the mail window on its report tab.
     Game::Instance().UnreadReports = 1;
     hub->OpenMail();
@@ -234,14 +344,19 @@ TEST_F(ReportsPomeloServer, EachCannedKindOpensOnItsPanel) {
             EXPECT_EQ(panel->activeSelf(), panel == &c.panel->gameObject()) << panel->name();
         }
         EXPECT_EQ(view.goToMapButton->activeSelf(), c.map);
-        EXPECT_FALSE(view.copyCoordinatesButton->activeSelf());
+        // Only a battle offers its place to copy.
+        EXPECT_EQ(view.copyCoordinatesButton->activeSelf(),
+                  c.panel.get() == view.battleReportHolder.get());
         EXPECT_FALSE(view.reportTitle->text().empty());
+        if (c.figures) c.figures();
         // Back on the tab, which fetches the list again: wait for that fetch to be sent.
         const int fetched = LastRequest("city.cityHandler.getReports").second;
         UIWindow::GoBack();
         ASSERT_TRUE(
             Until([&] { return LastRequest("city.cityHandler.getReports").second > fetched; }));
     }
+    // Every canned item is one of the catalogue's.
+    EXPECT_EQ(log.Count("not in the catalogue"), 0u);
     // The scouter's castle: its groups, and the buildings castle first, the level 0 left out.
     ASSERT_TRUE(ListedOnTheTab(kCannedRows));
     RowOf(126)->GetComponent<engine::widgets::Button>()->Click();

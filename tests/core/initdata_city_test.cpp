@@ -300,6 +300,42 @@ TEST_F(InitDataCityTest, ATimerReplacesTheOneInItsSlotAndATileBeyondTheCityShows
     for (const auto& view : GameManager::buildingTiles) EXPECT_EQ(view, nullptr);
 }
 
+// The first running construction with a tile it can read names the active tile; one whose
+// "tile_id" is no tile ("abc" once read as the castle's 0) names none and draws none.
+TEST_F(InitDataCityTest, ATimerWithoutAReadableTileNamesNoActiveTileAndDrawsNone) {
+    Game& game = Game::Instance();
+    LogCapture log;
+    Load(R"({"upgradeTimer": {"time_left": 60, "tile_id": "abc", "type_id": 6, "level": 2},
+             "upgrade2Timer": {"time_left": 90, "tile_id": 7, "type_id": 5, "level": 1}})");
+    EXPECT_EQ(GameManager::activeTileId, 7);
+    ASSERT_NE(game.BuildingTimers[1], nullptr);
+    EXPECT_EQ(game.BuildingTimers[1]->TileId(), UpgradeBuildingTimer::kNoCityTile);
+    EXPECT_EQ(game.BuildingTimers[1]->Level(), 2);
+    EXPECT_EQ(GameManager::buildingTiles[0], nullptr);
+    ASSERT_NE(GameManager::buildingTiles[7], nullptr);
+    EXPECT_EQ(GameManager::buildingTiles[7]->Type(), 5);
+    EXPECT_EQ(log.Count("builder 1: \"tile_id\" (\"abc\") names no tile of the city"), 1u);
+}
+
+TEST_F(InitDataCityTest, ANegativeCountOfCopiesOrPiecesReadsAsNone) {
+    Game& game = Game::Instance();
+    LogCapture log;
+    Load(R"({"equipment": [{"id": 11, "level": 2, "items": -3}, {"id": 12, "level": 1, "items": 4}],
+             "supplies": [{"id": 1, "level": 1, "amount": -2147483648},
+                          {"id": 2, "level": 3, "amount": 2}]})");
+    const auto& pieces = game.HeroCurrentEquipment->CurrentEquipmentItems;
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0]->ItemsOwned, 0);
+    EXPECT_EQ(pieces[0]->CurrentLevel, 2);
+    EXPECT_EQ(pieces[1]->ItemsOwned, 4);
+    const auto& stacks = game.HeroCurrentSupplies->CurrentSuppliesItems;
+    ASSERT_EQ(stacks.size(), 2u);
+    EXPECT_EQ(stacks[0]->ItemsOwned, 0);
+    EXPECT_EQ(stacks[1]->ItemsOwned, 2);
+    EXPECT_EQ(stacks[1]->CurrentLevel, 3);
+    EXPECT_EQ(log.Count("; read as 0"), 2u);
+}
+
 TEST_F(InitDataCityTest, TheFreeBuilderBarFollowsTheIdleBuilders) {
     struct Case {
         const char* player;

@@ -13,8 +13,10 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/support/TempFolder.h"
+#include "support/ReadOnlyFolder.h"
 
 using namespace zolt::engine;
+using zolt::test::ReadOnlyFolder;
 using zolt::test::TempFolder;
 
 namespace {
@@ -243,6 +245,80 @@ TEST(Preferences, AFolderThatCannotBeMadeLeavesAWorkingMemoryStore) {
     EXPECT_EQ(store.GetInt("k"), 3);
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(log.Contains("in memory only"));
+}
+
+TEST(Preferences, AStoreReplacedOrWrittenOverWhileOpenTakesNoSave) {
+    struct Case {
+        const char* what;
+        void (*damage)(const std::filesystem::path& file);
+    };
+    const Case cases[] = {
+        {"another file renamed over it",
+         [](const std::filesystem::path& file) {
+             const std::filesystem::path other = file.string() + ".other";
+             {
+                 PreferenceStore foreign;
+                 ASSERT_TRUE(foreign.Open(other.parent_path(), other.filename().string()));
+                 foreign.SetInt("k", 1);
+                 ASSERT_TRUE(foreign.Save());
+             }
+             std::filesystem::rename(other, file);
+         }},
+        {"its first 8 KB written over in place",
+         [](const std::filesystem::path& file) {
+             std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+             const std::string junk(8192, '\x5a');
+             out.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(dir.path()));
+        store.SetString("newUid", "kept");
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(Query(FileIn(dir), "PRAGMA wal_checkpoint(TRUNCATE)"), "0");
+        c.damage(FileIn(dir));
+        LogCapture log;
+        store.SetInt("after", 1);
+        EXPECT_FALSE(store.Save());
+        store.SetInt("after", 2);
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(log.Count("is no longer the file that was opened"), 1u);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(store.GetInt("after"), 2);  // still there for this run
+    }
+}
+
+TEST(Preferences, AStoreThatCannotBeWrittenIsReadAsStored) {
+    TempFolder dir;
+    {
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(dir.path()));
+        store.SetString("newUid", "the installation");
+        store.SetInt("n", 7);
+        ASSERT_TRUE(store.Save());
+    }
+    LogCapture log;
+    PreferenceStore store;
+    {
+        ReadOnlyFolder readOnly(dir.path());
+        ASSERT_TRUE(store.Open(dir.path()));
+        EXPECT_TRUE(store.IsReadOnly());
+        EXPECT_EQ(store.GetString("newUid"), "the installation");
+        EXPECT_EQ(store.GetInt("n"), 7);
+        store.SetInt("n", 8);
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(store.GetInt("n"), 8);  // kept in memory for the run
+    }
+    EXPECT_EQ(log.Count("cannot be written"), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    store.Close();
+    // Nothing of the run reached the file.
+    ASSERT_TRUE(store.Open(dir.path()));
+    EXPECT_FALSE(store.IsReadOnly());
+    EXPECT_EQ(store.GetInt("n"), 7);
 }
 
 TEST(Preferences, TheSharedStoreOpensInThePersistentDataFolder) {

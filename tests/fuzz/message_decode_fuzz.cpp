@@ -1,8 +1,10 @@
 // Messages from arbitrary bytes, through a codec with a route dictionary, protos and pending
 // requests: decoding gives a message or nothing, never a crash or an over-read, never more values
-// than the node budget of its bytes; a response answers its id once.
+// than the node budget of its bytes nor more memory than the codec's bound; a response answers
+// its id once.
 #include "CountNodes.h"
 #include "FuzzProtos.h"
+#include "HeldBytes.h"
 #include "engine/Log.h"
 #include "session/MessageProtocol.h"
 
@@ -25,7 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::span<const std::uint8_t> bytes(data, size);
     std::uint32_t unread = 0;
-    auto m = codec.decode(bytes, unread);
+    std::optional<Message> m;
+    {
+        // Never more memory than the codec's bound, at any moment of the decoding.
+        test::HeldBytes held;
+        m = codec.decode(bytes, unread);
+        if (held.peak() > static_cast<long long>(MessageProtocol::HeldBytesBound(size)))
+            std::abort();
+    }
     if (m) {
         // Never more values than the body's budget (the body is at most the whole input).
         if (fuzz::CountNodes(m->data) > MessageProtocol::NodeBudget(size)) std::abort();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "HubFuzzScene.h"
 #include "city/UpgradeBuildingTimer.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -24,52 +25,12 @@ using zolt::engine::Json;
 
 namespace {
 
-zolt::engine::App* g_app = nullptr;
-
 zolt::engine::App& TheApp() {
-    return *g_app;
+    return *zolt::fuzz::HubFuzzApp();
 }
 
 zolt::GameManager& Hub() {
-    static zolt::GameManager* hub = [] {
-        zolt::engine::Log::SetConsole(false);
-        g_app = new zolt::engine::App(zolt::engine::ClockMode::Manual);
-        zolt::GameManager* built = zolt::GameScene::Build();
-        TheApp().Step();
-        TheApp().Step(30);  // every table the scene's frames touch exists from here on
-        // At exit the scene goes first, while the tables its objects leave are still there.
-        std::atexit([] { delete g_app; });
-        return built;
-    }();
-    return *hub;
-}
-
-// What the handlers add to, emptied between inputs so the model stays small.
-void ClearAddedTo() {
-    zolt::Game& game = zolt::Game::Instance();
-    game.getHelpRequests() = Json::Array();
-    game.UserHelpRequests = Json::Array();
-    game.GameEvents.clear();
-    game.PlayerAllianceGifts.clear();
-    game.ActiveReinforcements.clear();
-    game.Rallies.clear();
-    game.DefensiveRallies.clear();
-    game.StartRallyTimers.clear();
-    game.PlayerSubscriptions.clear();
-    game.ActiveBoosts.clear();
-    Hub().fbGoldReceived.clear();
-    Hub().m_PlayerIncomingMarches.clear();
-    zolt::GameManager::TaskQueue().Clear();
-    game.TrainTimer = nullptr;
-    zolt::GameManager::isTrainingTroopsInProgress = false;
-    game.HealTimer = nullptr;
-    zolt::GameManager::isHealingTroopsInProgress = false;
-    game.InitUpgradeTimers();
-    game.ResearchTimer = nullptr;
-    zolt::GameManager::isResearchInProgress = false;
-    game.m_Buildings = {};
-    zolt::GameManager::buildingTiles = {};
-    zolt::GameManager::currentlyBuildingTileId.clear();
+    return zolt::fuzz::HubFuzzScene();
 }
 
 // A running construction in each builder slot: a new building on tile 3, an upgrade beyond the
@@ -115,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (zolt::MapHooks::OnFinishIncomingMarch) zolt::MapHooks::OnFinishIncomingMarch(doc);
     // The queued window work, one task a frame, and the refused redraws of the frame step.
     TheApp().Step(8);
-    ClearAddedTo();
+    zolt::fuzz::ClearPushAdditions();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "HubFuzzScene.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "engine/App.h"
@@ -23,20 +24,8 @@ using zolt::engine::Json;
 
 namespace {
 
-zolt::engine::App* g_app = nullptr;
-
 zolt::GameManager& Hub() {
-    static zolt::GameManager* hub = [] {
-        zolt::engine::Log::SetConsole(false);
-        g_app = new zolt::engine::App(zolt::engine::ClockMode::Manual);
-        zolt::GameManager* built = zolt::GameScene::Build();
-        g_app->Step();
-        g_app->Step(30);  // every table the scene's frames touch exists from here on
-        // At exit the scene goes first, while the tables its objects leave are still there.
-        std::atexit([] { delete g_app; });
-        return built;
-    }();
-    return *hub;
+    return zolt::fuzz::HubFuzzScene();
 }
 
 // A few of everything the handlers change, so task and chest lookups find something.
@@ -92,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GiveQuests(hub);
     for (const auto& route : zolt::GameManager::QuestPushRoutes()) (hub.*route.handler)(doc);
     // The queued window work, one task a frame, and the quest views' refresh after it.
-    g_app->Step(24);
+    zolt::fuzz::HubFuzzApp()->Step(24);
     ClearQuests(hub);
 
     ReadCityQuest(doc, zolt::CityQuest::Category::Build);

@@ -244,6 +244,81 @@ TEST_F(HeroEquipmentTest, TheCopiesPushSetsCopiesAddsNewPiecesAndIgnoresZero) {
     EXPECT_EQ(equipment().CurrentEquipmentItems.size(), 2u);
 }
 
+// Negative amounts once left pieces and supply stacks with negative copies.
+TEST_F(HeroEquipmentTest, NoPieceOrSupplyCountGoesBelowZero) {
+    constexpr int kMax = 2147483647;
+    struct Case {
+        const char* amount;  // the JSON text of the chest's "amount" and the push's count
+        int added;           // what a chest element adds; -1: skipped (logged)
+        int set;             // what the push sets; -1: unchanged (logged when negative)
+    };
+    const Case cases[] = {
+        {"-2147483649", -1, -1},
+        {"-2147483648", -1, -1},
+        {"-50", -1, -1},
+        {"-1", -1, -1},
+        {"0", 0, -1},
+        {"1", 1, 1},
+        {"2147483647", kMax, kMax},
+        {"2147483648", kMax, kMax},
+        {R"("abc")", 0, -1},
+        {"null", 0, -1},
+    };
+    std::vector<std::pair<int, int>> chest;
+    HeroHooks::ShowEquipmentItemsReceived = [&](const HeroHooks::EquipmentReceived& items) {
+        chest.clear();
+        for (const auto& [row, amount] : items) chest.emplace_back(row->EquipmentId, amount);
+    };
+    std::vector<std::pair<int, int>> supplied;
+    HeroHooks::ShowSuppliesItemsReceived = [&](const HeroHooks::SuppliesReceived& items) {
+        supplied.clear();
+        for (const auto& [row, amount] : items) supplied.emplace_back(row->SuppliesId, amount);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        const bool negative = c.amount[0] == '-';
+        game.HeroCurrentEquipment = std::make_shared<HeroEquipmentState>();
+        game.HeroCurrentSupplies = std::make_shared<HeroSuppliesState>();
+        const auto piece = Own(11, 2, 4, true);
+        const auto stack = Stack(1, 1, 3, 0, -1);
+        log.Clear();
+
+        // The chests: the other element lands either way.
+        GameManager::EquipmentChestOpened(ParseJson(
+            fmt::format(R"([{{"id": 11, "amount": {}}}, {{"id": 21, "amount": 2}}])", c.amount)));
+        GameManager::SuppliesChestOpened(ParseJson(
+            fmt::format(R"([{{"id": 1, "amount": {}}}, {{"id": 2, "amount": 2}}])", c.amount)));
+        const auto expected = [&](int id) {
+            std::vector<std::pair<int, int>> rows;
+            if (c.added >= 0) rows.emplace_back(id, c.added);
+            rows.emplace_back(id == 11 ? 21 : 2, 2);
+            return rows;
+        };
+        EXPECT_EQ(chest, expected(11));
+        EXPECT_EQ(supplied, expected(1));
+        const int grown = c.added < 0 ? 0 : c.added;
+        EXPECT_EQ(piece->ItemsOwned, grown == kMax ? kMax : 4 + grown);
+        EXPECT_EQ(stack->ItemsOwned, grown == kMax ? kMax : 3 + grown);
+        EXPECT_EQ(equipment().FindItem(21)->ItemsOwned, 2);
+        EXPECT_EQ(supplies().CurrentSuppliesItems.size(), 2u);
+        EXPECT_EQ(log.Count("chest: 11 comes with"), negative ? 1u : 0u);
+        EXPECT_EQ(log.Count("chest: 1 comes with"), negative ? 1u : 0u);
+
+        // The pushes of one piece's copies and of a fresh stack's count.
+        piece->UpdateOwnedItems(4);
+        stack->UpdateOwnedItems(3);
+        hub->OnRefreshEquipment(
+            ParseJson(fmt::format(R"({{"id": 11, "items": {}, "slotId": 1}})", c.amount)));
+        hub->OnRefreshSupply(
+            ParseJson(fmt::format(R"({{"id": 1, "level": 1, "amount": {}}})", c.amount)));
+        EXPECT_EQ(piece->ItemsOwned, c.set < 0 ? 4 : c.set);
+        EXPECT_EQ(stack->ItemsOwned, c.set < 0 ? 3 : c.set);
+        EXPECT_EQ(log.Count("skipped"), negative ? 4u : 0u);
+        for (const auto& owned : equipment().CurrentEquipmentItems) EXPECT_GE(owned->ItemsOwned, 0);
+        for (const auto& owned : supplies().CurrentSuppliesItems) EXPECT_GE(owned->ItemsOwned, 0);
+    }
+}
+
 TEST_F(HeroEquipmentTest, TheTimerPushMovesTheTimerAndTheHelpEntryOnlyWhileFlagged) {
     int views = 0;
     GameManager::UpdateHelpRequestsView.Add(Delegate<>::From([&] { ++views; }));

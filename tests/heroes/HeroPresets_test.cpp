@@ -41,6 +41,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -344,6 +346,40 @@ TEST_F(HeroPresetsTest, TheOverlaysListShowsTheIncreaseAndARowsListNever) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(texts(*rows[0]->detailsGrid),
               (std::vector<std::string>{"[FFDE58]+5%", "[FFDE58]+4%", "[FFDE58]+1%"}));
+}
+
+TEST_F(HeroPresetsTest, AListingOfFiveBonusesScrollsDownItsLengthAndBackOnTheEngineClock) {
+    auto definition = std::make_shared<EquipmentItemDefinition>();
+    definition->Init(ParseJson(R"({"id": 32, "type": "Boots", "group": "set3", "maxLevel": 1,
+        "levels": {"1": {"bonuses": {"2": 1, "3": 1, "8": 1, "13": 1, "14": 1, "15": 1}}}})"));
+    game.AvailableEquipmentItems.push_back(definition);
+    Own(32, 1, 1, false);
+    UIHeroEquipmentWindow& window = *UIHeroEquipmentWindow::Instance();
+    window.ShowAvailableEquipment("boots", 1, true, true, false, 0);
+    Step();
+    auto rows = window.grid->gameObject().GetComponentsInChildren<UIHeroEquipmentListing>();
+    ASSERT_EQ(rows.size(), 1u);
+    UIHeroEquipmentListing& row = *rows[0];
+    ASSERT_EQ(row.itemsNumber, 6);
+    w::Panel& panel = *row.detailsPanel;
+    const auto clip = [&] { return panel.clipOffset().y; };
+    // From the list's top, down: the clip offset falls by a quarter unit a second.
+    EXPECT_NEAR(clip(), 0, 0.05);
+    RunFor(8);
+    EXPECT_NEAR(clip(), -2, 0.1);
+    EXPECT_FALSE(row.reverseScroll);
+    // Six rows of 30 in a window of 110 turn 10 before the end, then back at the top.
+    const float bottom = -(row.autoscrollOffset - panel.viewSize().y - 10);
+    float lowest = 0;
+    for (int second = 0; second < 400 && !row.reverseScroll; ++second) {
+        RunFor(1);
+        lowest = std::min(lowest, clip());
+    }
+    ASSERT_TRUE(row.reverseScroll) << clip();
+    EXPECT_NEAR(lowest, bottom, 0.5);
+    for (int second = 0; second < 400 && row.reverseScroll; ++second) RunFor(1);
+    EXPECT_FALSE(row.reverseScroll);
+    EXPECT_NEAR(clip(), 0, 0.5);
 }
 
 TEST_F(HeroPresetsTest, AnOpenedChestListsItsPiecesInTheSceneModal) {

@@ -147,6 +147,13 @@ TEST_F(HeroRecordsTest, TheSkillEditsMovePointsBetweenTheTreeAndThePointsToSpend
         {"first point", [](Hero& h) { h.AddPoint(5); }, {{1, 3}, {2, 2}, {5, 1}}, 3},
         {"point removed", [](Hero& h) { h.RemovePointFromSkill(1); }, {{1, 2}, {2, 2}}, 4},
         {"none to remove", [](Hero& h) { h.RemovePointFromSkill(8); }, {{1, 3}, {2, 2}}, 4},
+        {"never below 0",
+         [](Hero& h) {
+             h.ModifySkillPoints(2, 0, 2);
+             h.RemovePointFromSkill(2);
+         },
+         {{1, 3}, {2, 0}},
+         6},
         {"points set", [](Hero& h) { h.SetAvailableSkillPoints(11); }, {{1, 3}, {2, 2}}, 11},
         {"reset", [](Hero& h) { h.ResetHeroSkillTree(); }, {}, 9},
     };

@@ -1,7 +1,7 @@
 // The hero's skill tree against the real Pomelo test server (tests/server): points placed in the
 // detail view go out when it closes and end in the server's levels after its hero push; a send the
-// server refuses puts the levels and points back; the reset with the owned skill-reset item ends
-// in the server's empty tree.
+// server refuses puts the levels and points back, unless a hero push came between, whose record
+// stands; the reset with the owned skill-reset item ends in the server's empty tree.
 #include "core/support/GameServerFixture.h"
 #include "engine/widgets/Button.h"
 #include "heroes/Hero.h"
@@ -91,6 +91,32 @@ TEST_F(HeroSkillTreePomeloServer, PlacedPointsEndInTheServersLevelsAndARefusalPu
     EXPECT_EQ(dialogs[0], "Failed add points / Couldn't add hero skill points. Please try later");
     EXPECT_EQ(TheHero().GetSkillCurrentLevel(6), 2);
     EXPECT_EQ(TheHero().AvailableSkillPoints, 5);
+}
+
+TEST_F(HeroSkillTreePomeloServer, ARefusalAfterAHeroPushLeavesTheServersRecord) {
+    // The server holds skill 17 at 2 with 3 points; the player places 2 more on it.
+    ASSERT_EQ(TheHero().GetSkillCurrentLevel(17), 2);
+    ASSERT_EQ(TheHero().AvailableSkillPoints, 3);
+    ASSERT_EQ(GetField<int>(Ask("city.testHandler.scriptReply",
+                                R"({"route": "city.cityHandler.useHeroSkillPoints",
+                                    "reply": {"code": 500}, "pushFirst": "onRefreshHero"})"),
+                            "code"),
+              200);
+    Open(17);
+    View().AddPoint();
+    View().AddPoint();
+    ASSERT_EQ(TheHero().GetSkillCurrentLevel(17), 4);
+    ASSERT_EQ(TheHero().AvailableSkillPoints, 1);
+    const Hero* before = &TheHero();
+    // The hero comes again before the refusal: the server's figures, which never had the points.
+    View().Hide();
+    ASSERT_TRUE(Step([&] { return !dialogs.empty(); }));
+    EXPECT_EQ(LastBody("city.cityHandler.useHeroSkillPoints"), R"({"skills":{"17":"2"}})");
+    EXPECT_NE(&TheHero(), before);
+    EXPECT_EQ(dialogs[0], "Failed add points / Couldn't add hero skill points. Please try later");
+    EXPECT_EQ(TheHero().GetSkillCurrentLevel(17), 2);
+    EXPECT_EQ(TheHero().AvailableSkillPoints, 3);
+    for (const auto& [skill, level] : TheHero().SkillsCurrentLevel) EXPECT_GE(level, 0) << skill;
 }
 
 TEST_F(HeroSkillTreePomeloServer, TheResetUsesTheOwnedItemAndEndsInTheServersEmptyTree) {

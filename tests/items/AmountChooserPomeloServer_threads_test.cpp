@@ -1,14 +1,17 @@
 // The resource amount chooser against the real Pomelo test server (tests/server): opened from the
 // building requirements for more wood than the canned player owns in wood items, it proposes owned
 // items and store ones within the gold, and its button sends the whole proposal in one request;
-// the pushed counts, gold and the wood the items gave land in the model.
+// the pushed counts, gold and the wood the items gave land in the model. The single-kind chooser
+// never proposes an owned item the player has none of left.
 #include "city/UIBuildingRequirements.h"
 #include "core/Resource.h"
 #include "core/support/GameServerFixture.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "items/Item.h"
 #include "items/UIMoreItemsSlider.h"
 #include "items/UIResourcesItemsAmount.h"
+#include "items/UIResourcesItemsAmountSpecific.h"
 #include "ui/UIComponents.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
 #include "ui/UIModal.h"
@@ -21,6 +24,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -87,6 +91,41 @@ TEST_F(AmountChooserPomeloServer, ARequirementsRowsChooserUsesAndBuysItsProposal
             if (step.ItemId == id) used = static_cast<std::int32_t>(step.AmountUsed);
         EXPECT_EQ(game.Items->GetItemsNoOwned(std::to_string(id)), before - used) << id;
     }
+}
+
+TEST_F(AmountChooserPomeloServer, TheLordXpChooserProposesOnlyOwnedItemsAndBuysTheRest) {
+    Connect();
+    UIModal::HideAll();
+    // The login lists "4203" at count 0, as a used-up item: the single-kind list keeps it.
+    ASSERT_EQ(game.Items->GetItemsNoOwned("4203"), 0);
+    const auto listed = game.Items->GetMyItems("lordXp");
+    ASSERT_TRUE(std::any_of(listed.begin(), listed.end(),
+                            [](const auto& item) { return item && item->Id == "4203"; }));
+    ASSERT_EQ(game.Items->GetItemsNoOwned("4201"), 8);
+    ASSERT_EQ(game.Items->GetItemsNoOwned("4202"), 3);
+
+    UIResourcesItemsAmountSpecific& chooser = *UIHooks::Hub()->uiScripts->uiResourcesItemsAmountSpecific;
+    chooser.ShowItemsAmountLordXp();
+    app->RunFor(1.5);
+    // 9,000 experience wanted: the owned items give 7,000, the store the rest.
+    chooser.ComputeList(9000);
+    for (const auto& step : chooser.myArrangement.Steps) EXPECT_NE(step.ItemId, 4203);
+    EXPECT_EQ(chooser.myArrangement.TotalQuantity, 7000u);
+    ASSERT_FALSE(chooser.storeArrangement.Steps.empty());
+    EXPECT_GE(chooser.CoveredQuantity(), 9000u);
+    const std::string body = fmt::format(R"({{"items":[{}],"buyItems":[{}]}})",
+                                         Entries(chooser.myArrangement),
+                                         Entries(chooser.storeArrangement));
+
+    chooser.moreItemsSlider->OnButtonClick();
+    app->Step(2);
+    auto& dialog = *UIHooks::Hub()->uiModals->generalModalWithConfirmation;
+    if (dialog.gameObject().activeInHierarchy()) dialog.okButton->onClick.Invoke();
+    ASSERT_TRUE(Step([&] {
+        return !GameManager::isUIBlocked && game.Items->GetItemsNoOwned("4201") == 0;
+    })) << LastBody("city.cityHandler.useItems");
+    EXPECT_EQ(LastBody("city.cityHandler.useItems"), body);
+    EXPECT_EQ(game.Items->GetItemsNoOwned("4202"), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/support/PushFixture.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Grid.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "items/Item.h"
@@ -13,6 +14,7 @@
 #include "items/ItemsHooks.h"
 #include "items/UIItem.h"
 #include "items/UIScrollableUIItemsList.h"
+#include "ui/ScriptLocalization.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,24 @@ TEST_F(UIScrollableUIItemsListTest, AMismatchRebuildsAndTheScrollStaysWhenTheCou
     list->DisplayContent({Owned("1"), Store("4")}, false);
     Step();
     EXPECT_EQ(Ids(), (std::vector<std::string>{"1", "4"}));
+}
+
+TEST_F(UIScrollableUIItemsListTest, APlainItemsRowShowsNoBlankSpecialTextAndItsUseButtonSaysSo) {
+    list->DisplayContent({Owned("1"), Store("2")}, false);
+    Step();
+    ASSERT_EQ(Rows().size(), 2u);
+    for (GameObject* row : Rows()) {
+        SCOPED_TRACE(row->name());
+        const UIItem& item = *row->GetComponent<UIItem>();
+        EXPECT_FALSE(item.specialLabel->gameObject().activeSelf());
+        EXPECT_FALSE(item.specialLabelBig->gameObject().activeSelf());
+        EXPECT_EQ(item.useButton->gameObject().GetComponentInChildren<w::Label>(
+                      engine::Inactive::Include)->text(),
+                  ScriptLocalization::Use());
+    }
+    // The store row's buy button is captioned by its price alone.
+    const UIItem& store = *Rows()[1]->GetComponent<UIItem>();
+    EXPECT_EQ(store.purchaseButton->gameObject().GetComponentsInChildren<w::Label>().size(), 1u);
 }
 
 TEST_F(UIScrollableUIItemsListTest, RowsAreNamedByTitleExceptTreasuresAndNothingShowsNoRows) {

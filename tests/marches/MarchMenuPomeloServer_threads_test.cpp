@@ -3,17 +3,22 @@
 // ends the timer and hides the row; a reinforcement recall goes by the player id or, on the
 // wonder, by the real kingdom, and one the server refuses gives the reinforcement and its row
 // back with the free march slots as they were; a march row's recall with an owned item turns the
-// march back, and the menu shows it returning.
+// march back, and the menu shows it returning; a march the server ends leaves the menu at once
+// and takes its details window with it; a speed-up makes the march arrive sooner, not turn back.
 #include "core/support/GameServerFixture.h"
 #include "map/KingdomsHandler.h"
 #include "marches/ActiveReinforcement.h"
+#include "marches/March.h"
 #include "marches/MarchManager.h"
+#include "marches/MarchTimer.h"
+#include "marches/PlayerMarchCacheResource.h"
 #include "marches/Rally.h"
 #include "marches/StartRallyTimer.h"
 #include "marches/UIMarchMenu.h"
 #include "marches/UIMarchMenuItem.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
+#include "ui/UIModal.h"
 #include "ui/UIModals.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
@@ -22,6 +27,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -180,6 +186,66 @@ TEST_F(MarchMenuPomeloServer, AMarchRowsRecallAsksAndTheMarchComesBackAsAReturni
     EXPECT_EQ(LastBody("city.cityHandler.useItem"),
               fmt::format(R"({{"id":"1206","marchId":{}}})", id));
     EXPECT_EQ(row(March::Type::ReturningAttack)->buttonType(0), B::GoTo);
+}
+
+TEST_F(MarchMenuPomeloServer, AMarchTheServerEndsLeavesTheMenuAtOnceAndClosesItsDetails) {
+    Connect();
+    GameManager::ViewMapMode = ViewMapMode::Normal2D;
+    hub->StartMarch({740, 420}, March::Type::Attack, 300, ParseJson(R"({"1": {"1": 100}})"),
+                    false, false, false);
+    const auto attackRow = [] {
+        return Row([](const UIMarchMenuItem& r) {
+            return r.itemType() == UIMarchMenuItem::UIMarchMenuItemType::March &&
+                   r.marchType() == March::Type::Attack;
+        });
+    };
+    Open();
+    ASSERT_TRUE(Step([&] { return attackRow() != nullptr; }));
+    const std::uint64_t id = attackRow()->id();
+    // Its map object tapped: the details window of the march.
+    ASSERT_TRUE(Step([&] { return MarchManager::Instance()->FindMarch(id) != nullptr; }));
+    hub->lastSelectedMarch = MarchManager::Instance()->FindMarch(id);
+    engine::GameObject& details = hub->uiModals->marchDetails->gameObject();
+    UIModal::Show(&details, 0);
+    ASSERT_TRUE(Step([&] { return details.activeSelf(); }));
+
+    ASSERT_EQ(GetField<int>(Ask("city.testHandler.endMarch", fmt::format(R"({{"marchId": {}}})", id)),
+                            "code"),
+              200);
+    // Long before its 300 s: no row to recall it from, and the details window gone.
+    ASSERT_TRUE(Step([&] { return !attackRow() && !details.activeSelf(); }));
+    EXPECT_TRUE(std::none_of(hub->PlayerMarchesInfo().begin(), hub->PlayerMarchesInfo().end(),
+                             [id](const auto& m) { return m && m->MarchID() == id; }));
+    hub->lastSelectedMarch = nullptr;
+}
+
+TEST_F(MarchMenuPomeloServer, ASpeedUpMakesTheMarchArriveSoonerWithoutTurningItBack) {
+    Connect();
+    hub->StartMarch({740, 420}, March::Type::Attack, 600, ParseJson(R"({"1": {"1": 100}})"),
+                    false, false, false);
+    const auto timerOf = [&](std::uint64_t id) -> std::shared_ptr<MarchTimer> {
+        for (const auto& timer : game.MarchTimers)
+            if (timer && timer->MarchID() == id) return timer;
+        return nullptr;
+    };
+    std::uint64_t id = 0;
+    ASSERT_TRUE(Step([&] {
+        for (const auto& march : hub->PlayerMarchesInfo())
+            if (march && march->MarchType() == March::Type::Attack) id = march->MarchID();
+        return id != 0 && timerOf(id);
+    }));
+    ASSERT_GT(timerOf(id)->TimeLeft(), 590);
+    // The owned half-time speed-up on the march's timer.
+    hub->UseItem(game.Items->GetItem("3501"), 1, timerOf(id), std::nullopt);
+    ASSERT_TRUE(Step([&] { return timerOf(id)->TimeLeft() <= 300; }));
+    EXPECT_EQ(LastBody("city.cityHandler.useItem"),
+              fmt::format(R"({{"id":"3501","amount":1,"speedUpType":"marchSpeedUp","marchId":{}}})", id));
+    EXPECT_GT(timerOf(id)->TimeLeft(), 280);
+    const auto& listed = hub->PlayerMarchesInfo();
+    const auto march = std::find_if(listed.begin(), listed.end(),
+                                    [id](const auto& m) { return m && m->MarchID() == id; });
+    ASSERT_NE(march, listed.end());
+    EXPECT_EQ((*march)->MarchType(), March::Type::Attack);
 }
 
 }  // namespace

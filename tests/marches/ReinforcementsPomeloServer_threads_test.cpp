@@ -1,12 +1,15 @@
 // The reinforcements and the incoming marches against the real Pomelo test server (tests/server):
 // the reinforce-status modal's embassy check with and without an embassy and after a refusal, the
-// reinforce view's member list, a recall by player and on the wonder, and the incoming-march
-// pushes on a running client.
+// reinforce view's member list, a recall by player and on the wonder, a reinforcement march the
+// server ends standing at its castle, and the incoming-march pushes on a running client, whose
+// watchtower banner names the player as the target.
 #include "alliance/UIMemberManager.h"
 #include "core/support/GameServerFixture.h"
 #include "marches/ActiveReinforcement.h"
 #include "marches/IncomingMarch.h"
 #include "marches/MarchHooks.h"
+#include "marches/PlayerMarchCacheResource.h"
+#include "marches/UIIncomingMarchDetails.h"
 #include "marches/UIMemberReinforceView.h"
 #include "marches/UIReinforceStatusModal.h"
 #include "session/RequestManager.h"
@@ -163,6 +166,56 @@ TEST_F(ReinforcementsPomeloServer, TheIncomingPushesChangeTheListOfARunningClien
     push("onFinishIncomingMarch", R"({"id": 990021})");
     ASSERT_TRUE(Step([&] { return ids().size() == 2; }));
     EXPECT_EQ(ids(), (std::vector<std::int32_t>{990017, 5}));
+}
+
+TEST_F(ReinforcementsPomeloServer, AReinforcementTheServerEndsStandsAtItsCastle) {
+    Connect();
+    ASSERT_FALSE(game.ActiveReinforcements.contains(2000000));
+    hub->StartMarch({640, 300}, March::Type::Reinforce, 30, ParseJson(R"({"1": {"1": 500}})"),
+                    false, false, false);
+    const auto reinforcing = [&]() -> std::uint64_t {
+        for (const auto& march : hub->PlayerMarchesInfo())
+            if (march && march->MarchType() == March::Type::Reinforce) return march->MarchID();
+        return 0;
+    };
+    ASSERT_TRUE(Step([&] { return reinforcing() != 0; }));
+    const std::uint64_t id = reinforcing();
+    toasts.clear();
+    ASSERT_EQ(GetField<int>(Ask("city.testHandler.endMarch", fmt::format(R"({{"marchId": {}}})", id)),
+                            "code"),
+              200);
+    // Arrived: the march leaves the player's list and its troops stand in Ragnhild's castle.
+    ASSERT_TRUE(Step([&] { return game.ActiveReinforcements.contains(2000000); }));
+    EXPECT_EQ(reinforcing(), 0u);
+    const ActiveReinforcement& standing = *game.ActiveReinforcements.at(2000000);
+    EXPECT_EQ(standing.PlayerName, "<WLF>Ragnhild");
+    EXPECT_EQ(standing.Troops, 500u);
+    EXPECT_EQ(standing.DisplayX, 128u);
+    EXPECT_EQ(standing.DisplayY, 300u);
+    ASSERT_TRUE(Step([&] { return !toasts.empty(); }));
+    EXPECT_EQ(toasts.back().title, ScriptLocalization::ReinforcementSentMessageTitle());
+}
+
+TEST_F(ReinforcementsPomeloServer, TheWatchtowerBannerOfARallyNamesThePlayerAsItsTarget) {
+    Connect();
+    ASSERT_TRUE(Ask("map.testHandler.push",
+                    R"({"route": "onRefreshIncomingMarch",
+                        "body": {"id": 990017, "type": 14, "target": "castle",
+                                 "playerName": "IronFist", "time_left": 100, "real_time": 200,
+                                 "targetCoordinates": {"x": 700, "y": 380}}})")
+                    .Find("code"));
+    ASSERT_TRUE(Step([&] {
+        const auto& listed = hub->PlayerIncomingMarches();
+        return !listed.empty() && listed.front()->MarchType == March::Type::Rally;
+    }));
+    // The canned watchtower stands at level 12: the banner with the march's kind.
+    auto& details = *hub->uiWindows->incomingMarchDetails->gameObject()
+                         .GetComponent<UIIncomingMarchDetails>();
+    details.gameObject().SetActive(false);
+    details.Set(hub->PlayerIncomingMarches().front());
+    details.gameObject().SetActive(true);
+    app->Step();
+    EXPECT_EQ(details.banner->text(), "Rally march heading towards Tester!");
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // teleport from the tile is answered once the castle moved, the map centres on it and the shield
 // stays; the server's "active marches" refusal shows its modal; without a teleport the offer buys
 // one with gold in the same request; a full teleport during a kingdom-versus-kingdom event keeps
-// the interface blocked for 3 s and then loads the game again; a sending carries its resources in
-// the window's order.
+// the interface blocked for 3 s and then loads the game again; a random teleport used from the
+// inventory moves the castle where the server drew it; a sending carries its resources in the
+// window's order.
 #include "city/support/CityFixture.h"
 #include "core/support/GameServerFixture.h"
 #include "engine/GameObject.h"
@@ -97,6 +98,20 @@ TEST_F(TeleportPomeloServer, AnAnsweredTeleportMovesTheCastleCentresTheMapAndKee
     const engine::Vector3 world = GridHelperClass::GridToWorld(target);
     EXPECT_EQ(grid->scrollView->transform().localPosition().x, -world.x);
     EXPECT_EQ(grid->scrollView->transform().localPosition().y, -world.y);
+}
+
+TEST_F(TeleportPomeloServer, ARandomTeleportMovesTheCastleWhereTheServerDrewIt) {
+    ConnectAndSelect({720, 400});
+    ASSERT_TRUE(CastleAt({700, 380}));
+    const auto random = std::dynamic_pointer_cast<ItemTeleport>(game.Items->GetItem("1002"));
+    ASSERT_TRUE(random);
+    ASSERT_EQ(random->TeleportType(), ItemTeleport::Type::Random);
+    const std::int32_t owned = game.Items->GetItemsNoOwned("1002");
+    hub->UseItem(random, 1, nullptr, std::nullopt);
+    ASSERT_TRUE(Step([&] { return CastleAt({612, 344}) && !GameManager::isUIBlocked; }));
+    EXPECT_EQ(LastBody("city.cityHandler.useItem"), R"({"id":"1002","amount":1})");
+    ASSERT_TRUE(Step([&] { return game.Items->GetItemsNoOwned("1002") == owned - 1; }));
+    EXPECT_TRUE(modals.empty());
 }
 
 TEST_F(TeleportPomeloServer, TheServersActiveMarchesRefusalShowsItsModal) {

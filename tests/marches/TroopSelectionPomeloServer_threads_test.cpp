@@ -2,11 +2,14 @@
 // of the canned map selected, the gate opens the window for an attack; a selection and the start
 // button (through the questions the player's shield and hero raise) send one
 // "city.cityHandler.startMarch" with the selection, the castle's coordinates, the previewed time,
-// type 1 and "usedAutoSelect" "False", and the march comes back by push.
+// type 1 and "usedAutoSelect" "False", and the march comes back by push. The stamina line of a
+// fort rally join and of a monster attack shows the configured cost as the window opens.
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
 #include "core/support/GameServerFixture.h"
+#include "data/Monsters.h"
+#include "data/Utils.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
@@ -21,6 +24,7 @@
 #include "marches/UISelectMarchTroops.h"
 #include "marches/UISelectMarchTroopsItem.h"
 #include "session/RecordField.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
 #include "ui/UIModals.h"
@@ -81,6 +85,36 @@ protected:
     UISelectMarchTroops& Window() { return *hub->uiScripts->uiSelectMarchTroops; }
     UIGeneralModalWithConfirmation& Dialog() { return *hub->uiModals->generalModalWithConfirmation; }
 };
+
+TEST_F(TroopSelectionPomeloServer, TheStaminaLineShowsTheCostAsTheWindowOpens) {
+    Connect();
+    game.ActiveMarchesCapacity += 10 - MarchManager::NrOfAvailableMarchesLeft();
+    ASSERT_EQ(game.FortStaminaCost, 5000);
+    ASSERT_TRUE(game.Monsters);
+    struct Case {
+        const char* name;
+        March::Type type;
+        bool fort;
+        std::int32_t cost;
+    };
+    const Case cases[] = {
+        {"a fort rally join", March::Type::RallyJoin, true, 5000},
+        {"a monster attack", March::Type::AttackMonster, false,
+         game.Monsters->GetStaminaCost(KingdomType::Normal)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIWindow::CloseAll();
+        app->Step(2);
+        hub->ShowSelectMarchTroopsWindow(c.type, {720, 400}, 0, c.fort, c.fort ? 3 : 0);
+        ASSERT_TRUE(Step([&] { return UIWindow::current() == hub->uiWindows->marchTroopSelector.get(); }));
+        // No row touched yet: the cost and the hero's stamina.
+        const std::string cost =
+            ScriptLocalization::StaminaCost() + " : " + Utils::FormatNumber(c.cost) + " / ";
+        EXPECT_EQ(Window().display.staminaLabel->text().rfind(cost, 0), 0u)
+            << Window().display.staminaLabel->text();
+    }
+}
 
 TEST_F(TroopSelectionPomeloServer, ASelectionStartedAtAForeignCastleIsSentAndComesBackByPush) {
     Connect();

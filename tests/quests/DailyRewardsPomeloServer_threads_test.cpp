@@ -1,7 +1,8 @@
 // The daily reward calendar against the real Pomelo test server (tests/server): opened at the
 // end of the login, today's reward collected by the button or by closing the calendar, which
 // closes itself 3 s later; a watched video collected as the double reward by the open calendar,
-// at once when the calendar opens with it, or by the hub when it is closed; a refused collect.
+// at once when the calendar opens with it, or by the hub when it is closed; a refused collect; a
+// close while the collect is on its way sends nothing more.
 // Each request body read back from the server.
 #include "core/HubHooks.h"
 #include "core/support/GameServerFixture.h"
@@ -120,6 +121,24 @@ TEST_F(DailyRewardsPomeloServer, ClosingTheCalendarCollectsTodaysReward) {
     EXPECT_TRUE(Today().rewardCollected->gameObject().activeSelf());
     EXPECT_FALSE(DoubleShown());
     ASSERT_TRUE(Step([&] { return !Shown(); }));
+}
+
+TEST_F(DailyRewardsPomeloServer, ClosingWhileTheCollectIsOnItsWaySendsNoSecondOne) {
+    Login();
+    ASSERT_TRUE(Step([&] { return Shown(); }));
+    Modal().collectButton->Click();
+    // Closed before the reply: a second collect would be the closing one and refused.
+    hub->uiWindows->dailyRewardsModal->gameObject()
+        .Find("Close")
+        ->GetComponent<engine::widgets::Button>()
+        ->Click();
+    ASSERT_TRUE(Step([&] { return Collected(); }));
+    EXPECT_EQ(Body(), "{}");
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(Today().rewardCollected->gameObject().activeSelf());
+    ASSERT_TRUE(Step([&] { return !Shown(); }));
+    EXPECT_EQ(Body(), "{}");
+    EXPECT_TRUE(dialogs.empty()) << dialogs.front();
 }
 
 TEST_F(DailyRewardsPomeloServer, AWatchedVideoCollectsTheDoubleReward) {

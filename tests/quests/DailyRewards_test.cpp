@@ -142,6 +142,57 @@ TEST_F(DailyRewards, TheTilesFollowTodaysRewardAndTheDaysInARow) {
     EXPECT_EQ(Modal().rewards[0]->rewardLabel->text(), item->GetTitle());
 }
 
+// A streak at the 32-bit limit once overflowed the calendar's day counters (an abort under
+// UBSan): the login keeps it within the calendar's reach, and the rest of the bonus lands.
+TEST_F(DailyRewards, TheLoginKeepsTheStreakWithinTheCalendar) {
+    constexpr std::int64_t kMost = 2147483647 - 30;
+    struct Case {
+        const char* days;     // the JSON text of "daysInARow"
+        std::int64_t streak;  // what the login keeps
+        bool logged;
+    };
+    const Case cases[] = {
+        {"-2147483648", 0, true},
+        {"-1", 0, true},
+        {"0", 0, false},
+        {"1", 1, false},
+        {"2147483617", kMost, false},
+        {"2147483618", kMost, true},
+        {"2147483647", kMost, true},
+        {"9999999999", kMost, true},
+        {R"("abc")", 0, false},
+        {"null", 0, false},
+    };
+    std::string rewards;
+    for (int day = 1; day <= 30; ++day)
+        rewards += fmt::format(R"({}{{"day": {}, "itemId": "2402"}})", day > 1 ? "," : "", day);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.days);
+        for (const bool available : {true, false}) {
+            engine::LogCapture log;
+            Game& game = Game::Instance();
+            game.CurrentDayInARow = game.CurrentDayInARowForDailyReward = 77;
+            hub->LoadInitCity(ParseJson(fmt::format(
+                R"({{"dailyBonus": {{"daysInARow": {}, "available": {}, "rewardId": 15,
+                    "rewards": [{}]}}}})",
+                c.days, available, rewards)));
+            EXPECT_EQ(game.CurrentDayInARow, c.streak);
+            EXPECT_EQ(game.CurrentDayInARowForDailyReward, c.streak);
+            EXPECT_EQ(log.Count("\"daysInARow\""), c.logged ? 1u : 0u);
+            EXPECT_EQ(game.isDailyBonusAvailable, available);
+            EXPECT_EQ(game.CurrentRewardToBeCollectedForDailyReward, 15);
+            // Every tile counts on from the streak, today's in the middle of the 30.
+            Open();
+            const auto tiles = Tiles();
+            ASSERT_EQ(tiles.size(), 30u);
+            const std::int64_t last = available ? c.streak - 1 + 29 : c.streak + 15;
+            EXPECT_EQ(tiles.back(), "locked " + std::to_string(last));
+            UIWindow::Hide(Window());
+            Step(2);
+        }
+    }
+}
+
 TEST_F(DailyRewards, CalendarsThatCannotBeShownWholeShowWhatTheyCan) {
     Login(31, 1, 1, true);
     Open();

@@ -143,7 +143,10 @@ TEST_F(QuestGuide, BuildingsInPlaceGetTheSpeedUpTrainAndResearchGuides) {
     auto* scroll = hub->uiComponents->cityScrollView->GetComponent<engine::widgets::ScrollView>();
     scroll->SetEnabled(false);
     UIQuestGuide* closed = Shown();
-    closed->gameObject().Find("Close Area")->GetComponent<engine::widgets::Button>()->Click();
+    closed->gameObject()
+        .Find("Step Overlay/Close Area")
+        ->GetComponent<engine::widgets::Button>()
+        ->Click();
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_FALSE(GameManager::isGuideActive);
     EXPECT_TRUE(closed->restartSteps);

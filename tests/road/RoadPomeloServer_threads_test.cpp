@@ -50,6 +50,7 @@
 #include "items/ItemsHandler.h"
 #include "marches/MarchTimer.h"
 #include "quests/CityQuest.h"
+#include "store/IAPStoreProduct.h"
 #include "session/PomeloClient.h"
 #include "session/PomeloManager.h"
 #include "session/QenEnvironment.h"
@@ -536,12 +537,19 @@ TEST_F(RoadPomeloServer, OnePlayerPlaysTheWholeGame) {
 
     {
         SCOPED_TRACE("step 8: store and items");
+        // The server's store packs, each priced by the platform store.
+        ASSERT_EQ(GetField<int>(Ask("city.testHandler.storePacksPush"), "code"), 200);
+        ASSERT_TRUE(Until([&] {
+            if (game.InAppPurchaseStoreItems.size() != 13) return false;
+            for (const auto& pack : game.InAppPurchaseStoreItems)
+                if (!pack || pack->Price.empty()) return false;
+            return true;
+        })) << "step 8: the server's 13 packs never all priced (" << game.InAppPurchaseStoreItems.size()
+            << " packs)";
         UIWindow::Show(Windows().store.get(), true);
-        Play(1);
-        const std::string store = Dump(&Windows().store->gameObject());
-        Awaiting("step 8: store rows with prices in the running client", [&] {
-            EXPECT_NE(store.find("$"), std::string::npos) << "step 8: no price\n" << store;
-        });
+        EXPECT_TRUE(Until([&] {
+            return Dump(&Windows().store->gameObject()).find("4,99 €") != std::string::npos;
+        }, 5)) << "step 8: no store row with its price\n" << Dump(&Windows().store->gameObject());
         UIWindow::CloseAll();
 
         UIWindow::Show(Windows().items.get(), true);

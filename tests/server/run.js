@@ -5,13 +5,16 @@
 // needs, writes the ports file (--ports-file) and says "ready". SIGTERM, SIGINT or SIGHUP, the
 // end of --lifetime, or the unexpected end of any server stops everything and removes the ports
 // file. A server whose parent goes away ends itself (see app.js), so nothing is left behind.
+// With --keep-alive, this process lives as long as the one that started it: it stops when its
+// standard input ends (that process is gone, even killed outright) or brings nothing for that
+// many seconds (that process hangs); any bytes on it are the sign of life.
 //
 //   node run.js                      gate on 3014 (the ports of config/*.json)
 //   node run.js --free-ports --ports-file F --lifetime 3600
 //
 // Options: --gate-port N, --connector-port N, --master-port N, --connector-rpc-port N,
 // --city-rpc-port N, --map-rpc-port N, --chat-rpc-port N, --auth-rpc-port N (0: a free port), --free-ports (every port free), --ports-file PATH,
-// --lifetime SECONDS (0: until stopped), --heartbeat SECONDS, --data DIR, --start-timeout SECONDS,
+// --lifetime SECONDS (0: until stopped), --keep-alive SECONDS, --heartbeat SECONDS, --data DIR, --start-timeout SECONDS,
 // --init-delay-ms N (the init data's reply waits N ms, so the post-init reply comes first),
 // --live-pushes SECONDS (every client that has its init data gets gold, resources and power
 // pushes at that interval; 0, the default unless ZOLT_LIVE_PUSHES says otherwise: none),
@@ -57,6 +60,7 @@ function parseArgs(argv) {
     ports: readConfig(),
     portsFile: null,
     lifetime: 0,
+    keepAlive: 0,
     heartbeat: 3,
     data: null,
     startTimeout: 20,
@@ -93,6 +97,8 @@ function parseArgs(argv) {
       opts.portsFile = path.resolve(opts.portsFile);
     } else if (arg === '--lifetime') {
       opts.lifetime = number(arg, argv[++i]);
+    } else if (arg === '--keep-alive') {
+      opts.keepAlive = number(arg, argv[++i]);
     } else if (arg === '--heartbeat') {
       opts.heartbeat = number(arg, argv[++i]);
     } else if (arg === '--live-pushes') {
@@ -340,6 +346,24 @@ async function main() {
     `master ${HOST}:${ports.master}, network clock ${HOST}:${sntpPort} (udp, offset ` +
     `${opts.clockOffsetMs} ms), heartbeat ${opts.heartbeat} s` +
     (opts.livePushes > 0 ? `, live pushes every ${opts.livePushes} s` : ''));
+  if (opts.keepAlive > 0) {
+    let silence = null;
+    const renew = () => {
+      if (silence) clearTimeout(silence);
+      silence = setTimeout(() => {
+        log(`no sign of life for ${opts.keepAlive} s: stopping`);
+        stop(0);
+      }, opts.keepAlive * 1000);
+    };
+    renew();
+    process.stdin.on('data', renew);
+    process.stdin.on('end', () => {
+      log('the starting process is gone: stopping');
+      stop(0);
+    });
+    process.stdin.on('error', () => stop(0));
+    process.stdin.resume();
+  }
   if (opts.lifetime > 0) {
     setTimeout(() => {
       log(`lifetime of ${opts.lifetime} s is over: stopping`);

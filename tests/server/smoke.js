@@ -167,6 +167,7 @@ const EXPECTED_DICT = [
   'city.testHandler.dailyBonusCalendar',
   'city.testHandler.dismissKnight',
   'city.testHandler.embassyPush',
+  'city.testHandler.endMarch',
   'city.testHandler.giftPush',
   'city.testHandler.goldGifts',
   'city.testHandler.healPush',

@@ -1,13 +1,15 @@
 // The main tutorial against the real Pomelo test server, driven by taps through the hit test as a
 // new player would: the welcome, a farm built on an empty rural tile and finished free, infantry
 // trained and its batch followed to the end, the world map, the onboarding monster (pushed) found
-// and attacked, the march followed to it, and the completion; and the triple-tap skip in the
-// middle of it.
+// and attacked, the march followed to it, and the completion, each step with its line and its
+// pointer on the control it waits for; a city without a barracks leaving the training out; a
+// quit at the troop row resumed there; and the triple-tap skip in the middle of it.
 #include "city/UIBarracksWindow.h"
 #include "city/UIBuildingRequirements.h"
 #include "city/UIConstructBuilding.h"
 #include "city/UITrainTroopsMenu.h"
 #include "core/support/GameServerFixture.h"
+#include "data/BuildingsTypes.h"
 #include "engine/Fsm.h"
 #include "engine/Input.h"
 #include "engine/Preferences.h"
@@ -24,8 +26,11 @@
 #include "services/OnBoardingCheckIfHasTroops.h"
 #include "services/OnboardingCheckQueueFinished.h"
 #include "services/OnboardingWaitForMarch.h"
+#include "services/PointAtControl.h"
 #include "services/UIOnboarding.h"
 #include "services/UIOnboardingHolder.h"
+#include "ui/ScriptLocalization.h"
+#include "ui/UIComponents.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
@@ -37,12 +42,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace zolt::test {
 namespace {
@@ -62,9 +69,10 @@ protected:
     }
 
     // A new player's start: no completion key, no step reported, no farm yet (the server's city
-    // is a grown one: its farms are taken out of the model), a free builder, food and wood; then
-    // the city loaded with the player's side chosen, which starts the tutorial.
-    void StartAsNewPlayer() {
+    // is a grown one: its farms, or the buildings of the types given, are taken out of the
+    // model), a free builder, food and wood; then the city loaded with the player's side chosen,
+    // which starts the tutorial.
+    void StartAsNewPlayer(std::vector<int> without = {6}) {
         Connect();
         if (HasFatalFailure()) return;
         Preferences::SetInt(GameManager::kSideSelectionDisplayedKey, 1);
@@ -72,7 +80,9 @@ protected:
                          UIOnboarding::kResearchCompletedKey, UIOnboarding::kStepKey})
             Preferences::DeleteKey(key);
         for (auto& building : game.m_Buildings)
-            if (building && building->Type() == 6) building = nullptr;
+            if (building &&
+                std::find(without.begin(), without.end(), building->Type()) != without.end())
+                building = nullptr;
         Ask("city.testHandler.constructionPush", R"({"route": "onUpgrade2TimerFinished"})");
         ASSERT_TRUE(Step([&] { return game.BuildingTimers.at(2) == nullptr; }));
         UIModal::HideAll();
@@ -82,6 +92,10 @@ protected:
         PushResources();
         if (HasFatalFailure()) return;
         game.User->SetPower(10);
+        LoadCity();
+    }
+    // The start decision after the city loaded, which shows the tutorial from its welcome.
+    void LoadCity() {
         GameManager::BlockUI();
         hub->FinishedLoadingGameRoutine();
         ASSERT_TRUE(Step([&] { return Tutorial().activeSelf() && !GameManager::isUIBlocked; }));
@@ -146,6 +160,31 @@ protected:
                             {}, Dispatch::IoThread);
         });
     }
+    // The active step's pointer: its line (the term's text), its arrow on `control` and, with
+    // `blocks`, the screen around the control taken by the overlay (a tap just above the
+    // control does not reach what lies there).
+    void ExpectPointerOn(GameObject& control, std::string_view term, bool blocks = true) {
+        const engine::FsmState* state = Machine().activeState();
+        ASSERT_NE(state, nullptr);
+        auto* pointer = dynamic_cast<PointAtControl*>(state->GetAction(state->actionCount() - 1));
+        ASSERT_NE(pointer, nullptr) << state->name();
+        ASSERT_TRUE(Step([&] { return pointer->pointedAt() == &control; }))
+            << state->name() << " points at "
+            << (pointer->pointedAt() ? pointer->pointedAt()->name() : "nothing");
+        GameObject& overlay = *Tutorial().Find("Step Overlay");
+        EXPECT_TRUE(overlay.activeInHierarchy());
+        EXPECT_EQ(overlay.Find("Line")->GetComponent<w::Label>()->text(),
+                  ScriptLocalization::Translate(term));
+        EXPECT_TRUE(overlay.Find("Arrow")->activeInHierarchy());
+        const auto* area = control.GetComponent<w::BoxCollider>();
+        if (!blocks || !area) return;
+        const engine::Vector3 above =
+            area->worldCenter() + (control.transform().TransformPoint({0, area->size().y, 0}) -
+                                   control.transform().position());
+        GameObject* hit = w::Events::HitTest(above);
+        EXPECT_EQ(hit, overlay.Find("Blocker Top"))
+            << state->name() << ": " << (hit ? hit->name() : "nothing");
+    }
     void TripleTap() {
         for (int tap = 0; tap < 3; ++tap) {
             engine::Input::PressMouseButton(0);
@@ -159,12 +198,16 @@ protected:
 TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
     StartAsNewPlayer();
     if (HasFatalFailure()) return;
-    ASSERT_EQ(w::Click(Tutorial(), "Welcome Panel/Continue"), w::ClickResult::Clicked);
+    GameObject& next = *Tutorial().Find("Welcome Panel/Continue");
+    ExpectPointerOn(next, "OnboardingStep1Text1");
+    EXPECT_EQ(next.Find("Label")->GetComponent<w::Label>()->text(), ScriptLocalization::Continue());
+    ASSERT_EQ(w::Click(next), w::ClickResult::Clicked);
 
     // The farm: an empty rural tile, the farm in the construction list, the build button.
     ASSERT_TRUE(InState("Empty Tile"));
     GetEmptyTile& tileStep = Action<GetEmptyTile>("Empty Tile", 3);
     ASSERT_TRUE(tileStep.tileButton);
+    ExpectPointerOn(tileStep.tileButton->gameObject(), "OnboardingBStep6Text1");
     // The main screen's buttons stand over the middle of the centred tile: the tap goes to its
     // right-hand part.
     GameObject& tile = tileStep.tileButton->gameObject();
@@ -176,11 +219,14 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
     ASSERT_TRUE(
         Step([&] { return construct.Find("Scroll View/Rural/farm")->activeInHierarchy(); }));
     ASSERT_TRUE(Settled());
+    ExpectPointerOn(*construct.Find("Scroll View/Rural/farm"), "OnboardingStep2Text1");
     ASSERT_EQ(w::Click(construct, "Scroll View/Rural/farm"), w::ClickResult::Clicked);
     ASSERT_TRUE(InState("Build Button"));
     GameObject& requirements = hub->uiScripts->uiBuildingRequirements->gameObject();
     ASSERT_TRUE(Step([&] { return requirements.activeInHierarchy(); }));
     ASSERT_TRUE(Settled());
+    ExpectPointerOn(hub->uiScripts->uiBuildingRequirements->header.buildButton->gameObject(),
+                    "OnboardingBStep10Text1");
     ASSERT_EQ(w::Click(hub->uiScripts->uiBuildingRequirements->header.buildButton->gameObject()),
               w::ClickResult::Clicked);
     ASSERT_TRUE(InState("Farm Timer"));
@@ -195,6 +241,7 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
     }));
     EXPECT_EQ(farmTimer.timer->gameObject().name(), "0");
     ASSERT_TRUE(Settled());
+    ExpectPointerOn(farmTimer.timer->freeSpeedUpButton->gameObject(), "OnboardingBStep13Text1");
     ASSERT_EQ(w::Click(farmTimer.timer->freeSpeedUpButton->gameObject()), w::ClickResult::Clicked);
 
     // Infantry: the barracks opens on its own, the first row, two footmen, train.
@@ -210,6 +257,7 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
         << (UIWindow::current() ? UIWindow::current()->gameObject().name() : "none")
         << ", city shown " << hub->uiWindows->cityView->gameObject().activeSelf() << ", row "
         << static_cast<bool>(row.troopButton);
+    ExpectPointerOn(row.troopButton->gameObject(), "OnboardingStep6Text1");
     ASSERT_EQ(w::Click(row.troopButton->gameObject()), w::ClickResult::Clicked);
     ASSERT_TRUE(InState("Train Button"));
     UITrainTroopsMenu& menu = *hub->uiScripts->uiBarracks->trainTroopsMenu;
@@ -218,12 +266,14 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
     ASSERT_TRUE(Settled());
     // A player taps the train button once it shows.
     ASSERT_TRUE(Step([&] { return menu.troops.trainButton->gameObject().activeInHierarchy(); }));
+    ExpectPointerOn(menu.troops.trainButton->gameObject(), "OnboardingStep7Text1");
     ASSERT_EQ(w::Click(menu.troops.trainButton->gameObject()), w::ClickResult::Clicked);
     ASSERT_TRUE(InState("Train Timer"));
     auto& trainTimer = Action<OnboardingCheckQueueFinished>("Train Timer", 1);
     // The batch's bar (a training is not finished free) followed until the batch ends.
     ASSERT_TRUE(Step([&] { return static_cast<bool>(trainTimer.timer); }));
     EXPECT_EQ(trainTimer.timer->gameObject().name(), "0");
+    ExpectPointerOn(trainTimer.timer->gameObject(), "OnboardingBStep15Text1", false);
     ASSERT_EQ(GetField<int>(Ask("city.testHandler.trainPush", R"({"route": "onFinishTrainTimer"})"),
                             "code"),
               200);
@@ -233,8 +283,12 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
     // it is in, so the map's cells are not counted loaded before it.
     ASSERT_TRUE(InState("World Map"));
     ASSERT_TRUE(Settled());
+    ExpectPointerOn(*hub->uiComponents->switchViewButton, "OnboardingBStep20Text1");
     ASSERT_EQ(w::Click(*hub->uiComponents->switchViewButton), w::ClickResult::Clicked);
     ASSERT_TRUE(InState("Map Cells"));
+    EXPECT_EQ(Tutorial().Find("Step Overlay/Line")->GetComponent<w::Label>()->text(),
+              ScriptLocalization::Translate("OnboardingBStep20Text1"));
+    EXPECT_FALSE(Tutorial().Find("Step Overlay/Arrow")->activeSelf());
     ASSERT_TRUE(Step([&] { return CellSubscriptionManager::GetSubscribedCellsCount() > 0; }));
     PushOnboardingMonster();
     if (HasFatalFailure()) return;
@@ -244,6 +298,7 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
 
     // The monster tapped, its window's attack, the footmen sent from the troop selection.
     WorldTile& monster = *game.ClosestLowLevelMonster;
+    ExpectPointerOn(monster.gameObject(), "OnboardingBStep21Text1", false);
     // A new player has no marches: the canned player's, drawn from the map's zones, go.
     MarchManager::Instance()->ClearMarches();
     game.ActiveMarchesCapacity += 10 - MarchManager::NrOfAvailableMarchesLeft();
@@ -258,12 +313,14 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
     auto& follow = Action<OnboardingWaitForMarch>("March", 2);
     GameObject& window = hub->uiModals->monsterTileDetails->gameObject();
     ASSERT_TRUE(Step([&] { return window.activeInHierarchy(); }));
+    ExpectPointerOn(*window.Find("Window/Buttons/Attack"), "OnboardingStep12Text1");
     ASSERT_EQ(w::Click(window, "Window/Buttons/Attack"), w::ClickResult::Clicked);
     ASSERT_TRUE(
         Step([&] { return UIWindow::current() == hub->uiWindows->marchTroopSelector.get(); }));
     UISelectMarchTroops& troops = *hub->uiScripts->uiSelectMarchTroops;
     ASSERT_FALSE(troops.listOfItems.empty());
     troops.listOfItems.front()->slider->SetValue(1);
+    ExpectPointerOn(troops.display.startMarchButton->gameObject(), "OnboardingStep12Text1");
 
     // The start, and the questions the player's shield and hero raise confirmed up to the
     // request; then the march's map push in before the next frame, so that it comes within the
@@ -289,6 +346,10 @@ TEST_F(MainTutorialPomeloServer, ANewPlayersTutorialRunsToItsEndByTaps) {
     EXPECT_FALSE(GameManager::isOnboardingActive);
     EXPECT_EQ(Preferences::GetInt(UIOnboarding::kStepKey), 16);
     EXPECT_TRUE(ServerGot("city.trackingHandler.onboarding", Report(16, false)));
+    EXPECT_FALSE(Tutorial().Find("Step Overlay")->activeSelf());
+    // The end of the main tutorial offers the day's reward.
+    ASSERT_TRUE(game.isDailyBonusAvailable);
+    EXPECT_TRUE(Step([&] { return hub->uiWindows->dailyRewardsModal->gameObject().activeSelf(); }));
 }
 
 TEST_F(MainTutorialPomeloServer, ATripleTapSkipsAtAnyStepAndReportsTheLastOne) {
@@ -300,6 +361,51 @@ TEST_F(MainTutorialPomeloServer, ATripleTapSkipsAtAnyStepAndReportsTheLastOne) {
     ASSERT_TRUE(Step([&] { return !Tutorial().activeSelf(); }));
     EXPECT_TRUE(Preferences::HasKey(UIOnboarding::kMainCompletedKey));
     EXPECT_TRUE(ServerGot("city.trackingHandler.onboarding", Report(3, true)));
+}
+
+TEST_F(MainTutorialPomeloServer, ACityWithoutABarracksLeavesTheTrainingOutAndFinishes) {
+    StartAsNewPlayer({BuildingsTypes::BARRACKS});
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(game.HasBarrackBuildingBuilt());
+    ASSERT_EQ(w::Click(Tutorial(), "Welcome Panel/Continue"), w::ClickResult::Clicked);
+    // The farm stands, too few footmen, no barracks: straight to the world map.
+    ASSERT_TRUE(InState("World Map"));
+    EXPECT_EQ(Preferences::GetInt(UIOnboarding::kStepKey), 12);
+    ExpectPointerOn(*hub->uiComponents->switchViewButton, "OnboardingBStep20Text1");
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(w::Click(*hub->uiComponents->switchViewButton), w::ClickResult::Clicked);
+    // No onboarding monster near the castle: the tutorial ends there.
+    ASSERT_TRUE(Step([&] { return !Tutorial().activeSelf(); }));
+    EXPECT_TRUE(Preferences::HasKey(UIOnboarding::kMainCompletedKey));
+    EXPECT_FALSE(GameManager::isOnboardingActive);
+}
+
+TEST_F(MainTutorialPomeloServer, AQuitAtTheTroopRowResumesThereWithoutReportingAgain) {
+    // The server's farms kept: the welcome leads past them to the barracks' troop row.
+    StartAsNewPlayer({});
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(w::Click(Tutorial(), "Welcome Panel/Continue"), w::ClickResult::Clicked);
+    ASSERT_TRUE(InState("Troop Row"));
+    ASSERT_TRUE(ServerGot("city.trackingHandler.onboarding", Report(9, false)));
+    const int reports = LastRequest("city.trackingHandler.onboarding").second;
+
+    // The game quits there and starts again on the same device.
+    GameManager::isShuttingDown = true;
+    Tutorial().SetActive(false);
+    GameManager::isShuttingDown = false;
+    UIWindow::CloseAll();
+    UIWindow::Add(hub->uiWindows->cityView.get());
+    hub->uiWindows->cityView->gameObject().SetActive(true);
+    LoadCity();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(w::Click(Tutorial(), "Welcome Panel/Continue"), w::ClickResult::Clicked);
+    ASSERT_TRUE(InState("Troop Row"));
+    auto& row = Action<GetTroopButton>("Troop Row", 1);
+    ASSERT_TRUE(Step([&] { return row.troopButton && !row.troopButton->IsPendingDestroy(); }));
+    ExpectPointerOn(row.troopButton->gameObject(), "OnboardingStep6Text1");
+    // Steps 1 to 9 were reported before: none again.
+    EXPECT_EQ(Preferences::GetInt(UIOnboarding::kStepKey), 9);
+    EXPECT_EQ(LastRequest("city.trackingHandler.onboarding").second, reports);
 }
 
 }  // namespace

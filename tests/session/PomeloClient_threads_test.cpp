@@ -373,6 +373,49 @@ TEST_F(PomeloClientFake, ARequestWithABoundFailsWhenNoReplyComesInTime) {
     EXPECT_TRUE(probe.WaitFor(R"(never {"code":0})"));
 }
 
+TEST_F(PomeloClientFake, ABoundCountsFromTheLastByteOfItsReplySoFar) {
+    OpenWorking();
+    // 300 KB in 10 KB pieces 40 ms apart: far longer than the bound in all, never silent for it.
+    const std::string big = R"({"code":200,"pad":")" + std::string(300'000, 'x') + R"("})";
+    struct Case {
+        const char* what;
+        std::chrono::milliseconds gap;      // between pieces
+        std::chrono::milliseconds stallAt;  // a longer silence after the first piece (0: none)
+    };
+    const Case cases[] = {
+        {"a steady trickle", 40ms, 0ms},
+        {"a reply that stalls", 40ms, 600ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::atomic<int> code{-1};
+        const auto id =
+            client->requestWithin(250ms, "area.handler.big", Json::Object(), [&](Json reply) {
+                const Json* n = reply.Find("code");
+                code = n ? std::stoi(n->Text()) : -2;
+            });
+        ASSERT_TRUE(server.Receive());
+        const auto package = FakePomeloServer::Response(id, big);
+        std::span<const std::uint8_t> rest(package);
+        bool first = true;
+        while (!rest.empty() && code.load() == -1) {
+            const std::size_t n = std::min<std::size_t>(rest.size(), 10'000);
+            if (!server.Send(rest.first(n))) break;
+            rest = rest.subspan(n);
+            std::this_thread::sleep_for(first && c.stallAt.count() ? c.stallAt : c.gap);
+            first = false;
+        }
+        ASSERT_TRUE(WaitUntil([&] { return code.load() != -1; }));
+        EXPECT_EQ(code.load(), c.stallAt.count() ? 0 : 200);
+        EXPECT_EQ(log.Count("no reply within 250 ms"), c.stallAt.count() ? 1u : 0u);
+        if (c.stallAt.count()) {
+            // The rest of the cut reply still comes; it is dropped and the client goes on.
+            if (!rest.empty()) ASSERT_TRUE(server.Send(rest));
+            Sync();
+        }
+    }
+}
+
 TEST_F(PomeloClientFake, SplitAtEveryByteOrTwoInOneWrite) {
     Open();
     client->on("onTick", probe.Push("tick"));

@@ -10,6 +10,8 @@
 #include "session/PackageType.h"
 #include "session/support/FakePeer.h"
 #include "session/support/SessionFixture.h"
+#include "support/ReadOnlyFolder.h"
+#include "ui/UIHooks.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -174,6 +176,10 @@ TEST_F(PomeloManagerTest, AGateWithoutConfigurationWhileNoneIsCachedIsAskedAgain
         {"no configuration file", std::nullopt, true},
         {"a configuration file that is no JSON", "{\"title\":", true},
         {"a configuration file that is no UTF-8", "{\"title\":\"\xff\xfe\"}", true},
+        // Of the wrong shape: it would be applied as nothing, start after start.
+        {"a configuration that is an array", "[1,2,3]", true},
+        {"a configuration without members", "{}", true},
+        {"a configuration that is a text", "\"a text\"", true},
         {"the gate sends none again", std::nullopt, false},
     };
     MakeManagers();
@@ -609,6 +615,149 @@ TEST_F(PomeloManagerTest, AConnectorThatDoesNotAnswerGetsAFreshLoginFromTheGate)
     RunFor(4.5);
     EXPECT_FALSE(gate.server.Accept(std::chrono::milliseconds(100)));
     EXPECT_FALSE(log.Contains("attempt 4 of 20"));
+}
+
+TEST_F(PomeloManagerTest, ARefusedConnectorAfterASilentEntryIsRetriedThroughTheGate) {
+    MakeManagers();
+    FakePeer gate;
+    session->SetRoadTimeout(std::chrono::milliseconds(300));
+    session->SetGatePort(gate.port());
+    auto waitForAttempt = [&](int n) {
+        return StepUntil([&] {
+            return log.Contains(
+                fmt::format("a fresh login from the gate in 2 s (attempt {} of 20)", n));
+        });
+    };
+    std::optional<FakePeer> silent(std::in_place);
+    const std::uint16_t silentPort = silent->port();
+    session->InitGame();
+    ASSERT_TRUE(RoadToEntry(gate, *silent));  // the entry goes unanswered
+    ASSERT_TRUE(waitForAttempt(1));
+    silent.reset();  // and the connector goes down
+    RunFor(2.1);
+
+    // The gate still names it: refused, and the road goes on from the gate.
+    ASSERT_TRUE(gate.Open());
+    std::optional<ReceivedRequest> query = gate.Next();
+    ASSERT_TRUE(query);
+    gate.Answer(query->id, GateReply(silentPort));
+    ASSERT_TRUE(waitForAttempt(2));
+    EXPECT_TRUE(log.Contains("[POMELO] Error ConnectorConnect - the connector cannot be reached"));
+    RunFor(2.1);
+
+    FakePeer connector;
+    std::optional<ReceivedRequest> entry = RoadToEntry(gate, connector);
+    ASSERT_TRUE(entry);
+    connector.Answer(entry->id, R"({"code":200,"msg":{"user":{"_id":"u-1"}}})");
+    ASSERT_TRUE(StepUntil([&] { return session->UserData.HasValue(); }));
+}
+
+TEST_F(PomeloManagerTest, AReadOnlyDataFolderKeepsTheInstallationsIdentity) {
+    // The device identifier from its file, as on a phone, not from the settings.
+    engine::Device::Reset();
+    engine::DeviceSettings settings;
+    settings.persistentDataPath = folder.path();
+    engine::Device::Configure(settings);
+    FakePeer gate;
+    FakePeer connector;
+    auto firstQuery = [&] {
+        MakeManagers();
+        session->SetGatePort(gate.port());
+        session->InitGame();
+        std::optional<ReceivedRequest> query;
+        if (gate.Open()) query = gate.Next();
+        if (query) gate.Answer(query->id, GateReply(connector.port()));
+        if (connector.Open()) connector.Next();
+        return query;
+    };
+    std::optional<ReceivedRequest> first = firstQuery();
+    ASSERT_TRUE(first);
+    ASSERT_FALSE(first->Text("newUid").empty());
+
+    // The next start finds the folder read-only.
+    app.reset();
+    engine::SecurePreferences::Close();
+    engine::Preferences::Close();
+    engine::Device::Reset();
+    engine::Device::Configure(settings);
+    {
+        test::ReadOnlyFolder readOnly(folder.path());
+        engine::Preferences::Open(folder.path());
+        engine::SecurePreferences::Open(folder.path());
+    }
+    app.emplace();
+    std::optional<ReceivedRequest> next = firstQuery();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->Text("newUid"), first->Text("newUid"));
+    EXPECT_EQ(next->Text("uid"), first->Text("uid"));
+    EXPECT_EQ(log.Count("secure-preferences.sqlite3 cannot be written"), 1u);
+    EXPECT_EQ(log.Count("cannot be written"), 2u);  // once for each store
+}
+
+TEST_F(PomeloManagerTest, AReloginInTheGameThatRunsOutOfRetriesHandsOverToTheReconnectLoop) {
+    MakeManagers();
+    FakePeer network;  // what the reachability check reaches
+    std::optional<FakePeer> gate(std::in_place);
+    const std::uint16_t gatePort = gate->port();
+    FakePeer connector;
+    session->SetGatePort(gatePort);
+    Watchdog w = MakeWatchdog("127.0.0.1", network.port());
+    int reinitialisations = 0;
+    struct Restore {
+        ~Restore() {
+            UIHooks::Reset();
+            NetworkConnectionManager::SetSessionLink({});
+        }
+    } restore;
+    UIHooks::SetInitGame([&] {  // the hub's re-initialisation
+        ++reinitialisations;
+        session->InitGame();
+    });
+    w.objects->SetActive(true);  // the start scene's first login
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("Network state: Init"); }));
+    std::optional<ReceivedRequest> entry = RoadToEntry(*gate, connector);
+    ASSERT_TRUE(entry);
+    connector.Answer(entry->id, R"({"code":200,"msg":{}})");
+    ASSERT_TRUE(StepUntil([&] { return session->UserData.HasValue(); }));
+
+    // In the game, a resume logs in again while the server is down.
+    SessionLink link = NetworkConnectionManager::Link();
+    link.hubExists = [] { return true; };
+    NetworkConnectionManager::SetSessionLink(std::move(link));
+    w.manager->StartHeartbeatCheck();
+    ASSERT_EQ(w.manager->CurrentState(), GameStates::Connected);
+    gate.reset();
+    connector.server.Close();
+    w.manager->StopCheckServerHeartbeat();
+    session->InitGame();
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("the reconnect loop takes over"); },
+                          std::chrono::seconds(30)));
+    EXPECT_EQ(session->gateRetries(), 20);  // after all its retries
+    EXPECT_EQ(w.manager->CurrentState(), GameStates::NoHeartbeat);
+    EXPECT_TRUE(w.overlay->activeSelf());
+    EXPECT_EQ(reinitialisations, 1);  // the loop's first tick
+
+    RunFor(20);
+    EXPECT_EQ(reinitialisations, 2);  // the loop goes on while the server is down
+
+    // The server comes back: the next attempt logs in.
+    gate.emplace(gatePort);
+    const auto before = Latest(session->UserData);
+    ASSERT_TRUE(StepUntil([&] { return gate->server.Accept(std::chrono::milliseconds(20)); },
+                          std::chrono::seconds(30)));
+    ASSERT_TRUE(gate->server.Handshake());
+    std::optional<ReceivedRequest> query = gate->Next();
+    ASSERT_TRUE(query);
+    gate->Answer(query->id, GateReply(connector.port()));
+    ASSERT_TRUE(connector.Open());
+    entry = connector.Next();
+    ASSERT_TRUE(entry);
+    connector.Answer(entry->id, R"({"code":200,"msg":{}})");
+    ASSERT_TRUE(StepUntil([&] { return Latest(session->UserData) != before; }));
+    w.manager->StartHeartbeatCheck();  // as the hub does once the login data are in
+    EXPECT_EQ(w.manager->CurrentState(), GameStates::Connected);
+    EXPECT_FALSE(w.manager->IsReconnecting());
+    EXPECT_FALSE(w.overlay->activeSelf());
 }
 
 TEST_F(PomeloManagerTest, DisconnectAndAKickEndTheRoad) {

@@ -1,5 +1,6 @@
 // The Pomelo protobuf bodies, alone and through the message codec.
 #include "engine/Log.h"
+#include "fuzz/HeldBytes.h"
 #include "session/MessageProtocol.h"
 #include "session/ProtobufDecoder.h"
 #include "session/ProtobufEncoder.h"
@@ -287,4 +288,111 @@ TEST_F(Protobuf, APackedFieldBuildsNoMoreThanTheNodeBudget) {
     EXPECT_FALSE(codec.decode(Concat(Concat(Hex("06 09"), Text("area.push")), body(300'000))));
     EXPECT_EQ(capture.Lines().size(), 1u);
     EXPECT_TRUE(codec.decode(Concat(Concat(Hex("06 09"), Text("area.push")), body(60'000))));
+}
+
+namespace {
+
+// Protos a hostile server could send at connect: a type of many fields, a field of a long name,
+// a type that nests itself.
+Json HostileProtos() {
+    auto field = [](const char* option, std::string type, int tag) {
+        Json f = Json::Object();
+        f.Set("option", Json::String(option));
+        f.Set("type", Json::String(std::move(type)));
+        f.Set("tag", Json::Number(tag));
+        return f;
+    };
+    auto message = [&](std::size_t fields, const std::string& first, const std::string& firstType,
+                       const char* firstOption) {
+        Json m = Json::Object();
+        Json tags = Json::Object();
+        m.Set(first, field(firstOption, firstType, 1));
+        tags.Set("1", Json::String(first));
+        for (std::size_t tag = 2; tag <= fields; ++tag) {
+            const std::string name = "f" + std::to_string(tag);
+            m.Set(name, field("optional", "uInt32", static_cast<int>(tag)));
+            tags.Set(std::to_string(tag), Json::String(name));
+        }
+        m.Set("__tags", std::move(tags));
+        return m;
+    };
+    Json protos = Json::Object();
+    protos.Set("wide.push", message(1, "e", "Wide", "repeated"));
+    protos.Set("message Wide", message(2000, "f1", "uInt32", "optional"));
+    protos.Set("long.push", message(1, "e", "Long", "repeated"));
+    protos.Set("message Long", message(1, std::string(2000, 'n'), "uInt32", "optional"));
+    protos.Set("deep.push", message(1, "c", "Deep", "repeated"));
+    protos.Set("message Deep", message(2000, "c", "Deep", "optional"));
+    return protos;
+}
+
+std::vector<std::uint8_t> Repeat(const std::vector<std::uint8_t>& item, std::size_t times) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(item.size() * times);
+    for (std::size_t i = 0; i < times; ++i) bytes.insert(bytes.end(), item.begin(), item.end());
+    return bytes;
+}
+
+// `levels` messages each holding the next under tag 1.
+std::vector<std::uint8_t> Nested(std::size_t levels) {
+    std::vector<std::uint8_t> inner;
+    for (std::size_t i = 0; i < levels; ++i) {
+        std::vector<std::uint8_t> outer = {0x0A};
+        for (std::size_t v = inner.size();; v >>= 7) {
+            outer.push_back(static_cast<std::uint8_t>((v & 0x7F) | (v > 0x7F ? 0x80 : 0)));
+            if (v <= 0x7F) break;
+        }
+        outer.insert(outer.end(), inner.begin(), inner.end());
+        inner = std::move(outer);
+    }
+    return inner;
+}
+
+}  // namespace
+
+TEST(ProtobufBound, HostileProtosAndBodiesHoldNoMoreThanTheStatedBound) {
+    if (!test::HeldBytes::Available()) GTEST_SKIP() << "needs a sanitizer's allocator hooks";
+    struct Case {
+        const char* what;
+        const char* route;
+        std::vector<std::uint8_t> body;
+        bool decodes;
+    };
+    const Case cases[] = {
+        // Each empty element of a 2,000-field type once had room for all its fields.
+        {"empty elements of a wide type", "wide.push", Repeat(Hex("0A 00"), 200), true},
+        {"many empty elements of a wide type", "wide.push", Repeat(Hex("0A 00"), 30'000), true},
+        // A 2,000-character name is copied into every element that carries it.
+        {"a long field name in many elements", "long.push", Repeat(Hex("0A 02 08 00"), 100'000),
+         false},
+        {"a long field name in a few elements", "long.push", Repeat(Hex("0A 02 08 00"), 100), true},
+        {"wide types nested deep", "deep.push", Repeat(Nested(60), 4), true},
+        {"nested deeper than a document may", "deep.push", Nested(80), false},
+        // A route without protos: the JSON text is held to the same bound.
+        {"a JSON list of empty objects", "json.push",
+         [] {
+             std::string text = "[{}";
+             for (int i = 1; i < 130'000; ++i) text += ",{}";
+             return Text(text + "]");
+         }(),
+         true},
+    };
+    Json protos = HostileProtos();
+    MessageProtocol codec(Json(), protos.Clone(), Json());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string route = c.route;
+        std::vector<std::uint8_t> message = {0x06, static_cast<std::uint8_t>(route.size())};
+        message.insert(message.end(), route.begin(), route.end());
+        message.insert(message.end(), c.body.begin(), c.body.end());
+        LogCapture quiet;
+        test::HeldBytes held;
+        std::optional<zolt::Message> decoded = codec.decode(message);
+        const long long after = held.now();
+        EXPECT_EQ(decoded.has_value(), c.decodes);
+        const auto bound = static_cast<long long>(MessageProtocol::HeldBytesBound(c.body.size()));
+        EXPECT_LE(held.peak(), bound) << "body of " << c.body.size() << " bytes";
+        EXPECT_LE(after, bound);
+        decoded.reset();
+    }
 }

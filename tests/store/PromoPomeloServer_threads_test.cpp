@@ -4,7 +4,6 @@
 // pack of the first tier shows full screen with its bundle's title and picture; its fake-timer
 // period is stored under "loop_" + the bundle name and, after the preferences are reopened as on
 // a restart, the next showing counts down to the same end.
-#include "core/support/GameServerFixture.h"
 #include "data/AssetBundles/BundleManager.h"
 #include "data/AssetBundles/BundleSettings.h"
 #include "data/Utils.h"
@@ -21,6 +20,7 @@
 #include "store/IAPStoreManager.h"
 #include "store/IAPStoreProduct.h"
 #include "store/PromoPackTimer.h"
+#include "store/support/PromoBundles.h"
 #include "store/UIPromoDisplay.h"
 #include "store/UIPromoPack.h"
 #include "support/BundleHttpServer.h"
@@ -43,69 +43,13 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Preferences;
 
-class PromoPomeloServer : public GameServerTest {
+class PromoPomeloServer : public PromoBundlesTest {
 protected:
-    void ClearFeature() override {
-        engine::sdk::InAppStore::Reset();
-        game.GameProducts.clear();
-        game.InAppPurchaseStoreItems.clear();
-        game.InAppPurchaseStoreItemsTierTypes.clear();
-        IAPStoreManager::bundles = IAPStoreManager::DefaultBundles();
-        AssetBundles::BundleSettings::Reset();
-        engine::Device::Reset();
-        // The store manager's start makes this the second launch; the onboarding is over.
-        Preferences::SetInt(IAPStoreManager::kLaunchCounterKey, 1);
-        Preferences::SetInt(UIOnboarding::kMainCompletedKey, 1);
-    }
-    // Each bundle packed by the tool from a folder of "config.json" and "image.png", the
-    // manifest written by it, all served on the content host.
-    void PackAndServe(const std::vector<std::string>& bundles, const std::string& config) {
-        const fs::path tool = fs::path(ZOLT_BINARY_DIR) / "tools" / "zolt-bundle";
-        ASSERT_TRUE(fs::exists(tool)) << tool;
-        const fs::path out = folder.path() / "bundles";
-        const auto run = [&](const std::string& args) {
-            return std::system((tool.string() + " " + args + " > /dev/null 2>&1").c_str());
-        };
-        const std::vector<std::uint8_t> png = PngBytes(64, 32);
-        for (const std::string& name : bundles) {
-            const fs::path source = folder.path() / ("source-" + name);
-            fs::create_directories(source);
-            std::ofstream(source / "config.json") << config;
-            std::ofstream(source / "image.png", std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()),
-                       static_cast<std::streamsize>(png.size()));
-            ASSERT_EQ(run("pack " + source.string() + " " + (out / name).string()), 0);
-        }
-        ASSERT_EQ(run("manifest " + out.string() + " Android"), 0);
-        std::vector<std::string> served = bundles;
-        served.push_back("Android");
-        for (const std::string& name : served) {
-            std::ifstream in(out / name, std::ios::binary);
-            host.Serve("/AssetBundles/Production/Android/" + name,
-                       std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
-                                                 std::istreambuf_iterator<char>()));
-        }
-    }
-    void StartBundles() {
-        engine::DeviceSettings device;
-        device.persistentDataPath = folder.path() / "persistent";
-        engine::Device::Configure(device);
-        engine::BundleCache::SetRoot({});
-        AssetBundles::BundleSettings settings;
-        settings.contentHost = host.Host();
-        settings.legacyContentHost = host.Host();
-        AssetBundles::BundleSettings::Configure(settings);
-        engine::GameObject::Create("BundleManager").AddComponent<AssetBundles::BundleManager>();
-    }
     void SellTheConfiguredProducts() {
         int n = 0;
         for (const auto& pack : game.GameStorePacks)
             engine::sdk::InAppStore::SetProduct(pack->ExternalId, std::to_string(++n) + ".99 USD");
     }
-    UIPromoDisplay& Display() { return *hub->uiScripts->uiPromoDisplay; }
-    UIPromoPack& View() { return *Display().uiPromoPack; }
-
-    BundleHttpServer host;
 };
 
 TEST_F(PromoPomeloServer, TheBundlesLoadAndThePromotionShowsWithItsStoredPeriod) {

@@ -16,6 +16,7 @@
 #include "store/UIStoreIAPProduct.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
+#include "store/support/PackRows.h"
 #include "store/support/BlackMarketRows.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
@@ -51,15 +52,7 @@ protected:
             engine::sdk::InAppStore::SetProduct(pack->ExternalId, std::to_string(++n) + ".99 USD");
     }
     UIStore& Store() { return *hub->uiScripts->store; }
-    // The shown rows' internal ids, each with its price.
-    std::vector<std::string> Rows() {
-        std::vector<std::string> rows;
-        engine::GameObject& table = Store().products->grid->gameObject();
-        for (std::size_t i = 0; i < table.childCount(); ++i)
-            if (auto* row = table.GetChild(i)->GetComponent<UIStoreIAPProduct>())
-                rows.push_back(row->storeProduct->ProductBackEndId + "=" + row->priceLabel->text());
-        return rows;
-    }
+    std::vector<std::string> Rows() { return PackRows(Store()); }
     UIStoreIAPProduct* Row(std::string_view id) {
         engine::GameObject& table = Store().products->grid->gameObject();
         for (std::size_t i = 0; i < table.childCount(); ++i)

@@ -200,7 +200,7 @@ TEST_F(HubTest, PauseAndResume) {
     EXPECT_TRUE(GameManager::isUIBlocked);
 
     // With the store open the session is kept: no block, no re-login.
-    GameManager::UnBlockUI();
+    hub.FinishedLoadingGameRoutine();  // the resume's login data
     UIWindow::Show(UIHooks::Hub()->uiWindows->store.get(), true);
     Step();
     app.SendApplicationPause(true);
@@ -273,6 +273,32 @@ TEST_F(HubTest, ASideTheServerDoesNotTakeLeavesTheSideAndLiftsTheBlocker) {
     EXPECT_FALSE(GameManager::isUIBlocked);
 }
 
+
+TEST_F(HubTest, ARequestEndingDuringAReloginLeavesTheLoginsBlocker) {
+    GameManager& hub = Build();
+    GiveUser(100, 0);
+    GameManager::UnBlockUI();
+    RunFor(1);
+    // A blocking request is on its way when the re-login starts; it ends with code 0 and lifts
+    // its own block, on a model that is empty until the login data are in.
+    std::vector<bool> answers;
+    hub.SetPlayerSide(1, [&](bool taken) { answers.push_back(taken); });
+    hub.ReInitGame(std::nullopt);
+    RunFor(1);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(GameManager::isUIBlocked);
+    EXPECT_TRUE(Blocker().activeSelf());
+
+    hub.FinishedLoadingGameRoutine();  // the login data
+    RunFor(1);
+    EXPECT_FALSE(GameManager::isUIBlocked);
+    EXPECT_FALSE(Blocker().activeSelf());
+    // Every other block stays uncounted.
+    GameManager::BlockUI();
+    GameManager::BlockUI();
+    GameManager::UnBlockUI();
+    EXPECT_FALSE(GameManager::isUIBlocked);
+}
 
 TEST_F(HubTest, TheResetBeforeEachLoginForgetsThePreviousAccount) {
     const auto signIn = [] {

@@ -1111,7 +1111,7 @@ def make_init(clock, rnd, config, items):
             ("bookOfWarPack.10", 1), ("heroStamina.500", 9), ("heroStamina.2000", 2),
             ("goldenScroll.1", 4), ("upgradeScroll.1", 7), ("marchSpeedUp.0.5", 3),
             ("vipPoints.100", 6), ("vipPoints.1000", 1), ("vipTime.86400", 2), ("lordXp.500", 8),
-            ("lordXp.1000", 3), ("refreshMissions.daily", 2), ("refreshMissions.vip", 1),
+            ("lordXp.1000", 3), ("lordXp.2500", 0), ("refreshMissions.daily", 2), ("refreshMissions.vip", 1),
             ("chest.resourcesPack1", 2), ("chest.speedUpPack1", 1),
             ("equipmentChest.equipmentChest", 3), ("suppliesChest.suppliesChest", 2),
             ("boost.peaceShield.28800", 1), ("boost.troopAttack.3600", 2),

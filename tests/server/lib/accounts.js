@@ -2,7 +2,8 @@
 // The e-mail accounts of the test server. The canned ones (below) can log in on the connector
 // ("loginType" "email" with their address and password), are taken for a registration and get a
 // password reset mail; the auth server also keeps, per process, the addresses registered since it
-// started (taken from then on). A login with "startNewAccount" true gets a fresh game account.
+// started (taken from then on). A login with "startNewAccount" true gets a fresh game account
+// (no side chosen yet, the first portrait).
 
 const data = require('./data');
 
@@ -45,6 +46,9 @@ function loginReply(msg) {
     newAccounts += 1;
     reply.msg.user._id = `test-user-new-${process.pid}-${newAccounts}`;
     reply.msg.user.name = `Newcomer ${newAccounts}`;
+    // No side chosen yet, the first portrait.
+    reply.msg.user.side = 0;
+    reply.msg.user.avatarId = 1;
     return reply;
   }
   return null;

@@ -161,6 +161,13 @@ function scripted(city, route) {
   return reply;
 }
 
+// Whether a test asked for the hero push ahead of the route's next reply; used once.
+function takePushFirst(city, route) {
+  const first = city.pushFirst && city.pushFirst.get(route);
+  if (first) city.pushFirst.delete(route);
+  return Boolean(first);
+}
+
 // Answers a city route: the request kept as the route's last one, then the reply a test scripted
 // for it (used once), else answer()'s.
 function reply(city, route, msg, next, answer) {
@@ -170,7 +177,8 @@ function reply(city, route, msg, next, answer) {
 }
 
 module.exports = {
-  CITY_TILES, of, push, install, finish, refresh, record, scripted, reply, timeOf, canDemolish,
+  CITY_TILES, of, push, install, finish, refresh, record, scripted, takePushFirst, reply, timeOf,
+  canDemolish,
   levelOf,
   refreshRoute, finishRoute, timerObject,
 };

@@ -265,6 +265,11 @@ function categoryOf(id) {
   return record ? record.category : undefined;
 }
 
+// The catalogue record of an item id; {} for an unknown id.
+function recordOf(id) {
+  return catalogue()[String(id)] || {};
+}
+
 // One unit of an owned item taken, and its new count pushed; nothing when none is owned.
 function take(state, id) {
   const key = String(id);
@@ -274,4 +279,4 @@ function take(state, id) {
   pushLater(state, false, [key]);
 }
 
-module.exports = { use, purchase, useSeveral, rewardVideo, categoryOf, take };
+module.exports = { use, purchase, useSeveral, rewardVideo, categoryOf, recordOf, take };

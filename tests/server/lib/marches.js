@@ -2,8 +2,9 @@
 // The marches of one client connection, on its city state (lib/city.js): a started march is
 // kept by id and reported as the server reports marches, first to the player ("onRefreshMarch")
 // and then to the map ("onMap" {"refreshMarch"}); a gathering called home ends ("onFinishGathering")
-// and its march heads home; a march recalled with an item turns back. A test may name a target
-// whose next starts are refused with its own "msg" (refuseMarchTo).
+// and its march heads home; a march recalled with an item turns back, one sped up with an item
+// arrives sooner; a test ends a march when it likes (endMarch), a reinforcement then standing. A
+// test may name a target whose next starts are refused with its own "msg" (refuseMarchTo).
 
 const city = require('./city');
 
@@ -114,9 +115,72 @@ function recall(state, msg) {
   return { code: 200, msg: {} };
 }
 
+// After a used march speed-up {"id", "marchId", "speedUpType": "marchSpeedUp"}: a kept march
+// still on its way has its time left cut by the item's "multiplier" share (rounded up, at least
+// 1 s), and is reported; any other march id changes nothing. The reply is the item use's.
+function speedUp(state, msg, multiplier) {
+  const march = marchesOf(state).list.get(Number(msg.marchId));
+  const now = Date.now();
+  if (!march || march.finishAt <= now) return;
+  const share = Math.min(Math.max(Number(multiplier) || 0, 0), 1);
+  const left = Math.ceil((march.finishAt - now) / 1000);
+  march.finishAt = now + Math.max(1, Math.ceil(left * (1 - share))) * 1000;
+  march.updatedAt = new Date(now + 1).toISOString();
+  announce(state, march);
+}
+
+// A kept march ends now, as the server ends a march that has arrived: "onRefreshMarch" and
+// "onMap" {"refreshMarch"} with it and "time_left" 0, and it is kept no more; a reinforcement
+// (type 11) then stands at its target: "onReinforcementsSent" with its record. Without "marchId"
+// the march started last. Returns the ended march's id, or null when there is none.
+function end(state, msg) {
+  const list = marchesOf(state).list;
+  const id = msg && msg.marchId !== undefined ? Number(msg.marchId) : [...list.keys()].pop();
+  const march = list.get(id);
+  if (!march) return null;
+  list.delete(id);
+  march.finishAt = Date.now();
+  march.updatedAt = new Date(Date.now() + 1).toISOString();
+  const body = report(march);
+  setImmediate(() => {
+    city.push(state, 'onRefreshMarch', body);
+    city.push(state, 'onMap', { refreshMarch: body });
+    if (march.type === 11) city.push(state, 'onReinforcementsSent', standingAt(march));
+  });
+  return id;
+}
+
+// Whom a reinforcement stands with, by grid position "x,y": the canned castles of the embassy
+// route (lib/reinforcements.js) and the wonder of kingdom 1, held by Ragnhild as in the login
+// data; any other place stands for an ally named after it.
+const HOSTS = {
+  '640,300': { player: 'Ragnhild', playerId: 2000000 },
+  '649,311': { player: 'Osric', playerId: 2000137 },
+  '768,512': { player: 'Ragnhild', playerId: 2000000 },
+};
+
+// The reinforcement record of a march that has reached its target, as the login data's
+// "reinforcements"."activeMarches" hold them: kingdom-local coordinates, the real kingdom.
+function standingAt(march) {
+  const kingdom = Math.floor(march.yFinish / 1024) * 32 + Math.floor(march.xFinish / 512);
+  const host = HOSTS[`${march.xFinish},${march.yFinish}`] ||
+    { player: `Ally at ${march.xFinish},${march.yFinish}`, playerId: 2100000 + march.xFinish };
+  return {
+    allianceAcronym: 'WLF', player: host.player, k: kingdom, x: march.xFinish % 512,
+    y: march.yFinish % 1024, playerId: host.playerId, troopCount: troopCount(march.troops),
+  };
+}
+
+function troopCount(troops) {
+  let total = 0;
+  for (const tier of Object.values(troops || {}))
+    for (const count of Object.values(tier || {})) total += Math.max(0, Number(count) || 0);
+  return total;
+}
+
 // The next starts to (x, y) are refused with `text` as "msg".
 function refuseTo(state, x, y, text) {
   marchesOf(state).refused.set(targetKey(x, y), text);
 }
 
-module.exports = { start, goHome, recall, refuseTo, CASTLE };
+module.exports = { start, goHome, recall, speedUp, end, refuseTo, CASTLE };

@@ -28,15 +28,25 @@ function read(state, msg) {
   return { code: 200, msg: {} };
 }
 
-// A new unread report (the canned "pushed" one, its id and day counting up) joins the list, then
-// "onNewReport" {} is pushed. Reply: {"code": 200, "msg": {"id"}}.
-function push(state) {
+const MAX_PUSHED = 1000;
+const FIRST_PUSHED_AT = Date.parse(canned.pushed.timestamp);
+
+// `count` (1 by default, at most 1000) new unread reports (the canned "pushed" one, its id
+// counting up and its time a minute later each) join the list, then one "onNewReport" {} is
+// pushed. Reply: {"code": 200, "msg": {"id"}}, the last one's id; another count {"code": 400}.
+function push(state, msg) {
+  const count = msg && msg.count !== undefined ? Number(msg.count) : 1;
+  if (!Number.isInteger(count) || count < 1 || count > MAX_PUSHED)
+    return { code: 400, msg: { error: `"count" is 1 to ${MAX_PUSHED}` } };
   const reports = of(state);
-  const report = data.copy(canned.pushed);
-  report.id += reports.pushed;
-  report.timestamp = `2026-12-20T08:${String(reports.pushed % 60).padStart(2, '0')}:00.000Z`;
-  reports.pushed += 1;
-  reports.list.push(report);
+  let report = null;
+  for (let i = 0; i < count; i += 1) {
+    report = data.copy(canned.pushed);
+    report.id += reports.pushed;
+    report.timestamp = new Date(FIRST_PUSHED_AT + reports.pushed * 60000).toISOString();
+    reports.pushed += 1;
+    reports.list.push(report);
+  }
   setImmediate(() => city.push(state, 'onNewReport', {}));
   return { code: 200, msg: { id: report.id } };
 }

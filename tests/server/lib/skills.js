@@ -28,11 +28,21 @@ function skillsOf(state) {
   return state.skills;
 }
 
-function pushHero(state) {
+function heroMessage(state) {
   const hero = skillsOf(state);
-  const message = { level: hero.level, xp: hero.xp, sp: hero.sp, skills: { ...hero.levels },
+  return { level: hero.level, xp: hero.xp, sp: hero.sp, skills: { ...hero.levels },
     status: hero.status };
+}
+
+function pushHero(state) {
+  const message = heroMessage(state);
   setImmediate(() => city.push(state, 'onRefreshHero', message));
+}
+
+// The hero as the server holds it, pushed now; `done` once the connector has it (so the client
+// gets it before a reply sent after).
+function pushHeroNow(state, done) {
+  city.push(state, 'onRefreshHero', heroMessage(state), done);
 }
 
 // Request: {"skills": {skill id: "points"}}, points as decimal texts. Every entry a skill id of
@@ -69,4 +79,4 @@ function reset(state) {
   pushHero(state);
 }
 
-module.exports = { addPoints, reset };
+module.exports = { addPoints, reset, pushHeroNow };

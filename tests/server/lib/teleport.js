@@ -5,6 +5,7 @@
 // the castle at the destination and answers {"code": 200, "msg": {}}. The busy destination below
 // stands for a castle with marches out: {"code": 500, "msg": {"errorMessage"}} that names them.
 // A destination off the map, or an item that is not a teleport, is refused with {"code": 500}.
+// A random teleport ({"id"} alone) moves the castle to a place the server draws.
 
 const data = require('./data');
 const items = require('./items');
@@ -42,4 +43,25 @@ function use(state, msg, app, session, answer) {
   return alliance.moveCastle(app, session, x, y, () => answer({ code: 200, msg: {} }));
 }
 
-module.exports = { use };
+// A random teleport item (catalogue "type" "random").
+function isRandom(id) {
+  const record = (((data.config || {}).gameItems) || {})[String(id)];
+  return isTeleport(id) && record.type === 'random';
+}
+
+// The places a random teleport draws from, in turn: free tiles of the home kingdom (x + y even,
+// as the map's records stand), none of them the busy destination.
+const RANDOM_PLACES = [{ x: 612, y: 344 }, { x: 731, y: 455 }, { x: 588, y: 702 }, { x: 805, y: 261 }];
+
+// Request: {"id", "spendGold"?}, a random teleport. The item use of lib/items.js; when it is
+// allowed, "onRefreshUser" with the castle at the next drawn place, then {"code": 200, "msg": {}}.
+function useRandom(state, msg, app, session, answer) {
+  const used = items.use(state, msg).reply;
+  if (used.code !== 200) return answer(used);
+  const drawn = state.randomTeleports || 0;
+  state.randomTeleports = drawn + 1;
+  const place = RANDOM_PLACES[drawn % RANDOM_PLACES.length];
+  return alliance.moveCastle(app, session, place.x, place.y, () => answer({ code: 200, msg: {} }));
+}
+
+module.exports = { use, isRandom, useRandom };

@@ -217,8 +217,10 @@ dailyTasks.addRoutes(Handler.prototype, reply);
 // within the gold: {"code": 200, "msg": {}}, then the items push (and the gold push); otherwise
 // {"code": 500} (lib/items.js).
 // A march recall ({"id", "marchId", "spendGold"?}) that the item use allows also turns a march
-// this connection started back (lib/marches.js); a teleport ({"id", "destination"}) moves the
-// castle (lib/teleport.js).
+// this connection started back, a march speed-up ({"id", "marchId", "speedUpType":
+// "marchSpeedUp"}) makes it arrive sooner (lib/marches.js); a teleport ({"id", "destination"})
+// moves the castle there, a random teleport ({"id"}) to a place the server draws
+// (lib/teleport.js).
 // A march preset reset item ({"id", "slot"}) empties that slot, answered 200 whether or not the
 // connection owns one (the login inventory holds none; an owned one is taken), or 500 for the
 // slot the test data marks (lib/presets.js).
@@ -231,6 +233,13 @@ Handler.prototype.useItem = function (msg, session, next) {
     if (once !== undefined) return next(null, once);
     return teleport.use(state, msg, this.app, session, (answer) => next(null, answer));
   }
+  if (teleport.isRandom(msg.id)) {
+    // A random teleport answers once its user push is on its way, as a targeted one.
+    city.record(state, 'city.cityHandler.useItem', msg);
+    const once = city.scripted(state, 'city.cityHandler.useItem');
+    if (once !== undefined) return next(null, once);
+    return teleport.useRandom(state, msg, this.app, session, (answer) => next(null, answer));
+  }
   reply(state, 'city.cityHandler.useItem', msg, next, () => {
     if (msg.slot !== undefined && items.categoryOf(msg.id) === 'resetMarchPreset') {
       const reset = presets.reset(state, msg);
@@ -238,7 +247,10 @@ Handler.prototype.useItem = function (msg, session, next) {
       return reset;
     }
     const used = items.use(state, msg).reply;
-    if (used.code === 200 && msg.marchId !== undefined) marches.recall(state, msg);
+    if (used.code === 200 && msg.marchId !== undefined) {
+      if (msg.speedUpType === 'marchSpeedUp') marches.speedUp(state, msg, items.recordOf(msg.id).multiplier);
+      else marches.recall(state, msg);
+    }
     // A rename item carries the new name, which the user push brings.
     if (used.code === 200 && typeof msg.name === 'string' &&
         items.categoryOf(msg.id) === 'changeName') profile.change(state, { name: msg.name });
@@ -249,9 +261,14 @@ Handler.prototype.useItem = function (msg, session, next) {
 // Request: {"skills": {skill id: "points"}}. Points within the hero's unplaced ones: {"code": 200,
 // "msg": {}}, then "onRefreshHero" with the hero's new "skills" and "sp"; more than it has, an
 // unknown skill or a bad body: {"code": 500} (lib/skills.js).
+// A test may have the hero pushed first (city.testHandler.scriptReply "pushFirst"), as when the
+// server sends the hero again while a send is on its way.
 Handler.prototype.useHeroSkillPoints = function (msg, session, next) {
+  const route = 'city.cityHandler.useHeroSkillPoints';
   const state = city.of(this.app, session);
-  reply(state, 'city.cityHandler.useHeroSkillPoints', msg, next, () => skills.addPoints(state, msg));
+  const answer = () => reply(state, route, msg, next, () => skills.addPoints(state, msg));
+  if (!city.takePushFirst(state, route)) return answer();
+  skills.pushHeroNow(state, answer);
 };
 
 // The player whose marches these are: the canned one of the login data, whose "id" the client

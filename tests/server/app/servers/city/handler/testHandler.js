@@ -189,15 +189,24 @@ Handler.prototype.lastRequest = function (msg, session, next) {
     seq: last ? last.seq : null } });
 };
 
-// Request: {"route": a city route, "reply": object}. The next request on that route from this
-// connection gets the reply as it is. Reply: {"code": 200, "msg": {"route"}}; another route or a
-// reply that is not an object: {"code": 400}.
+// Request: {"route": a city route, "reply": object, "pushFirst"?: "onRefreshHero"}. The next
+// request on that route from this connection gets the reply as it is; with "pushFirst" (the
+// skill-point route only) the hero as the server holds it is pushed before that reply. Reply:
+// {"code": 200, "msg": {"route"}}; another route, a reply that is not an object or another
+// "pushFirst": {"code": 400}.
+const PUSH_FIRST = { 'city.cityHandler.useHeroSkillPoints': 'onRefreshHero' };
 Handler.prototype.scriptReply = function (msg, session, next) {
-  if (!SCRIPTABLE.includes(msg.route) || msg.reply === null || typeof msg.reply !== 'object') {
+  if (!SCRIPTABLE.includes(msg.route) || msg.reply === null || typeof msg.reply !== 'object' ||
+      (msg.pushFirst !== undefined && PUSH_FIRST[msg.route] !== msg.pushFirst)) {
     next(null, { code: 400, msg: { error: 'a city route and a reply object are needed' } });
     return;
   }
-  city.of(this.app, session).scripted.set(msg.route, msg.reply);
+  const state = city.of(this.app, session);
+  state.scripted.set(msg.route, msg.reply);
+  if (msg.pushFirst !== undefined) {
+    if (!state.pushFirst) state.pushFirst = new Map();
+    state.pushFirst.set(msg.route, msg.pushFirst);
+  }
   next(null, { code: 200, msg: { route: msg.route } });
 };
 
@@ -260,6 +269,20 @@ Handler.prototype.refuseMarchTo = function (msg, session, next) {
   }
   marches.refuseTo(city.of(this.app, session), x, y, msg.msg === undefined ? null : msg.msg);
   next(null, { code: 200, msg: { x, y } });
+};
+
+// Request: {"marchId"?}. The connection's march of that id (without one, the march started last)
+// ends now, as the server ends an arrived march: reply {"code": 200, "msg": {"id"}}, then
+// "onRefreshMarch" and "onMap" {"refreshMarch"} with "time_left" 0, and for a reinforcement
+// "onReinforcementsSent" with the record of its standing troops (lib/marches.js). No such march:
+// {"code": 400}.
+Handler.prototype.endMarch = function (msg, session, next) {
+  const id = marches.end(city.of(this.app, session), msg);
+  if (id === null) {
+    next(null, { code: 400, msg: { error: 'no such march of this connection' } });
+    return;
+  }
+  next(null, { code: 200, msg: { id } });
 };
 
 // Request: {"route": "onRefreshEmbassy" or "onReinforcementsReceived", "message": the embassy
@@ -347,8 +370,9 @@ Handler.prototype.mailPush = function (msg, session, next) {
   next(null, mail.pushNew(city.of(this.app, session), (msg || {}).own === true));
 };
 
-// Request: {}. A new unread report joins the connection's reports (lib/reports.js), then
-// "onNewReport" {} is pushed. Reply: {"code": 200, "msg": {"id"}}, before the push.
+// Request: {"count"?: 1 to 1000}. That many new unread reports (one by default) join the
+// connection's reports (lib/reports.js), then one "onNewReport" {} is pushed. Reply: {"code":
+// 200, "msg": {"id"}} (the last one's id), before the push; another count {"code": 400}.
 Handler.prototype.reportPush = function (msg, session, next) {
-  next(null, reports.push(city.of(this.app, session)));
+  next(null, reports.push(city.of(this.app, session), msg));
 };
