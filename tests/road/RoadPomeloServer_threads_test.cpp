@@ -48,6 +48,9 @@
 #include "engine/widgets/Toggle.h"
 #include "items/Item.h"
 #include "items/ItemsHandler.h"
+#include "map/KingdomGridHandler.h"
+#include "map/NormalGameTouchHandler.h"
+#include "map/WorldTile.h"
 #include "marches/MarchTimer.h"
 #include "quests/CityQuest.h"
 #include "store/IAPStoreProduct.h"
@@ -61,6 +64,7 @@
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
 #include "ui/UIHooks.h"
+#include "ui/UIModal.h"
 #include "ui/UISwitchViewButton.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
@@ -362,6 +366,28 @@ TEST_F(RoadPomeloServer, OnePlayerPlaysTheWholeGame) {
             EXPECT_TRUE(Main().chatPreview->activeInHierarchy()) << "step 4: no chat strip";
             EXPECT_TRUE(Main().marchMenuButton->activeInHierarchy()) << "step 4: no march button";
         });
+        // A scroll away from the castle: the map asks the server for the cells around it.
+        KingdomGridHandler* grid = KingdomGridHandler::Instance();
+        ASSERT_NE(grid, nullptr) << "step 4: no 2D map";
+        grid->CenterGridPosition(engine::Vector2{760, 430});
+        const int cell = 760 / 8 + 2048 * (430 / 16);
+        EXPECT_TRUE(Until([&] {
+            const Json reply = Ask("map.testHandler.requests", R"({"route": "map.mapHandler.subscribe"})");
+            const Json* zones = reply.Find("msg") ? reply.Find("msg")->Find("zones") : nullptr;
+            if (!zones) return false;
+            for (const Json& z : zones->Elements())
+                if (z.Text() == std::to_string(cell)) return true;
+            return false;
+        }, 10)) << "step 4: the server never got the scrolled-to cell " << cell;
+        EXPECT_GT(grid->DisplayedTiles().size(), 100u) << "step 4: the map shows no tiles";
+        // A tap on the view's centre selects the tile there.
+        NormalGameTouchHandler::Tap(engine::Vector2{640, 360});
+        Play(0.3);
+        EXPECT_NE(Hub().activeKingdomTile, nullptr) << "step 4: the tap selected no tile";
+        UIModal::HideAll();
+        UIWindow::CloseAll();
+        Play(0.3);
+
         // An attack on a neighbour's castle, a gathering on the canned resource field.
         struct Sent {
             engine::Vector2 target;
