@@ -53,6 +53,10 @@
 #include "map/WorldTile.h"
 #include "marches/MarchTimer.h"
 #include "quests/CityQuest.h"
+#include "quests/DailyTask.h"
+#include "quests/UIDailyTaskItem.h"
+#include "quests/UIDailyTasks.h"
+#include "quests/UIEmpireQuests.h"
 #include "store/IAPStoreProduct.h"
 #include "session/PomeloClient.h"
 #include "session/PomeloManager.h"
@@ -554,6 +558,27 @@ TEST_F(RoadPomeloServer, OnePlayerPlaysTheWholeGame) {
         Play(0.5);
         for (const auto& q : Hub().cityQuests)
             EXPECT_NE(q->GetID(), 3) << "step 7: the collected quest is still listed";
+        // The day's completed task, from the quests window's daily tasks page.
+        UIWindow::Show(Windows().empireQuests.get(), true);
+        Play(0.2);
+        ASSERT_NE(Hub().uiScripts->uiEmpireQuests, nullptr);
+        Hub().uiScripts->uiEmpireQuests->PickQuestsTypes(UIEmpireQuests::QuestsType::DailyTasks);
+        UIDailyTaskItem* done = nullptr;
+        ASSERT_TRUE(Until([&] {
+            auto* tasks = engine::Component::FindObjectOfType<UIDailyTasks>();
+            if (!tasks) return false;
+            for (UIDailyTaskItem* row : tasks->Rows())
+                if (row && row->task() && row->task()->Id == 8102) done = row;
+            return done != nullptr;
+        }, 5)) << "step 7: the completed daily task 8102 is not listed";
+        done->CollectDailyTask();
+        EXPECT_TRUE(Until([&] {
+            return LastBody("city.cityHandler.collectDailyTask").find("8102") != std::string::npos &&
+                   !GameManager::isUIBlocked;
+        })) << "step 7: the daily task never collected: "
+            << LastBody("city.cityHandler.collectDailyTask");
+        UIWindow::CloseAll();
+        Play(0.2);
         UIWindow::Show(Windows().eventWindow.get(), true);
         Play(0.5);
         EXPECT_TRUE(Windows().eventWindow->gameObject().activeInHierarchy())
