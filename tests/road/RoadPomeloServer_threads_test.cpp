@@ -334,11 +334,29 @@ TEST_F(RoadPomeloServer, OnePlayerPlaysTheWholeGame) {
         ASSERT_TRUE(Until([&] { return game.TrainTimer != nullptr && !GameManager::isUIBlocked; }))
             << "step 3: the training never started";
         EXPECT_EQ(LastBody("city.cityHandler.startTrain"), R"({"tier":1,"type":1,"amount":2})");
+        // The login's heal ends on the server; the wounded footmen are healed next.
+        for (const char* route : {"onFinishHealTroopsTimer", "onRefreshBuildingsCapacities",
+                                  "onRefreshTroopsInjured"})
+            ASSERT_EQ(GetField<int>(Ask("city.testHandler.healPush",
+                                        fmt::format(R"({{"route": "{}"}})", route)),
+                                    "code"),
+                      200);
+        ASSERT_TRUE(Until([&] {
+            return !GameManager::isHealingTroopsInProgress && game.UserInjuredTroops;
+        })) << "step 3: the login's heal never ended";
+        Hub().StartHeal(test::ParseJson(R"({"1": {"1": "20"}})"), false);
+        ASSERT_TRUE(Until([&] {
+            return game.HealTimer && GameManager::isHealingTroopsInProgress &&
+                   !GameManager::isUIBlocked;
+        })) << "step 3: the heal never started";
+        EXPECT_NE(LastBody("city.cityHandler.startHeal").find(R"(\"1\":{\"1\":\"20\"})"),
+                  std::string::npos)
+            << "step 3: the server got " << LastBody("city.cityHandler.startHeal");
         Play(1.2);
         // The server still runs both: the bars stay, nothing offers the idle rows.
         EXPECT_TRUE(GameManager::isResearchInProgress) << "step 3: research shown idle";
         EXPECT_NE(game.TrainTimer, nullptr) << "step 3: training shown idle";
-        EXPECT_NE(game.HealTimer, nullptr) << "step 3: the login's healing is gone";
+        EXPECT_TRUE(GameManager::isHealingTroopsInProgress) << "step 3: healing shown idle";
         // The server moves the research to its last second: the queue is still busy then.
         const auto research = game.ResearchTimer;
         ASSERT_EQ(GetField<int>(Ask("city.testHandler.researchPush",
