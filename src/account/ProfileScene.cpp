@@ -289,8 +289,9 @@ UIUserProfile* BuildProfileWindow(GameManager& hub, UIModalChangeName* rename,
     hub.uiScripts->userProfile = profile;
 
     // The top bar's avatar opens the window.
-    if (hub.uiComponents && !hub.uiComponents->userAvatar && hub.uiComponents->cityViewTopMenu) {
-        GameObject& avatar = Child("User Avatar", *hub.uiComponents->cityViewTopMenu, -520, 0);
+    GameObject* topBar = hub.uiComponents ? MainScene::TopBarOf(*hub.uiComponents) : nullptr;
+    if (topBar && !hub.uiComponents->userAvatar) {
+        GameObject& avatar = Child("User Avatar", *topBar, -520, 0);
         hub.uiComponents->userAvatar = &SpriteOn(avatar, "", 90, 90, 6);
         avatar.AddComponent<w::BoxCollider>();
         engine::Ref<w::Panel> window(panel);

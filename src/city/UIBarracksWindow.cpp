@@ -73,7 +73,11 @@ void UIBarracksWindow::OnEnable() {
     CheckTrainingActive();
 }
 
-void UIBarracksWindow::OnDisable() { ClearView(); }
+void UIBarracksWindow::OnDisable() {
+    // The hidden bar would count on and play the completion sound beside the queue's bar.
+    if (timerDisplay) timerDisplay->DisplayTimer(nullptr);
+    ClearView();
+}
 
 void UIBarracksWindow::SetBarracks() {
     if (troopList.empty()) troopList = GameManager::troops;

@@ -1,9 +1,10 @@
 // `UIBarracksWindow`: the barracks' panel of the building details window. It lists every troop
 // definition (`GameManager::troops`, in its order) with the player's count (`Game.UserTroops`,
 // {tier: {type: count}}; 0 while it has not arrived), locks the rows whose tier research the
-// player lacks, shows the running batch's timer bar and the total. An unlocked row opens the
-// train troops menu; a locked one offers the Military research trees. The list is rebuilt each
-// time the barracks tab is enabled and does not follow pushes while shown.
+// player lacks, shows the running batch's timer bar (unbound when the panel hides) and the
+// total. An unlocked row opens the train troops menu; a locked one offers the Military research
+// trees. The list is rebuilt each time the barracks tab is enabled and does not follow pushes
+// while shown.
 //
 // `troopMenuEntries` maps each row of the last build to its definition; the train troops menu
 // finds the tapped row there. `SetTroopsStats` fills the model's strong-against and

@@ -119,6 +119,8 @@ void UIBuildingDetails::OnEnable() {
 }
 
 void UIBuildingDetails::OnDisable() {
+    // The hidden bar would count on and play the completion sound beside the queue's bar.
+    if (timerDisplay) timerDisplay->DisplayTimer(nullptr);
     if (timerDisplay && tickId_) timerDisplay->QueueTick.Remove(tickId_);
     tickId_ = 0;
     if (!GameManager::isShuttingDown) DestroyRows();

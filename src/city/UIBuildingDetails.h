@@ -6,7 +6,8 @@
 // kind: a panel of its own for the castle, storehouse, barracks, university, hospital,
 // watchtower, marketplace, gold mine, embassy and hall of war, or the default panel, with the
 // production figures of the resource buildings. The header's timer buttons follow the
-// construction's bar every second.
+// construction's bar every second; hiding the window unbinds the bar, so only the queue's bar
+// plays the completion sound.
 //
 // The content panels are parents that the windows of their kinds fill (the university's offers
 // the four research trees); a kind whose window is still to come shows its panel empty. Set where

@@ -275,8 +275,10 @@ void ChatScene::Build(GameManager& hub) {
         }
     }
 
-    GameObject* mainUi = hub.uiComponents ? hub.uiComponents->mainUi.get() : nullptr;
-    UIChatPreview* preview = Preview(mainUi ? *mainUi : hub.gameObject());
+    // The strip's own layer, not the main screen, which the map's full screen switches off: the
+    // strip files every pushed message, so it stays enabled whenever the game scene is shown.
+    GameObject* display = hub.uiComponents ? hub.uiComponents->mainGameChatDisplay.get() : nullptr;
+    UIChatPreview* preview = Preview(display ? *display : hub.gameObject());
     hub.uiScripts->uiChatPreview = preview;
     if (hub.uiComponents) hub.uiComponents->chatPreview = &preview->gameObject();
     engine::Ref<UIChatPreview> held(preview);
@@ -285,11 +287,13 @@ void ChatScene::Build(GameManager& hub) {
         held->gameObject().SetActive(true);
         held->SetChatPreview(Game::Chatroom::Alliance);
     };
+    // Fired when the player's alliance changed: the old alliance's lines go with its room.
     PushHooks::SetChatPreview = [held](std::int32_t room) {
-        if (held)
-            held->SetChatPreview(room == static_cast<std::int32_t>(Game::Chatroom::Alliance)
-                                     ? Game::Chatroom::Alliance
-                                     : Game::Chatroom::Language);
+        if (!held) return;
+        if (held->allianceList) held->allianceList->Clear();
+        held->SetChatPreview(room == static_cast<std::int32_t>(Game::Chatroom::Alliance)
+                                 ? Game::Chatroom::Alliance
+                                 : Game::Chatroom::Language);
     };
 }
 

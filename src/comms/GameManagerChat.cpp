@@ -2,6 +2,7 @@
 #include "comms/ChatChannels.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/User.h"
 #include "data/ActionExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -19,10 +20,17 @@ using engine::Log;
 
 namespace {
 
+std::int32_t PlayerAlliance() {
+    const auto& user = Game::Instance().User;
+    return user ? user->AllianceId() : 0;
+}
+
 // The reply of a join that ended: the room's history replaced and its joined flag set, unless
 // the server refused (500) or the request was never answered (code 0: not sent, or cut off),
 // which leave the room as it was.
-void ApplyJoinReply(const std::string& channelId, const Response& response) {
+
+void ApplyJoinReply(const std::string& channelId, std::int32_t allianceAtJoin,
+                    const Response& response) {
     if (response.Code == Response::FAIL) {
         Log::Error("FAILED to join: {} {}", channelId,
                    response.Message ? response.Message->Write() : std::string("null"));
@@ -36,7 +44,15 @@ void ApplyJoinReply(const std::string& channelId, const Response& response) {
         return;
     }
     Game& game = Game::Instance();
-    ChatChannels::History& history = ChatChannels::HistoryOf(game, ChatChannels::RoomOf(channelId));
+    const Game::Chatroom room = ChatChannels::RoomOf(channelId);
+    // An alliance join sent before the player's alliance changed (a kick, a new alliance) would
+    // show the old alliance's messages under the new one.
+    if (room == Game::Chatroom::Alliance && PlayerAlliance() != allianceAtJoin) {
+        Log::Warning("Chat: the join reply of {} came after the player's alliance changed; dropped",
+                     channelId);
+        return;
+    }
+    ChatChannels::History& history = ChatChannels::HistoryOf(game, room);
     history = {};
     const Json* channelHistory =
         response.Message ? response.Message->Find("channelHistory") : nullptr;
@@ -65,9 +81,10 @@ void GameManager::JoinChannel(std::string channelId) {
 }
 
 engine::Routine GameManager::IJoinChannel(std::string channelId) {
+    const std::int32_t allianceAtJoin = PlayerAlliance();
     Response response;
     co_await RequestManager::Instance().ChatJoinChannel(channelId, response);
-    ApplyJoinReply(channelId, response);
+    ApplyJoinReply(channelId, allianceAtJoin, response);
     // The first reply of any join ends every join in flight.
     Game& game = Game::Instance();
     game.KingdomChatStartedJoin = false;

@@ -212,6 +212,10 @@ void UIChat::OnChatHistory(const std::vector<std::shared_ptr<ChatMessage>>& hist
     // The room shows its newest messages, as many as it keeps once live messages come; the
     // history itself stays whole for the preview. The rows are drawn from a copy: a row's drawing
     // may reach the list.
+    // A join reply replaces the room's rows (a teleport joins the shown room again): every row
+    // stands for one message once.
+    if (w::Table* table = TableOf(game.ActiveChatroom)) RemoveRows(table->gameObject());
+    messagesGoNumber = 0;
     const std::size_t shown = std::min<std::size_t>(history.size(), kRoomRows);
     const std::vector<std::shared_ptr<ChatMessage>> messages(
         history.end() - static_cast<std::ptrdiff_t>(shown), history.end());
@@ -312,6 +316,14 @@ void UIChat::ClearElements(GameObject* tableObject) {
             if (row) engine::Object::Destroy(row);
     }
     activeMessages.clear();
+}
+
+void UIChat::RemoveRows(GameObject& tableObject) {
+    std::erase_if(activeMessages, [&](const engine::Ref<UIBaseChatMessage>& row) {
+        return !row || row->gameObject().parent() == &tableObject;
+    });
+    for (std::size_t i = 0; i < tableObject.childCount(); ++i)
+        engine::Object::Destroy(tableObject.GetChild(i));
 }
 
 void UIChat::SubmitChatMessage() {

@@ -4,8 +4,9 @@
 // the channel shown, and keeps a room at 30 rows once more than 30 were added since the room
 // opened; a room opens with the newest 30 messages of its history at most. Only the shown room's
 // history fills its table: a join reply of another room (another page of the preview, a
-// teleport's kingdom join) adds nothing to it. A row added is placed without measuring the rows
-// that did not change (`ChatRowPlacement`).
+// teleport's kingdom join) adds nothing to it, and the shown room's history replaces the rows it
+// has, so a second join of the room (a teleport) shows each message once. A row added is placed
+// without measuring the rows that did not change (`ChatRowPlacement`).
 //
 // `ChatEntry` holds the row template and the three rooms' tables and scroll views; `UIChatInput`
 // marks the window's input. Rows are named after their message id and each table orders them by
@@ -116,6 +117,8 @@ private:
     engine::Routine SettleTable();
     engine::Routine FadeRecentMessagesButton();
     void ScrollToBottom(engine::widgets::ScrollView* view);
+    // Destroys the rows of one room's table (the other rooms' rows stay).
+    void RemoveRows(engine::GameObject& tableObject);
     ChatRowPlacement& PlacementOf(Game::Chatroom room);
 
     bool started_ = false;

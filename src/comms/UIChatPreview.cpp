@@ -113,10 +113,13 @@ engine::Routine UIChatPreview::ShowChatPreview() {
                        L::Translate(Game::Instance().ActiveLanguageChat())));
     const bool inAlliance = InAlliance();
     if (alliancePage) alliancePage->SetActive(inAlliance);
-    CenterOn(inAlliance ? Room::Alliance : Room::Language);
+    // The strip stays shown under the chat window: a player who has just chosen a language room
+    // (the picker shows the strip again) stays in it.
     const UIChat* chat = Chat();
-    if (!chat || !chat->languageToggle || !chat->languageToggle->value())
-        StartRoutine(SwitchChatView());
+    const bool languageTab = chat && chat->languageToggle && chat->languageToggle->value();
+    if (!languageTab || !chat->gameObject().activeInHierarchy())
+        CenterOn(inAlliance ? Room::Alliance : Room::Language);
+    if (!languageTab) StartRoutine(SwitchChatView());
     historyLimitNo = 0;
 }
 

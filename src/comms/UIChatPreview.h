@@ -6,7 +6,10 @@
 // Each room has its own text list, and a history is filed into the list of its own room, so a join
 // reply of another page never shows in the page on screen. Lines are built from escaped player
 // text; their colour tags are the only markup. Messages pushed while the preview is disabled reach
-// no history. Main thread only; the widgets are set by the scene and may be absent.
+// no history, so the scene keeps the strip on a layer of its own, enabled under the windows and in
+// the map's full screen. Shown again under an open chat window on the language room (the language
+// picker), it leaves that room on screen. Main thread only; the widgets are set by the scene and
+// may be absent.
 #pragma once
 
 #include "core/Game.h"

@@ -42,7 +42,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -1137,12 +1136,13 @@ public:
     // frame step runs it once no earlier task of its kind waits in the queue; while it waits, the
     // kind's newer refreshes wait in the slot too, so a kind's redraws never overtake each other.
     // The item views count their refreshes, so each refused item refresh is kept and run. Chat
-    // messages the queue refuses wait in order (at most `kParkedChatLimit`, the oldest dropped
-    // beyond that, logged) and reach the chat the same way. The resources message is coalesced:
-    // every key of the messages not yet raised waits in `pendingResources_` with the latest value
-    // a message gave it, raised by the one resources task waiting in the queue or, when the queue
-    // refused it, by the frame step, so the top bar (which stores the resources in the model)
-    // always ends on the latest value of each key. The reset before a login drops all of it.
+    // messages wait in one line, in their order, which one task (or, when the queue refused it,
+    // the frame step) hands to the chat whole: none is dropped on its way. The resources message
+    // is coalesced: every key of the messages not yet raised waits in `pendingResources_` with
+    // the latest value a message gave it, raised by the one resources task waiting in the queue
+    // or, when the queue refused it, by the frame step, so the top bar (which stores the
+    // resources in the model) always ends on the latest value of each key. The reset before a
+    // login drops all of it.
 
     // One general push route and the hub's handler of it.
     struct PushRoute {
@@ -1326,7 +1326,6 @@ public:
     void OnRefreshGoogleEvent(const engine::Json& message);
 
     // Main thread; see above.
-    static constexpr std::size_t kParkedChatLimit = 100;
     std::array<Task, static_cast<std::size_t>(PushRefresh::Count)> parkedRefreshes_;
     // Per kind, alive while a refresh of that kind waits in the queue.
     std::array<std::weak_ptr<void>, static_cast<std::size_t>(PushRefresh::Count)> refreshesWaiting_;
@@ -1334,9 +1333,9 @@ public:
     std::optional<std::int32_t> parkedAllianceBefore_;
     // Item refreshes the queue refused, each run by the frame step.
     int parkedItemRefreshes_ = 0;
-    // Chat messages the queue refused, oldest first, and the token of those it took.
-    std::deque<std::shared_ptr<ChatMessage>> parkedChat_;
-    std::weak_ptr<void> chatTasksWaiting_;
+    // Chat messages not yet raised, oldest first, and the token of the task that raises them.
+    std::vector<std::shared_ptr<ChatMessage>> waitingChat_;
+    std::weak_ptr<void> chatTaskWaiting_;
     // The running rally waits with the rally id each waits for, stopped by the reset before the
     // next login, or by the end of their rally.
     std::vector<std::pair<engine::RoutineHandle, std::uint32_t>> rallyWaits_;

@@ -212,8 +212,26 @@ void RaiseLatestResources(GameManager& hub) {
     if (queuedUpdates) hub.CallQueuedUpdates();
 }
 
-void RaiseChat(const std::shared_ptr<ChatMessage>& chat) {
-    if (GameManager::UpdateChatMessage.HasSubscribers()) GameManager::UpdateChatMessage.Raise(chat);
+// The waiting chat messages, oldest first. The line is taken whole first: whatever joins it while
+// they are raised waits for the next task.
+void RaiseWaitingChat(GameManager& hub) {
+    const auto waiting = std::exchange(hub.waitingChat_, {});
+    for (const auto& chat : waiting)
+        if (GameManager::UpdateChatMessage.HasSubscribers())
+            GameManager::UpdateChatMessage.Raise(chat);
+}
+
+// One task that runs `raise` for everything waiting of its kind, unless one waits already
+// (`waiting` is alive while it does). Refused, the token goes with the task, and the frame step
+// runs `raise` instead.
+void ScheduleOnce(std::weak_ptr<void>& waiting, void (*raise)(GameManager&)) {
+    if (!waiting.expired()) return;
+    auto token = std::make_shared<bool>(true);
+    waiting = token;
+    GameManager::TaskQueue().Schedule([token, raise] {
+        (void)token;
+        if (GameManager* hub = GameManager::Instance()) raise(*hub);
+    });
 }
 
 }  // namespace
@@ -230,14 +248,7 @@ void GameManager::OnRefreshResources(const Json& message) {
             pendingResources_.insert_or_assign(member.key, member.value.Clone());
     pendingQueuedUpdates_ = pendingQueuedUpdates_ || queuedUpdates;
     // A task already waiting raises what this message added when it runs.
-    if (!resourcesTaskWaiting_.expired()) return;
-    auto waiting = std::make_shared<bool>(true);
-    resourcesTaskWaiting_ = waiting;
-    // Refused, the token goes with the task and the frame step raises the message instead.
-    TaskQueue().Schedule([waiting] {
-        (void)waiting;
-        if (GameManager* hub = Instance()) RaiseLatestResources(*hub);
-    });
+    ScheduleOnce(resourcesTaskWaiting_, &RaiseLatestResources);
 }
 
 void GameManager::OnChatMessage(const Json& message) {
@@ -245,22 +256,10 @@ void GameManager::OnChatMessage(const Json& message) {
     // Read at once, so a message the chat cannot take is dropped with its line here.
     std::shared_ptr<ChatMessage> chat = ChatMessage::Read(message);
     if (!chat) return;
-    // Behind a message that already waits for the frame step, a message waits too: the chat
-    // gets them in their order.
-    if (parkedChat_.empty()) {
-        std::shared_ptr<void> token = chatTasksWaiting_.lock();
-        if (!token) {
-            token = std::make_shared<bool>(true);
-            chatTasksWaiting_ = token;
-        }
-        if (TaskQueue().Schedule([chat, token] { RaiseChat(chat); })) return;
-    }
-    if (parkedChat_.size() == kParkedChatLimit) {
-        parkedChat_.pop_front();
-        Log::Warning("Chat: the oldest waiting message dropped, {} newer ones wait",
-                     kParkedChatLimit);
-    }
-    parkedChat_.push_back(std::move(chat));
+    // Every message waits in one line; one task hands the whole line to the chat, so a burst
+    // costs one place in the queue and none is ever turned away.
+    waitingChat_.push_back(std::move(chat));
+    ScheduleOnce(chatTaskWaiting_, &RaiseWaitingChat);
 }
 
 bool GameManager::ScheduleRefresh(PushRefresh kind, Task task) {
@@ -291,7 +290,7 @@ void GameManager::ClearPushWork() {
     parkedItemRefreshes_ = 0;
     parkedRefreshes_ = {};
     parkedAllianceBefore_.reset();
-    parkedChat_.clear();
+    waitingChat_.clear();
     for (const auto& [wait, rallyId] : rallyWaits_) StopRoutine(wait);
     rallyWaits_.clear();
     noOfChecks = 0;
@@ -308,11 +307,7 @@ void GameManager::PushesFrameStep() {
         parked = nullptr;
         task();
     }
-    if (!parkedChat_.empty() && chatTasksWaiting_.expired()) {
-        auto waiting = std::move(parkedChat_);
-        parkedChat_.clear();
-        for (const auto& chat : waiting) RaiseChat(chat);
-    }
+    if (!waitingChat_.empty() && chatTaskWaiting_.expired()) RaiseWaitingChat(*this);
     if (onHelpRequest) {
         onHelpRequest = false;
         // Shown only while a request is open: a later push may have emptied the list again.

@@ -98,6 +98,19 @@ void RedrawUser(std::int32_t allianceBefore, std::int32_t allianceAfter) {
     }
 }
 
+// The player's alliance changed (a kick, a join, a leave): the old alliance's room ends as the
+// leave operation ends it, its channel left when it was joined, and its history goes with it, so
+// the next join fills the room with the new alliance's messages only.
+void EndAllianceRoom(GameManager& hub, std::int32_t allianceBefore) {
+    Game& game = Game::Instance();
+    if (game.IsAllianceChatJoined)
+        hub.StartRoutine(hub.ILeaveChannel("alliance_" + std::to_string(allianceBefore)));
+    game.IsAllianceChatJoined = false;
+    // A join of the old room still in flight must not hold back the new room's.
+    game.AllianceChatStartedJoin = false;
+    game.AllianceChatHistory = {};
+}
+
 }  // namespace
 
 void GameManager::OnRefreshBonuses(const Json& message) {
@@ -128,6 +141,7 @@ void GameManager::OnRefreshUser(const Json& message) {
                           : std::make_shared<User>(*node);
     game.User = user;
     const std::int32_t allianceAfter = user->AllianceId();
+    if (allianceAfter != allianceBefore) EndAllianceRoom(*this, allianceBefore);
     const bool queued = ScheduleRefresh(
         PushRefresh::User,
         [allianceBefore, allianceAfter] { RedrawUser(allianceBefore, allianceAfter); },

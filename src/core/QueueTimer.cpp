@@ -18,7 +18,7 @@ constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
 std::int64_t QueueTimer::MonotonicNow() {
     if (const engine::App* app = engine::App::TryCurrent())
-        return std::llround(app->clock().realtimeSinceStartup() * kTicksPerSecond);
+        return std::llround(app->TimerRealtime() * kTicksPerSecond);
     static const auto start = std::chrono::steady_clock::now();
     return std::chrono::duration_cast<
                std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
@@ -35,8 +35,8 @@ QueueTimer::QueueTimer(const engine::Json& node) {
 std::int32_t QueueTimer::TimeLeft() const {
     const std::int64_t finish = m_FinishTime.load(std::memory_order_relaxed);
     if (finish == kUnset) return std::numeric_limits<std::int32_t>::min();
-    // Integer ticks, so a timer reads exactly its seconds at the moment it is built; division
-    // truncates toward zero. Both readings are well inside the 64-bit range.
+    // Integer ticks of the frame's time, so a timer reads exactly its seconds in the frame it is
+    // built; division truncates toward zero. Both readings are well inside the 64-bit range.
     const std::int64_t seconds = (finish - MonotonicNow()) / kTicksPerSecond;
     if (seconds < std::numeric_limits<std::int32_t>::min())
         return std::numeric_limits<std::int32_t>::min();

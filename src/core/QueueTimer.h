@@ -4,9 +4,11 @@
 // seconds left into a finish time when it is built and answers `TimeLeft` by one clock read and
 // one subtraction, so nothing ticks.
 //
-// The clock is the engine's monotonic one (`realtimeSinceStartup` of the running App, or the
-// process's steady clock while none runs), not the device's wall clock: a clock or time-zone
-// change never shifts a countdown. Like the wall clock it does not apply the server's clock
+// The clock is the engine's monotonic one as the frame took it (`App::TimerRealtime`: on the
+// main thread the time at the start of the frame, elsewhere the live reading; the process's steady
+// clock while no App runs), so a record reads exactly its "time_left" in the frame it is built and
+// every timer read in one frame agrees. Not the device's wall clock: a clock or time-zone change
+// never shifts a countdown. Like the wall clock it does not apply the server's clock
 // offset: the server's seconds count from the moment the record is built. A record belongs to
 // the run it was built in.
 //
@@ -65,7 +67,8 @@ public:
     // Ends the timer now, through the (possibly replaced) `SetTimeLeft`.
     void ExpireTimer();
 
-    // The monotonic clock the timers read, in ticks of 100 ns. Any thread.
+    // The monotonic clock the timers read, in ticks of 100 ns: the frame's on the main thread.
+    // Any thread.
     static std::int64_t MonotonicNow();
 
 protected:

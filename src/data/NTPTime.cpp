@@ -177,7 +177,7 @@ TimeSpan NTPTime::Query(Exchange* exchange) {
     if (!ec) socket.connect(server, ec);
     if (ec) return fail(fmt::format("time server {}: {}", where, ec.message()));
 
-    DateTime t1 = Utils::UtcNow();
+    DateTime t1 = Utils::LiveUtcNow();
     NtpTimestamp sent = SntpMessage::ToNtp(t1);
     SntpMessage::Bytes request = SntpMessage::Request(sent);
     socket.send(asio::buffer(request), 0, ec);
@@ -192,7 +192,7 @@ TimeSpan NTPTime::Query(Exchange* exchange) {
     asio::steady_timer timer(exchange->io);
     timer.expires_after(target.timeout);
     socket.async_receive(asio::buffer(reply), [&](const error_code& e, std::size_t n) {
-        t4 = Utils::UtcNow();
+        t4 = Utils::LiveUtcNow();
         answered = true;
         received = e;
         got = n;

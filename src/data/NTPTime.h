@@ -15,7 +15,7 @@
 // Threads: `GetOffset` and `GetTime` block their caller for the whole exchange (the time-out plus
 // the name lookup, which the time-out does not bound) and must not run on the main thread;
 // `NTPQuery` runs the exchange on its own thread and hands the result to the main thread. Times
-// are read from the engine clock (`Utils::UtcNow`), so a manual clock makes the offset exact.
+// are read live from the engine clock (`Utils::LiveUtcNow`), so a manual clock makes the offset exact.
 // Settings are behind a mutex.
 #pragma once
 

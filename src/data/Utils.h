@@ -86,8 +86,13 @@ public:
     static std::string FormatTimeIndicator(float seconds);
 
     // --- Clock
-    // The device's universal time from the engine clock (the system clock while no App runs).
+    // The device's universal time from the engine clock as the frame took it (on the main thread
+    // the time at the start of the frame, so every countdown read in one frame agrees; elsewhere
+    // the live reading; the system clock while no App runs).
     static DateTime UtcNow();
+    // The same, read live on every thread: for measuring a span inside one frame (the network
+    // clock's exchange) and for what must differ on every call (installation codes).
+    static DateTime LiveUtcNow();
     // The server-corrected now: the device's universal time plus the network clock offset.
     static DateTime ServerNow();
     // Whole seconds from the server-corrected now to `ExpireAt`; 0 once it has passed; at most

@@ -38,7 +38,7 @@ std::string Utils::UniqueCodeCharacters(std::int64_t ticks) {
 }
 
 std::string Utils::GenerateUniqueCode() {
-    const std::int64_t ticks = UtcNow().time_since_epoch().count() + kTicksTo1970;
+    const std::int64_t ticks = LiveUtcNow().time_since_epoch().count() + kTicksTo1970;
     return GenerateMD5(UniqueCodeCharacters(ticks) + engine::Device::UniqueIdentifier());
 }
 

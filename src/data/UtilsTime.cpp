@@ -170,6 +170,12 @@ DateTime FromSecondsSaturated(double unixSeconds) {
 
 DateTime Utils::UtcNow() {
     using std::chrono::floor;
+    if (engine::App* app = engine::App::TryCurrent()) return floor<Ticks>(app->TimerUtcNow());
+    return floor<Ticks>(std::chrono::system_clock::now());
+}
+
+DateTime Utils::LiveUtcNow() {
+    using std::chrono::floor;
     if (engine::App* app = engine::App::TryCurrent()) return floor<Ticks>(app->clock().UtcNow());
     return floor<Ticks>(std::chrono::system_clock::now());
 }

@@ -11,6 +11,7 @@
 //   8. routines waiting for EndOfFrame, then objects queued by Destroy.
 // Engine systems outside the core (input, tweens, audio) hook in as `FrameSystem`s: the input
 // step runs between 3 and 4, the after-update step between 4 and 5, the end step after 8.
+// Timers read the frame's time (`TimerUtcNow`, `TimerRealtime`), taken in step 1.
 // Tests use a manual clock: `Step()` advances it by the frame delta (1/30 s unless set) and runs
 // one frame, `RunFor(s)` runs as many frames as cover s seconds, at once. The client runs a real
 // clock and `RunFor` paces frames in real time. Destroying the App stops the pool (work not yet
@@ -75,6 +76,15 @@ public:
     // Null with a real clock.
     ManualClock* manualClock() { return manual_; }
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
+    // The now that timers and countdowns read: on the main thread the clock's frame readings, so
+    // everything built or read in one frame agrees; on any other thread, which runs no frames,
+    // the live readings.
+    Clock::UtcTime TimerUtcNow() const {
+        return IsMainThread() ? clock_->frameUtcNow() : clock_->UtcNow();
+    }
+    double TimerRealtime() const {
+        return IsMainThread() ? clock_->frameRealtime() : clock_->realtimeSinceStartup();
+    }
 
     // One frame; with a manual clock, advanced by the frame delta first. Main thread, never from
     // inside a frame (logged and ignored).

@@ -83,7 +83,6 @@ Toggle* TabToggle(GameObject& parent, const std::string& name, int group, GameOb
     return toggle;
 }
 
-
 // One side of the items window: the tab buttons and the five tab lists.
 template <typename Side>
 Side& BuildSide(GameObject& window, UIItems& items, const char* contentName, int group) {
@@ -271,6 +270,7 @@ std::shared_ptr<const engine::AnimatorController> ItemsWindowScene::SwitchContro
 UIBoostsButton& ItemsWindowScene::BuildBoostsButton(GameObject& parent) {
     Button* tap = ItemRowTemplates::ButtonOn(parent, "Boosts Button");
     GameObject& object = tap->gameObject();
+    object.transform().SetLocalPosition({-580, -110, 0});  // at the edge, off the map's middle
     auto* animator = object.AddComponent<engine::Animator>();
     animator->SetController(SwitchController());
     GameObject& active = object.AddChild("Active Boosts");

@@ -148,6 +148,18 @@ void UIKingdomViewTopMenu::Fade(Part part, float alpha, float seconds) {
     tween.OnComplete(ended);
 }
 
+void UIKingdomViewTopMenu::FadeChatDisplay(float alpha, float seconds) {
+    const UIComponents* c = Components();
+    GameObject* display = c ? c->mainGameChatDisplay.get() : nullptr;
+    AnchoredRect* rect = display ? AnchoredRect::On(*display) : nullptr;
+    if (!rect) return;
+    engine::Tweens::Kill(*rect);
+    if (seconds <= 0)
+        rect->SetAlpha(alpha);
+    else
+        engine::Tweens::AlphaTo(*rect, alpha, seconds);
+}
+
 void UIKingdomViewTopMenu::ToggleFullScreenMode() {
     const bool v = isMainUiVisible;
     if (!v)
@@ -160,6 +172,7 @@ void UIKingdomViewTopMenu::ToggleFullScreenMode() {
     Fade(Part::Widgets, alpha, kButtonFadeSeconds);
     Fade(Part::Background, alpha, kButtonFadeSeconds);
     Fade(Part::Canvas, alpha, kButtonFadeSeconds);
+    FadeChatDisplay(alpha, kButtonFadeSeconds);
     // The automatic fade hides `mainUi` alone: showing the interface brings it back too.
     if (!v) Fade(Part::MainUi, 1, kButtonFadeSeconds);
     if (fadesRunning_ == 0) isAnimatingFade = false;
@@ -176,6 +189,7 @@ void UIKingdomViewTopMenu::InstantToggleFullScreen() {
         Fade(p, alpha, 0);
         SetActive(Object(p), isMainUiVisible);
     }
+    FadeChatDisplay(alpha, 0);
     if (!v) {
         // As with the button: what the automatic fade hid comes back as well.
         SetActive(Object(Part::MainUi), true);
@@ -199,6 +213,7 @@ void UIKingdomViewTopMenu::ManualToggleFullScreenMode(bool fullScreen) {
     const float alpha = fullScreen ? 0.0f : 1.0f;
     Fade(Part::MainUi, alpha, kAutoFadeSeconds);
     Fade(Part::Background, alpha, kAutoFadeSeconds);
+    FadeChatDisplay(alpha, kAutoFadeSeconds);
     if (fadesRunning_ == 0) isAnimatingFade = false;
     SetIcon(fullScreen);
     AdjustWindowHolder();
@@ -252,9 +267,8 @@ void UIKingdomViewTopMenu::CenterOnCastle() {
     const auto& user = Game::Instance().User;
     if (!user) return;
     const engine::Vector2 local = user->DisplayCoordinates();
-    JumpTo({static_cast<float>(user->X()), static_cast<float>(user->Y())},
-           user->DisplayKingdomId(), static_cast<std::int32_t>(local.x),
-           static_cast<std::int32_t>(local.y));
+    JumpTo({static_cast<float>(user->X()), static_cast<float>(user->Y())}, user->DisplayKingdomId(),
+           static_cast<std::int32_t>(local.x), static_cast<std::int32_t>(local.y));
 }
 
 void UIKingdomViewTopMenu::JumpToLandmark() {

@@ -4,7 +4,8 @@
 // kingdom-against-kingdom event, on the opposing kingdom's wonder, each confirmed by the
 // coordinates notice; all but the castle jump close the modals first. It also owns the map's full
 // screen: the main interface (the toolkit-drawn part, the canvas-drawn part through its canvas
-// group, `UIComponents.mainUi` and the menu's background) fades out and back, by the button, at
+// group, `UIComponents.mainUi` and the menu's background, the chat strip's layer by its alpha
+// alone) fades out and back, by the button, at
 // once (the view switch, a pause), or 3 s after the player stopped dragging the map; while it is
 // hidden the window holder reaches the bottom of the screen. `isAnimatingFade` marks a running
 // fade, which the view switch waits out.
@@ -68,6 +69,9 @@ protected:
 private:
     enum class Part { Widgets, Canvas, MainUi, Background };
 
+    // The chat strip's layer (`UIComponents.mainGameChatDisplay`) fades with the interface but
+    // is never switched off: the strip files every pushed message.
+    void FadeChatDisplay(float alpha, float seconds);
     engine::Routine AutoFader();
     void StopAutoFader();
     engine::GameObject* Object(Part part) const;

@@ -296,6 +296,8 @@ template <typename Kind, typename Row>
 void UITimedQuests<Kind, Row>::OnDisable() {
     Kind::Changed().Remove(this, &UITimedQuests::UpdateQuests);
     CancelInvoke("UpdateTimer");
+    // The hidden bar would count on and play the completion sound beside the queue's bar.
+    if (progressBar) progressBar->DisplayTimer(nullptr);
 }
 
 template <typename Kind, typename Row>

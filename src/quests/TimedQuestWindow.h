@@ -9,9 +9,9 @@
 // player's running VIP completes by itself). A tap unfolds its rewards (a title row and one row
 // per reward given) under it, growing the row; another tap folds them away. The window lists the
 // hub's quests of the kind in list order (rebuilt on the kind's change event while enabled),
-// shows the running quest's timer bar, counts the seconds to the next refresh of the list down
-// once a second from the moment of enabling (not recomputed while open), offers the refresh
-// item, and collects every quest at once for a VIP level that may.
+// shows the running quest's timer bar (unbound when the window hides), counts the seconds to the
+// next refresh of the list down once a second from the moment of enabling (not recomputed while
+// open), offers the refresh item, and collects every quest at once for a VIP level that may.
 //
 // The VIP kind: its countdown starts from the server's now (the refresh date is the server's
 // time), its refresh button is disabled while the store has no item that refreshes VIP quests,

@@ -24,6 +24,7 @@
 #include "store/UIStoreIAPProduct.h"
 #include "store/UIStoreProducts.h"
 #include "store/UISubscriptionIndicator.h"
+#include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
@@ -242,7 +243,7 @@ void PromoScene::Build(GameManager& hub) {
     if (GameObject* mainUi = hub.uiComponents->mainUi.get())
         BuildSubscriptionIndicator(hub, *mainUi);
     if (GameObject* root = hub.uiComponents->uiRoot.get()) BuildPromoDisplay(hub, *root);
-    if (GameObject* topBar = hub.uiComponents->cityViewTopMenu.get()) BuildGoldButton(*topBar);
+    if (GameObject* topBar = MainScene::TopBarOf(*hub.uiComponents)) BuildGoldButton(*topBar);
     if (GameObject* mainUi = hub.uiComponents->mainUi.get()) BuildEventPackButton(*mainUi);
     if (UIStore* store = hub.uiScripts->store.get(); store && store->products)
         store->products->promoPackTemplate = &PromoScene::PromoPackRow;

@@ -55,7 +55,8 @@ std::pair<w::ScrollView*, w::Grid*> List(GameObject& parent, const char* name, i
     auto* grid = Rows::Add<w::Grid>(scroll, "Grid");
     // The first row's top at the region's top: the list starts at clip offset 0.
     if (movement == w::Movement::Vertical)
-        grid->gameObject().transform().SetLocalPosition({0, static_cast<float>(height) / 2 - kBenefitHeight / 2, 0});
+        grid->gameObject().transform().SetLocalPosition(
+            {0, static_cast<float>(height) / 2 - kBenefitHeight / 2, 0});
     grid->SetArrangement(movement == w::Movement::Horizontal ? w::Arrangement::Horizontal
                                                              : w::Arrangement::Vertical);
     return {view, grid};
@@ -146,6 +147,7 @@ UIVIPView& BuildWindow(GameObject& holder) {
 
 UIVipScreenIndicator& BuildBadge(GameObject& screen) {
     GameObject& o = screen.AddChild("VIP Indicator");
+    o.transform().SetLocalPosition({-430, 250, 0});  // beside the hero, off the map's middle
     WidgetOn<w::Widget>(o, 90, 90, 6);
     o.AddComponent<w::BoxCollider>();
     auto* badge = o.AddComponent<UIVipScreenIndicator>();
@@ -168,8 +170,8 @@ void VipScene::Build(GameManager& hub) {
         UIVIPView& view = BuildWindow(*holder);
         hub.uiModals->activateVIPModal = view.gameObject().GetComponent<w::Panel>();
     }
-    GameObject* screen = hub.uiComponents->mainUi ? hub.uiComponents->mainUi.get()
-                                                  : hub.uiComponents->uiRoot.get();
+    GameObject* screen =
+        hub.uiComponents->mainUi ? hub.uiComponents->mainUi.get() : hub.uiComponents->uiRoot.get();
     if (!screen) return;
     UIVipScreenIndicator& badge = BuildBadge(*screen);
     hub.uiScripts->uiVipIndicator = &badge;

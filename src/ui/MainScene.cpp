@@ -71,6 +71,11 @@ GameObject& Child(std::string name, GameObject* parent) {
     return GameObject::Create(std::move(name), parent);
 }
 
+// Draw and touch order of the game scene's layers (panel depths): the base views at the bottom,
+// the main screen over both of them, the windows (depth 0, as the panels inside them) on top.
+constexpr int kBaseViewDepth = -2;
+constexpr int kMainScreenDepth = -1;
+
 // A full-screen window panel with its background, inactive until shown.
 Panel* Window(std::string name, GameObject& holder, bool active = false) {
     GameObject& o = Child(std::move(name), &holder);
@@ -276,16 +281,15 @@ void BuildViews(MainSceneHolders& h, GameObject& root, GameObject& windowHolder)
     Child("FillPanels", nullptr).AddComponent<FillPanels>();
     ui.gameObject().AddComponent<ResizeCameraRect>()->mCamera = &ui;
 
-    w.arKingdomView = Window("ArKingdomView", windowHolder);
-    c.arKingdomView = &w.arKingdomView->gameObject();
     w.specialPackDisplay = Window("SpecialPackDisplay", windowHolder);
     GameObject& scroll = Child("CityScrollView", &w.cityView->gameObject());
     w.cityScrollView = scroll.AddComponent<Panel>();
+    w.cityScrollView->SetDepth(kBaseViewDepth);
     c.cityScrollView = &scroll;
-    // At the top of the screen, as the city's bar: its buttons stay off the map's middle, where
+    // At the top of the screen, under the top bar: its buttons stay off the map's middle, where
     // the map centres what it jumps to.
     c.kingdomViewTopMenu = &Marker("KingdomTopMenu", w.kingdomView->gameObject(), false);
-    c.kingdomViewTopMenu->transform().SetLocalPosition({0, 330, 0});
+    c.kingdomViewTopMenu->transform().SetLocalPosition({0, 250, 0});
     c.highlightRecommendedQuest = &Marker("Highlight Recommended Quest", root, true);
     c.quickSearchOnMapButton = &Marker("Quick Search On Map Button", root, false);
     c.quickSearchOnMapPopup = &Marker("Quick Search On Map Popup", root, false);
@@ -327,6 +331,10 @@ GameManager* MainScene::Build() {
     c.cityView = &w.cityView->gameObject();
     w.kingdomView = Window("KingdomView", windowHolder);
     c.kingdomView = &w.kingdomView->gameObject();
+    w.arKingdomView = Window("ArKingdomView", windowHolder);
+    c.arKingdomView = &w.arKingdomView->gameObject();
+    for (Panel* view : {w.cityView.get(), w.kingdomView.get(), w.arKingdomView.get()})
+        view->SetDepth(kBaseViewDepth);
     w.store = Window("Store", windowHolder);
     w.moreWindows = Window("MoreWindows", windowHolder);
     w.dailyRewardsModal = Window("DailyRewards", windowHolder);
@@ -336,19 +344,37 @@ GameManager* MainScene::Build() {
         WindowButton("Close", window->gameObject(), window, UIWindowButton::Action::GoBack, 560,
                      300);
 
-    GameObject& mainUi = Child("MainUI", &w.cityView->gameObject());
+    // The main screen: one layer over the city and the map alike and under the windows, shown
+    // for as long as the game scene is (only the map's full-screen mode fades it out).
+    GameObject& mainUi = Child("MainUI", &root);
+    mainUi.AddComponent<Panel>()->SetDepth(kMainScreenDepth);
     c.mainUi = &mainUi;
-    c.cityViewTopMenu = &BuildTopBar(mainUi);
+    BuildTopBar(mainUi);
+    // The city's own part of the top, which the view switch trades for the map's top menu.
+    c.cityViewTopMenu = &Child("CityTopMenu", &mainUi);
+    c.cityViewTopMenu->transform().SetLocalPosition({0, 250, 0});
+    // The chat strip's layer, beside the main screen: the strip files every pushed message, so
+    // it stays enabled under windows and in the map's full screen too (faded out there).
+    GameObject& chatDisplay = Child("MainGameChatDisplay", &root);
+    chatDisplay.AddComponent<Panel>()->SetDepth(kMainScreenDepth);
+    c.mainGameChatDisplay = &chatDisplay;
     WindowButton("Store Button", mainUi, w.store.get(), UIWindowButton::Action::Show, -500, -300);
     WindowButton("More Button", mainUi, w.moreWindows.get(), UIWindowButton::Action::Show, 500,
                  -300);
-    c.helpAllButton = &Marker("Help All Button", mainUi, false);
-    c.marchMenuButton = &Marker("March Menu Button", mainUi, false);
-    c.freeGoldButton = &Marker("Free Gold Button", mainUi, false);
-    c.incomingMarchButton = &Marker("Incoming March Button", mainUi, false);
-    c.collectGoldButton = &Marker("Collect Gold Button", mainUi, false);
-    c.eventsButton = &Marker("Events Button", mainUi, false);
-    c.jumpToKvKButton = &Marker("Jump To KvK Button", mainUi, false);
+    // Round the screen's edges: over the map the main screen takes the taps it covers, so its
+    // middle stays free for the map.
+    const auto button = [&mainUi](std::string name, float x, float y) {
+        GameObject& o = Marker(std::move(name), mainUi, false);
+        o.transform().SetLocalPosition({x, y, 0});
+        return &o;
+    };
+    c.helpAllButton = button("Help All Button", -380, -200);
+    c.marchMenuButton = button("March Menu Button", 380, -200);
+    c.freeGoldButton = button("Free Gold Button", -240, -300);
+    c.incomingMarchButton = button("Incoming March Button", 240, -200);
+    c.collectGoldButton = button("Collect Gold Button", -240, -200);
+    c.eventsButton = button("Events Button", 560, 100);
+    c.jumpToKvKButton = button("Jump To KvK Button", 400, 250);
 
     BuildViews(*holders, root, windowHolder);
     BuildModals(*holders, root);
@@ -401,9 +427,18 @@ engine::widgets::Panel* MainScene::AddWindow(GameManager& hub, std::string name)
     return window;
 }
 
-std::string MainScene::TopBarText() {
+GameObject* MainScene::TopBarOf(const UIComponents& components) {
+    GameObject* mainUi = components.mainUi.get();
+    return mainUi ? mainUi->Find("TopBar") : nullptr;
+}
+
+GameObject* MainScene::TopBar() {
     const UIHolders* hub = UIHooks::Hub();
-    GameObject* bar = hub && hub->uiComponents ? hub->uiComponents->cityViewTopMenu.get() : nullptr;
+    return hub && hub->uiComponents ? TopBarOf(*hub->uiComponents) : nullptr;
+}
+
+std::string MainScene::TopBarText() {
+    GameObject* bar = TopBar();
     if (!bar) return {};
     std::string line;
     for (const char* part : {"Gold", "Stone", "Wood", "Iron", "Food", "Silver", "Power", "Name"}) {

@@ -180,6 +180,8 @@ engine::Routine UISwitchViewButton::MapOpening() {
 }
 
 engine::Routine UISwitchViewButton::CityOpening() {
+    // Whatever way leads back to the city, the main screen the map's full screen hid comes too.
+    if (!UIHooks::IsMapMainUiVisible()) UIHooks::InstantToggleMapFullScreen();
     if (MapOn3D()) UIWindow::Hide(WindowPanel(&UIWindows::arKingdomView));
     UIHooks::ShowMapHomeIndicator(false);
     co_await engine::EndOfFrame();

@@ -1,9 +1,11 @@
 // The building details window on the game scene, over a small configuration: the header of the
 // active tile's building, the content panel and figure rows of each kind, the timer buttons of a
 // running construction by its time left, help and alliance, the upgrade and demolish gates, the
-// demolish's gold check and confirmation, and the rows gone once the window closes.
+// demolish's gold check and confirmation, the rows gone once the window closes, and a closed
+// window's bar that leaves the completion sound to the queue's.
 #include "city/Building.h"
 #include "city/BuildingFactory.h"
+#include "city/CityScene.h"
 #include "city/UIBuildingDetails.h"
 #include "city/UICityView.h"
 #include "city/support/CityFixture.h"
@@ -11,6 +13,7 @@
 #include "data/BuildingsTypes.h"
 #include "data/Requirements.h"
 #include "data/Utils.h"
+#include "engine/Audio.h"
 #include "engine/widgets/Dump.h"
 #include "engine/widgets/BoxCollider.h"
 #include "engine/widgets/Events.h"
@@ -244,6 +247,24 @@ TEST_F(BuildingDetailsTest, TheTimerButtonsFollowTheFreeWindowHelpAndAlliance) {
     RunFor(3.5);
     EXPECT_TRUE(Shown(Window().header.freeSpeedUpButton));
     EXPECT_FALSE(Shown(Window().header.requestHelpButton));
+}
+
+TEST_F(BuildingDetailsTest, AClosedWindowLeavesTheCompletionSoundToTheQueuesBar) {
+    UseMovingClock();
+    CityScene::InstallSlots();  // the queue's bars, as the scene's start fills them
+    Place(kUrban, BuildingsTypes::HOUSE, 3);
+    const auto timer = Install(1, kUrban, BuildingsTypes::HOUSE, 4, 3);
+    ASSERT_TRUE(HasQueueBar(timer.get()));
+    Open(kUrban);
+    ASSERT_EQ(Window().timerDisplay->QueueTimer(), timer);
+    UIWindow::CloseAll();
+    Step();
+    EXPECT_EQ(Window().timerDisplay->QueueTimer(), nullptr);
+    engine::Audio::ClearPlayed();
+    RunFor(4);
+    EXPECT_LE(timer->TimeLeft(), 0);
+    EXPECT_FALSE(HasQueueBar(timer.get()));
+    EXPECT_EQ(engine::Audio::CountPlayed("taskCompletionSound"), 1);
 }
 
 TEST_F(BuildingDetailsTest, TheDemolishAsksForOneGoldThenForConfirmation) {

@@ -25,7 +25,10 @@ using engine::LogCapture;
 
 class CityRecordsTest : public ModelTest {
 protected:
-    CityRecordsTest() { Clear(); }
+    CityRecordsTest() {
+        UseMovingClock();  // timers on a clock that moves between two reads
+        Clear();
+    }
     ~CityRecordsTest() override { Clear(); }
     static void Clear() {
         ClearBuildingFigures();

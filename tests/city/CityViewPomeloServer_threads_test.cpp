@@ -86,7 +86,10 @@ TEST_F(CityViewPomeloServer, AConstructionOnTheTilesAndTheQueue) {
     GameObject& free = TileView(19).freeUpgradeButton->gameObject();
     ASSERT_TRUE(free.activeSelf());
 
-    // The tile's free button finishes it.
+    // The tile's free button finishes it, once the tile is scrolled out from under the queue's
+    // bars, which the main screen shows over the city's left.
+    hub->uiScripts->uiCenterChildCityView->CenterOn(*GameManager::cityTiles[19]);
+    app->Step();
     ASSERT_EQ(engine::widgets::Click(free), engine::widgets::ClickResult::Clicked);
     ASSERT_TRUE(
         Until([&] { return game.GetBuilding(19) != nullptr && !GameManager::isUIBlocked; }));

@@ -32,6 +32,7 @@ using engine::Json;
 
 class ConstructionPomeloServer : public GameServerTest {
 protected:
+    ConstructionPomeloServer() { testClock = TestClock::Moving; }
     void SetUp() override {
         GameServerTest::SetUp();
         if (HasFatalFailure()) return;

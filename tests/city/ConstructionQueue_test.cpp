@@ -27,6 +27,8 @@ namespace {
 
 class ConstructionQueueTest : public CityTest {
 protected:
+    ConstructionQueueTest() { UseMovingClock(); }  // a clock that moves between two reads
+
     static std::string Completed(int type, int level) {
         return fmt::format("{} {} {}", BuildingFactory::make(type, 0)->Name(),
                            ScriptLocalization::Level(), level);

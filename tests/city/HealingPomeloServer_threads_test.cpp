@@ -26,6 +26,7 @@ namespace {
 
 class HealingPomeloServer : public GameServerTest {
 protected:
+    HealingPomeloServer() { testClock = TestClock::Moving; }
     static UIWindows& Windows() { return *UIHooks::Hub()->uiWindows; }
     static UIHospital& Hospital() { return *UIHooks::Hub()->uiScripts->uiHospital; }
     // The details window on the login's first hospital (tile 12), its hospital panel shown again.

@@ -69,6 +69,7 @@ constexpr int kHospitalTile = 9;
 class HealingTest : public CityTest {
 protected:
     HealingTest() {
+        UseMovingClock();  // timers on a clock that moves between two reads
         const engine::Json troops = ParseJson(kTroops);
         GameManager::troops.clear();
         for (const engine::Json& troop : troops.Elements())

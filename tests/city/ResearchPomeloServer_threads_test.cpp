@@ -15,6 +15,7 @@
 #include "data/Requirements.h"
 #include "engine/widgets/Events.h"
 #include "session/RecordField.h"
+#include "ui/MainScene.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModal.h"
@@ -36,6 +37,7 @@ namespace w = engine::widgets;
 
 class ResearchPomeloServer : public GameServerTest {
 protected:
+    ResearchPomeloServer() { testClock = TestClock::Moving; }
     void ClearFeature() override {
         GameManager::isResearchInProgress = false;
         Game::Instance().ResearchTimer = nullptr;
@@ -58,7 +60,7 @@ TEST_F(ResearchPomeloServer, TheRoadOfOneResearchAndAnInstantOne) {
     app->RunFor(1.1);
     toasts.clear();
     // Resources for the first level (the shown top bar takes them into the model).
-    UIHooks::Hub()->uiComponents->cityViewTopMenu->SetActive(true);
+    MainScene::TopBar()->SetActive(true);
     ASSERT_EQ(GetField<int>(Ask("connector.testHandler.gamePushes",
                                 R"({"count": 1, "routes": ["onRefreshResources"]})"),
                             "code"),

@@ -31,6 +31,7 @@ using engine::GameObject;
 class ResearchQueueTest : public CityTest {
 protected:
     ResearchQueueTest() {
+        UseMovingClock();  // timers on a clock that moves between two reads
         CityScene::InstallSlots();  // the queue's bar and idle rows of the scene
         Queue().ClearQueue();
         GameManager::isResearchInProgress = false;

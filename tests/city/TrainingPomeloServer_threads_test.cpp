@@ -33,6 +33,7 @@ namespace w = engine::widgets;
 
 class TrainingPomeloServer : public GameServerTest {
 protected:
+    TrainingPomeloServer() { testClock = TestClock::Moving; }
     static UIWindows& Windows() { return *UIHooks::Hub()->uiWindows; }
     static UIBarracksWindow& Barracks() { return *UIHooks::Hub()->uiScripts->uiBarracks; }
     static UIQueue& Queue() { return *UIHooks::Hub()->uiScripts->uiQueue; }

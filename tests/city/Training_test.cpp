@@ -1,6 +1,6 @@
 // Training on the game scene: the two training pushes with the timer, the flag, the queue's bar
 // and idle row and the return to the root window; the barracks list with its counts, locks and
-// timer area; and the train troops menu's amount (slider, steps, typed amount), its bounds,
+// timer area, whose bar a closed barracks lets go; and the train troops menu's amount (slider, steps, typed amount), its bounds,
 // resource rows, shortcut and train button. Read through the windows' widgets.
 #include "city/BuildingFactory.h"
 #include "city/CityHooks.h"
@@ -14,6 +14,7 @@
 #include "city/UITrainTroopsMenu.h"
 #include "city/UITroopButton.h"
 #include "core/Resource.h"
+#include "engine/Audio.h"
 #include "engine/LocalizationManager.h"
 #include "engine/sdk/Attribution.h"
 #include "city/support/CityFixture.h"
@@ -58,6 +59,7 @@ constexpr int kBarracksTile = 8;
 class TrainingTest : public PushTest {
 protected:
     TrainingTest() {
+        UseMovingClock();  // timers on a clock that moves between two reads
         Game& game = Game::Instance();
         game.MaxTroopsTierLevel = 3;
         const engine::Json troops = ParseJson(kTroops);
@@ -293,6 +295,22 @@ TEST_F(TrainingTest, TheTimerAreaOpensWhileABatchRuns) {
     EXPECT_EQ(area.alpha(), 1);
     EXPECT_EQ(area.bottomAnchor.absolute, -74);
     EXPECT_EQ(Barracks().timerDisplay->QueueTimer(), Game::Instance().TrainTimer);
+}
+
+TEST_F(TrainingTest, AClosedBarracksLeavesTheCompletionSoundToTheQueuesBar) {
+    PushRefresh(R"({"time_left": 3, "real_time": 90, "type": 1, "tier": 1, "amount": 3})");
+    Drain();
+    const auto timer = Game::Instance().TrainTimer;
+    ASSERT_TRUE(HasQueueBar(timer.get()));
+    OpenBarracks();
+    ASSERT_EQ(Barracks().timerDisplay->QueueTimer(), timer);
+    UIWindow::CloseAll();
+    Step();
+    EXPECT_EQ(Barracks().timerDisplay->QueueTimer(), nullptr);
+    engine::Audio::ClearPlayed();
+    RunFor(4);
+    EXPECT_FALSE(HasQueueBar(timer.get()));
+    EXPECT_EQ(engine::Audio::CountPlayed("taskCompletionSound"), 1);
 }
 
 // ===== The train troops menu

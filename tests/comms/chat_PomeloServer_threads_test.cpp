@@ -353,6 +353,23 @@ TEST_F(ChatPomeloServer, TheFirstReplyEndsEveryJoinInFlightSoAnotherMayStart) {
     Hold(false);
 }
 
+TEST_F(ChatPomeloServer, AnAllianceJoinAnsweredAfterTheAllianceChangedFillsNothing) {
+    Game& game = Game::Instance();
+    Hold(true);
+    hub->JoinChannel(std::string(kAlliance));
+    // Kicked and taken in by another alliance while the reply is on its way.
+    game.User = std::make_shared<User>(ParseJson(R"({"id": 1048213, "allianceId": 4410})"));
+    EXPECT_EQ(Release(kAlliance), 0);
+    ASSERT_TRUE(Until([&] { return !game.AllianceChatStartedJoin; }));
+    EXPECT_TRUE(game.AllianceChatHistory.empty());
+    EXPECT_FALSE(game.IsAllianceChatJoined);
+    EXPECT_TRUE(raised.empty());
+    EXPECT_TRUE(
+        log.Contains("Chat: the join reply of alliance_3107 came after the player's "
+                     "alliance changed; dropped"));
+    Hold(false);
+}
+
 TEST_F(ChatPomeloServer, EveryReplyCodeButARefusalOrNoReplyReplacesTheRoom) {
     Game& game = Game::Instance();
     const auto old = ChatMessage::Read(ParseJson(R"({"id": 1, "body": "old"})"));

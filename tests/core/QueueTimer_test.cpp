@@ -1,8 +1,11 @@
 // The running-job timer base: seconds left from the moment of building, on the monotonic clock,
-// expiry, the unset finish, lenient reading and the base answers derived timers replace.
+// the frame's one time on a moving clock and on the real one, expiry, the unset finish, lenient
+// reading and the base answers derived timers replace.
 #include "core/QueueTimer.h"
 
 #include "core/ModelHooks.h"
+#include "data/Utils.h"
+#include "engine/App.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "services/MetricsManagerHandler.h"
@@ -12,6 +15,7 @@
 
 #include <chrono>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,40 @@ TEST_F(QueueTimerTest, CountsDownInWholeSecondsFromTheMomentOfBuilding) {
         at += s.advance;
         EXPECT_EQ(timer.TimeLeft(), s.left) << "at " << at << " s";
     }
+}
+
+// A clock that moves between two reads, as the shipped client's does: every timer read in one
+// frame sees the frame's time, so a record reads its "time_left" in the frame it is built, and a
+// countdown to a date agrees with it.
+TEST_F(QueueTimerTest, OnTheMovingClockARecordReadsItsSecondsInTheFrameItIsBuilt) {
+    UseMovingClock();
+    Step();
+    std::shared_ptr<QueueTimer> timer;
+    std::int32_t built = 0, again = 0;
+    std::uint32_t dated = 0;
+    zolt::engine::App::PostToMain([&] {
+        timer = std::make_shared<QueueTimer>(Parse(R"({"time_left": 1})"));
+        built = timer->TimeLeft();
+        again = timer->TimeLeft();
+        dated = zolt::Utils::GetTimeLeft(zolt::Utils::ServerNow() + std::chrono::seconds(1));
+    });
+    Step();
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(again, 1);
+    EXPECT_EQ(dated, 1u);
+    EXPECT_EQ(timer->TimeLeft(), 1);  // between frames: the last frame's time
+    RunFor(1.0);
+    EXPECT_EQ(timer->TimeLeft(), 0);  // past the finish by less than a second: still toward zero
+}
+
+TEST(QueueTimerOnTheRealClock, ARecordReadsItsSecondsInTheFrameItIsBuilt) {
+    zolt::engine::App app(zolt::engine::ClockMode::Real);
+    app.SetTeardown(zolt::engine::Teardown::Silent);
+    std::int32_t read = 0;
+    zolt::engine::App::PostToMain(
+        [&] { read = QueueTimer(Parse(R"({"time_left": 1})")).TimeLeft(); });
+    app.Step();
+    EXPECT_EQ(read, 1);
 }
 
 TEST_F(QueueTimerTest, AWallClockChangeDoesNotShiftACountdown) {

@@ -741,7 +741,7 @@ TEST_F(PlayerPushes, ALoginDropsTheWindowWorkThePreviousLoginLeft) {
     Step(3);
     EXPECT_TRUE(raised.empty());
     EXPECT_TRUE(hub->pendingResources_.empty());
-    EXPECT_TRUE(hub->parkedChat_.empty());
+    EXPECT_TRUE(hub->waitingChat_.empty());
 }
 
 }  // namespace

@@ -511,7 +511,7 @@ std::string Chat(int id) {
                        id, id);
 }
 
-TEST_F(SocialPushes, ChatMessagesTheFullQueueRefusesReachTheChatInOrder) {
+TEST_F(SocialPushes, ChatMessagesReachTheChatWholeAndInOrderWhateverTheQueueTakes) {
     std::vector<std::uint64_t> received;
     // Every listener gets the one record of a message, kept or not.
     std::vector<std::shared_ptr<ChatMessage>> first, second;
@@ -527,14 +527,14 @@ TEST_F(SocialPushes, ChatMessagesTheFullQueueRefusesReachTheChatInOrder) {
         int queuedFirst;  // messages the queue takes before it is full
         int refused;
         std::vector<std::uint64_t> expected;
-        std::size_t droppedLines;
     };
-    std::vector<std::uint64_t> newest;
-    for (std::uint64_t id = 102; id <= 201; ++id) newest.push_back(id);
+    std::vector<std::uint64_t> all;
+    for (std::uint64_t id = 1; id <= 301; ++id) all.push_back(id);
     const Case cases[] = {
-        {"all refused", 0, 3, {1, 2, 3}, 0},
-        {"behind one the queue took", 1, 2, {1, 2, 3}, 0},
-        {"beyond the bound the oldest go", 0, 201, newest, 101},
+        {"all refused", 0, 3, {1, 2, 3}},
+        {"behind one the queue took", 1, 2, {1, 2, 3}},
+        {"a burst far beyond the queue's bound", 0, 301, all},
+        {"a burst behind one the queue took", 1, 300, all},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -551,7 +551,7 @@ TEST_F(SocialPushes, ChatMessagesTheFullQueueRefusesReachTheChatInOrder) {
         EXPECT_EQ(first, second);
         first.clear();
         second.clear();
-        EXPECT_EQ(log.Count("Chat: the oldest waiting message dropped"), c.droppedLines);
+        EXPECT_EQ(log.Count("dropped"), 0u);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 using namespace zolt::engine;
 using zolt::test::EngineTest;
@@ -35,6 +36,30 @@ TEST_F(EngineTest, TheFrameValuesFollowTheManualClockAndTheTimeScale) {
     Step();
     EXPECT_LT(clock.UtcNow(), startUtc);
     EXPECT_DOUBLE_EQ(app.clock().unscaledDeltaTime(), 0.5);
+}
+
+TEST_F(EngineTest, TheMovingClockMovesAtEveryReadWhileTheFramesTimeHoldsStill) {
+    UseMovingClock();
+    const double first = clock.realtimeSinceStartup();
+    EXPECT_GT(clock.realtimeSinceStartup(), first);
+    Step();
+    const double frame = app.clock().frameRealtime();
+    const auto frameUtc = app.clock().frameUtcNow();
+    EXPECT_GT(frame, first + app.frameDelta());
+    clock.realtimeSinceStartup();
+    EXPECT_GT(clock.UtcNow(), frameUtc);
+    EXPECT_EQ(app.TimerRealtime(), frame);
+    EXPECT_EQ(app.TimerUtcNow(), frameUtc);
+    // Another thread runs no frames: it reads the clock live.
+    double elsewhere = 0;
+    std::thread([&] { elsewhere = app.TimerRealtime(); }).join();
+    EXPECT_GT(elsewhere, frame);
+    // A move by hand is the new time at once, between frames too.
+    clock.Advance(5);
+    EXPECT_GE(app.TimerRealtime(), frame + 5);
+    EXPECT_GE(app.TimerUtcNow(), frameUtc + std::chrono::seconds(5));
+    clock.SetUtcNow(frameUtc);
+    EXPECT_LT(app.TimerUtcNow(), frameUtc + std::chrono::seconds(1));
 }
 
 TEST(RealClock, MovesForwardOnItsOwn) {

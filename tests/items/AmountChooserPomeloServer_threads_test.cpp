@@ -12,6 +12,7 @@
 #include "items/UIMoreItemsSlider.h"
 #include "items/UIResourcesItemsAmount.h"
 #include "items/UIResourcesItemsAmountSpecific.h"
+#include "ui/MainScene.h"
 #include "ui/UIComponents.h"
 #include "ui/UIGeneralModalWithConfirmation.h"
 #include "ui/UIModal.h"
@@ -49,7 +50,7 @@ TEST_F(AmountChooserPomeloServer, ARequirementsRowsChooserUsesAndBuysItsProposal
     UIWindow::CloseAll();
     UIWindow::Add(UIHooks::Hub()->uiWindows->cityView.get());  // the city the root window again
     UIHooks::Hub()->uiWindows->cityView->gameObject().SetActive(true);
-    GameObject& topBar = *UIHooks::Hub()->uiComponents->cityViewTopMenu;
+    GameObject& topBar = *MainScene::TopBar();
     topBar.SetActive(true);  // takes the resources pushes into the model
     app->Step(2);
     ASSERT_TRUE(topBar.activeInHierarchy());

@@ -18,7 +18,10 @@ using zolt::test::ParseJson;
 // The device's clock stands at 2030-01-01T00:00:00.000Z.
 class BoosterTest : public zolt::test::ModelTest {
 protected:
-    BoosterTest() { clock.SetUtcNow(*zolt::Utils::GetDateValue("2030-01-01T00:00:00.000Z")); }
+    BoosterTest() {
+        UseMovingClock();  // timers on a clock that moves between two reads
+        clock.SetUtcNow(*zolt::Utils::GetDateValue("2030-01-01T00:00:00.000Z"));
+    }
 };
 
 TEST_F(BoosterTest, TimeLeftIsWholeSecondsOnTheServersClockWithinItsRange) {

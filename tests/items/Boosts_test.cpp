@@ -36,6 +36,7 @@ using engine::GameObject;
 class BoostsTest : public PushTest {
 protected:
     BoostsTest() {
+        UseMovingClock();  // timers on a clock that moves between two reads
         Game::Instance().ActiveBoosts.clear();
         Game::Instance().HeroCurrentSupplies = std::make_shared<HeroSuppliesState>();
         Unlock({47});

@@ -29,6 +29,7 @@ using Result = MetricsManagerHandler::AttackResult;
 class MarchPushesTest : public PushTest {
 protected:
     MarchPushesTest() {
+        UseMovingClock();  // timers on a clock that moves between two reads
         GiveUser(1);
         Game::Instance().MarchTimers.clear();
         Game::Instance().GatheringTimers.clear();

@@ -38,6 +38,7 @@ DateTime Date(const char* text) {
 class RallyTest : public test::EngineTest {
 protected:
     RallyTest() {
+        UseMovingClock();  // timers on a clock that moves between two reads
         Game::Instance().SetTimeOffset(TimeSpan::zero());
         Game::Instance().User = std::make_shared<User>(Parse(R"({"id": 7, "allianceId": 3})"));
     }
@@ -57,6 +58,7 @@ TEST_F(RallyTest, WaitingForIsNeitherNobodyNorMarching) {
 }
 
 TEST_F(RallyTest, TheStartTimerCountsToTheStartByTheServerClock) {
+    test::SetTestClock(clock, test::TestClock::Frozen);  // whole seconds on the dot
     auto rally = std::make_shared<Rally>(Parse(R"({"minutes": 15,
         "startAt": "2024-03-01T10:00:00.000Z", "owner": {"id": 7, "allianceId": 3}})"));
     EXPECT_EQ(rally->InitTime, Date("2024-03-01T09:45:00.000Z"));

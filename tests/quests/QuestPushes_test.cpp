@@ -25,6 +25,8 @@ namespace {
 
 class QuestPushes : public QuestTest {
 protected:
+    QuestPushes() { UseMovingClock(); }  // a clock that moves between two reads
+
     // Counts the raises of an event while the test runs.
     int& Count(ChangeEvent<>& event) {
         counters.push_back(std::make_unique<int>(0));

@@ -364,6 +364,9 @@ TEST_F(QuestWindows, TheTimerBarShowsWhileAQuestRuns) {
     Quests().PickQuestsTypes(Type::AllianceQuests);
     Step();
     EXPECT_FALSE(Alliance().progressBarHolderWidget->gameObject().activeSelf());
+    // The hidden daily window's bar is let go, so it plays no second completion sound.
+    ASSERT_FALSE(Daily().gameObject().activeInHierarchy());
+    EXPECT_EQ(Daily().progressBar->QueueTimer(), nullptr);
 }
 
 TEST_F(QuestWindows, TheRefreshButtonOffersTheStoreItemOfTheKind) {

@@ -28,7 +28,7 @@ protected:
         bar().SetActive(true);
         Step();
     }
-    engine::GameObject& bar() { return *UIHooks::Hub()->uiComponents->cityViewTopMenu; }
+    engine::GameObject& bar() { return *MainScene::TopBar(); }
     UIGoldButton& Gold() { return *bar().Find("Gold")->GetComponent<UIGoldButton>(); }
     UIEventPackButton& EventButton() { return *hub->uiScripts->eventPackButton; }
     std::string Label() { return Gold().m_GoldAmountLabel->text(); }

@@ -33,6 +33,7 @@ namespace {
 class SubscriptionIndicator : public PushTest {
 protected:
     SubscriptionIndicator() : indicator(*hub->uiScripts->uiSubscriptionIndicator) {
+        UseMovingClock();  // timers on a clock that moves between two reads
         clock.SetUtcNow(*Utils::GetDateValue("2030-01-10T12:00:00.000Z"));
         SubscriptionChestHooks::ShowAutoRenewableChest = [this] { opened.push_back("renewing"); };
         SubscriptionChestHooks::ShowMonthlyChest = [this] { opened.push_back("monthly"); };

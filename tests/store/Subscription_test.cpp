@@ -27,6 +27,7 @@ using test::ParseJson;
 class SubscriptionTest : public test::ModelTest {
 protected:
     SubscriptionTest() {
+        UseMovingClock();  // timers on a clock that moves between two reads
         clock.SetUtcNow(*Utils::GetDateValue("2030-01-01T00:00:00.000Z"));
         Game::Instance().Items->ItemDetails(test::SharedJson(R"({
             "5": {"category": "speedUp", "seconds": 60},

@@ -20,6 +20,7 @@
 #include "services/GameScene.h"
 #include "services/UIOnboarding.h"
 #include "services/UIOnboardingHolder.h"
+#include "ui/MainScene.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIGeneralModal.h"
@@ -391,7 +392,7 @@ TEST_F(HubTest, AGeneralDialogOverTheOthersKeepsItsTexts) {
 
 TEST_F(HubTest, TheNameLabelFollowsRenamesAfterItIsShownAgain) {
     Build();
-    engine::GameObject& bar = *UIHooks::Hub()->uiComponents->cityViewTopMenu;
+    engine::GameObject& bar = *MainScene::TopBar();
     auto* name = bar.GetComponent<UsernameLabelTA>();
     ASSERT_NE(name, nullptr);
     const auto rename = [](const char* to) {

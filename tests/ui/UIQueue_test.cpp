@@ -51,6 +51,7 @@ std::string Between(std::string_view text, std::string_view open, char close) {
 class QueueTest : public PushTest {
 protected:
     QueueTest() {
+        UseMovingClock();  // timers on a clock that moves between two reads
         queue = UIHooks::Hub()->uiScripts->uiQueue.get();
         // The scene's start offered idle rows; each test starts from an empty queue, once the
         // blocker has faded away.
@@ -318,6 +319,7 @@ TEST_F(QueueTest, TheVideoOfferGoesToOneBarChosenWhenABarIsAdded) {
 }
 
 TEST_F(QueueTest, ABarLeavingTheFreeStateKeepsItsName) {
+    SetTestClock(clock, TestClock::Frozen);  // the bar's tick on the dot of a second
     auto timer = Construction(200);
     Show(timer);
     Step();

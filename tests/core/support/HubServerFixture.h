@@ -7,6 +7,8 @@
 // on a city route, and `LoadPlayer` loads the canned player of the server's data as the login
 // would. A suite builds its scene with `BuildScene` and resets the state of its feature in
 // `ClearFeature`, which runs before the scene is built (no hub yet) and again before it goes.
+// A suite that sets `testClock` to `TestClock::Moving` in its constructor runs on the moving
+// clock.
 // Name a derived suite "...PomeloServer..." so CTest starts the server.
 #pragma once
 
@@ -57,7 +59,7 @@ protected:
         ClearModel();
         ResetPushModel();
         ClearFeature();
-        app.emplace();
+        app.emplace(1.0 / 30.0, 2, testClock);
         session = engine::GameObject::Create("Managers").AddComponent<PomeloManager>();
         hub = BuildScene();
         app->Step();
@@ -126,6 +128,8 @@ protected:
         hub->LoadInitData(*init.Find("msg"));
     }
 
+    // The suite's clock, set before `SetUp` (a derived suite's constructor).
+    TestClock testClock = TestClock::Frozen;
     TempFolder folder;
     std::optional<FreshApp> app;
     PomeloManager* session = nullptr;

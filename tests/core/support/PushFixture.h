@@ -22,6 +22,7 @@
 #include "map/MapHooks.h"
 #include "services/GameScene.h"
 #include "session/Response.h"
+#include "ui/MainScene.h"
 #include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
 #include "ui/UIWindow.h"
@@ -103,7 +104,7 @@ protected:
         UIWindow::ClearHistory();
         hub = GameScene::Build();
         // The scene's top bar stays hidden: the tests show their own where the case needs one.
-        if (auto* bar = UIHooks::Hub()->uiComponents->cityViewTopMenu.get()) bar->SetActive(false);
+        if (auto* bar = MainScene::TopBar()) bar->SetActive(false);
         Step();
         HubHooks::ShowNotification = [this](const std::string& title, const std::string& text,
                                             const std::string& icon) {

@@ -6,6 +6,7 @@
 const chat = require('../../../../lib/chat');
 
 const MAX_NAME = 200;
+const MAX_BURST = 1000;
 
 // The other player a pushed message comes from, unless the request names another.
 const STRANGER = {
@@ -26,12 +27,18 @@ function bad(next, what) {
   next(null, { code: 400, msg: what });
 }
 
-// Request: {"channelId", "body", "playerName"?, "playerId"?}. Reply: {"code": 200, "msg":
-// {"message": <the wrapped message>}}; the message of another player goes into the channel's
-// history and is pushed as "onChatMessage" to every member of the channel.
+// Request: {"channelId", "body", "playerName"?, "playerId"?, "count"?}. Reply: {"code": 200,
+// "msg": {"message": <the wrapped message, the last one of a burst>}}; the message of another
+// player goes into the channel's history and is pushed as "onChatMessage" to every member of the
+// channel. With "count" (1 to MAX_BURST) that many messages go at once, in order, their bodies
+// the body followed by " 1", " 2" and so on.
 Handler.prototype.push = function (msg, session, next) {
   if (!chat.channelIdOf(msg)) return bad(next, 'channelId is missing');
   if (!chat.isText(msg.body, chat.MAX_BODY)) return bad(next, 'body is missing');
+  const count = msg.count === undefined ? null : msg.count;
+  if (count !== null && !(Number.isSafeInteger(count) && count >= 1 && count <= MAX_BURST)) {
+    return bad(next, `count is not a whole number from 1 to ${MAX_BURST}`);
+  }
   const sender = chat.clone(STRANGER);
   if (msg.playerName !== undefined) {
     if (!chat.isText(msg.playerName, MAX_NAME)) return bad(next, 'playerName is not a text');
@@ -41,7 +48,14 @@ Handler.prototype.push = function (msg, session, next) {
     if (!Number.isSafeInteger(msg.playerId)) return bad(next, 'playerId is not a whole number');
     sender.playerId = msg.playerId;
   }
-  const message = chat.post(this.app, session, msg.channelId, sender, msg.body, []);
+  let message;
+  if (count === null) {
+    message = chat.post(this.app, session, msg.channelId, sender, msg.body, []);
+  } else {
+    for (let i = 1; i <= count; i += 1) {
+      message = chat.post(this.app, session, msg.channelId, sender, `${msg.body} ${i}`, []);
+    }
+  }
   next(null, { code: 200, msg: { message } });
 };
 

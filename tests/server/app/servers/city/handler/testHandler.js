@@ -70,6 +70,10 @@ const RESEARCH_PUSH_ROUTES = ['onRefreshResearchTimer', 'onFinishResearchTimer']
 const TRAIN_ROUTES = ['onRefreshTrainTimer', 'onFinishTrainTimer'];
 const EMBASSY_PUSH_ROUTES = ['onRefreshEmbassy', 'onReinforcementsReceived'];
 
+// The request's "message" when it is an object, else undefined.
+const messageOf = (msg) => (msg.message !== null && typeof msg.message === 'object'
+  ? msg.message : undefined);
+
 // Request: {"route": one of the four construction pushes, "time_left"?: s, "message"?: object}.
 // Reply: {"code": 200, "msg": {"route"}}; then the push: a refresh moves the slot's timer to
 // time_left (when given) and sends it, a finish ends it (the building takes its level) and
@@ -83,7 +87,7 @@ Handler.prototype.constructionPush = function (msg, session, next) {
   }
   const state = city.of(this.app, session);
   const slot = route.includes('2') ? 2 : 1;
-  const message = msg.message !== null && typeof msg.message === 'object' ? msg.message : undefined;
+  const message = messageOf(msg);
   next(null, { code: 200, msg: { route } });
   setImmediate(() => {
     if (route.startsWith('onRefresh')) city.refresh(state, slot, msg.time_left, message);
@@ -103,7 +107,7 @@ Handler.prototype.researchPush = function (msg, session, next) {
     return;
   }
   const state = city.of(this.app, session);
-  const message = msg.message !== null && typeof msg.message === 'object' ? msg.message : undefined;
+  const message = messageOf(msg);
   next(null, { code: 200, msg: { route } });
   setImmediate(() => {
     if (route === 'onRefreshResearchTimer') research.refresh(state, msg.time_left, message);
@@ -111,35 +115,43 @@ Handler.prototype.researchPush = function (msg, session, next) {
   });
 };
 
-// Request: {"route": "onRefreshTrainTimer" or "onFinishTrainTimer", "time_left"?: s}. Reply:
-// {"code": 200, "msg": {"route"}}; then the refresh moves the running batch to time_left (when
-// given) and sends its timer ({} with none), or the finish ends the batch and sends the finish and
-// the troop counts (lib/training.js). Another route: {"code": 400}.
+// Request: {"route": "onRefreshTrainTimer" or "onFinishTrainTimer", "time_left"?: s,
+// "message"?: object}. Reply: {"code": 200, "msg": {"route"}}; then the refresh moves the running
+// batch to time_left (when given) and sends its timer ({} with none; "message" instead when
+// given), or the finish ends the batch and sends the finish and the troop counts
+// (lib/training.js). Another route: {"code": 400}.
 Handler.prototype.trainPush = function (msg, session, next) {
   if (!TRAIN_ROUTES.includes(msg.route)) {
     next(null, { code: 400, msg: { error: `no training push on route: ${msg.route}` } });
     return;
   }
   const state = city.of(this.app, session);
+  const message = messageOf(msg);
   next(null, { code: 200, msg: { route: msg.route } });
   setImmediate(() => {
     if (msg.route === 'onFinishTrainTimer') training.finish(state, city.push);
+    else if (message) city.push(state, msg.route, message);
     else training.refresh(state, msg.time_left, city.push);
   });
 };
 
 // Request: {"route": "onRefreshHealTroopsTimer", "onFinishHealTroopsTimer",
-// "onRefreshTroopsInjured" or "onRefreshBuildingsCapacities"}. Reply: {"code": 200, "msg":
-// {"route"}}; then the running heal's timer ({} with none), the finish (the batch ended), the
-// injured troops or the beds (lib/healing.js). Another route: {"code": 400}.
+// "onRefreshTroopsInjured" or "onRefreshBuildingsCapacities", "message"?: object}. Reply:
+// {"code": 200, "msg": {"route"}}; then the running heal's timer ({} with none; a refresh sends
+// "message" instead when given), the finish (the batch ended), the injured troops or the beds
+// (lib/healing.js). Another route: {"code": 400}.
 Handler.prototype.healPush = function (msg, session, next) {
   if (!healing.ROUTES.includes(msg.route)) {
     next(null, { code: 400, msg: { error: `no healing push on route: ${msg.route}` } });
     return;
   }
   const state = city.of(this.app, session);
+  const message = messageOf(msg);
   next(null, { code: 200, msg: { route: msg.route } });
-  setImmediate(() => healing.push(state, msg.route, city.push));
+  setImmediate(() => {
+    if (message && msg.route === 'onRefreshHealTroopsTimer') city.push(state, msg.route, message);
+    else healing.push(state, msg.route, city.push);
+  });
 };
 
 // Request: {"route": a city route}. Reply: {"code": 200, "msg": {"route", "body", "seq"}}, "body"
