@@ -221,6 +221,7 @@ void App::RunComponents(Component::Step step) {
             c->started_ = true;
             c->Call(step);
         } else if (c->started_) {
+            if (step == Component::Step::Update ? c->updateIdle_ : c->lateUpdateIdle_) continue;
             c->Call(step);
         }
     }

@@ -33,6 +33,7 @@ const std::string& Component::name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    gameObject_->MarkContentChanged();
     Reconcile();
 }
 
@@ -94,6 +95,7 @@ void Component::Reconcile() {
 
 void Component::BeginDestroy() {
     destroying_ = true;
+    gameObject_->MarkContentChanged();
     Reconcile();
 }
 

@@ -53,6 +53,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, awake and its object active in the hierarchy: the steps run.
     bool isActiveAndEnabled() const { return onEnabled_; }
+    // Destroy has begun (its object's or its own); lookups pass over it.
+    bool isBeingDestroyed() const { return destroying_; }
 
     template <typename T>
     T* GetComponent() const {
@@ -89,8 +91,13 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A component that does not override Update or LateUpdate costs nothing per frame after the
+    // first: the base bodies mark the step idle, and the frame loop passes idle steps over.
+    virtual void Update() { updateIdle_ = true; }
+    virtual void LateUpdate() { lateUpdateIdle_ = true; }
+    // For an Update that has nothing to do until something changes: idle, the frame loop skips it
+    // until it is set busy again.
+    void SetUpdateIdle(bool idle) { updateIdle_ = idle; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The application goes to the background (true) or comes back (false), and its quit; sent by
@@ -123,6 +130,8 @@ private:
     bool onEnabled_ = false;  // OnEnable ran without its OnDisable yet
     bool started_ = false;
     bool destroying_ = false;
+    bool updateIdle_ = false;
+    bool lateUpdateIdle_ = false;
 };
 
 }  // namespace zolt::engine

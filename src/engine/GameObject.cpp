@@ -8,6 +8,19 @@
 
 namespace zolt::engine {
 
+namespace {
+// One clock for every object's content stamp, so a stamp is never reused.
+std::uint64_t NextContentStamp() {
+    static std::uint64_t clock = 0;
+    return ++clock;
+}
+}  // namespace
+
+void GameObject::MarkContentChanged() {
+    const std::uint64_t stamp = NextContentStamp();
+    for (GameObject* o = this; o; o = o->parent_) o->contentStamp_ = stamp;
+}
+
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject& object = *owned;
@@ -22,6 +35,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     }
     // No components yet, so no steps to run.
     object.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+    if (parent) parent->MarkContentChanged();
     return object;
 }
 
@@ -42,6 +56,7 @@ void GameObject::SetActive(bool active) {
     }
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    MarkContentChanged();
     UpdateActiveState();
 }
 
@@ -61,6 +76,7 @@ void GameObject::SetParent(GameObject* parent) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(std::move(owned));
+        parent->MarkContentChanged();
     } else {
         scene_ = &ownScene;
         ownScene.roots_.push_back(std::move(owned));
@@ -132,6 +148,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->gameObject_ = this;
     components_.push_back(std::move(component));
+    MarkContentChanged();
     App::Current().RegisterComponent(added);
     if (destroying_) {
         added->destroying_ = true;  // never awakes; freed with the object
@@ -146,6 +163,7 @@ void GameObject::RemoveComponent(Component* component) {
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    MarkContentChanged();
 }
 
 void GameObject::UpdateActiveState() {
@@ -153,6 +171,7 @@ void GameObject::UpdateActiveState() {
         activeSelf_ && !destroying_ && (parent_ ? parent_->activeInHierarchy_ : true);
     if (desired == activeInHierarchy_) return;
     activeInHierarchy_ = desired;
+    contentStamp_ = NextContentStamp();  // the ancestors were marked where the change began
     Ref<GameObject> self(this);
     ReconcileComponents();
     if (!self) return;
@@ -215,6 +234,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     if (it == list.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
+    if (parent_) parent_->MarkContentChanged();
     parent_ = nullptr;
     scene_ = nullptr;
     return owned;

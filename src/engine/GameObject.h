@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,13 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     // Refused (logged) while the object is being destroyed.
     void SetActive(bool active);
+
+    // Changes whenever something that places or sizes a widget in this subtree, as seen from this
+    // object, may have changed: a transform below it, a widget's size or pivot, an activation, an
+    // enabled flag, a component or child added or taken away. Measures of the subtree (a scroll
+    // view's content bounds) cache against it. Marking walks the ancestors: O(depth).
+    std::uint64_t contentStamp() const { return contentStamp_; }
+    void MarkContentChanged();
 
     GameObject* parent() const { return parent_; }
     // Moves the object to the end of `parent`'s children, or makes it a root of its scene (null).
@@ -127,6 +135,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
+    std::uint64_t contentStamp_ = 0;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -56,9 +56,13 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     return v;
 }
 
+void Transform::Moved() {
+    if (GameObject* p = owner_.parent()) p->MarkContentChanged();
+}
+
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

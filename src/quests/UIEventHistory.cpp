@@ -197,8 +197,8 @@ void UIEventHistory::AddRows(const engine::JsonPtr& winners, w::Grid* grid, User
             });
         row->SetName(std::to_string(i++));
         Stretch(row, &gameObject(), w::AnchorUpdate::OnEnable);
-        grid->Reposition();
     }
+    grid->Reposition();  // once for all the rows: a layout per row costs the square of the rows
 }
 
 void UIEventHistory::PickPrizesViewEventUser() {

@@ -86,7 +86,10 @@ bool AnchoredRect::TargetSides(const GameObject& target, const Transform* space,
 }
 
 void AnchoredRect::OnEnable() {
-    if (updateAnchors_ == AnchorUpdate::OnEnable) anchorsPending_ = true;
+    if (updateAnchors_ == AnchorUpdate::OnEnable) {
+        anchorsPending_ = true;
+        SetUpdateIdle(false);
+    }
 }
 
 void AnchoredRect::Start() {
@@ -99,6 +102,8 @@ void AnchoredRect::Update() {
         if (anchoredFrame_ != CurrentFrame() || updateAnchors_ != AnchorUpdate::OnUpdate)
             UpdateAnchors();
     }
+    // Nothing more to do until the rect is enabled again or set to follow every frame.
+    if (updateAnchors_ != AnchorUpdate::OnUpdate && !anchorsPending_) SetUpdateIdle(true);
 }
 
 }  // namespace zolt::engine::widgets

@@ -52,7 +52,10 @@ public:
     AnchorPoint topAnchor{{}, 1, 0};
 
     AnchorUpdate updateAnchors() const { return updateAnchors_; }
-    void SetUpdateAnchors(AnchorUpdate mode) { updateAnchors_ = mode; }
+    void SetUpdateAnchors(AnchorUpdate mode) {
+        updateAnchors_ = mode;
+        if (mode == AnchorUpdate::OnUpdate) SetUpdateIdle(false);
+    }
     bool isAnchored() const {
         return leftAnchor.isSet() || rightAnchor.isSet() || bottomAnchor.isSet() ||
                topAnchor.isSet();

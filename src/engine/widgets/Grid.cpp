@@ -66,7 +66,7 @@ void Grid::Update() {
 void NotifyScrollViewOfLayout(GameObject& content) {
     for (GameObject* o = content.parent(); o; o = o->parent()) {
         if (ScrollView* sv = o->GetComponent<ScrollView>()) {
-            sv->UpdateScrollbars(true);
+            sv->LayoutChanged();
             return;
         }
     }

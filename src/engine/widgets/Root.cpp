@@ -4,14 +4,31 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/PointerInput.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace zolt::engine::widgets {
 
 namespace {
+// The live roots, oldest first.
+std::vector<Root*>& Roots() {
+    static std::vector<Root*> roots;
+    return roots;
+}
+
 Vector2 ScreenSize() {
     const int w = Device::ScreenWidth(), h = Device::ScreenHeight();
     return {static_cast<float>(w > 0 ? w : 1), static_cast<float>(h > 0 ? h : 1)};
 }
 }  // namespace
+
+Root::Root() {
+    Roots().push_back(this);
+}
+
+Root::~Root() {
+    std::erase(Roots(), this);
+}
 
 void Root::Awake() {
     App::Current().System<PointerInput>();
@@ -56,7 +73,9 @@ Vector2 Root::WorldToScreen(Vector3 world) const {
 }
 
 Root* Root::Find() {
-    return Component::FindObjectOfType<Root>();
+    for (Root* r : Roots())
+        if (!r->isBeingDestroyed() && r->gameObject().activeInHierarchy()) return r;
+    return nullptr;
 }
 
 Vector3 Root::ScreenPointToWorld(Vector2 screen) {

@@ -8,6 +8,10 @@
 //
 // With no root in the loaded scenes, screen and world are the same pixels with the origin moved to
 // the screen's centre, so trees built without a root (tests) still hit-test and anchor sensibly.
+//
+// Every root is known from its making to its end, so finding the first active one costs the
+// number of roots (one or none), not a search of the scene: anchors and panels ask for it per
+// widget.
 #pragma once
 
 #include "engine/Component.h"
@@ -19,6 +23,9 @@ namespace zolt::engine::widgets {
 
 class Root : public Component {
 public:
+    Root();
+    ~Root() override;
+
     int manualHeight() const { return manualHeight_; }
     // 0: UI units are screen pixels.
     void SetManualHeight(int height);
@@ -30,7 +37,7 @@ public:
     Vector3 ScreenToWorld(Vector2 screen) const;
     Vector2 WorldToScreen(Vector3 world) const;
 
-    // The first active root, or null.
+    // The first active root (in the order they were made), or null.
     static Root* Find();
     // Through the first root, or the pixel mapping without one.
     static Vector3 ScreenPointToWorld(Vector2 screen);

@@ -29,7 +29,19 @@ Panel* ScrollView::panel() const {
 }
 
 Bounds ScrollView::bounds() const {
-    return CalculateRelativeBounds(gameObject(), gameObject());
+    const std::uint64_t stamp = gameObject().contentStamp();
+    if (!boundsKept_ || stamp != boundsStamp_) {
+        bounds_ = CalculateRelativeBounds(gameObject(), gameObject());
+        boundsStamp_ = stamp;
+        boundsKept_ = true;
+    }
+    return bounds_;
+}
+
+void ScrollView::LateUpdate() {
+    if (!barsPending_) return;
+    barsPending_ = false;
+    UpdateScrollbars(true);
 }
 
 bool ScrollView::shouldMoveHorizontally() const {

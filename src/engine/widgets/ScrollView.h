@@ -15,6 +15,11 @@
 // same frame. The drag effect is kept for the code that sets it. A scroll view that is switched
 // off (`SetEnabled(false)`) ignores drags. Scroll bars, when set, show the drag amount and bar size
 // after every move, and moving a bar scrolls the view.
+//
+// The content's bounds are measured once and kept until something in the content changes (the
+// object's content stamp), so drags and bar updates cost nothing per row. A layout of the content
+// (`LayoutChanged`, what grids and tables call after they place their rows) updates the bars once,
+// at the end of the frame, however many layouts ran in it.
 #pragma once
 
 #include "engine/Component.h"
@@ -24,6 +29,7 @@
 #include "engine/widgets/Dump.h"
 #include "engine/widgets/Geometry.h"
 
+#include <cstdint>
 #include <string>
 
 namespace zolt::engine::widgets {
@@ -65,6 +71,9 @@ public:
     // Moves to where the scroll bars point (the start for an axis without a bar).
     void UpdatePosition();
     void UpdateScrollbars(bool recalculateBounds = true);
+    // The content was laid out anew: the bars follow at the end of this frame (or when the view
+    // is next active).
+    void LayoutChanged() { barsPending_ = true; }
     // Moves the content by `offset` in the panel's parent space.
     void MoveRelative(Vector3 offset);
     // Moves the content by a world-space offset.
@@ -84,6 +93,9 @@ public:
 
     void Describe(std::string& line) const override;
 
+protected:
+    void LateUpdate() override;
+
 private:
     Vector3 ParentPoint(Vector3 world) const;
     void OnBarChanged();
@@ -96,6 +108,10 @@ private:
     bool pressed_ = false;
     bool dragging_ = false;
     bool ignoreBars_ = false;
+    bool barsPending_ = false;
+    mutable bool boundsKept_ = false;
+    mutable std::uint64_t boundsStamp_ = 0;
+    mutable Bounds bounds_;
     Vector3 lastPoint_{};
     Ref<ProgressBar> horizontalBar_, verticalBar_;
     CallbackId horizontalHook_ = 0, verticalHook_ = 0;

@@ -18,6 +18,7 @@ void Widget::SetWidth(int width) {
     width = std::max(width, 0);
     if (width == width_) return;
     width_ = width;
+    gameObject().MarkContentChanged();
     OnDimensionsChanged();
 }
 
@@ -25,6 +26,7 @@ void Widget::SetHeight(int height) {
     height = std::max(height, 0);
     if (height == height_) return;
     height_ = height;
+    gameObject().MarkContentChanged();
     OnDimensionsChanged();
 }
 
@@ -34,6 +36,7 @@ void Widget::SetDimensions(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
+    gameObject().MarkContentChanged();
     OnDimensionsChanged();
 }
 
@@ -41,9 +44,16 @@ void Widget::SetPivot(Pivot pivot) {
     if (pivot == pivot_) return;
     const Vector3 before = worldCorners()[0];
     pivot_ = pivot;
+    gameObject().MarkContentChanged();
     const Vector3 after = worldCorners()[0];
     Transform& t = gameObject().transform();
     t.SetPosition(t.position() + (before - after));
+}
+
+void Widget::SetRawPivot(Pivot pivot) {
+    if (pivot == pivot_) return;
+    pivot_ = pivot;
+    gameObject().MarkContentChanged();
 }
 
 Rect Widget::localRect() const {

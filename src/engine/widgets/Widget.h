@@ -50,7 +50,7 @@ public:
     // Changes the pivot and moves the object so that the rectangle stays where it was.
     void SetPivot(Pivot pivot);
     // Changes the pivot only (the rectangle moves around the unchanged position).
-    void SetRawPivot(Pivot pivot) { pivot_ = pivot; }
+    void SetRawPivot(Pivot pivot);
     Vector2 pivotOffset() const { return PivotOffset(pivot_); }
 
     // The rectangle in the object's own space.
