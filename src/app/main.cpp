@@ -33,14 +33,12 @@
 // sells what data/inAppStoreSettings.json lists. Once the promotional packs' artwork has arrived
 // the run prints their names, and the full-screen promotion once it shows (the second launch of
 // a player who finished the onboarding).
-#include "account/UIAccountOverlay.h"
+#include "app/ClientStart.h"
 #include "app/TestServer.h"
 #include "city/CityScene.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/ViewMapModeSetting.h"
-#include "data/AssetBundles/BundleManager.h"
-#include "data/AssetBundles/BundleSettings.h"
 #include "data/AutoClicker.h"
 #include "data/NTPTime.h"
 #include "data/TestAutomationControl.h"
@@ -49,22 +47,14 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/SecurePreferences.h"
 #include "engine/sdk/Analytics.h"
-#include "engine/sdk/AnalyticsMessaging.h"
 #include "engine/widgets/Label.h"
 #include "map/AR/MapController.h"
 #include "map/KingdomGridHandler.h"
 #include "map/WorldTile.h"
-#include "services/AppsFlyerManager.h"
-#include "services/FirebaseManager.h"
 #include "services/MetricsManager.h"
-#include "services/SettingsAsset.h"
-#include "services/InAppStoreSettings.h"
-#include "services/SoundManager.h"
 #include "store/IAPStoreManager.h"
 #include "store/IAPStoreProduct.h"
 #include "store/UIPromoDisplay.h"
@@ -75,9 +65,7 @@
 #include "session/PomeloManager.h"
 #include "session/RecordField.h"
 #include "session/RequestManager.h"
-#include "session/StartScene.h"
 #include "session/StartSceneManager.h"
-#include "services/GameScene.h"
 #include "ui/MainScene.h"
 #include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
@@ -559,38 +547,18 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
         std::uint16_t gatePort, app::TestServer& server) {
     App app(engine::ClockMode::Real);
     app.SetFrameDelta(1.0 / 30.0);
-    engine::Preferences::Open(folder);
-    engine::SecurePreferences::Open(folder);
-    // The push messaging stand-in registers this device with a token of its own.
-    engine::sdk::AnalyticsMessaging::ScriptToken("zolt-client-local-registration");
-
-    engine::GameObject& managers = engine::GameObject::Create("Managers");
-    MetricsManager* metrics = managers.AddComponent<MetricsManager>();
-    managers.AddComponent<FirebaseManager>();
-    managers.AddComponent<AppsFlyerManager>();
-    PomeloManager* session = managers.AddComponent<PomeloManager>();
-    managers.AddComponent<ServerKeepAlive>(server);
-    // The asset bundles (the promotional packs' artwork, the city's animations) come from the
-    // content host of data/bundles.ini, or the bundled server's; with none nothing is downloaded
-    // and no manager waits for one.
-    if (!AssetBundles::BundleSettings::Current().contentHost.empty())
-        engine::GameObject::Create("BundleManager").AddComponent<AssetBundles::BundleManager>();
-    RoadReport* report =
-        managers.AddComponent<RoadReport>(*session, *metrics, options.follow, options.map);
-    session->SetActiveServer(host);
-    session->SetGatePort(gatePort);
-
-    // The start scene waits for a verified network, then loads the game scene behind its bar
-    // and starts the login; the game scene activates once the gate has answered.
-    StartScene::Register([] { GameScene::Build(); }, &UIAccountOverlay::BuildOnStartScene);
-    const auto loaded = engine::SceneManager::AddSceneLoaded(
-        [](const std::string& name) { fmt::print("zolt-client: scene \"{}\" active\n", name); });
-    engine::SceneManager::LoadScene("Start Scene");
-    app.Step();
-    // The sound player, made in the start scene and kept over the game scene's load, plays the
-    // loading music until the hub starts.
-    SoundManager::Instance();
-    StartScene::ConnectSession(*session);
+    RoadReport* report = nullptr;
+    std::uint64_t loaded = 0;
+    const app::ClientObjects client =
+        app::StartClient(app, folder, host, gatePort, [&](const app::ClientObjects& objects) {
+            objects.managers->AddComponent<ServerKeepAlive>(server);
+            report = objects.managers->AddComponent<RoadReport>(*objects.session, *objects.metrics,
+                                                                options.follow, options.map);
+            loaded = engine::SceneManager::AddSceneLoaded([](const std::string& name) {
+                fmt::print("zolt-client: scene \"{}\" active\n", name);
+            });
+        });
+    MetricsManager* metrics = client.metrics;
     if (auto* start = StartSceneManager::Instance())
         report->SetLoadingLabel(start->progressBarText);
     fmt::print("zolt-client: logging in through the gate at {}:{}\n", host, gatePort);
@@ -603,7 +571,7 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
     if (report->succeeded() && TestAutomationControl::IsTestVersion && report->taps() == 0) {
         fmt::print(stderr, "zolt-client: error: the tapper found nothing to tap\n");
         status = 4;
-    } else if (report->succeeded() && !ConnectedNow(*session)) {
+    } else if (report->succeeded() && !ConnectedNow(*client.session)) {
         fmt::print(stderr,
                    "zolt-client: error: logged in, but the connection to the server was down at "
                    "the end\n");
@@ -628,7 +596,7 @@ int Run(const Options& options, const std::filesystem::path& folder, const std::
     // Every object disabled while the scenes are whole: what tidies itself up when disabled
     // (the 3D map's tiles, pooled rows) does so before the tree is taken apart.
     std::vector<engine::Scene*> scenes{&engine::SceneManager::GetActiveScene()};
-    if (&managers.scene() != scenes.front()) scenes.push_back(&managers.scene());
+    if (&client.managers->scene() != scenes.front()) scenes.push_back(&client.managers->scene());
     for (engine::Scene* scene : scenes)
         for (GameObject* root : scene->rootObjects()) root->SetActive(false);
     return status;
@@ -678,8 +646,6 @@ int main(int argc, char** argv) {
     }
     engine::Device::Configure(settings);
     const std::filesystem::path folder = engine::Device::PersistentDataPath();
-    // The platform store stand-in's products and purchase outcome, as a sandbox store has them.
-    InAppStoreSettings::Read(SettingsAsset::PathOf(InAppStoreSettings::kAssetName)).Apply();
     GameManager::ViewMapMode = ViewMapModeSetting::Read(ViewMapModeSetting::DefaultFile(), args);
 
     app::TestServer server;

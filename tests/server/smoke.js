@@ -162,6 +162,7 @@ const EXPECTED_DICT = [
   'city.researchHandler.instantResearch',
   'city.researchHandler.start',
   'city.storeItemsHandler.purchaseItem',
+  'city.testHandler.cityState',
   'city.testHandler.constructionPush',
   'city.testHandler.dailyBonusCalendar',
   'city.testHandler.dismissKnight',

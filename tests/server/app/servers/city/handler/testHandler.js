@@ -180,6 +180,21 @@ Handler.prototype.goldGifts = function (msg, session, next) {
   next(null, { code: 200, msg: {} });
 };
 
+// Request: {}. Reply: {"code": 200, "msg": {"gold": {"amount"}, "buildings": [{"tile_id",
+// "type_id", "level"}], "upgradeTimer", "upgrade2Timer"}}: what the connection's city holds, read
+// back the way the login data and the slots' refreshes carry it ({} for a free slot), so a test
+// compares the client's model with the server's.
+Handler.prototype.cityState = function (msg, session, next) {
+  const c = city.of(this.app, session);
+  const buildings = [];
+  c.buildings.forEach((b, tile) => {
+    if (b) buildings.push({ tile_id: tile, type_id: b.type, level: b.level });
+  });
+  const slot = (n) => (c.slots[n] ? city.timerObject(c.slots[n]) : {});
+  next(null, { code: 200, msg: { gold: { amount: c.gold }, buildings,
+    upgradeTimer: slot(1), upgrade2Timer: slot(2) } });
+};
+
 Handler.prototype.lastRequest = function (msg, session, next) {
   const last = city.of(this.app, session).requests.get(msg.route);
   next(null, { code: 200, msg: { route: msg.route, body: last ? last.body : null,
