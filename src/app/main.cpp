@@ -39,6 +39,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/ViewMapModeSetting.h"
+#include "data/AssetBundles/BundleSettings.h"
 #include "data/AutoClicker.h"
 #include "data/NTPTime.h"
 #include "data/TestAutomationControl.h"
