@@ -348,6 +348,9 @@ GameManager* MainScene::Build() {
     // for as long as the game scene is (only the map's full-screen mode fades it out).
     GameObject& mainUi = Child("MainUI", &root);
     mainUi.AddComponent<Panel>()->SetDepth(kMainScreenDepth);
+    // Its panel is a layer, not a window: the window buttons on it must not make it the current
+    // window (a later window shown over it would fade the whole main screen out).
+    mainUi.AddComponent<NotAnActiveWindow>();
     c.mainUi = &mainUi;
     BuildTopBar(mainUi);
     // The city's own part of the top, which the view switch trades for the map's top menu.
@@ -357,6 +360,7 @@ GameManager* MainScene::Build() {
     // it stays enabled under windows and in the map's full screen too (faded out there).
     GameObject& chatDisplay = Child("MainGameChatDisplay", &root);
     chatDisplay.AddComponent<Panel>()->SetDepth(kMainScreenDepth);
+    chatDisplay.AddComponent<NotAnActiveWindow>();
     c.mainGameChatDisplay = &chatDisplay;
     WindowButton("Store Button", mainUi, w.store.get(), UIWindowButton::Action::Show, -500, -300);
     WindowButton("More Button", mainUi, w.moreWindows.get(), UIWindowButton::Action::Show, 500,

@@ -3,10 +3,6 @@
 // clock, logged in to the real test server through the gate and the connector, then one road of
 // ten steps. Each step checks the model against what the server holds (read back on the test
 // server's routes) and the screen against the widget dump, and every failure names its step.
-//
-// The checks of a repair not yet in the game are kept beside the others and skipped with their
-// reason (the test then ends skipped, unless something else failed); ZOLT_ROAD_ALL=1 in the
-// environment runs them too.
 #include "account/AccountManager.h"
 #include "alliance/UIAllianceGift.h"
 #include "alliance/UIAllianceGifts.h"
@@ -235,27 +231,10 @@ protected:
     }
     std::string Toasts() { return Dump(Main().notificationHolder.get()); }
 
-    // The checks of a repair that is not in the game yet: skipped with their reason.
-    void Awaiting(std::string why, const std::function<void()>& checks) {
-        if (std::getenv("ZOLT_ROAD_ALL")) {
-            SCOPED_TRACE(why);
-            checks();
-            return;
-        }
-        pending.push_back(std::move(why));
-    }
-    void EndRoad() {
-        if (pending.empty() || HasFailure()) return;
-        std::string reasons;
-        for (const std::string& why : pending) reasons += "\n  " + why;
-        GTEST_SKIP() << "awaiting:" << reasons;
-    }
-
     engine::LogLevel savedLevel = engine::Log::Level();
     test::TempFolder folder;
     std::optional<engine::App> app;
     app::ClientObjects client;
-    std::vector<std::string> pending;
 };
 
 TEST_F(RoadPomeloServer, OnePlayerPlaysTheWholeGame) {
@@ -664,10 +643,8 @@ TEST_F(RoadPomeloServer, OnePlayerPlaysTheWholeGame) {
         EXPECT_EQ(game.MarchTimers.size(), player.Find("activeMarches")->Size())
             << "step 9: marches duplicated or stale (had " << marches << ")";
         EXPECT_EQ(Lines(CityScene::TilesText()), buildings) << "step 9: the city's tiles";
-        Awaiting("step 9: the top bar shown again after the reconnect's reload", [&] {
-            EXPECT_TRUE(Until([&] { return Shown(Main().uiRoot.get(), "TopBar") == 1; }, 5))
-                << "step 9: the top bar not shown once\n" << Dump(Main().mainUi.get());
-        });
+        EXPECT_TRUE(Until([&] { return Shown(Main().uiRoot.get(), "TopBar") == 1; }, 5))
+            << "step 9: the top bar not shown once\n" << Dump(Main().mainUi.get());
         const Json alliance = Ask("city.cityHandler.getAlliance");
         const Json* held = alliance.Find("msg") ? alliance.Find("msg")->Find("alliance") : nullptr;
         ASSERT_NE(held, nullptr);
@@ -695,17 +672,13 @@ TEST_F(RoadPomeloServer, OnePlayerPlaysTheWholeGame) {
             return InTheGame() && game.User->Name().value_or("").starts_with("Newcomer");
         }, 40)) << "step 10: the new account never loaded";
         Play(1);
-        Awaiting("step 10: the top bar (hidden since the reconnect) names the new account", [&] {
-            EXPECT_TRUE(Until([&] {
-                return MainScene::TopBarText().find("Newcomer") != std::string::npos;
-            }, 5)) << "step 10: the top bar: " << MainScene::TopBarText();
-        });
+        EXPECT_TRUE(Until([&] {
+            return MainScene::TopBarText().find("Newcomer") != std::string::npos;
+        }, 5)) << "step 10: the top bar: " << MainScene::TopBarText();
         ASSERT_NE(Main().userAvatar, nullptr);
         EXPECT_FALSE(Main().userAvatar->spriteName().empty())
             << "step 10: the avatar is blank\n" << Dump(&Main().userAvatar->gameObject());
     }
-
-    EndRoad();
 }
 
 }  // namespace
