@@ -43,7 +43,9 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
     return length;
 }
 
-bool Plain(std::string_view text) {
+}  // namespace
+
+bool IsPlainText(std::string_view text) {
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c >= 0x7F) return false;
@@ -51,10 +53,8 @@ bool Plain(std::string_view text) {
     return true;
 }
 
-}  // namespace
-
 std::string EscapeControls(std::string_view text) {
-    if (Plain(text)) return std::string(text);
+    if (IsPlainText(text)) return std::string(text);
     std::string out;
     out.reserve(text.size() + 16);
     for (std::size_t at = 0; at < text.size();) {

@@ -13,5 +13,8 @@ namespace zolt::engine {
 // "\u00NN", and a byte that starts no valid UTF-8 sequence as "\xNN". Other text, printable
 // UTF-8 included, is left as it is.
 std::string EscapeControls(std::string_view text);
+// Whether `text` is printable ASCII throughout, which EscapeControls leaves as it is (a quick
+// test, so that plain lines cost no copy).
+bool IsPlainText(std::string_view text);
 
 }  // namespace zolt::engine

@@ -56,10 +56,16 @@ Backend& backend() {
 void Log::Write(LogLevel level, std::string_view text) {
     // A line may open with line breaks of its own (the debug dumps); every other control
     // character, whatever text of the server or a player brought it, reaches no sink raw.
+    spdlog::logger& logger = *backend().logger;
+    const auto lvl = static_cast<spdlog::level::level_enum>(level);
+    if (!logger.should_log(lvl)) return;  // a filtered line costs no escaping
     const std::size_t breaks = std::min(text.find_first_not_of('\n'), text.size());
-    const std::string shown =
-        std::string(text.substr(0, breaks)) + EscapeControls(text.substr(breaks));
-    backend().logger->log(static_cast<spdlog::level::level_enum>(level), "{}", shown);
+    const std::string_view rest = text.substr(breaks);
+    if (IsPlainText(rest)) {
+        logger.log(lvl, "{}", text);
+        return;
+    }
+    logger.log(lvl, "{}{}", text.substr(0, breaks), EscapeControls(rest));
 }
 
 void Log::SetLevel(LogLevel level) {

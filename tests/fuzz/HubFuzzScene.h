@@ -4,6 +4,7 @@
 // small.
 #pragma once
 
+#include "city/UpgradeBuildingTimer.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "engine/App.h"
@@ -12,6 +13,7 @@
 #include "services/GameScene.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace zolt::fuzz {
 
@@ -59,6 +61,13 @@ inline void ClearPushAdditions() {
     game.m_Buildings = {};
     GameManager::buildingTiles = {};
     GameManager::currentlyBuildingTileId.clear();
+}
+
+// A running construction in each builder slot, read from the two timer messages.
+inline void InstallConstructions(const char* const (&timers)[2]) {
+    for (int slot = 1; slot <= 2; ++slot)
+        GameManager::SetUpgradeTimer(std::make_shared<UpgradeBuildingTimer>(
+            engine::Json::Parse(timers[slot - 1]).value, slot));
 }
 
 }  // namespace zolt::fuzz

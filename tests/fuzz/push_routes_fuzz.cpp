@@ -319,9 +319,7 @@ void SetUp(Invariants& invariants) {
     const char* const timers[] = {
         R"({"time_left": 30, "real_time": 60, "tile_id": 3, "type_id": 6, "level": 1})",
         R"({"time_left": 40, "real_time": 60, "tile_id": 60, "type_id": 7, "level": 6})"};
-    for (int slot = 1; slot <= 2; ++slot)
-        zolt::GameManager::SetUpgradeTimer(std::make_shared<zolt::UpgradeBuildingTimer>(
-            Json::Parse(timers[slot - 1]).value, slot));
+    zolt::fuzz::InstallConstructions(timers);
     game.HeroCurrentEquipment = std::make_shared<zolt::HeroEquipmentState>();
     auto piece = std::make_shared<zolt::EquipmentItemState>();
     piece->Init(11, 2, 4, true, 1);

@@ -39,9 +39,7 @@ void InstallConstructions() {
     const char* const timers[] = {
         R"({"time_left": 30, "real_time": 60, "tile_id": 3, "type_id": 6, "level": 1})",
         R"({"time_left": 30, "real_time": 60, "tile_id": 60, "type_id": 1, "level": 6})"};
-    for (int slot = 1; slot <= 2; ++slot)
-        zolt::GameManager::SetUpgradeTimer(std::make_shared<zolt::UpgradeBuildingTimer>(
-            Json::Parse(timers[slot - 1]).value, slot));
+    zolt::fuzz::InstallConstructions(timers);
 }
 
 }  // namespace
