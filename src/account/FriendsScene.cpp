@@ -5,7 +5,6 @@
 #include "account/UIFacebookFriendSelector.h"
 #include "account/UIFacebookInviteFriends.h"
 #include "account/UIGoldMineWindow.h"
-#include "city/CitySceneParts.h"
 #include "city/UIBuildingDetails.h"
 #include "core/GameManager.h"
 #include "data/ActionExtensions.h"
@@ -14,6 +13,7 @@
 #include "engine/widgets/Texture.h"
 #include "engine/widgets/Toggle.h"
 #include "ui/MainScene.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIPreloaderButton.h"
 #include "ui/UIScripts.h"
@@ -25,9 +25,9 @@ namespace zolt {
 namespace {
 
 namespace w = engine::widgets;
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
 using engine::GameObject;
 
 constexpr int kRowHeight = 120;
@@ -90,7 +90,7 @@ void BuildGoldMine(GameManager& hub) {
     });
     window->status.inviteButton = &invite.gameObject();
 
-    const cityscene::RowList list = cityscene::RowListAt("Friends", *panel, -40, 60, kRowHeight);
+    const sceneparts::RowList list = sceneparts::RowListAt("Friends", *panel, -40, 60, kRowHeight);
     list.grid->SetSorting(w::Sorting::Alphabetic);
     window->playingFriendsDisplay.grid = list.grid;
     window->playingFriendsDisplay.friendTemplate = &MakeFriendListing;
@@ -139,7 +139,7 @@ UIFacebookInviteFriends* UIFacebookInviteFriends::Build(GameManager& hub) {
     input->SetDefaultText(ScriptLocalization::Translate("InviteFriendsSearch"));
     window->searchFriendInput = input;
 
-    const cityscene::RowList list = cityscene::RowListAt("Friends", root, -40, 120, 200);
+    const sceneparts::RowList list = sceneparts::RowListAt("Friends", root, -40, 120, 200);
     list.grid->SetMaxPerLine(3);
     list.grid->SetHideInactive(true);
     list.grid->SetCellWidth(300);
@@ -147,7 +147,7 @@ UIFacebookInviteFriends* UIFacebookInviteFriends::Build(GameManager& hub) {
     window->grid = list.grid;
     window->scrollView = list.view;
     window->friendSelector = &MakeFriendSelector;
-    window->noResultsHolder = &cityscene::EmptyListNotice("No Results", root);
+    window->noResultsHolder = &sceneparts::EmptyListNotice("No Results", root);
 
     GameObject& preloader = Child("Preloader", root);
     preloader.SetActive(false);

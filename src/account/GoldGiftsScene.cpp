@@ -3,12 +3,12 @@
 #include "account/UICollectGold.h"
 #include "account/UICollectGoldButton.h"
 #include "account/UIReceivedGoldListing.h"
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/MainScene.h"
+#include "ui/SceneParts.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
 
@@ -19,11 +19,11 @@ namespace {
 using engine::GameObject;
 namespace w = engine::widgets;
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::RowListAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::RowListAt;
+using sceneparts::SpriteOn;
 
 // One gift row, transparent until its sender's details arrive.
 GameObject* GiftRow(GameObject& grid) {
@@ -61,7 +61,7 @@ void BuildWindow(GameManager& hub) {
     window->sectionDescription = &LabelAt("SectionDescription", root, 0, 230, 800);
     window->collectLimit = &LabelAt("CollectLimit", root, 0, 190, 600);
     window->goldRewardAmount = &LabelAt("GoldRewardAmount", root, 300, -300, 200);
-    const cityscene::RowList rows = RowListAt("Gifts", root, -20, 120, 116);
+    const sceneparts::RowList rows = RowListAt("Gifts", root, -20, 120, 116);
     rows.grid->SetSorting(w::Sorting::Alphabetic);
     window->grid = rows.grid;
     window->scrollView = rows.view;

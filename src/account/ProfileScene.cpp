@@ -15,7 +15,6 @@
 #include "account/UIUserAvatar.h"
 #include "account/UIUserProfile.h"
 #include "alliance/AllianceHooks.h"
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "core/PushHooks.h"
 #include "engine/GameObject.h"
@@ -29,6 +28,7 @@
 #include "quests/EventPrizesScene.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIComponentsSpecific.h"
@@ -48,10 +48,10 @@ namespace zolt {
 
 namespace {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using engine::GameObject;
 using heroscene::Bind;
 namespace w = engine::widgets;
@@ -355,14 +355,14 @@ UIReferralsList& BuildReferralsList(GameObject& parent, UIReferAFriend& refer) {
     GameObject& view = Child("Referrals", parent);
     view.SetActive(false);
     auto* list = view.AddComponent<UIReferralsList>();
-    const cityscene::RowList rows = cityscene::RowListAt("Scroll View", view, -20, 240, 100);
+    const sceneparts::RowList rows = sceneparts::RowListAt("Scroll View", view, -20, 240, 100);
     list->scrollView = rows.view;
     list->grid = rows.grid;
     list->rowTemplate = &ReferralRow;
     GameObject& preloader = Child("Preloader", view);
     SpriteOn(preloader, "loader", 80, 80, 8);
     list->preloader = &preloader;
-    GameObject& empty = cityscene::EmptyListNotice("No Referrals", view);
+    GameObject& empty = sceneparts::EmptyListNotice("No Referrals", view);
     list->noReferrals = &empty;
     list->noReferralsMessage = empty.Find("Label")->GetComponent<w::Label>();
     list->uiReferAFriend = &refer;
@@ -373,7 +373,7 @@ UIReferralRewardsOverlay& BuildRewardsOverlay(GameObject& parent) {
     GameObject& view = Child("Referral Rewards", parent);
     view.SetActive(false);
     auto* overlay = view.AddComponent<UIReferralRewardsOverlay>();
-    const cityscene::TableList list = cityscene::TableListAt("Scroll View", view, -20, 260);
+    const sceneparts::TableList list = sceneparts::TableListAt("Scroll View", view, -20, 260);
     overlay->scrollView = list.view;
     overlay->table = list.table;
     overlay->prizeTemplate = &EventPrizesScene::RankingPrizeList;

@@ -4,12 +4,12 @@
 #include "alliance/UIJoinAllianceItem.h"
 #include "alliance/UIJoinAllianceTab.h"
 #include "alliance/UISearchAlliance.h"
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIWindows.h"
 
@@ -18,10 +18,10 @@
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using engine::GameObject;
 using engine::Ref;
 namespace w = engine::widgets;
@@ -69,7 +69,7 @@ UIJoinAllianceTab& BuildJoinTab(GameObject& root, UIWindows& windows) {
     search->cancelButton = &ButtonAt("Cancel", search->gameObject(), 400, 0, "btn_close", 60);
 
     auto* tab = o.AddComponent<UIJoinAllianceTab>();
-    const cityscene::RowList list = cityscene::RowListAt("Scroll View", o, -40, 170, 130);
+    const sceneparts::RowList list = sceneparts::RowListAt("Scroll View", o, -40, 170, 130);
     tab->grid = list.grid;
     tab->scrollView = list.view;
     tab->rowTemplate = &JoinRow;

@@ -8,12 +8,12 @@
 #include "alliance/UIManageAllianceInvitesWindow.h"
 #include "alliance/UIManageAllianceWindow.h"
 #include "alliance/UIMemberManager.h"
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
@@ -25,12 +25,12 @@
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::EmptyListNotice;
-using cityscene::LabelAt;
-using cityscene::RowListAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::EmptyListNotice;
+using sceneparts::LabelAt;
+using sceneparts::RowListAt;
+using sceneparts::SpriteOn;
 using engine::GameObject;
 using engine::Ref;
 namespace w = engine::widgets;
@@ -85,7 +85,7 @@ UIManageAllianceInvitesWindow& BuildInvites(GameObject& parent) {
     GameObject& header = Child("Header", root, 0, 250);
     invites->header = &header;
     invites->counterLabel = &LabelAt("Counter", header, 0, 0, 600);
-    const cityscene::RowList list = RowListAt("Scroll View", root, 180, 0, 160);
+    const sceneparts::RowList list = RowListAt("Scroll View", root, 180, 0, 160);
     invites->scrollView = list.view;
     invites->grid = list.grid;
     invites->rowTemplate = [](GameObject& row) { return InviteRow(row); };

@@ -3,20 +3,20 @@
 #include "alliance/UIAllianceStore.h"
 #include "alliance/UIAllianceStoreBuyOverlay.h"
 #include "alliance/UIAllianceStoreItem.h"
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Slider.h"
 #include "ui/MainScene.h"
+#include "ui/SceneParts.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using engine::GameObject;
 namespace w = engine::widgets;
 
@@ -87,7 +87,7 @@ void AllianceStoreScene::Build(GameManager& hub) {
     GameObject& root = panel->gameObject();
     auto* store = root.AddComponent<UIAllianceStore>();
     store->alliancePointsLabel = &LabelAt("Alliance Points", root, 0, 300, 600);
-    const auto list = cityscene::RowListAt("Scroll View", root, 200, 0, kRowHeight);
+    const auto list = sceneparts::RowListAt("Scroll View", root, 200, 0, kRowHeight);
     store->scrollView = list.view;
     store->grid = list.grid;
     store->grid->SetSorting(w::Sorting::Alphabetic);

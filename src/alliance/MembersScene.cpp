@@ -9,13 +9,13 @@
 #include "alliance/UIMembersStats.h"
 #include "alliance/UIMembersView.h"
 #include "alliance/UIRankDisplay.h"
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
 #include "marches/MarchHooks.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
@@ -27,10 +27,10 @@
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using engine::GameObject;
 using engine::Ref;
 namespace w = engine::widgets;
@@ -84,7 +84,7 @@ View& ViewOf(std::string name, GameObject& holder) {
     o.SetActive(false);
     auto* view = o.AddComponent<View>();
     view->viewTitle = &LabelAt("Title", o, 0, 320, 600);
-    const cityscene::RowList list = cityscene::RowListAt("Scroll View", o, -20, 260, 90);
+    const sceneparts::RowList list = sceneparts::RowListAt("Scroll View", o, -20, 260, 90);
     view->grid = list.grid;
     view->scrollView = list.view;
     return *view;

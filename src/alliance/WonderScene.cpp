@@ -4,9 +4,9 @@
 #include "alliance/UIWonderAssignTitles.h"
 #include "alliance/UIWonderReinforcements.h"
 #include "alliance/UIWonderTitleItem.h"
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/Tweener.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIRowListing.h"
 #include "ui/UIWindows.h"
@@ -15,10 +15,10 @@
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using engine::GameObject;
 namespace w = engine::widgets;
 
@@ -66,7 +66,7 @@ template <typename Window>
 Window* TitleWindow(w::Panel& panel, float listTop) {
     GameObject& root = panel.gameObject();
     auto* window = root.AddComponent<Window>();
-    const auto list = cityscene::RowListAt("Scroll View", root, listTop, 0, kTitleRowHeight);
+    const auto list = sceneparts::RowListAt("Scroll View", root, listTop, 0, kTitleRowHeight);
     window->scrollView = list.view;
     window->grid = list.grid;
     window->grid->SetSorting(w::Sorting::Alphabetic);
@@ -120,7 +120,7 @@ void BuildReinforcements(w::Panel& panel) {
     window->progressBar->SetValue(0);
     window->progressBarLabel = &LabelAt("Capacity", barObject, 0, 0, 780, 6);
     GameObject& table = Child("Troops", root);
-    const auto list = cityscene::RowListAt("Scroll View", table, 200, 0, kTroopRowHeight);
+    const auto list = sceneparts::RowListAt("Scroll View", table, 200, 0, kTroopRowHeight);
     window->scrollView = list.view;
     window->grid = list.grid;
     window->rowTemplate = [](GameObject& parent) { return TroopRow(parent); };

@@ -1,6 +1,5 @@
 #include "city/BuildingPanels.h"
 
-#include "city/CitySceneParts.h"
 #include "city/InformationView.h"
 #include "city/UIBuildingDetails.h"
 #include "city/UIBuildingInformationOverlay.h"
@@ -16,6 +15,7 @@
 #include "engine/widgets/Widgets.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIDetailRow.h"
 #include "ui/UIHooks.h"
@@ -31,10 +31,10 @@ namespace {
 using engine::GameObject;
 namespace w = engine::widgets;
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 
 using B = BuildingsTypes;
 

@@ -2,8 +2,6 @@
 // them out: the details header, the construction's display-only bar, the eleven content panels
 // (the university's with its four tree entries, the default one with its figure grid), and the
 // trees window's four category roots with the item and branch templates.
-#include "city/CityScene.h"
-#include "city/CitySceneParts.h"
 #include "city/CityWindows.h"
 #include "city/UIBuildingDetails.h"
 #include "city/UIBuildingRequirements.h"
@@ -15,8 +13,11 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/MainScene.h"
+#include "ui/QueueBarParts.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/TreeTileParts.h"
 #include "ui/UIHooks.h"
 #include "ui/UIQueueTimer.h"
 #include "ui/UIScripts.h"
@@ -35,10 +36,10 @@ namespace {
 using engine::GameObject;
 namespace w = engine::widgets;
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 
 UIBuildingDetails* DetailsWindow() {
     const UIHolders* hub = UIHooks::Hub();
@@ -91,7 +92,7 @@ void BuildHeader(UIBuildingDetails& window, GameObject& root) {
 
     GameObject& holder = Child("Timer", head, 0, -95);
     window.timeDisplayHolder = &holder;
-    if (GameObject* bar = CityScene::MakeBar(holder))
+    if (GameObject* bar = sceneparts::MakeQueueBar(holder))
         if (auto* view = bar->GetComponent<UIQueueTimer>()) {
             view->isDisplayOnly = true;
             window.timerDisplay = view;
@@ -178,7 +179,7 @@ GameObject* CityWindows::MakeFigureRow(GameObject& parent) {
 }
 
 GameObject* CityWindows::MakeResearchItem(GameObject& parent) {
-    const cityscene::TreeTileParts parts = cityscene::TreeTile("Item", parent, 180, 110);
+    const sceneparts::TreeTileParts parts = sceneparts::TreeTile("Item", parent, 180, 110);
     auto* view = parts.tile->AddComponent<UIResearchItem>();
     view->icon = parts.icon;
     view->lockSprite = parts.lock;
@@ -191,7 +192,7 @@ GameObject* CityWindows::MakeResearchItem(GameObject& parent) {
 }
 
 GameObject* CityWindows::MakeResearchBranch(GameObject& parent) {
-    return cityscene::TreeBranch<UIResearchTreeBranch>(parent);
+    return sceneparts::TreeBranch<UIResearchTreeBranch>(parent);
 }
 
 void CityWindows::BuildDetails(GameManager& hub) {

@@ -36,9 +36,6 @@ public:
     // the queue `scripts.uiQueue`.
     static UIQueue& BuildQueue(engine::GameObject& parent, UIComponents& components,
                                UIScripts& scripts);
-    // The templates: a timer bar and an idle row, each made as the last child of `parent`.
-    static engine::GameObject* MakeBar(engine::GameObject& parent);
-    static engine::GameObject* MakeIdleRow(engine::GameObject& parent);
     // The slots of the hub, the model, the pushes and the configuration that the city view and
     // the queue fill; each finds the scene's parts through the running hub.
     static void InstallSlots();

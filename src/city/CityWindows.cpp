@@ -1,7 +1,6 @@
 #include "city/CityWindows.h"
 
 #include "city/CityHooks.h"
-#include "city/CitySceneParts.h"
 #include "city/UIBuildingRequirements.h"
 #include "city/UIConstructBuilding.h"
 #include "city/UIRequirementItem.h"
@@ -11,6 +10,7 @@
 #include "engine/widgets/Widgets.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/UIHooks.h"
 #include "ui/UIModalButton.h"
 #include "ui/UIScripts.h"
@@ -27,10 +27,10 @@ namespace {
 using engine::GameObject;
 namespace w = engine::widgets;
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 
 w::Grid& VerticalGrid(GameObject& o, float cellWidth, float cellHeight) {
     auto* grid = o.AddComponent<w::Grid>();

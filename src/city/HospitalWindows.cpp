@@ -2,7 +2,6 @@
 
 #include "city/BuildingPanels.h"
 #include "city/CityHooks.h"
-#include "city/CitySceneParts.h"
 #include "city/HealingPushes.h"
 #include "city/TroopWindows.h"
 #include "city/UIBuildingDetails.h"
@@ -15,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModal.h"
@@ -32,10 +32,10 @@ namespace {
 using engine::GameObject;
 namespace w = engine::widgets;
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 
 template <typename Owner>
 void Bind(w::Button& button, Owner* owner, void (Owner::*action)()) {
@@ -124,7 +124,7 @@ void HospitalWindows::BuildHospital(GameManager& hub, GameObject& panel, GameObj
     window->stoneCostLabel = &CostAt("Stone", "stone_icon", costs, 150);
     window->silverCostLabel = &CostAt("Silver", "silver_icon", costs, 300);
 
-    const cityscene::RowList list = cityscene::RowListAt("Injured Scroll", root, -20, 160, 104);
+    const sceneparts::RowList list = sceneparts::RowListAt("Injured Scroll", root, -20, 160, 104);
     window->scrollView = list.view;
     window->grid = list.grid;
     window->rowTemplate = &HospitalWindows::MakeInjuredRow;

@@ -1,7 +1,5 @@
 #include "city/TroopWindows.h"
 
-#include "city/CityScene.h"
-#include "city/CitySceneParts.h"
 #include "city/TrainingPushes.h"
 #include "city/UIBarracksWindow.h"
 #include "city/UIBuildingDetails.h"
@@ -12,7 +10,9 @@
 #include "core/HubHooks.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
+#include "ui/QueueBarParts.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIQueueTimer.h"
 #include "ui/UIScripts.h"
@@ -28,10 +28,10 @@ namespace {
 using engine::GameObject;
 namespace w = engine::widgets;
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 
 // The menu lies over the barracks list.
 constexpr int kMenuDepth = 8;
@@ -182,9 +182,9 @@ void TroopWindows::BuildBarracks(GameManager& hub, GameObject& panel, GameObject
     auto* window = root.AddComponent<UIBarracksWindow>();
     GameObject& area = Child("Timer Area", root, 0, 260);
     window->timeDisplayHolder = &WidgetOn<w::Widget>(area, 900, 2, 3);
-    if (GameObject* bar = CityScene::MakeBar(area)) window->timerDisplay = bar->GetComponent<UIQueueTimer>();
+    if (GameObject* bar = sceneparts::MakeQueueBar(area)) window->timerDisplay = bar->GetComponent<UIQueueTimer>();
 
-    const cityscene::RowList list = cityscene::RowListAt("Troops Scroll", root, -20, 180, 104);
+    const sceneparts::RowList list = sceneparts::RowListAt("Troops Scroll", root, -20, 180, 104);
     window->troopScrollView = list.view;
     window->grid = list.grid;
     list.grid->gameObject().SetName("Troop Listing");  // the tutorials find the rows under it

@@ -1,6 +1,5 @@
 #include "comms/ChatScene.h"
 
-#include "city/CitySceneParts.h"
 #include "comms/ChatCoordinates.h"
 #include "comms/UIChangeLanguageChat.h"
 #include "comms/UIChat.h"
@@ -15,6 +14,7 @@
 #include "engine/widgets/Widgets.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
@@ -23,10 +23,10 @@
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using engine::GameObject;
 namespace w = engine::widgets;
 
@@ -199,7 +199,7 @@ GameObject* ChatScene::LanguageButton(GameObject& parent) {
 }
 
 UIChangeLanguageChat* ChatScene::LanguagePicker(GameObject& window) {
-    const cityscene::RowList list = cityscene::RowListAt("Languages", window, 0, 560, 70);
+    const sceneparts::RowList list = sceneparts::RowListAt("Languages", window, 0, 560, 70);
     auto* picker = window.AddComponent<UIChangeLanguageChat>();
     picker->grid = list.grid;
     picker->buttonTemplate = [](GameObject& parent) { return LanguageButton(parent); };

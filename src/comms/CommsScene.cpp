@@ -1,6 +1,5 @@
 #include "comms/CommsScene.h"
 
-#include "city/CitySceneParts.h"
 #include "comms/BattleReportEntry.h"
 #include "comms/ChatScene.h"
 #include "comms/MailScene.h"
@@ -19,6 +18,7 @@
 #include "engine/widgets/Widgets.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
@@ -29,9 +29,9 @@
 
 namespace zolt {
 
-using cityscene::Child;
-using cityscene::EmptyListNotice;
-using cityscene::LabelAt;
+using sceneparts::Child;
+using sceneparts::EmptyListNotice;
+using sceneparts::LabelAt;
 using engine::GameObject;
 namespace w = engine::widgets;
 
@@ -241,7 +241,7 @@ void BuildMailFrame(GameManager& hub, w::Panel& window, UIMail& mail) {
         if (held && w::Toggle::current() == held->quickActionToggle.get())
             held->ToggleAllMessages();
     });
-    w::Button& remove = cityscene::ButtonAt("Delete", content, 380, 0, "button_red", 220);
+    w::Button& remove = sceneparts::ButtonAt("Delete", content, 380, 0, "button_red", 220);
     mail.deleteMessagesButtonLabel = &LabelAt("Label", remove.gameObject(), 0, 0, 200);
     mail.deleteMessagesButtonLabel->SetText(ScriptLocalization::Delete());
     mail.BindDeleteButton();

@@ -1,6 +1,5 @@
 #include "comms/MailScene.h"
 
-#include "city/CitySceneParts.h"
 #include "comms/ChatCoordinates.h"
 #include "comms/ConversationEntry.h"
 #include "comms/UICompose.h"
@@ -19,6 +18,7 @@
 #include "engine/widgets/Widgets.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
@@ -27,10 +27,10 @@
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using engine::GameObject;
 namespace w = engine::widgets;
 

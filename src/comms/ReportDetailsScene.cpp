@@ -1,6 +1,5 @@
 #include "comms/ReportDetailsScene.h"
 
-#include "city/CitySceneParts.h"
 #include "comms/UIMonsterReportLootItem.h"
 #include "comms/UIReportDetails.h"
 #include "core/GameManager.h"
@@ -10,16 +9,17 @@
 #include "map/UIModalCoordonatesButton.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/UIRowListing.h"
 
 #include <string>
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using engine::GameObject;
 namespace w = engine::widgets;
 

@@ -1,7 +1,6 @@
 #include "comms/UserMenuScene.h"
 
 #include "alliance/AllianceHooks.h"
-#include "city/CitySceneParts.h"
 #include "comms/UIBlockedUser.h"
 #include "comms/UIBlockedUsers.h"
 #include "comms/UIUserMenu.h"
@@ -11,6 +10,7 @@
 #include "engine/widgets/Widgets.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
 
@@ -19,10 +19,10 @@
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::EmptyListNotice;
-using cityscene::LabelAt;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::EmptyListNotice;
+using sceneparts::LabelAt;
 using engine::GameObject;
 namespace w = engine::widgets;
 

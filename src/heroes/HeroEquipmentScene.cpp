@@ -2,7 +2,6 @@
 // (`uiScripts.uiHeroItems`), the hero preset buttons and the way to the presets window; the
 // equipment window with its rows; the upgrade overlay; the presets window with its rows and
 // locked row; the rename modal and the chest modal among the modals.
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Input.h"
@@ -21,6 +20,7 @@
 #include "heroes/UIPresetsHolder.h"
 #include "heroes/UIUpgradeEquipmentOverlay.h"
 #include "ui/MainScene.h"
+#include "ui/SceneParts.h"
 #include "ui/UIComponents.h"
 #include "ui/UIDisplayAmountItem.h"
 #include "ui/UIModal.h"
@@ -35,10 +35,10 @@ namespace zolt {
 
 using engine::GameObject;
 namespace w = engine::widgets;
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using heroscene::Bind;
 using heroscene::CaptionedButton;
 
@@ -157,7 +157,7 @@ void BuildEquipmentWindow(GameManager& hub) {
     window->thisPanel = panel;
     window->headerIcon = &SpriteOn(Child("Header Icon", root, -400, 310), "", 80, 80, 5);
     window->titleLabel = &LabelAt("Title", root, 0, 310, 600);
-    const cityscene::RowList list = cityscene::RowListAt("Rows", root, -20, 200, 190);
+    const sceneparts::RowList list = sceneparts::RowListAt("Rows", root, -20, 200, 190);
     window->grid = list.grid;
     window->scrollView = list.view;
     GameObject& empty = Child("Empty", root);
@@ -248,7 +248,7 @@ void BuildPresetsWindow(GameManager& hub) {
     GameObject& root = panel->gameObject();
     auto* window = root.AddComponent<UIHeroPresetsWindow>();
     window->thisPanel = panel;
-    const cityscene::RowList list = cityscene::RowListAt("Presets", root, -20, 200, 310);
+    const sceneparts::RowList list = sceneparts::RowListAt("Presets", root, -20, 200, 310);
     window->scrollView = list.view;
     window->presetsTable = list.grid;
     window->scrollViewPanel = list.view->gameObject().GetComponent<w::Panel>();

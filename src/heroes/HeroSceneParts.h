@@ -2,10 +2,10 @@
 // weakly), a captioned button, and the row of the received-pieces modals. Main thread only.
 #pragma once
 
-#include "city/CitySceneParts.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/widgets/Widgets.h"
+#include "ui/SceneParts.h"
 #include "ui/UIDisplayAmountItem.h"
 #include "ui/UIModal.h"
 
@@ -23,17 +23,17 @@ void Bind(engine::widgets::Button& button, View& view) {
 inline engine::widgets::Button& CaptionedButton(const char* name, engine::GameObject& parent,
                                                 float x, float y, const char* sprite,
                                                 int width = 150) {
-    engine::widgets::Button& button = cityscene::ButtonAt(name, parent, x, y, sprite, width);
-    cityscene::LabelAt("Label", button.gameObject(), 0, 0, width - 10, 7);
+    engine::widgets::Button& button = sceneparts::ButtonAt(name, parent, x, y, sprite, width);
+    sceneparts::LabelAt("Label", button.gameObject(), 0, 0, width - 10, 7);
     return button;
 }
 
 // An owned-pieces bar with its filled foreground.
 inline engine::widgets::ProgressBar& OwnedBarAt(engine::GameObject& parent, float x, float y) {
-    engine::GameObject& o = cityscene::Child("Owned Bar", parent, x, y);
+    engine::GameObject& o = sceneparts::Child("Owned Bar", parent, x, y);
     auto* bar = o.AddComponent<engine::widgets::ProgressBar>();
     auto& fill =
-        cityscene::SpriteOn(cityscene::Child("Fill", o), "progress_bar_fill", 180, 10, 4);
+        sceneparts::SpriteOn(sceneparts::Child("Fill", o), "progress_bar_fill", 180, 10, 4);
     fill.SetType(engine::widgets::SpriteType::Filled);
     bar->SetForegroundWidget(&fill);
     return *bar;
@@ -42,7 +42,7 @@ inline engine::widgets::ProgressBar& OwnedBarAt(engine::GameObject& parent, floa
 // A vertical grid of detail rows.
 inline engine::widgets::Grid& DetailsGridAt(const char* name, engine::GameObject& parent,
                                             float x, float y, int cellHeight) {
-    auto* grid = cityscene::Child(name, parent, x, y).AddComponent<engine::widgets::Grid>();
+    auto* grid = sceneparts::Child(name, parent, x, y).AddComponent<engine::widgets::Grid>();
     grid->SetArrangement(engine::widgets::Arrangement::Vertical);
     grid->SetCellHeight(cellHeight);
     return *grid;
@@ -50,9 +50,9 @@ inline engine::widgets::Grid& DetailsGridAt(const char* name, engine::GameObject
 
 // One row of a received-pieces modal, with its `UIDisplayAmountItem`.
 inline engine::GameObject* MakeReceivedRow(engine::GameObject& grid) {
-    using cityscene::Child;
-    using cityscene::LabelAt;
-    using cityscene::SpriteOn;
+    using sceneparts::Child;
+    using sceneparts::LabelAt;
+    using sceneparts::SpriteOn;
     engine::GameObject& row = Child("Received", grid);
     WidgetOn<engine::widgets::Widget>(row, 500, 80, 3);
     auto* item = row.AddComponent<UIDisplayAmountItem>();
@@ -66,11 +66,11 @@ inline engine::GameObject* MakeReceivedRow(engine::GameObject& grid) {
 // A received-pieces modal among `modals`, hidden: its frame, its list and its close button.
 template <typename Modal>
 Modal& BuildReceivedModal(const char* name, engine::GameObject& modals) {
-    using cityscene::Child;
+    using sceneparts::Child;
     namespace w = engine::widgets;
     engine::GameObject& view = Child(name, modals);
     view.AddComponent<w::Panel>()->SetDepth(12);
-    cityscene::SpriteOn(Child("Frame", view), "frame", 640, 520, 1);
+    sceneparts::SpriteOn(Child("Frame", view), "frame", 640, 520, 1);
     auto* modal = view.AddComponent<Modal>();
     engine::GameObject& scroll = Child("Rows", view, 0, 0);
     scroll.AddComponent<w::Panel>();
@@ -78,7 +78,7 @@ Modal& BuildReceivedModal(const char* name, engine::GameObject& modals) {
     modal->scrollView->SetMovement(w::Movement::Vertical);
     modal->grid = &DetailsGridAt("Grid", scroll, 0, 160, 84);
     modal->rowTemplate = &MakeReceivedRow;
-    cityscene::ButtonAt("Close", view, 290, 230, "btn_close", 56).onClick.Add([] {
+    sceneparts::ButtonAt("Close", view, 290, 230, "btn_close", 56).onClick.Add([] {
         UIModal::HideLast();
     });
     view.SetActive(false);

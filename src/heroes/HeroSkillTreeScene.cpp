@@ -2,7 +2,6 @@
 // its scroll view of tiles and branch lines, the counter, the reset button and the detail view
 // of one skill, and the templates of one tile and one branch that the window fills from the
 // skill table.
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
@@ -11,7 +10,9 @@
 #include "heroes/UIHeroSkillItem.h"
 #include "heroes/UIHeroSkillTree.h"
 #include "ui/MainScene.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/TreeTileParts.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
 
@@ -19,15 +20,15 @@ namespace zolt {
 
 using engine::GameObject;
 namespace w = engine::widgets;
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 
 namespace {
 
 GameObject* MakeSkillTile(GameObject& parent) {
-    const cityscene::TreeTileParts parts = cityscene::TreeTile("Skill", parent, 200, 130);
+    const sceneparts::TreeTileParts parts = sceneparts::TreeTile("Skill", parent, 200, 130);
     auto* item = parts.tile->AddComponent<UIHeroSkillItem>();
     item->icon = parts.icon;
     item->rank = &SpriteOn(Child("Rank", *parts.tile, 70, 45), "", 40, 40, 4);
@@ -39,7 +40,7 @@ GameObject* MakeSkillTile(GameObject& parent) {
 }
 
 GameObject* MakeSkillBranch(GameObject& parent) {
-    return cityscene::TreeBranch<UIHeroSkillsTreeBranch>(parent);
+    return sceneparts::TreeBranch<UIHeroSkillsTreeBranch>(parent);
 }
 
 // A button of the detail view bound to one of its point actions.

@@ -2,7 +2,6 @@
 // the choice window of a slot, the window of one kind (both with the supplies rows), the equip
 // confirmation, the upgrade overlay and the received-supplies modal; and the slots through which
 // the supplies operations reach them.
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
@@ -11,14 +10,15 @@
 #include "heroes/HeroesScene.h"
 #include "heroes/SuppliesItemsReceivedModal.h"
 #include "heroes/UIEquipSuppliesConfirmationWindow.h"
-#include "heroes/UIHeroEquipmentListing.h"
 #include "heroes/UIHeroCategorySuppliesWindow.h"
+#include "heroes/UIHeroEquipmentListing.h"
 #include "heroes/UIHeroItems.h"
 #include "heroes/UIHeroSupplies.h"
 #include "heroes/UIHeroSuppliesListing.h"
 #include "heroes/UIHeroSuppliesWindow.h"
 #include "heroes/UIUpgradeSuppliesOverlay.h"
 #include "ui/MainScene.h"
+#include "ui/SceneParts.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModals.h"
 #include "ui/UIScripts.h"
@@ -28,9 +28,9 @@ namespace zolt {
 
 using engine::GameObject;
 namespace w = engine::widgets;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using heroscene::Bind;
 using heroscene::CaptionedButton;
 
@@ -114,7 +114,7 @@ Window* BuildListWindow(GameManager& hub, const char* name) {
     auto* window = root.AddComponent<Window>();
     window->thisPanel = panel;
     window->titleLabel = &LabelAt("Title", root, 0, 310, 600);
-    const cityscene::RowList list = cityscene::RowListAt("Rows", root, -20, 200, 210);
+    const sceneparts::RowList list = sceneparts::RowListAt("Rows", root, -20, 200, 210);
     window->grid = list.grid;
     window->scrollView = list.view;
     GameObject& empty = Child("Empty", root);

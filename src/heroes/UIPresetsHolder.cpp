@@ -1,6 +1,5 @@
 #include "heroes/UIPresetsHolder.h"
 
-#include "city/CitySceneParts.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "data/Requirements.h"
@@ -16,6 +15,7 @@
 #include "heroes/UIHeroPresetsWindow.h"
 #include "marches/UILordSelectorTroopsMenu.h"
 #include "marches/UISelectMarchTroops.h"
+#include "ui/SceneParts.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
@@ -190,9 +190,9 @@ engine::Routine UIPresetsHolder::IRepositionAtEndOfFrame() {
 }
 
 engine::GameObject* UIPresetsHolder::MakeButton(engine::GameObject& grid) {
-    using cityscene::Child;
-    using cityscene::LabelAt;
-    using cityscene::SpriteOn;
+    using sceneparts::Child;
+    using sceneparts::LabelAt;
+    using sceneparts::SpriteOn;
     engine::GameObject& object = Child("Preset", grid);
     WidgetOn<w::Widget>(object, 80, 70, kButtonDepth);
     object.AddComponent<w::BoxCollider>();
@@ -215,8 +215,8 @@ engine::GameObject* UIPresetsHolder::MakeButton(engine::GameObject& grid) {
 }
 
 UIPresetsHolder& UIPresetsHolder::Build(engine::GameObject& parent, PresetType type) {
-    engine::GameObject& object = cityscene::Child("Presets Holder", parent);
-    engine::GameObject& gridObject = cityscene::Child("Grid", object, -405, 0);
+    engine::GameObject& object = sceneparts::Child("Presets Holder", parent);
+    engine::GameObject& gridObject = sceneparts::Child("Grid", object, -405, 0);
     auto* grid = gridObject.AddComponent<w::Grid>();
     grid->SetArrangement(w::Arrangement::Horizontal);
     grid->SetCellWidth(90);

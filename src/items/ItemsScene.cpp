@@ -1,7 +1,6 @@
 #include "items/ItemsScene.h"
 #include "items/ItemsWindowScene.h"
 
-#include "city/CityScene.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/BoxCollider.h"
@@ -16,6 +15,7 @@
 #include "items/UIBuyUseItemOverlay.h"
 #include "items/UIMoreItemsSlider.h"
 #include "items/UISpeedUpItems.h"
+#include "ui/QueueBarParts.h"
 #include "ui/QueueHooks.h"
 #include "ui/UIComponents.h"
 #include "ui/UIQueueTimer.h"
@@ -121,7 +121,7 @@ UISpeedUpItems& ItemsScene::BuildSpeedUpItems(GameObject& window) {
     GameObject& holder = window.AddChild("Timer Holder");
     auto* holderWidget = holder.AddComponent<Widget>();
     holderWidget->SetDimensions(1000, UISpeedUpItems::kTimerHolderHeight);
-    GameObject* bar = CityScene::MakeBar(holder);
+    GameObject* bar = sceneparts::MakeQueueBar(holder);
     UIQueueTimer* timer = bar ? bar->GetComponent<UIQueueTimer>() : nullptr;
     if (timer) timer->isDisplayOnly = true;
 

@@ -1,6 +1,5 @@
 #include "marches/HallOfWarScene.h"
 
-#include "city/CitySceneParts.h"
 #include "city/UIBuildingDetails.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
@@ -13,6 +12,7 @@
 #include "marches/UIRallyMemberTroopListing.h"
 #include "marches/UIRallyMembersInformationOverlay.h"
 #include "ui/MainScene.h"
+#include "ui/SceneParts.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
 
@@ -25,11 +25,11 @@ namespace {
 using engine::GameObject;
 namespace w = engine::widgets;
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::RowListAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::RowListAt;
+using sceneparts::SpriteOn;
 
 // The layout's own texts (the headers and the empty views that no term names) are fixed English.
 constexpr int kRowWidth = 900;
@@ -70,7 +70,7 @@ View& BuildTab(GameObject& parent, const char* name, const char* noRallyText) {
     GameObject& active = Child("Active Rallies", holder);
     WidgetOn<w::Widget>(active, kRowWidth, 420, 2);
     view->activeRallyView = &active;
-    const cityscene::RowList rows = RowListAt("Rallies", active, 0, 150, 136);
+    const sceneparts::RowList rows = RowListAt("Rallies", active, 0, 150, 136);
     view->scrollView = rows.view;
     view->grid = rows.grid;
     view->rallyItemPrefab = &RallyRow;

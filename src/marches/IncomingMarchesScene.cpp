@@ -1,7 +1,6 @@
 #include "marches/IncomingMarchesScene.h"
 
 #include "city/CityHooks.h"
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
@@ -13,6 +12,7 @@
 #include "marches/UIIncomingMarchesButton.h"
 #include "marches/UIMemberReinforceView.h"
 #include "marches/UIReinforceStatusModal.h"
+#include "ui/SceneParts.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
@@ -30,10 +30,10 @@ namespace zolt {
 using engine::GameObject;
 using engine::Ref;
 namespace w = engine::widgets;
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 
 namespace {
 
@@ -185,7 +185,7 @@ void BuildReinforceView(GameManager& hub) {
     auto* view = o.AddComponent<UIMemberReinforceView>();
     view->viewTitle = &LabelAt("Title", o, 0, 320, 600);
     ButtonAt("Back", o, 460, 320, "btn_close", 60).onClick.Add([] { UIWindow::GoBack(); });
-    const cityscene::RowList list = cityscene::RowListAt("Scroll View", o, -20, 260, 90);
+    const sceneparts::RowList list = sceneparts::RowListAt("Scroll View", o, -20, 260, 90);
     view->scrollView = list.view;
     view->grid = list.grid;
     view->rowPrefab = [](GameObject& parent) {

@@ -1,6 +1,5 @@
 #include "marches/MarchMenuScene.h"
 
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "core/PushHooks.h"
 #include "engine/GameObject.h"
@@ -10,6 +9,7 @@
 #include "marches/UIMarchMenuItem.h"
 #include "marches/UIScoutModal.h"
 #include "ui/MainScene.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModal.h"
@@ -24,10 +24,10 @@ namespace zolt {
 using engine::GameObject;
 using engine::Ref;
 namespace w = engine::widgets;
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 
 namespace {
 
@@ -85,7 +85,7 @@ void BuildMenu(GameManager& hub) {
     windows->marchMenu = panel;
     GameObject& o = panel->gameObject();
     SpriteOn(Child("Background", o), "window_bg", 1000, 700, 0);
-    const cityscene::RowList list = cityscene::RowListAt("Scroll View", o, -20, 230, kRowHeight);
+    const sceneparts::RowList list = sceneparts::RowListAt("Scroll View", o, -20, 230, kRowHeight);
     WidgetOn<w::Widget>(list.view->gameObject(), kRowWidth, 560, 1);
     list.grid->SetHideInactive(true);
     auto* menu = o.AddComponent<UIMarchMenu>();

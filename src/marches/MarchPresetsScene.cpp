@@ -1,6 +1,5 @@
 #include "marches/MarchPresetsScene.h"
 
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -10,6 +9,7 @@
 #include "marches/UIMarchPresetsList.h"
 #include "marches/UISelectMarchTroops.h"
 #include "ui/MainScene.h"
+#include "ui/SceneParts.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
 
@@ -20,10 +20,10 @@ namespace {
 using engine::GameObject;
 namespace w = engine::widgets;
 
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::RowListAt;
-using cityscene::SpriteOn;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::RowListAt;
+using sceneparts::SpriteOn;
 
 GameObject* PresetRow(GameObject& grid) {
     GameObject& row = Child("Preset", grid);
@@ -51,7 +51,7 @@ void BuildList(GameManager& hub) {
     }
     GameObject& root = panel->gameObject();
     LabelAt("Title", root, 0, 320, 600, 3).SetText("March Presets");
-    const cityscene::RowList rows = RowListAt("Presets", root, -20, 250, 96);
+    const sceneparts::RowList rows = RowListAt("Presets", root, -20, 250, 96);
     auto* list = Child("Presets List", root).AddComponent<UIMarchPresetsList>();
     list->grid = rows.grid;
     list->marchPresetPrefab = &PresetRow;

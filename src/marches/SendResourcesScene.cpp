@@ -1,6 +1,5 @@
 #include "marches/SendResourcesScene.h"
 
-#include "city/CitySceneParts.h"
 #include "city/UIBuildingDetails.h"
 #include "city/UIMarketplaceWindow.h"
 #include "core/GameManager.h"
@@ -15,6 +14,7 @@
 #include "marches/UIResourceSelector.h"
 #include "marches/UISendResources.h"
 #include "ui/MainScene.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModals.h"
@@ -31,10 +31,10 @@ namespace {
 using engine::GameObject;
 namespace w = engine::widgets;
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using Type = UIResourceSelector::ResourceTypes;
 
 struct SelectorKind {
@@ -155,7 +155,7 @@ void BuildMarketplaceMembers(GameManager& hub) {
                 : nullptr;
     GameObject* members = marketplace ? marketplace->memberList.get() : nullptr;
     if (!members || members->GetComponent<UIMembersViewMarketplace>()) return;
-    const cityscene::RowList list = cityscene::RowListAt("Members", *members, 0, 200, 100);
+    const sceneparts::RowList list = sceneparts::RowListAt("Members", *members, 0, 200, 100);
     auto* view = members->AddComponent<UIMembersViewMarketplace>();
     view->grid = list.grid;
     view->scrollView = list.view;

@@ -1,6 +1,5 @@
 #include "marches/TroopSelectionWindow.h"
 
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -11,6 +10,7 @@
 #include "marches/UISelectMarchTroopsItem.h"
 #include "marches/UITroopSelectorOverlay.h"
 #include "ui/MainScene.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
@@ -25,10 +25,10 @@ namespace {
 using engine::GameObject;
 namespace w = engine::widgets;
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 
 constexpr int kWidth = 1100;
 constexpr int kHeight = 680;

@@ -1,6 +1,5 @@
 #include "marches/UILordSelectorTroopsMenu.h"
 
-#include "city/CitySceneParts.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
@@ -13,6 +12,7 @@
 #include "heroes/HeroHandler.h"
 #include "marches/UISelectMarchTroops.h"
 #include "session/RecordField.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 
@@ -98,9 +98,9 @@ void UILordSelectorTroopsMenu::RefreshIndicators() {
 }
 
 UILordSelectorTroopsMenu& UILordSelectorTroopsMenu::Build(engine::GameObject& parent) {
-    using cityscene::Child;
-    using cityscene::LabelAt;
-    using cityscene::SpriteOn;
+    using sceneparts::Child;
+    using sceneparts::LabelAt;
+    using sceneparts::SpriteOn;
     engine::GameObject& bar = Child("Lord Selector", parent);
     WidgetOn<w::Widget>(bar, 900, 80, 4);
     bar.AddComponent<w::BoxCollider>();

@@ -1,12 +1,12 @@
 #include "quests/DailyRewardsScene.h"
 
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Tweener.h"
 #include "engine/widgets/Widgets.h"
 #include "quests/UIDailyReward.h"
 #include "quests/UIDailyRewardsModal.h"
+#include "ui/SceneParts.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindowButton.h"
 #include "ui/UIWindows.h"
@@ -17,10 +17,10 @@ namespace zolt {
 
 namespace {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using engine::GameObject;
 namespace w = engine::widgets;
 

@@ -1,6 +1,5 @@
 #include "quests/EventBlocksScene.h"
 
-#include "city/CitySceneParts.h"
 #include "engine/GameObject.h"
 #include "quests/EventPointsScene.h"
 #include "quests/EventPrizesScene.h"
@@ -15,13 +14,14 @@
 #include "quests/UIGameEventScorePoints.h"
 #include "quests/UIGameEventTimer.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using engine::GameObject;
 namespace w = engine::widgets;
 

@@ -1,6 +1,5 @@
 #include "quests/EventHistoryScene.h"
 
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "quests/UIEventHistory.h"
@@ -9,15 +8,16 @@
 #include "quests/UIGameEventHistoryHeaderKvK.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/UIGridHeight.h"
 #include "ui/UIWindows.h"
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using engine::GameObject;
 namespace w = engine::widgets;
 
@@ -93,7 +93,7 @@ void EventHistoryScene::Build(GameManager& hub) {
     GameObject& preloader = Child("Preloader", tab);
     SpriteOn(preloader, "preloader", 80, 80, 8);
     history->preloader = &preloader;
-    const cityscene::TableList list = cityscene::TableListAt("Scroll View", tab, 0, 280);
+    const sceneparts::TableList list = sceneparts::TableListAt("Scroll View", tab, 0, 280);
     history->scrollView = list.view;
     history->holderTable = list.table;
     history->eventHistoryHeader = &PlainHeader;

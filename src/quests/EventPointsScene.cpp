@@ -1,6 +1,5 @@
 #include "quests/EventPointsScene.h"
 
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "quests/UIGameEventAllianceMemberDisplay.h"
@@ -9,6 +8,7 @@
 #include "quests/UIGameEventPointListing.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 
 #include <string>
@@ -16,10 +16,10 @@
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using engine::GameObject;
 namespace w = engine::widgets;
 
@@ -49,14 +49,14 @@ namespace {
 
 // A titled window of one scroll list of rows `cellHeight` high, with its component.
 template <typename Window>
-std::pair<Window*, cityscene::RowList> ListWindow(GameManager& hub, std::string name,
+std::pair<Window*, sceneparts::RowList> ListWindow(GameManager& hub, std::string name,
                                                   int cellHeight) {
     w::Panel* window = MainScene::AddWindow(hub, std::move(name));
     if (!window) return {nullptr, {nullptr, nullptr}};
     GameObject& root = window->gameObject();
     auto* component = root.AddComponent<Window>();
     LabelAt("Title", root, 0, 320, 600);
-    return {component, cityscene::RowListAt("Scroll View", root, -40, 230, cellHeight)};
+    return {component, sceneparts::RowListAt("Scroll View", root, -40, 230, cellHeight)};
 }
 
 }  // namespace

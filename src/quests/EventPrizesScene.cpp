@@ -1,6 +1,5 @@
 #include "quests/EventPrizesScene.h"
 
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "quests/EventWindowHooks.h"
@@ -10,14 +9,15 @@
 #include "quests/UIGameEventRewardDisplay.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
 
 namespace zolt {
 
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using engine::GameObject;
 namespace w = engine::widgets;
 
@@ -94,7 +94,7 @@ void EventPrizesScene::Build(GameManager& hub) {
     hub.uiScripts->uiGameEventLeaderboardPrizes = prizes;
     prizes->windowTitle = &LabelAt("Title", root, 0, 320, 600);
     prizes->windowDescription = &LabelAt("Description", root, 0, 270, 800);
-    const cityscene::TableList list = cityscene::TableListAt("Scroll View", root, -40, 200);
+    const sceneparts::TableList list = sceneparts::TableListAt("Scroll View", root, -40, 200);
     prizes->scrollView = list.view;
     prizes->table = list.table;
     prizes->prizeBlockTemplate = &RankingPrizeList;

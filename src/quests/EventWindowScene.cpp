@@ -1,6 +1,5 @@
 #include "quests/EventWindowScene.h"
 
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "core/HubHooks.h"
 #include "engine/GameObject.h"
@@ -15,6 +14,7 @@
 #include "quests/UIGameEventWindow.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindowButton.h"
@@ -22,10 +22,10 @@
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
-using cityscene::SpriteOn;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
+using sceneparts::SpriteOn;
 using engine::GameObject;
 using engine::Ref;
 using Kind = GameEvent::EventType;

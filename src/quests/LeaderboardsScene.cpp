@@ -1,7 +1,6 @@
 #include "quests/LeaderboardsScene.h"
 
 #include "alliance/MembersScene.h"
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "quests/UILeaderboard.h"
@@ -9,6 +8,7 @@
 #include "quests/UILeaderboardDetails.h"
 #include "quests/UILeaderboards.h"
 #include "ui/MainScene.h"
+#include "ui/SceneParts.h"
 #include "ui/UIWindows.h"
 
 #include <array>
@@ -16,9 +16,9 @@
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
 using engine::GameObject;
 using engine::Ref;
 namespace w = engine::widgets;
@@ -36,7 +36,7 @@ UILeaderboardDetails* BuildDetails(GameManager& hub, UIWindows& windows) {
     auto* details = root.AddComponent<UILeaderboardDetails>();
     details->pageTitle = &LabelAt("Title", root, 0, 320, 600);
     details->myRankLabel = &LabelAt("My Rank", root, 0, -320, 600);
-    const cityscene::RowList list = cityscene::RowListAt("Scroll View", root, -20, 260, 90);
+    const sceneparts::RowList list = sceneparts::RowListAt("Scroll View", root, -20, 260, 90);
     details->grid = list.grid;
     details->scrollView = list.view;
     details->rowTemplate = &MembersScene::StatsRow;

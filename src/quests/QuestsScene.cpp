@@ -1,6 +1,5 @@
 #include "quests/QuestsScene.h"
 
-#include "city/CityScene.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
@@ -9,30 +8,31 @@
 #include "items/ItemRefreshQuests.h"
 #include "items/UIShowItems.h"
 #include "quests/QuestDisplay.h"
+#include "quests/QuestHooks.h"
 #include "quests/UIAllianceQuests.h"
 #include "quests/UICityQuests.h"
 #include "quests/UICompletedQuestsNotify.h"
 #include "quests/UIDailyQuests.h"
-#include "quests/QuestHooks.h"
 #include "quests/UIDailyTaskItem.h"
 #include "quests/UIDailyTaskThresholdItem.h"
 #include "quests/UIDailyTaskThresholdReward.h"
 #include "quests/UIDailyTasks.h"
 #include "quests/UIDailyTasksThreshold.h"
 #include "quests/UIEmpireQuests.h"
-#include "quests/UIQuestGroup.h"
 #include "quests/UIQuestDetails.h"
+#include "quests/UIQuestGroup.h"
 #include "quests/UIQuestHelper.h"
 #include "quests/UIQuestsTypePicker.h"
 #include "quests/UIRecommendedQuest.h"
 #include "quests/UIRecommendedQuests.h"
 #include "quests/UIVipQuests.h"
 #include "ui/MainScene.h"
+#include "ui/QueueBarParts.h"
 #include "ui/SceneBuilding.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/UIComponents.h"
 #include "ui/UICustomGridList.h"
 #include "ui/UIQueueTimer.h"
-#include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindowButton.h"
 #include "ui/UIWindows.h"
@@ -162,7 +162,7 @@ Window& TimedQuestsPage(GameObject& page) {
     window->grid = list.grid;
     window->rowTemplate = [](GameObject& under) { return TimedQuestRow<RowT>(under); };
     auto& holder = Make<w::Widget>("Timer Bar", page, 0, 250, 420, 60);
-    GameObject* bar = CityScene::MakeBar(holder.gameObject());
+    GameObject* bar = sceneparts::MakeQueueBar(holder.gameObject());
     if (bar) {
         bar->SetActive(true);
         window->progressBar = bar->GetComponent<UIQueueTimer>();

@@ -1,7 +1,6 @@
 #include "services/MoreScene.h"
 
 #include "account/AccountHooks.h"
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
@@ -25,6 +24,7 @@
 #include "ui/LanguageOptions.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
 #include "ui/UILanguageButton.h"
@@ -40,9 +40,9 @@
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
 using engine::GameObject;
 namespace w = engine::widgets;
 
@@ -74,8 +74,8 @@ UIToggleButtons& Switch(GameObject& parent, const char* name, float y) {
     LabelAt("Label", o, -300, 0, 300).SetText(name);
     auto* buttons = o.AddComponent<UIToggleButtons>();
     buttons->toggle = toggle;
-    buttons->onState = &cityscene::SpriteOn(Child("On", o, 60, 0), "toggle_on", 120, 60, 6);
-    buttons->offState = &cityscene::SpriteOn(Child("Off", o, -60, 0), "toggle_off", 120, 60, 6);
+    buttons->onState = &sceneparts::SpriteOn(Child("On", o, 60, 0), "toggle_on", 120, 60, 6);
+    buttons->offState = &sceneparts::SpriteOn(Child("Off", o, -60, 0), "toggle_off", 120, 60, 6);
     return *buttons;
 }
 
@@ -172,7 +172,7 @@ void BuildSupport(GameObject& host, MoreWindows& windows) {
     GameObject& content = Child("FAQ Content", window, 0, -60);
     content.SetActive(false);
     support->faqContent = &content;
-    auto list = cityscene::RowListAt("Scroll View", content, 0, 180, 100);
+    auto list = sceneparts::RowListAt("Scroll View", content, 0, 180, 100);
     support->scrollView = list.view;
     support->faqGrid = list.grid;
     support->faqTable = content.AddComponent<w::Table>();
@@ -188,7 +188,7 @@ void BuildFaqOverlay(GameManager& hub) {
     GameObject& root = panel->gameObject();
     auto* overlay = root.AddComponent<UIFAQOverlay>();
     overlay->questionLabel = &LabelAt("Question", root, 0, 250, 900);
-    auto list = cityscene::RowListAt("Scroll View", root, -40, 200, 400);
+    auto list = sceneparts::RowListAt("Scroll View", root, -40, 200, 400);
     overlay->scrollView = list.view;
     overlay->answerLabel = &WidgetOn<w::Label>(Child("Answer", list.grid->gameObject()), 860, 400, 6);
     overlay->loadingLabel = &LabelAt("Loading", root, 0, 0, 300);
@@ -227,7 +227,7 @@ void BuildEntries(UIMoreMenu& menu, GameObject& listing, UIMoreWindows& host) {
         if (GameManager* hub = GameManager::Instance()) hub->RateMyAppNativePopUp();
     });
     menu.rateMyAppButton = &rate;
-    menu.rateMyAppIcon = &cityscene::SpriteOn(Child("Icon", rate), UIMoreMenu::kRateIcon, 80, 80, 6);
+    menu.rateMyAppIcon = &sceneparts::SpriteOn(Child("Icon", rate), UIMoreMenu::kRateIcon, 80, 80, 6);
     menu.gameCenterLeaderboardsButton = &Entry(listing, "Leaderboards", [] {
         if (GameManager* hub = GameManager::Instance()) hub->ShowLeaderboardUI();
     });

@@ -1,6 +1,5 @@
 #include "services/PushSettingsScene.h"
 
-#include "city/CitySceneParts.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widgets.h"
@@ -10,13 +9,14 @@
 #include "services/UIPushSettingsView.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SceneParts.h"
 #include "ui/UIWindow.h"
 
 namespace zolt {
 
-using cityscene::ButtonAt;
-using cityscene::Child;
-using cityscene::LabelAt;
+using sceneparts::ButtonAt;
+using sceneparts::Child;
+using sceneparts::LabelAt;
 using engine::GameObject;
 namespace w = engine::widgets;
 
@@ -29,7 +29,7 @@ w::Toggle& RowToggle(GameObject& row, const char* name, float x) {
     WidgetOn<w::Widget>(o, 120, 60, 7);
     o.AddComponent<w::BoxCollider>();
     auto* toggle = o.AddComponent<w::Toggle>();
-    toggle->SetActiveSprite(&cityscene::SpriteOn(Child("Check", o), "toggle_check", 40, 40, 8));
+    toggle->SetActiveSprite(&sceneparts::SpriteOn(Child("Check", o), "toggle_check", 40, 40, 8));
     return *toggle;
 }
 
@@ -54,7 +54,7 @@ GameObject* PushSettingsScene::MakeSection(GameObject& table) {
     // The header's tap area: a click on it reaches the section's header component.
     section.AddComponent<w::BoxCollider>()->SetSize({900, 70, 0});
     header->arrow =
-        &cityscene::SpriteOn(Child("Arrow", section, 400, 0), "arrow_down", 40, 40, 4).gameObject();
+        &sceneparts::SpriteOn(Child("Arrow", section, 400, 0), "arrow_down", 40, 40, 4).gameObject();
     category->titleLabel = &LabelAt("Title", section, -200, 0, 500);
     auto* grid = Child("Grid", section, 0, -75).AddComponent<w::Grid>();
     grid->SetArrangement(w::Arrangement::Vertical);
@@ -71,7 +71,7 @@ UIPushSettingsView* PushSettingsScene::Build(GameManager& hub, GameObject& optio
     GameObject& root = panel->gameObject();
     auto* view = root.AddComponent<UIPushSettingsView>();
     view->titleLabel = &LabelAt("Title", root, 0, 320, 700);
-    const cityscene::TableList list = cityscene::TableListAt("Scroll View", root, -30, 250);
+    const sceneparts::TableList list = sceneparts::TableListAt("Scroll View", root, -30, 250);
     view->scrollView = list.view;
     view->table = list.table;
     view->sectionTemplate = &PushSettingsScene::MakeSection;

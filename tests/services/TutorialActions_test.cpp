@@ -2,7 +2,6 @@
 // waits for the speed-up list, the queue bar, the march and the map cells, the branches on
 // buildings, troops and the monster, the list pointer, the quest collect and the GUI flag.
 #include "city/BuildingFactory.h"
-#include "city/CityScene.h"
 #include "city/TrainTroopsTimer.h"
 #include "city/UpgradeBuildingTimer.h"
 #include "core/Game.h"
@@ -36,6 +35,7 @@
 #include "services/SetGuiEnabled.h"
 #include "services/UIOnboardingHolder.h"
 #include "services/support/OnboardingSceneFixture.h"
+#include "ui/QueueBarParts.h"
 #include "ui/UIComponents.h"
 #include "ui/UIQueue.h"
 #include "ui/UIQueueTimer.h"
@@ -130,7 +130,7 @@ TEST_F(TutorialActions, APressSendsItsEventOneFrameLateThenLetsTheButtonGo) {
 
 TEST_F(TutorialActions, TheQueueBarHandsItsTimerToTheSpeedUpStepThatWaitsForAFourthItem) {
     GameObject& container = GameObject::Create("Bars", hub->uiComponents->uiRoot.get());
-    GameObject* bar = CityScene::MakeBar(container);
+    GameObject* bar = sceneparts::MakeQueueBar(container);
     ASSERT_NE(bar, nullptr);
     bar->SetName("0");
     UIQueueTimer& view = *bar->GetComponent<UIQueueTimer>();
@@ -190,7 +190,7 @@ TEST_F(TutorialActions, TheQueueBarHandsItsTimerToTheSpeedUpStepThatWaitsForAFou
 
     // The queue panel hands new bars to the step that listened last, even after it ended.
     ASSERT_TRUE(UIQueue::OnChildAdd);
-    GameObject* next = CityScene::MakeBar(container);
+    GameObject* next = sceneparts::MakeQueueBar(container);
     UIQueue::OnChildAdd(*next->GetComponent<UIQueueTimer>());
     EXPECT_EQ(queue.timer.get(), next->GetComponent<UIQueueTimer>());
 }

@@ -4,7 +4,6 @@
 // the bars' actions. Read through the queue's `Dump`.
 #include "ui/UIQueue.h"
 #include "city/BuildingFactory.h"
-#include "city/CityScene.h"
 #include "city/HealTroopsTimer.h"
 #include "city/UpgradeBuildingTimer.h"
 #include "core/CityViewHooks.h"
@@ -21,6 +20,7 @@
 #include "marches/Rally.h"
 #include "marches/StartRallyTimer.h"
 #include "quests/DailyQuestTimer.h"
+#include "ui/QueueBarParts.h"
 #include "ui/QueueHooks.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIQueueTimer.h"
@@ -372,7 +372,7 @@ TEST_F(QueueTest, AnEndedBarLeavesTheQueueAndItsTimerItsList) {
 TEST_F(QueueTest, AWindowsBarThatEndsHidesItsHolderAndLeavesTheQueueAlone) {
     Show(Timer<DailyQuestTimer>(500));
     GameObject& holder = GameObject::Create("Window Timer");
-    auto* bar = CityScene::MakeBar(holder)->GetComponent<UIQueueTimer>();
+    auto* bar = sceneparts::MakeQueueBar(holder)->GetComponent<UIQueueTimer>();
     bar->isDisplayOnly = true;
     std::vector<std::shared_ptr<QueueTimer>> ticks;
     bar->QueueTick.Add([&](const std::shared_ptr<QueueTimer>& t) { ticks.push_back(t); });
@@ -391,7 +391,7 @@ TEST_F(QueueTest, AWindowsBarThatEndsHidesItsHolderAndLeavesTheQueueAlone) {
 
 TEST_F(QueueTest, BarsUpdateOnceASecondAndActOncePerTapWhenBoundAgain) {
     GameObject& holder = GameObject::Create("Window Timer");
-    auto* bar = CityScene::MakeBar(holder)->GetComponent<UIQueueTimer>();
+    auto* bar = sceneparts::MakeQueueBar(holder)->GetComponent<UIQueueTimer>();
     bar->isDisplayOnly = true;
     auto timer = Timer<DailyQuestTimer>(300);
     for (int i = 0; i < 3; ++i) bar->DisplayTimer(timer);  // a window shown three times

@@ -1,7 +1,7 @@
-// What the city's scene builders (`CityScene`, `CityWindows`, `TroopWindows`) share: a named
-// child at a place, a sprite widget of a given picture, size and depth, a label of a width, and a
-// window button (its sprite, collider and button), a scroll list of rows, and the tiles and branch
-// lines of the tree windows. Main thread only.
+// The kit every folder's scene builder builds its windows with: a named child at a place, a
+// sprite widget of a given picture, size and depth, a label of a width, an empty list's notice, a
+// window button (its sprite, collider and button) and the scroll lists of rows and of blocks.
+// Main thread only.
 #pragma once
 
 #include "engine/GameObject.h"
@@ -10,7 +10,6 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
-#include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Table.h"
@@ -20,7 +19,7 @@
 #include <string>
 #include <utility>
 
-namespace zolt::cityscene {
+namespace zolt::sceneparts {
 
 inline engine::GameObject& Child(std::string name, engine::GameObject& parent, float x = 0,
                                  float y = 0) {
@@ -39,8 +38,7 @@ inline engine::widgets::Sprite& SpriteOn(engine::GameObject& o, const char* spri
 // A label `width` wide and 30 high.
 inline engine::widgets::Label& LabelAt(std::string name, engine::GameObject& parent, float x,
                                        float y, int width, int depth = 6) {
-    return WidgetOn<engine::widgets::Label>(Child(std::move(name), parent, x, y), width, 30,
-                                            depth);
+    return WidgetOn<engine::widgets::Label>(Child(std::move(name), parent, x, y), width, 30, depth);
 }
 
 // The hidden notice of an empty list: an object with one centred label, 600 wide.
@@ -97,55 +95,4 @@ inline TableList TableListAt(std::string name, engine::GameObject& parent, float
     return {view, table};
 }
 
-// The parts of a tree window's tile (a research, a hero skill): a widget `width` wide and 110 to
-// 130 high with a collider and a button, an icon with its lock (hidden) over it, a name, and a
-// level bar with its label. The tile's view is the caller's to add and fill from the parts.
-struct TreeTileParts {
-    engine::GameObject* tile = nullptr;
-    engine::widgets::Sprite* icon = nullptr;
-    engine::GameObject* lock = nullptr;
-    engine::widgets::Label* name = nullptr;
-    engine::widgets::ProgressBar* bar = nullptr;
-    engine::widgets::Label* level = nullptr;
-};
-
-inline TreeTileParts TreeTile(std::string name, engine::GameObject& parent, int width,
-                              int height) {
-    namespace w = engine::widgets;
-    TreeTileParts parts;
-    engine::GameObject& tile = Child(std::move(name), parent);
-    WidgetOn<w::Widget>(tile, width, height, 2);
-    tile.AddComponent<w::BoxCollider>();
-    tile.AddComponent<w::Button>();
-    parts.tile = &tile;
-    parts.icon = &SpriteOn(Child("Icon", tile, 0, 15), "", 80, 80, 3);
-    engine::GameObject& lock = Child("Lock", tile, 0, 15);
-    SpriteOn(lock, "lock_icon", 40, 40, 5);
-    lock.SetActive(false);
-    parts.lock = &lock;
-    parts.name = &LabelAt("Name", tile, 0, -35, width - 10);
-    engine::GameObject& barObject = Child("Level Bar", tile, 0, -55);
-    parts.bar = barObject.AddComponent<w::ProgressBar>();
-    auto& fill = SpriteOn(Child("Fill", barObject), "progress_bar_fill", width - 20, 10, 4);
-    fill.SetType(w::SpriteType::Filled);
-    fill.SetFillDirection(w::FillDirection::Horizontal);
-    parts.bar->SetForegroundWidget(&fill);
-    parts.level = &LabelAt("Level", tile, 0, -55, width - 20);
-    return parts;
-}
-
-// A branch line of a tree window: the view `Branch` with its enabled and disabled drawings.
-template <typename Branch>
-engine::GameObject* TreeBranch(engine::GameObject& parent) {
-    engine::GameObject& line = Child("Branch", parent);
-    auto* branch = line.AddComponent<Branch>();
-    engine::GameObject& on = Child("Enabled", line);
-    SpriteOn(on, "branch_on", 40, 6, 1);
-    engine::GameObject& off = Child("Disabled", line);
-    SpriteOn(off, "branch_off", 40, 6, 1);
-    branch->enabledBranch = &on;
-    branch->disabledBranch = &off;
-    return &line;
-}
-
-}  // namespace zolt::cityscene
+}  // namespace zolt::sceneparts
