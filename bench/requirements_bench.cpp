@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
-#include "session/ConvertJson.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "data/Utils.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/RecordField.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -14,7 +15,6 @@
 #include "quests/GameEventPrize.h"
 #include "quests/UIGameEventLeaderboardsPrizeDisplay.h"
 #include "quests/UIGameEventRewardDisplay.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "core/Game.h"
 #include "data/Utils.h"
+#include "engine/RecordField.h"
 #include "items/Item.h"
 #include "items/ItemsHandler.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <algorithm>

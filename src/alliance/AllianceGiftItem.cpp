@@ -1,7 +1,7 @@
 #include "alliance/AllianceGiftItem.h"
 
 #include "engine/Json.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/ScriptTerms.h"
 

@@ -3,8 +3,8 @@
 #include "alliance/Alliance.h"
 #include "alliance/ObjectList.h"
 #include "engine/Json.h"
+#include "engine/RecordField.h"
 #include "map/KingdomsHandler.h"
-#include "session/RecordField.h"
 
 #include <algorithm>
 #include <utility>

@@ -8,10 +8,10 @@
 #include "core/QueueTimer.h"
 #include "core/User.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "heroes/UpgradeHeroEquipmentTimer.h"
 #include "heroes/UpgradeHeroSuppliesTimer.h"
 #include "services/AppsFlyerManager.h"
-#include "session/RecordField.h"
 #include "session/RequestManager.h"
 #include "session/Response.h"
 

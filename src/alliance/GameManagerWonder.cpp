@@ -5,7 +5,7 @@
 #include "core/GameManager.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 #include "session/RequestManager.h"
 #include "session/Response.h"
 

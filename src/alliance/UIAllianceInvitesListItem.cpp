@@ -4,11 +4,11 @@
 #include "data/Utils.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Markup.h"
 #include "map/KingdomsHandler.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <chrono>

@@ -4,6 +4,7 @@
 #include "alliance/UIAllianceStoreItem.h"
 #include "core/Game.h"
 #include "data/Utils.h"
+#include "engine/ConvertJson.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/BoxCollider.h"
 #include "engine/widgets/Button.h"
@@ -12,7 +13,6 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Sprite.h"
 #include "items/Item.h"
-#include "session/ConvertJson.h"
 #include "session/RequestManager.h"
 #include "session/Response.h"
 

@@ -10,6 +10,7 @@
 #include "data/ResearchTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
@@ -17,7 +18,6 @@
 #include "engine/widgets/ProgressBar.h"
 #include "heroes/EquipmentItemDefinition.h"
 #include "heroes/HeroEquipmentState.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 

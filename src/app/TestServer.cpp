@@ -1,7 +1,7 @@
 #include "app/TestServer.h"
 
 #include "engine/Json.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,8 +1,8 @@
 #include "city/CityAnimationsDetailsAsset.h"
 
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "session/ConvertJson.h"
 
 namespace zolt {
 

@@ -19,7 +19,7 @@
 #include "data/ActionExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <algorithm>
 #include <functional>

@@ -10,12 +10,12 @@
 #include "data/BuildingsTypes.h"
 #include "data/Requirements.h"
 #include "data/ResourcesTypes.h"
+#include "engine/ConvertJson.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/RecordField.h"
 #include "items/ItemsHandler.h"
 #include "map/KingdomsHandler.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
 
 #include <fmt/format.h>
 

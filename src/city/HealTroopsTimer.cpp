@@ -2,7 +2,7 @@
 
 #include "core/ModelHooks.h"
 #include "engine/Json.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {

@@ -1,7 +1,7 @@
 #include "city/TrainTroopsTimer.h"
 
 #include "city/TroopTypes.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <fmt/format.h>

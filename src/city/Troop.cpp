@@ -1,7 +1,7 @@
 #include "city/Troop.h"
 
 #include "city/TroopTypes.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include "data/ActionExtensions.h"
 #include "data/Utils.h"
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 #include "session/RequestManager.h"
 #include "session/Response.h"
 #include "ui/ScriptLocalization.h"

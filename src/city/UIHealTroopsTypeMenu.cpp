@@ -9,9 +9,9 @@
 #include "data/NumberExtensions.h"
 #include "data/Utils.h"
 #include "engine/GameObject.h"
+#include "engine/RecordField.h"
 #include "engine/widgets/Markup.h"
 #include "services/MetricsManagerHandler.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <algorithm>

@@ -16,8 +16,8 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "engine/widgets/DragScrollView.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIWindow.h"
 

@@ -8,8 +8,8 @@
 #include "data/JsonPairs.h"
 #include "data/Requirements.h"
 #include "data/TextureHandler.h"
+#include "engine/ConvertJson.h"
 #include "engine/widgets/Widgets.h"
-#include "session/ConvertJson.h"
 #include "ui/ScriptLocalization.h"
 
 #include <fmt/format.h>

@@ -3,9 +3,9 @@
 #include "core/ModelHooks.h"
 #include "data/BuildingsTypes.h"
 #include "data/StringExtensions.h"
+#include "engine/ConvertJson.h"
 #include "engine/Log.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <fmt/format.h>

@@ -3,7 +3,7 @@
 #include "core/Game.h"
 #include "core/User.h"
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 #include "comms/BlockedUser.h"
 
 #include "engine/Json.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <utility>
 

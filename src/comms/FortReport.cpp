@@ -1,7 +1,7 @@
 #include "comms/FortReport.h"
 
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,7 +2,7 @@
 
 #include "data/ResourcesTypes.h"
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <charconv>
 

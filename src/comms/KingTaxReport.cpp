@@ -1,6 +1,6 @@
 #include "comms/KingTaxReport.h"
 
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 namespace zolt {
 

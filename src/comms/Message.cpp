@@ -1,8 +1,8 @@
 #include "comms/Message.h"
 
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "core/Game.h"
 #include "data/Monsters.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 namespace zolt {
 

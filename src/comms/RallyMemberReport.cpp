@@ -1,7 +1,7 @@
 #include "comms/RallyMemberReport.h"
 
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "comms/Report.h"
 
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 namespace zolt {
 

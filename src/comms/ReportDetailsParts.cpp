@@ -4,11 +4,11 @@
 #include "data/ResourcesTypes.h"
 #include "data/Utils.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "engine/widgets/Widget.h"
 #include "items/Item.h"
 #include "items/ItemsHandler.h"
 #include "map/UIModalCoordonatesButton.h"
-#include "session/RecordField.h"
 #include "ui/UIRowListing.h"
 
 namespace zolt::reportdetails {

@@ -1,6 +1,6 @@
 #include "comms/ReportTargetType.h"
 
-#include "session/ConvertJson.h"
+#include "engine/ConvertJson.h"
 
 namespace zolt {
 

@@ -5,7 +5,7 @@
 #include "core/Game.h"
 #include "data/Utils.h"
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #include "comms/StaminaRefundReport.h"
 
 #include "data/SpecialEventHooks.h"
+#include "engine/RecordField.h"
 #include "quests/SpecialEventHandler.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {

@@ -1,7 +1,7 @@
 #include "comms/SystemMessage.h"
 
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <charconv>
 #include <optional>

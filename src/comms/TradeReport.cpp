@@ -1,6 +1,6 @@
 #include "comms/TradeReport.h"
 
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 namespace zolt {
 

@@ -2,12 +2,12 @@
 
 #include "core/Game.h"
 #include "data/HeroSkillTypes.h"
+#include "engine/ConvertJson.h"
+#include "engine/RecordField.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroEquipmentState.h"
 #include "heroes/HeroHandler.h"
 #include "heroes/HeroSuppliesState.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <algorithm>

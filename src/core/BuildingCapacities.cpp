@@ -1,6 +1,6 @@
 #include "core/BuildingCapacities.h"
 
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <utility>
 

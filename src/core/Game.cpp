@@ -10,6 +10,7 @@
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/RecordField.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroEquipmentState.h"
 #include "heroes/HeroHandler.h"
@@ -17,7 +18,6 @@
 #include "heroes/HeroSuppliesState.h"
 #include "items/ItemsHandler.h"
 #include "map/FortsHandler.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {

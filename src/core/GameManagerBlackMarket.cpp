@@ -3,9 +3,9 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "items/Item.h"
 #include "items/ItemsHandler.h"
-#include "session/RecordField.h"
 #include "session/RequestManager.h"
 #include "session/Response.h"
 

@@ -7,15 +7,15 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
+#include "engine/ConvertJson.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/RecordField.h"
 #include "heroes/HeroSuppliesState.h"
 #include "heroes/SuppliesItemState.h"
 #include "heroes/UpgradeHeroEquipmentTimer.h"
 #include "heroes/UpgradeHeroSuppliesTimer.h"
 #include "services/AppsFlyerManager.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
 
 #include <string>
 #include <utility>

@@ -1,13 +1,13 @@
 // The hub's operations that the profile steps of the login data share with the pushes: the
 // other members' help requests, the events buttons and the VIP displays.
 #include "core/Game.h"
-#include "data/ActionExtensions.h"
 #include "core/GameManager.h"
 #include "core/ProfileHooks.h"
 #include "core/User.h"
+#include "data/ActionExtensions.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "quests/GameEvent.h"
-#include "session/RecordField.h"
 
 #include <algorithm>
 #include <optional>

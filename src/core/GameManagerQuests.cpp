@@ -7,6 +7,7 @@
 #include "core/HubHooks.h"
 #include "core/PushSupport.h"
 #include "core/SocialHooks.h"
+#include "engine/ConvertJson.h"
 #include "engine/Log.h"
 #include "quests/AllianceQuest.h"
 #include "quests/AllianceQuestTimer.h"
@@ -16,7 +17,6 @@
 #include "quests/DailyTask.h"
 #include "quests/DailyTaskThreshold.h"
 #include "quests/VipQuestTimer.h"
-#include "session/ConvertJson.h"
 
 #include <algorithm>
 #include <memory>

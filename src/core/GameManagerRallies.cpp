@@ -8,12 +8,12 @@
 #include "core/User.h"
 #include "data/SpecialEventHooks.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "engine/Routine.h"
 #include "marches/Rally.h"
 #include "marches/RallyMember.h"
 #include "marches/StartRallyTimer.h"
 #include "quests/SpecialEventHandler.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <algorithm>

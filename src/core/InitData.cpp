@@ -3,10 +3,10 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "map/Landmark.h"
-#include "session/ConvertJson.h"
 
 namespace zolt {
 

@@ -11,8 +11,10 @@
 #include "core/SocialHooks.h"
 #include "core/User.h"
 #include "data/Utils.h"
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "heroes/HeroHandler.h"
 #include "heroes/HeroStamina.h"
 #include "heroes/Knight.h"
@@ -27,8 +29,6 @@
 #include "quests/DailyTask.h"
 #include "quests/DailyTaskThreshold.h"
 #include "quests/VipQuestTimer.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
 
 #include <algorithm>
 #include <functional>

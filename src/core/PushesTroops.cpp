@@ -6,9 +6,9 @@
 #include "core/PushSupport.h"
 #include "data/Utils.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "heroes/Knight.h"
 #include "marches/ActiveReinforcement.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <memory>

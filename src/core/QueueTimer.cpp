@@ -2,7 +2,7 @@
 
 #include "core/ModelHooks.h"
 #include "engine/App.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <chrono>
 #include <cmath>

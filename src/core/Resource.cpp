@@ -2,10 +2,10 @@
 
 #include "core/Game.h"
 #include "data/Utils.h"
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
 #include "core/User.h"
 
 #include "data/Utils.h"
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "map/KingdomsHandler.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
 
 #include <algorithm>
 #include <limits>

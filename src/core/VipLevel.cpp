@@ -1,9 +1,9 @@
 #include "core/VipLevel.h"
 
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <string_view>
 

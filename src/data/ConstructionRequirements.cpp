@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "data/BuildingsTypes.h"
-#include "session/ConvertJson.h"
+#include "engine/ConvertJson.h"
 
 namespace zolt {
 

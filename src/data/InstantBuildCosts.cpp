@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 namespace zolt {
 

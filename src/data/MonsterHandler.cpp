@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "data/SpecialEventHooks.h"
+#include "engine/ConvertJson.h"
+#include "engine/RecordField.h"
 #include "quests/SpecialEventHandler.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {

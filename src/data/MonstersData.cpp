@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 namespace zolt {
 

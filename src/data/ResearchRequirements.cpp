@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "data/ResearchTypes.h"
-#include "session/ConvertJson.h"
+#include "engine/ConvertJson.h"
 
 namespace zolt {
 

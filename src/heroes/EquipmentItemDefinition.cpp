@@ -2,9 +2,9 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "heroes/HeroEquipmentState.h"
 #include "heroes/HeroItemLevels.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <string>

@@ -3,8 +3,8 @@
 #include "core/Game.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "heroes/HeroHandler.h"
-#include "session/RecordField.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,10 @@
 #include "heroes/HeroHandler.h"
 
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "heroes/Hero.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
 
 #include <limits>
 #include <string_view>

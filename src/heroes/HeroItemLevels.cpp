@@ -1,8 +1,8 @@
 #include "heroes/HeroItemLevels.h"
 
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "session/ConvertJson.h"
 
 #include <algorithm>
 #include <charconv>

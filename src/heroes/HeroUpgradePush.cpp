@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "core/QueueTimer.h"
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 #include "ui/UIWindow.h"
 
 namespace zolt::heroes {

@@ -4,7 +4,7 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "heroes/Knight.h"
 
 #include "engine/Json.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 namespace zolt {
 

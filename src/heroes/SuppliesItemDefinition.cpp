@@ -2,8 +2,8 @@
 
 #include "core/Game.h"
 #include "engine/Json.h"
+#include "engine/RecordField.h"
 #include "heroes/HeroItemLevels.h"
-#include "session/RecordField.h"
 
 #include <fmt/format.h>
 

@@ -3,8 +3,8 @@
 #include "core/Game.h"
 #include "core/ModelHooks.h"
 #include "data/Utils.h"
+#include "engine/RecordField.h"
 #include "heroes/EquipmentItemDefinition.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {

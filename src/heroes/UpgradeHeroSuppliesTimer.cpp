@@ -2,7 +2,7 @@
 
 #include "core/ModelHooks.h"
 #include "data/Utils.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 
 #include "data/Utils.h"
 #include "engine/Json.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <algorithm>
 #include <chrono>

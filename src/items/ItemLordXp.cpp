@@ -1,6 +1,6 @@
 #include "items/ItemLordXp.h"
 
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 namespace zolt {
 

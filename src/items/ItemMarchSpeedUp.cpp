@@ -1,8 +1,8 @@
 #include "items/ItemMarchSpeedUp.h"
 
+#include "engine/RecordField.h"
 #include "items/ItemTexts.h"
 #include "items/UIItem.h"
-#include "session/RecordField.h"
 #include "ui/UIWindow.h"
 
 #include <cmath>

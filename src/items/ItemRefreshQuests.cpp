@@ -1,10 +1,10 @@
 #include "items/ItemRefreshQuests.h"
 
 #include "core/GameManager.h"
+#include "engine/RecordField.h"
 #include "engine/widgets/Button.h"
 #include "items/UIItem.h"
 #include "services/SoundManager.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIWindow.h"
 

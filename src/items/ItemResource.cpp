@@ -3,9 +3,9 @@
 #include "data/ResourcesTypes.h"
 #include "data/Utils.h"
 #include "engine/LocalizationManager.h"
+#include "engine/RecordField.h"
 #include "items/ItemTexts.h"
 #include "items/UIItem.h"
-#include "session/RecordField.h"
 
 namespace zolt {
 

@@ -2,9 +2,9 @@
 
 #include "data/Utils.h"
 #include "engine/LocalizationManager.h"
+#include "engine/RecordField.h"
 #include "items/ItemTexts.h"
 #include "items/UIItem.h"
-#include "session/RecordField.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "items/ItemTeleport.h"
 
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <string>
 

@@ -3,6 +3,7 @@
 #include "items/ItemsHandler.h"
 
 #include "core/Game.h"
+#include "engine/RecordField.h"
 #include "items/Item.h"
 #include "items/ItemBookOfWar.h"
 #include "items/ItemBookOfWarPack.h"
@@ -27,7 +28,6 @@
 #include "items/ItemTeleport.h"
 #include "items/ItemUpgradeScroll.h"
 #include "items/ItemVipItem.h"
-#include "session/RecordField.h"
 
 #include <algorithm>
 #include <array>

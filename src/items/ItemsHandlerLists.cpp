@@ -4,6 +4,7 @@
 // item it keeps, plus a look at every id of the catalogue.
 #include "items/ItemsHandler.h"
 
+#include "engine/RecordField.h"
 #include "items/Item.h"
 #include "items/ItemBoost.h"
 #include "items/ItemChangeName.h"
@@ -16,7 +17,6 @@
 #include "items/ItemResource.h"
 #include "items/ItemSpeedUp.h"
 #include "items/ItemTeleport.h"
-#include "session/RecordField.h"
 
 #include <algorithm>
 #include <limits>

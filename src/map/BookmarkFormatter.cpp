@@ -1,6 +1,6 @@
 #include "map/BookmarkFormatter.h"
 
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 namespace zolt {
 

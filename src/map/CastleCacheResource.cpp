@@ -1,8 +1,8 @@
 #include "map/CastleCacheResource.h"
 
+#include "engine/ConvertJson.h"
+#include "engine/RecordField.h"
 #include "map/MapFields.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
 
 namespace zolt {
 

@@ -6,10 +6,11 @@
 #include "data/ActionExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "engine/Routine.h"
 #include "map/CastleCacheResource.h"
-#include "map/GatherPointCacheResource.h"
 #include "map/CellRectangle.h"
+#include "map/GatherPointCacheResource.h"
 #include "map/GatheringCacheResource.h"
 #include "map/GridHelperClass.h"
 #include "map/GridMath.h"
@@ -17,7 +18,6 @@
 #include "map/MonsterCacheResource.h"
 #include "map/MonsterFortCacheResource.h"
 #include "map/WonderCacheResource.h"
-#include "session/RecordField.h"
 #include "ui/UIComponents.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "map/FortDetails.h"
 
+#include "engine/RecordField.h"
 #include "map/MapFields.h"
-#include "session/RecordField.h"
 
 namespace zolt {
 

@@ -1,6 +1,6 @@
 #include "map/FortLevelDetails.h"
 
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 namespace zolt {
 

@@ -1,8 +1,8 @@
 #include "map/GatheringCacheResource.h"
 
 #include "data/Utils.h"
+#include "engine/RecordField.h"
 #include "map/MapFields.h"
-#include "session/RecordField.h"
 
 namespace zolt {
 

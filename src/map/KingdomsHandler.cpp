@@ -1,9 +1,9 @@
 #include "map/KingdomsHandler.h"
 
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "map/GridMath.h"
 #include "map/MapFields.h"
-#include "session/RecordField.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "map/Landmark.h"
 
+#include "engine/RecordField.h"
 #include "map/KingdomsHandler.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <limits>

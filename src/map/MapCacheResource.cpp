@@ -3,8 +3,8 @@
 #include "core/Game.h"
 #include "core/User.h"
 #include "data/ResourcesTypes.h"
+#include "engine/RecordField.h"
 #include "map/CellSubscriptionManager.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {

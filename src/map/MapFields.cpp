@@ -1,6 +1,6 @@
 #include "map/MapFields.h"
 
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <string>
 

@@ -5,8 +5,10 @@
 #include "core/PushSupport.h"
 #include "data/ActionExtensions.h"
 #include "data/Monsters.h"
+#include "engine/ConvertJson.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/RecordField.h"
 #include "map/CastleCacheResource.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/GatherPointCacheResource.h"
@@ -17,8 +19,6 @@
 #include "map/MonsterCacheResource.h"
 #include "map/MonsterFortCacheResource.h"
 #include "map/WonderCacheResource.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
 #include "session/RequestManager.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "core/Game.h"
 #include "data/Monsters.h"
 #include "data/SpecialEventHooks.h"
+#include "engine/RecordField.h"
 #include "quests/SpecialEventHandler.h"
-#include "session/RecordField.h"
 
 namespace zolt {
 

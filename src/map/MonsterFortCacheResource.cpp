@@ -2,7 +2,7 @@
 
 #include "data/SpecialEventHooks.h"
 #include "data/Utils.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "map/WonderCacheResource.h"
 
 #include "data/Utils.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 namespace zolt {
 

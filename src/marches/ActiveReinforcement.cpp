@@ -1,8 +1,8 @@
 #include "marches/ActiveReinforcement.h"
 
 #include "engine/Json.h"
+#include "engine/RecordField.h"
 #include "map/KingdomsHandler.h"
-#include "session/RecordField.h"
 
 #include <limits>
 

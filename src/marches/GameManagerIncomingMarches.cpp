@@ -3,8 +3,8 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/SocialHooks.h"
+#include "engine/RecordField.h"
 #include "marches/IncomingMarch.h"
-#include "session/RecordField.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "marches/GatheringTimer.h"
 
+#include "engine/RecordField.h"
 #include "map/KingdomsHandler.h"
 #include "marches/MarchFields.h"
 #include "marches/PlayerGatheringCacheResource.h"
-#include "session/RecordField.h"
 
 namespace zolt {
 

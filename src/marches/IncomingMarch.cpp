@@ -4,10 +4,10 @@
 #include "core/Game.h"
 #include "core/QueueTimer.h"
 #include "data/Utils.h"
+#include "engine/ConvertJson.h"
+#include "engine/RecordField.h"
 #include "map/MapFields.h"
 #include "marches/MarchFields.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
 
 #include <algorithm>
 #include <string>

@@ -3,8 +3,8 @@
 #include "core/GameManager.h"
 #include "core/PushHooks.h"
 #include "core/PushSupport.h"
+#include "engine/RecordField.h"
 #include "services/SoundManager.h"
-#include "session/RecordField.h"
 
 namespace zolt {
 

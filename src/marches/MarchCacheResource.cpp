@@ -2,8 +2,8 @@
 
 #include "core/Game.h"
 #include "core/User.h"
+#include "engine/RecordField.h"
 #include "marches/MarchFields.h"
-#include "session/RecordField.h"
 
 namespace zolt {
 

@@ -1,7 +1,7 @@
 #include "marches/MarchFields.h"
 
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <cmath>
 #include <limits>

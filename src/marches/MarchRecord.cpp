@@ -1,7 +1,7 @@
 #include "marches/MarchRecord.h"
 
+#include "engine/RecordField.h"
 #include "marches/MarchFields.h"
-#include "session/RecordField.h"
 
 namespace zolt {
 

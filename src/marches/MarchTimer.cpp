@@ -1,10 +1,10 @@
 #include "marches/MarchTimer.h"
 
+#include "engine/RecordField.h"
 #include "map/KingdomsHandler.h"
 #include "marches/March.h"
 #include "marches/MarchFields.h"
 #include "marches/MarchRecord.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {

@@ -1,10 +1,10 @@
 #include "marches/PlayerGatheringCacheResource.h"
 
 #include "data/Utils.h"
+#include "engine/RecordField.h"
 #include "map/CellSubscriptionManager.h"
 #include "map/MapFields.h"
 #include "marches/MarchFields.h"
-#include "session/RecordField.h"
 
 #include <chrono>
 

@@ -1,8 +1,8 @@
 #include "marches/PresetDefinition.h"
 
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <unordered_map>
 

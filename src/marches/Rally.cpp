@@ -5,7 +5,7 @@
 #include "data/Utils.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <algorithm>
 #include <chrono>

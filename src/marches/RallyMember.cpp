@@ -1,9 +1,9 @@
 #include "marches/RallyMember.h"
 
 #include "city/Troop.h"
+#include "engine/RecordField.h"
 #include "map/MapFields.h"
 #include "marches/MarchFields.h"
-#include "session/RecordField.h"
 
 #include <limits>
 #include <string>

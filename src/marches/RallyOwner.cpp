@@ -1,9 +1,9 @@
 #include "marches/RallyOwner.h"
 
 #include "engine/Json.h"
+#include "engine/RecordField.h"
 #include "map/KingdomsHandler.h"
 #include "marches/MarchFields.h"
-#include "session/RecordField.h"
 
 namespace zolt {
 

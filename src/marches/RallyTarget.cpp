@@ -1,11 +1,11 @@
 #include "marches/RallyTarget.h"
 
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "map/KingdomsHandler.h"
 #include "marches/MarchFields.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
 
 namespace zolt {
 

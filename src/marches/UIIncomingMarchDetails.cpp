@@ -8,12 +8,12 @@
 #include "data/ResearchTypes.h"
 #include "data/TextureHandler.h"
 #include "data/Utils.h"
+#include "engine/ConvertJson.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Markup.h"
 #include "engine/widgets/Widget.h"
 #include "map/KingdomsHandler.h"
 #include "marches/IncomingMarch.h"
-#include "session/ConvertJson.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIRowListing.h"
 

@@ -1,7 +1,7 @@
 #include "quests/CityQuest.h"
 
 #include "engine/LocalizationManager.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 namespace zolt {
 

@@ -2,8 +2,8 @@
 
 #include "data/StringExtensions.h"
 #include "engine/Json.h"
+#include "engine/RecordField.h"
 #include "items/ItemsHandler.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {

@@ -1,7 +1,7 @@
 #include "quests/DailyTaskThreshold.h"
 
 #include "engine/Json.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "quests/DailyTaskThresholdReward.h"
 
 #include "core/Game.h"
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "items/Item.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
 
 namespace zolt {
 

@@ -1,10 +1,10 @@
 #include "quests/GameEvent.h"
 
 #include "data/SpecialEventHooks.h"
-#include "quests/SpecialEventHandler.h"
 #include "data/Utils.h"
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
+#include "quests/SpecialEventHandler.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {

@@ -1,7 +1,7 @@
 #include "quests/GameEventComponent.h"
 
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 namespace zolt {
 

@@ -3,8 +3,8 @@
 #include "data/SpecialEventHooks.h"
 #include "data/Utils.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "quests/SpecialEventHandler.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {

@@ -1,6 +1,6 @@
 #include "quests/GameEventPrize.h"
 
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 namespace zolt {
 

@@ -3,8 +3,8 @@
 #include "core/Game.h"
 #include "core/User.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "map/KingdomsHandler.h"
-#include "session/RecordField.h"
 
 namespace zolt {
 

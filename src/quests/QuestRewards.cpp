@@ -4,10 +4,10 @@
 #include "core/Game.h"
 #include "core/HubHooks.h"
 #include "data/ActionExtensions.h"
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
-#include "engine/widgets/Markup.h"
-#include "session/ConvertJson.h"
 #include "engine/Log.h"
+#include "engine/widgets/Markup.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UINotification.h"
 

@@ -1,7 +1,7 @@
 #include "quests/TimedQuestFields.h"
 
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
+#include "engine/ConvertJson.h"
+#include "engine/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <string_view>

@@ -7,6 +7,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/RecordField.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
@@ -16,7 +17,6 @@
 #include "quests/QuestHooks.h"
 #include "quests/UIDailyReward.h"
 #include "services/ServiceSettings.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIWindow.h"
 

@@ -3,8 +3,8 @@
 #include "comms/DestinationUser.h"
 #include "core/GameManager.h"
 #include "data/Utils.h"
+#include "engine/RecordField.h"
 #include "engine/widgets/Markup.h"
-#include "session/RecordField.h"
 
 namespace zolt {
 

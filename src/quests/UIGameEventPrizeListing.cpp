@@ -4,10 +4,10 @@
 #include "core/Game.h"
 #include "data/Utils.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "engine/widgets/Markup.h"
 #include "items/Item.h"
 #include "items/ItemsHandler.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {

@@ -3,9 +3,9 @@
 #include "core/GameManager.h"
 #include "data/Utils.h"
 #include "engine/Json.h"
+#include "engine/RecordField.h"
 #include "engine/widgets/Markup.h"
 #include "quests/UILeaderboardButton.h"
-#include "session/RecordField.h"
 
 #include <cstdint>
 #include <string>

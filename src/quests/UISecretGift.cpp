@@ -4,9 +4,9 @@
 #include "core/GameManager.h"
 #include "data/Utils.h"
 #include "engine/GameObject.h"
+#include "engine/RecordField.h"
 #include "items/Item.h"
 #include "items/ItemsHandler.h"
-#include "session/RecordField.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "session/HandShakeService.h"
 
+#include "engine/ConvertJson.h"
 #include "engine/Log.h"
-#include "session/ConvertJson.h"
+#include "engine/RecordField.h"
 #include "session/PackageProtocol.h"
 #include "session/PomeloClient.h"
 #include "session/Protocol.h"
-#include "session/RecordField.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
 #include "session/MessageProtocol.h"
 
+#include "engine/ConvertJson.h"
 #include "engine/Log.h"
-#include "session/ConvertJson.h"
 #include "session/Decoder.h"
 #include "session/Encoder.h"
 #include "session/PackageProtocol.h"

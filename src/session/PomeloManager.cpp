@@ -3,8 +3,10 @@
 #include "account/LoginParamsSlot.h"
 #include "data/TestAutomationControl.h"
 #include "data/Utils.h"
+#include "engine/ConvertJson.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "engine/Scheduler.h"
 #include "engine/SecurePreferences.h"
 #include "engine/sdk/Attribution.h"
@@ -12,9 +14,7 @@
 #include "services/MetricsEvents.h"
 #include "services/MetricsManager.h"
 #include "session/ConfigCache.h"
-#include "session/ConvertJson.h"
 #include "session/QenEnvironment.h"
-#include "session/RecordField.h"
 #include "session/RequestManager.h"
 
 #include <atomic>

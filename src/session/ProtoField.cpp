@@ -1,6 +1,6 @@
 #include "session/ProtoField.h"
 
-#include "session/ConvertJson.h"
+#include "engine/ConvertJson.h"
 
 #include <charconv>
 #include <string>

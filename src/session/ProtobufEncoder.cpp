@@ -1,6 +1,6 @@
 #include "session/ProtobufEncoder.h"
 
-#include "session/ConvertJson.h"
+#include "engine/ConvertJson.h"
 #include "session/Encoder.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #include "session/Response.h"
 
 #include "core/GameManager.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
 #include <mutex>
 #include <utility>

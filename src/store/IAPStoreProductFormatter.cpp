@@ -6,10 +6,10 @@
 #include "data/Utils.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "items/Item.h"
 #include "items/ItemBoost.h"
 #include "items/ItemsHandler.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 #include <algorithm>

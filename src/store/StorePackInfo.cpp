@@ -1,7 +1,7 @@
 #include "store/StorePackInfo.h"
 
 #include "engine/Json.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {

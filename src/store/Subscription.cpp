@@ -2,7 +2,7 @@
 
 #include "data/Utils.h"
 #include "engine/Log.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 #include "store/IAPStoreProductFormatter.h"
 
 #include <fmt/format.h>

@@ -10,7 +10,7 @@
 #include "city/UpgradeBuildingTimer.h"
 #include "city/support/CityFixture.h"
 #include "core/support/GameServerFixture.h"
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 #include "ui/UIQueue.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"

@@ -9,6 +9,7 @@
 #include "data/Monsters.h"
 #include "data/Requirements.h"
 #include "data/SpecialEventHooks.h"
+#include "engine/ConvertJson.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "heroes/EquipmentItemDefinition.h"
@@ -18,7 +19,6 @@
 #include "map/KingdomsHandler.h"
 #include "services/AppsFlyerEvent.h"
 #include "services/AppsFlyerManager.h"
-#include "session/ConvertJson.h"
 #include "store/StorePackInfo.h"
 #include "support/ModelFixture.h"
 

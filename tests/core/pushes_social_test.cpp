@@ -7,10 +7,10 @@
 #include "core/support/PushFixture.h"
 #include "data/Utils.h"
 #include "engine/Audio.h"
+#include "engine/RecordField.h"
 #include "quests/AllianceGameEvent.h"
 #include "quests/KvKGameEvent.h"
 #include "quests/UserGameEvent.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "MapFuzzScene.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/User.h"
@@ -13,7 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "MapFuzzScene.h"
+#include "engine/RecordField.h"
 #include "map/AR/CellSubscriptionManager.h"
 #include "map/AR/MapController.h"
 #include "map/CastleCacheResource.h"
@@ -23,7 +24,6 @@
 #include "map/WorldTile.h"
 #include "marches/MarchManager.h"
 #include "services/GameScene.h"
-#include "session/RecordField.h"
 #include "ui/UIComponents.h"
 
 #include <cmath>

@@ -20,8 +20,10 @@
 #include "core/GameManager.h"
 #include "core/User.h"
 #include "engine/App.h"
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "heroes/EquipmentItemState.h"
 #include "heroes/HeroEquipmentState.h"
 #include "heroes/HeroSuppliesState.h"
@@ -33,8 +35,6 @@
 #include "quests/DailyQuestTimer.h"
 #include "quests/VipQuestTimer.h"
 #include "services/GameScene.h"
-#include "session/ConvertJson.h"
-#include "session/RecordField.h"
 
 #include <algorithm>
 #include <cstdio>

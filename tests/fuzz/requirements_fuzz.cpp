@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "data/Requirements.h"
+#include "engine/ConvertJson.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "session/ConvertJson.h"
 
 using zolt::JsonPairs;
 using zolt::Requirements;

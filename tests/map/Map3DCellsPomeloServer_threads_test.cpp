@@ -8,6 +8,7 @@
 // 2D mode the 3D view sends nothing.
 #include "core/GameManager.h"
 #include "core/support/HubServerFixture.h"
+#include "engine/RecordField.h"
 #include "map/AR/CellSubscriptionManager.h"
 #include "map/AR/MapAsset.h"
 #include "map/AR/MapController.h"
@@ -23,7 +24,6 @@
 #include "marches/MarchManager.h"
 #include "marches/MarchesScene.h"
 #include "session/PomeloClient.h"
-#include "session/RecordField.h"
 #include "support/StepUntil.h"
 #include "ui/UIComponents.h"
 #include "ui/UISwitchViewButton.h"

@@ -4,6 +4,7 @@
 // push that redraws the open window.
 #include "core/support/GameServerFixture.h"
 #include "data/Utils.h"
+#include "engine/RecordField.h"
 #include "engine/widgets/Widgets.h"
 #include "quests/EventWindowHooks.h"
 #include "quests/UIEventHistory.h"
@@ -11,7 +12,6 @@
 #include "quests/UIGameEventAllianceMembers.h"
 #include "quests/UIGameEventPrizeDisplay.h"
 #include "quests/UIGameEventWindow.h"
-#include "session/RecordField.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"

@@ -6,9 +6,9 @@
 #include "core/SocialHooks.h"
 #include "core/support/GameServerFixture.h"
 #include "data/Utils.h"
+#include "engine/RecordField.h"
 #include "quests/QuestRewards.h"
 #include "quests/support/QuestFixture.h"
-#include "session/RecordField.h"
 
 #include <gtest/gtest.h>
 

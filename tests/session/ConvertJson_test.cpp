@@ -1,8 +1,8 @@
 // Value conversions, record fields and the tried lookup.
-#include "session/ConvertJson.h"
+#include "engine/ConvertJson.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "session/DictionaryExtensions.h"
-#include "session/RecordField.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 // 500 counts as valid (its gold 0 shown as 0); an unknown code shows the error status. Each body
 // read back from the server.
 #include "core/support/GameServerFixture.h"
+#include "engine/RecordField.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Input.h"
@@ -12,7 +13,6 @@
 #include "items/Item.h"
 #include "items/ItemsHandler.h"
 #include "quests/UIGameEventPrizeListing.h"
-#include "session/RecordField.h"
 #include "store/UICoupon.h"
 #include "ui/ScriptLocalization.h"
 

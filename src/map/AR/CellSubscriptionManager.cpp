@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/User.h"
 #include "engine/Log.h"
+#include "engine/RecordField.h"
 #include "map/AR/GridHelperClass.h"
 #include "map/AR/MapController.h"
 #include "map/AR/WorldTile.h"
@@ -11,7 +12,6 @@
 #include "map/CellSubscriptionManager.h"
 #include "map/GridMath.h"
 #include "map/MapCacheResource.h"
-#include "session/RecordField.h"
 
 #include <exception>
 #include <utility>

@@ -1,5 +1,6 @@
 #include "core/PushSupport.h"
 #include "data/ActionExtensions.h"
+#include "engine/RecordField.h"
 #include "map/AR/CellSubscriptionManager.h"
 #include "map/AR/MapController.h"
 #include "map/AR/WorldTile.h"
@@ -10,7 +11,6 @@
 #include "map/MapPushParts.h"
 #include "map/MonsterCacheResource.h"
 #include "map/WonderCacheResource.h"
-#include "session/RecordField.h"
 
 #include <memory>
 #include <string_view>

@@ -16,8 +16,8 @@
 #include "core/support/HubServerFixture.h"
 #include "core/support/PushFixture.h"
 #include "engine/Json.h"
+#include "engine/RecordField.h"
 #include "engine/sdk/Attribution.h"
-#include "session/RecordField.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 

@@ -1,7 +1,7 @@
-#include "session/RecordField.h"
+#include "engine/RecordField.h"
 
+#include "engine/ConvertJson.h"
 #include "engine/Log.h"
-#include "session/ConvertJson.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "session/ConvertJson.h"
+#include "engine/ConvertJson.h"
 
 #include <fmt/format.h>
 
