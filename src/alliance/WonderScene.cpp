@@ -6,6 +6,7 @@
 #include "alliance/UIWonderTitleItem.h"
 #include "core/GameManager.h"
 #include "engine/Tweener.h"
+#include "engine/widgets/ProgressBar.h"
 #include "ui/SceneParts.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/UIRowListing.h"

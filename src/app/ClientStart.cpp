@@ -1,6 +1,7 @@
 #include "app/ClientStart.h"
 
 #include "account/UIAccountOverlay.h"
+#include "data/AssetBundles/BundleHooks.h"
 #include "data/AssetBundles/BundleManager.h"
 #include "data/AssetBundles/BundleSettings.h"
 #include "engine/App.h"
@@ -17,6 +18,7 @@
 #include "services/SettingsAsset.h"
 #include "services/SoundManager.h"
 #include "session/PomeloManager.h"
+#include "session/QenEnvironment.h"
 #include "session/StartScene.h"
 
 namespace zolt::app {
@@ -37,6 +39,8 @@ ClientObjects StartClient(engine::App& app, const std::filesystem::path& dataFol
     objects.managers->AddComponent<FirebaseManager>();
     objects.managers->AddComponent<AppsFlyerManager>();
     objects.session = objects.managers->AddComponent<PomeloManager>();
+    // The cached bundles belong to the client's version.
+    AssetBundles::BundleHooks::GetVersionName = [] { return QenEnvironment::QenVersionName(); };
     // The asset bundles (the promotional packs' artwork) come from the content host of
     // data/bundles.ini; with none named nothing is downloaded and no manager waits for one.
     if (!AssetBundles::BundleSettings::Current().contentHost.empty())

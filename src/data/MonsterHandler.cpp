@@ -7,7 +7,6 @@
 #include "data/SpecialEventHooks.h"
 #include "engine/ConvertJson.h"
 #include "engine/RecordField.h"
-#include "quests/SpecialEventHandler.h"
 #include "ui/ScriptLocalization.h"
 
 namespace zolt {
@@ -70,8 +69,8 @@ std::string MonsterHandler::GetMonsterNameReport(std::int32_t level,
                                                  std::optional<SpecialEventType> reportEvent,
                                                  bool isSuperKingdom) const {
     if (!reportEvent) return {};
-    return SpecialEventHandler::GetMonsterTermTranslation(MonsterTypeName(GetMonsterType(level)),
-                                                          *reportEvent, isSuperKingdom);
+    return SpecialEventHooks::MonsterTermTranslation(MonsterTypeName(GetMonsterType(level)),
+                                                     *reportEvent, isSuperKingdom);
 }
 
 std::string MonsterHandler::GetMonsterName(std::int32_t level,

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "ui/ScriptLocalization.h"
+
 namespace zolt {
 
 namespace {
@@ -17,6 +19,14 @@ SpecialEventType SpecialEventHooks::Running() {
 
 void SpecialEventHooks::SetRunning(SpecialEventType type) {
     running.store(static_cast<std::int32_t>(type), std::memory_order_relaxed);
+}
+
+std::string SpecialEventHooks::MonsterTermTranslation(std::string_view baseText,
+                                                      SpecialEventType eventType,
+                                                      bool isSuperKingdom) {
+    if (GetMonsterTermTranslation) return GetMonsterTermTranslation(baseText, eventType, isSuperKingdom);
+    const std::string term = (isSuperKingdom ? "SuperWonder" : "") + std::string(baseText);
+    return ScriptLocalization::Translate(term);
 }
 
 void SpecialEventHooks::Reset() {

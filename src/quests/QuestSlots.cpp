@@ -5,10 +5,12 @@
 #include "core/ProfileHooks.h"
 #include "core/SocialHooks.h"
 #include "core/VIPState.h"
+#include "data/SpecialEventHooks.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationManager.h"
 #include "engine/Tweener.h"
 #include "quests/QuestHooks.h"
+#include "quests/SpecialEventHandler.h"
 #include "ui/UIComponents.h"
 
 namespace zolt {
@@ -52,6 +54,7 @@ void UpdateVIPInterface() {
 void QuestSlots::Install() {
     SocialHooks::ShowQuestsButtonTick = &ShowQuestsButtonTick;
     ProfileHooks::UpdateVIPInterface = &UpdateVIPInterface;
+    SpecialEventHooks::GetMonsterTermTranslation = &SpecialEventHandler::GetMonsterTermTranslation;
 }
 
 }  // namespace zolt

@@ -8,12 +8,14 @@
 #include "data/SpecialEventHooks.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "quests/SpecialEventHandler.h"
 
 using zolt::KingdomType;
 using zolt::MonsterHandler;
 using zolt::Monsters;
 using zolt::MonstersData;
 using zolt::MonsterType;
+using zolt::SpecialEventHandler;
 using zolt::SpecialEventHooks;
 using zolt::SpecialEventType;
 using zolt::engine::Json;
@@ -41,7 +43,14 @@ constexpr const char* kOldShape = R"({"monsters": {"1": {"type": 2}, "2": {"type
 
 class MonsterNames : public ::testing::Test {
 protected:
-    ~MonsterNames() override { SpecialEventHooks::Reset(); }
+    MonsterNames() {
+        SpecialEventHooks::GetMonsterTermTranslation =
+            &SpecialEventHandler::GetMonsterTermTranslation;
+    }
+    ~MonsterNames() override {
+        SpecialEventHooks::Reset();
+        SpecialEventHooks::GetMonsterTermTranslation = nullptr;
+    }
 };
 
 TEST(Monsters, ReadBothShapesOfTheConfiguration) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/AssetBundles/BundleFiles.h"
+#include "data/AssetBundles/BundleHooks.h"
 #include "data/AssetBundles/BundleMetrics.h"
 #include "data/AssetBundles/BundleSettings.h"
 #include "engine/BundleCache.h"
@@ -14,7 +15,6 @@
 #include "engine/Preferences.h"
 #include "engine/PrivateFile.h"
 #include "engine/WebRequest.h"
-#include "session/QenEnvironment.h"
 
 namespace zolt::AssetBundles {
 
@@ -28,7 +28,7 @@ void BundleManager::Awake() {
     if (!self) return;  // a second manager: destroyed, it does nothing more
 
     const BundleSettings settings = BundleSettings::Current();
-    const std::string version = QenEnvironment::QenVersionName();
+    const std::string version = BundleHooks::VersionName();
     if (!engine::Preferences::HasKey(kVersionKey) ||
         engine::Preferences::GetString(kVersionKey) != version) {
         // A new application version downloads every bundle again once.

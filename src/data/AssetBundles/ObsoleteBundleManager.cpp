@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "data/AssetBundles/BundleFiles.h"
+#include "data/AssetBundles/BundleHooks.h"
 #include "data/AssetBundles/BundleManager.h"
 #include "data/AssetBundles/BundleMetrics.h"
 #include "data/AssetBundles/BundleSettings.h"
@@ -15,7 +16,6 @@
 #include "engine/Preferences.h"
 #include "engine/PrivateFile.h"
 #include "engine/WebRequest.h"
-#include "session/QenEnvironment.h"
 
 namespace zolt {
 
@@ -35,7 +35,7 @@ ObsoleteBundleManager::~ObsoleteBundleManager() {
 
 void ObsoleteBundleManager::Awake() {
     const AssetBundles::BundleSettings settings = AssetBundles::BundleSettings::Current();
-    const std::string version = QenEnvironment::QenVersionName();
+    const std::string version = AssetBundles::BundleHooks::VersionName();
     if (!engine::Preferences::HasKey(BundleManager::kVersionKey) ||
         engine::Preferences::GetString(BundleManager::kVersionKey) != version) {
         engine::Preferences::SetString(BundleManager::kVersionKey, version);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/AssetBundles/BundleHooks.h"
 #include "data/AssetBundles/BundleManager.h"
 #include "data/AssetBundles/BundleMetrics.h"
 #include "data/AssetBundles/BundleSettings.h"
@@ -20,13 +21,13 @@
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 #include "engine/support/TempFolder.h"
-#include "session/QenEnvironment.h"
 #include "support/BundleHttpServer.h"
 #include "support/EngineFixture.h"
 #include "support/StepUntil.h"
 
 namespace zolt::test {
 
+using AssetBundles::BundleHooks;
 using AssetBundles::BundleManager;
 using AssetBundles::BundleMetrics;
 using AssetBundles::BundleSettings;
@@ -63,8 +64,7 @@ protected:
         engine::Device::Configure(device);
         engine::Preferences::Open(folder / "prefs");
         BundleCache::SetRoot({});
-        previousVersion_ = QenEnvironment::QenVersionName();
-        QenEnvironment::SetQenVersionName("2.0.0");
+        BundleHooks::GetVersionName = [] { return std::string("2.0.0"); };
         BundleMetrics::SetLogEvent([this](const std::string& name, const EventParameters& p) {
             events.push_back({name, p});
         });
@@ -75,7 +75,7 @@ protected:
         BundleSettings::Reset();
         engine::Preferences::Close();
         engine::Device::Reset();
-        QenEnvironment::SetQenVersionName(previousVersion_);
+        BundleHooks::GetVersionName = nullptr;
     }
 
     // Both managers' hosts (the current one and the earlier loaders' second host).
@@ -149,7 +149,6 @@ protected:
 
 private:
     std::vector<AssetBundleManifest::Entry> entries_;
-    std::string previousVersion_;
 };
 
 }  // namespace zolt::test
