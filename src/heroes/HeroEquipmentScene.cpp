@@ -21,6 +21,7 @@
 #include "heroes/UIUpgradeEquipmentOverlay.h"
 #include "ui/MainScene.h"
 #include "ui/SceneParts.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIDisplayAmountItem.h"
 #include "ui/UIModal.h"
@@ -90,7 +91,8 @@ void BuildHeroWindow(GameManager& hub) {
     hub.uiScripts->uiHeroItems = &HeroesScene::BuildPaperDoll(root, -200, 0);
     GameObject& bar = Child("Presets", root, 300, -300);
     UIPresetsHolder::Build(bar, UIPresetsHolder::PresetType::Hero);
-    CaptionedButton("Presets Button", root, 400, 300, "btn_blue")
+    CaptionedButton("Presets Button", root, 400, 300, "btn_blue",
+                    ScriptLocalization::Translate("HeroPresets"))
         .onClick.Add([] {
             if (UIHeroPresetsWindow* window = UIHeroPresetsWindow::Instance()) window->ShowPanel(0);
         });
@@ -134,14 +136,19 @@ GameObject* MakeEquipmentRow(GameObject& list) {
     listing->upgradeControls = &controls;
     listing->ownedLabel = &LabelAt("Owned", controls, 0, 50, 200);
     listing->progressBar = &heroscene::OwnedBarAt(controls, 0, 25);
-    listing->upgradeButton = &CaptionedButton("Upgrade", controls, 0, -30, "btn_green");
-    listing->speedUpButton = &CaptionedButton("Speed Up", controls, 0, -30, "btn_blue");
-    listing->helpButton = &CaptionedButton("Help", controls, 0, -30, "btn_blue");
+    listing->upgradeButton =
+        &CaptionedButton("Upgrade", controls, 0, -30, "btn_green", ScriptLocalization::Upgrade());
+    listing->speedUpButton =
+        &CaptionedButton("Speed Up", controls, 0, -30, "btn_blue", ScriptLocalization::SpeedUp());
+    listing->helpButton = &CaptionedButton("Help", controls, 0, -30, "btn_blue",
+                                           ScriptLocalization::Translate("HelpRequestHelp"));
     GameObject& indicator = Child("Upgrade Indicator", row, -320, 60);
     SpriteOn(indicator, "icon_available", 30, 30, 6);
     listing->upgradeIndicator = &indicator;
-    listing->equipButton = &CaptionedButton("Equip", row, 370, 0, "btn_green", 120);
-    listing->removeButton = &CaptionedButton("Remove", row, 370, 0, "btn_red", 120);
+    listing->equipButton = &CaptionedButton("Equip", row, 370, 0, "btn_green",
+                                            ScriptLocalization::Translate("HeroEquip"), 120);
+    listing->removeButton = &CaptionedButton("Remove", row, 370, 0, "btn_red",
+                                             ScriptLocalization::Translate("HeroRemove"), 120);
     Bind<UIHeroEquipmentListing, &UIHeroEquipmentListing::OnEquipClick>(*listing->equipButton, *listing);
     Bind<UIHeroEquipmentListing, &UIHeroEquipmentListing::OnRemoveClick>(*listing->removeButton, *listing);
     Bind<UIHeroEquipmentListing, &UIHeroEquipmentListing::OnUpgradeClick>(*listing->upgradeButton, *listing);
@@ -161,7 +168,8 @@ void BuildEquipmentWindow(GameManager& hub) {
     window->grid = list.grid;
     window->scrollView = list.view;
     GameObject& empty = Child("Empty", root);
-    LabelAt("Text", empty, 0, 0, 600);
+    LabelAt("Text", empty, 0, 0, 600)
+        .SetText(ScriptLocalization::Translate("HeroEquipmentNoPieces"));
     empty.SetActive(false);
     window->emptyList = &empty;
     window->rowTemplate = &MakeEquipmentRow;
@@ -194,8 +202,10 @@ void BuildUpgradeOverlay(GameManager& hub) {
     overlay->copiesNotOk = mark("Copies Not Ok", -300, "icon_not_ok");
     overlay->silverOk = mark("Silver Ok", 100, "icon_ok");
     overlay->silverNotOk = mark("Silver Not Ok", 100, "icon_not_ok");
-    overlay->upgradeButton = &CaptionedButton("Upgrade", root, 0, -270, "btn_green");
-    overlay->speedUpButton = &CaptionedButton("Speed Up", root, 0, -270, "btn_blue");
+    overlay->upgradeButton =
+        &CaptionedButton("Upgrade", root, 0, -270, "btn_green", ScriptLocalization::Upgrade());
+    overlay->speedUpButton =
+        &CaptionedButton("Speed Up", root, 0, -270, "btn_blue", ScriptLocalization::SpeedUp());
     Bind<UIUpgradeEquipmentOverlay, &UIUpgradeEquipmentOverlay::OnUpgradeClick>(*overlay->upgradeButton, *overlay);
     Bind<UIUpgradeEquipmentOverlay, &UIUpgradeEquipmentOverlay::OnSpeedUpClick>(*overlay->speedUpButton, *overlay);
     hub.uiScripts->uiUpgradeEquipmentOverlay = overlay;
@@ -213,12 +223,18 @@ GameObject* MakePresetRow(GameObject& table) {
     item->equipmentGrid = &doll;
     BuildDollButtons(doll);
     doll.transform().SetLocalScale({0.4f, 0.4f, 1});
-    item->saveButton = &CaptionedButton("Save", row, 300, 100, "btn_green");
-    item->changeNameButton = &CaptionedButton("Rename", row, 300, 40, "btn_blue");
-    item->skillPointsButton = &CaptionedButton("Skills", row, 300, -20, "btn_blue");
-    item->equipButton = &CaptionedButton("Equip", row, 450, 100, "btn_green");
-    item->resetButton = &CaptionedButton("Reset", row, 450, 40, "btn_red");
-    item->boostsButton = &CaptionedButton("Hero Bonuses", row, 450, -20, "btn_blue");
+    item->saveButton = &CaptionedButton("Save", row, 300, 100, "btn_green",
+                                        ScriptLocalization::Translate("HeroPresetSave"));
+    item->changeNameButton = &CaptionedButton("Rename", row, 300, 40, "btn_blue",
+                                              ScriptLocalization::Translate("ProfileRename"));
+    item->skillPointsButton = &CaptionedButton("Skills", row, 300, -20, "btn_blue",
+                                               ScriptLocalization::Translate("HeroPresetSkills"));
+    item->equipButton = &CaptionedButton("Equip", row, 450, 100, "btn_green",
+                                         ScriptLocalization::Translate("HeroEquip"));
+    item->resetButton = &CaptionedButton("Reset", row, 450, 40, "btn_red",
+                                         ScriptLocalization::Translate("HeroSkillsReset"));
+    item->boostsButton = &CaptionedButton("Hero Bonuses", row, 450, -20, "btn_blue",
+                                          ScriptLocalization::TroopHeroBonuses());
     Bind<UIHeroPresetItem, &UIHeroPresetItem::OnSaveClick>(*item->saveButton, *item);
     Bind<UIHeroPresetItem, &UIHeroPresetItem::OnChangeNameClick>(*item->changeNameButton, *item);
     Bind<UIHeroPresetItem, &UIHeroPresetItem::OnSkillsButtonClick>(*item->skillPointsButton, *item);
@@ -233,10 +249,11 @@ GameObject* MakeLockedPresetRow(GameObject& table) {
     WidgetOn<w::Widget>(row, 1000, 120, 3);
     SpriteOn(Child("Background", row), "row_bg_locked", 1000, 120, 3);
     SpriteOn(Child("Lock", row, -400, 0), "lock_icon", 60, 60, 4);
-    CaptionedButton("Research", row, 300, 0, "btn_blue").onClick.Add([] {
-        if (UIHeroPresetsWindow* window = UIHeroPresetsWindow::Instance())
-            window->WraperPresetOpenReserch();
-    });
+    CaptionedButton("Research", row, 300, 0, "btn_blue", ScriptLocalization::Research())
+        .onClick.Add([] {
+            if (UIHeroPresetsWindow* window = UIHeroPresetsWindow::Instance())
+                window->WraperPresetOpenReserch();
+        });
     return &row;
 }
 
@@ -255,7 +272,9 @@ void BuildPresetsWindow(GameManager& hub) {
     window->rowTemplate = &MakePresetRow;
     window->lockedRowTemplate = &MakeLockedPresetRow;
     Bind<UIHeroPresetsWindow, &UIHeroPresetsWindow::ClearUnsavedPresets>(
-        CaptionedButton("Clear", root, -450, 300, "btn_red"), *window);
+        CaptionedButton("Clear", root, -450, 300, "btn_red",
+                        ScriptLocalization::Translate("HeroPresetsClear")),
+        *window);
     hub.uiScripts->uiHeroPresetsWindow = window;
 }
 
@@ -277,7 +296,7 @@ void BuildRenameModal(GameManager& hub, GameObject& modals) {
         if (held) held->OnValueChanged();
     });
     Bind<UIModalChangePresetName, &UIModalChangePresetName::SubmitPresetName>(
-        CaptionedButton("Confirm", view, 0, -100, "btn_green"), *modal);
+        CaptionedButton("Confirm", view, 0, -100, "btn_green", ScriptLocalization::Ok()), *modal);
     ButtonAt("Close", view, 270, 130, "btn_close", 56).onClick.Add([] { UIModal::HideLast(); });
     view.SetActive(false);
     hub.uiModals->modalChangePresetName = modal;

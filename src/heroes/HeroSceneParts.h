@@ -9,6 +9,9 @@
 #include "ui/UIDisplayAmountItem.h"
 #include "ui/UIModal.h"
 
+#include <string>
+#include <utility>
+
 namespace zolt::heroscene {
 
 template <typename View, void (View::*action)()>
@@ -19,12 +22,13 @@ void Bind(engine::widgets::Button& button, View& view) {
     });
 }
 
-// A button with its caption.
+// A button with its caption, the localized text of a term.
 inline engine::widgets::Button& CaptionedButton(const char* name, engine::GameObject& parent,
                                                 float x, float y, const char* sprite,
-                                                int width = 150) {
+                                                std::string caption, int width = 150) {
     engine::widgets::Button& button = sceneparts::ButtonAt(name, parent, x, y, sprite, width);
-    sceneparts::LabelAt("Label", button.gameObject(), 0, 0, width - 10, 7);
+    sceneparts::LabelAt("Label", button.gameObject(), 0, 0, width - 10, 7)
+        .SetText(std::move(caption));
     return button;
 }
 

@@ -19,10 +19,14 @@
 #include "heroes/UIUpgradeSuppliesOverlay.h"
 #include "ui/MainScene.h"
 #include "ui/SceneParts.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModals.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
+
+#include <string>
+#include <string_view>
 
 namespace zolt {
 
@@ -68,6 +72,8 @@ GameObject* MakeSuppliesRow(GameObject& list) {
     GameObject& row = Child("Supply", list);
     WidgetOn<w::Widget>(row, 880, 200, 3);
     auto* listing = row.AddComponent<UIHeroSuppliesListing>();
+    const std::string equip = ScriptLocalization::Translate("HeroEquip");
+    const std::string remove = ScriptLocalization::Translate("HeroRemove");
     listing->background = &SpriteOn(Child("Background", row), "row_bg", 880, 200, 3);
     SpriteOn(Child("Icon Background", row, -370, 10), "supplies_frame", 110, 110, 4);
     listing->icon = &SpriteOn(Child("Icon", row, -370, 10), "", 100, 100, 5);
@@ -75,24 +81,32 @@ GameObject* MakeSuppliesRow(GameObject& list) {
     listing->titleLabel = &LabelAt("Title", row, -120, 75, 300);
     listing->detailsGrid = &heroscene::DetailsGridAt("Details", row, -120, 40, 30);
     listing->detailTemplate = &UIHeroEquipmentListing::MakeDetailRow;
-    listing->ownedLabel = &LabelAt("Owned", row, 220, 50, 200);
     listing->ownedBar = &heroscene::OwnedBarAt(row, 220, 25);
+    // The owned count reads over its bar and goes with it on the row of a slot's own supply.
+    listing->ownedLabel = &LabelAt("Owned", listing->ownedBar->gameObject(), 0, 25, 200);
     GameObject& upgrade = Child("Upgrade Group", row, 220, -30);
     listing->upgradeParent = &upgrade;
-    listing->upgradeButton = &CaptionedButton("Upgrade", upgrade, 0, 0, "btn_green");
-    listing->speedUpButton = &CaptionedButton("Speed Up", row, 220, -30, "btn_blue");
-    listing->helpButton = &CaptionedButton("Help", row, 220, -30, "btn_blue");
+    listing->upgradeButton =
+        &CaptionedButton("Upgrade", upgrade, 0, 0, "btn_green", ScriptLocalization::Upgrade());
+    listing->speedUpButton =
+        &CaptionedButton("Speed Up", row, 220, -30, "btn_blue", ScriptLocalization::SpeedUp());
+    listing->helpButton = &CaptionedButton("Help", row, 220, -30, "btn_blue",
+                                           ScriptLocalization::Translate("HelpRequestHelp"));
     GameObject& marker = Child("Upgrade Marker", row, -320, 60);
     SpriteOn(marker, "icon_available", 30, 30, 6);
     listing->upgradeMarker = &marker;
     GameObject& running = Child("Running Marker", row, -420, 60);
     SpriteOn(running, "icon_clock", 30, 30, 6);
     listing->runningMarker = &running;
-    listing->equipButton = &CaptionedButton("Equip", row, 370, 40, "btn_green", 120);
-    listing->removeButton = &CaptionedButton("Remove", row, 370, 40, "btn_red", 120);
-    listing->removeInChoiceButton = &CaptionedButton("Remove Choice", row, 370, 40, "btn_red", 120);
-    listing->quickEquipButton = &CaptionedButton("Quick Equip", row, 370, 40, "btn_green", 120);
-    listing->detailsButton = &CaptionedButton("Details", row, 370, -40, "btn_blue", 120);
+    listing->equipButton = &CaptionedButton("Equip", row, 370, 40, "btn_green", equip, 120);
+    listing->removeButton = &CaptionedButton("Remove", row, 370, 40, "btn_red", remove, 120);
+    listing->removeInChoiceButton =
+        &CaptionedButton("Remove Choice", row, 370, 40, "btn_red", remove, 120);
+    listing->quickEquipButton =
+        &CaptionedButton("Quick Equip", row, 370, 40, "btn_green", equip, 120);
+    listing->detailsButton =
+        &CaptionedButton("Details", row, 370, -40, "btn_blue",
+                         ScriptLocalization::Translate("HeroSuppliesDetails"), 120);
     using L = UIHeroSuppliesListing;
     Bind<L, &L::OnUpgradeClick>(*listing->upgradeButton, *listing);
     Bind<L, &L::OnSpeedUpClick>(*listing->speedUpButton, *listing);
@@ -105,9 +119,9 @@ GameObject* MakeSuppliesRow(GameObject& list) {
     return &row;
 }
 
-// A supplies list window: its title, its rows and its empty state.
+// A supplies list window: its title, its rows and its empty state with the text of `emptyTerm`.
 template <typename Window>
-Window* BuildListWindow(GameManager& hub, const char* name) {
+Window* BuildListWindow(GameManager& hub, const char* name, std::string_view emptyTerm) {
     w::Panel* panel = MainScene::AddWindow(hub, name);
     if (!panel) return nullptr;
     GameObject& root = panel->gameObject();
@@ -118,7 +132,7 @@ Window* BuildListWindow(GameManager& hub, const char* name) {
     window->grid = list.grid;
     window->scrollView = list.view;
     GameObject& empty = Child("Empty", root);
-    LabelAt("Text", empty, 0, 0, 600);
+    LabelAt("Text", empty, 0, 0, 600).SetText(ScriptLocalization::Translate(emptyTerm));
     empty.SetActive(false);
     window->emptyList = &empty;
     window->rowTemplate = &MakeSuppliesRow;
@@ -126,12 +140,16 @@ Window* BuildListWindow(GameManager& hub, const char* name) {
 }
 
 void BuildListWindows(GameManager& hub) {
-    if (auto* choice = BuildListWindow<UIHeroCategorySuppliesWindow>(hub, "HeroCategorySupplies")) {
+    if (auto* choice = BuildListWindow<UIHeroCategorySuppliesWindow>(hub, "HeroCategorySupplies",
+                                                                     "HeroSuppliesNoSupplies")) {
+        // A slot's choice is titled by the scene; the window of one kind by its kind.
+        choice->titleLabel->SetText(ScriptLocalization::Supplies());
         choice->headerIcon = &SpriteOn(Child("Header Icon", choice->gameObject(), -400, 310),
                                        "supplies_bandages", 80, 80, 5);
         hub.uiScripts->uiHeroCategorySuppliesWindow = choice;
     }
-    hub.uiScripts->uiHeroSuppliesWindow = BuildListWindow<UIHeroSuppliesWindow>(hub, "HeroSupplies");
+    hub.uiScripts->uiHeroSuppliesWindow =
+        BuildListWindow<UIHeroSuppliesWindow>(hub, "HeroSupplies", "HeroSuppliesNoStacks");
 }
 
 void BuildConfirmation(GameManager& hub) {
@@ -146,8 +164,10 @@ void BuildConfirmation(GameManager& hub) {
     window->description1 = &LabelAt("Description 1", root, 80, 100, 460);
     window->description2 = &LabelAt("Description 2", root, 80, 20, 460);
     Bind<UIEquipSuppliesConfirmationWindow, &UIEquipSuppliesConfirmationWindow::OnContinuePressed>(
-        CaptionedButton("Continue", root, 0, -120, "btn_green"), *window);
-    CaptionedButton("Cancel", root, 200, -120, "btn_red").onClick.Add([] { UIWindow::GoBack(); });
+        CaptionedButton("Continue", root, 0, -120, "btn_green", ScriptLocalization::Continue()),
+        *window);
+    CaptionedButton("Cancel", root, 200, -120, "btn_red", ScriptLocalization::Cancel())
+        .onClick.Add([] { UIWindow::GoBack(); });
     hub.uiScripts->uiEquipSuppliesConfirmation = window;
 }
 
@@ -183,8 +203,10 @@ void BuildUpgradeOverlay(GameManager& hub) {
                                              overlay->piecesOk, overlay->piecesNotOk);
     overlay->silverRequirement = requirement("Silver", 200, overlay->silverCostLabel,
                                              overlay->silverOk, overlay->silverNotOk);
-    overlay->upgradeButton = &CaptionedButton("Upgrade", root, 0, -270, "btn_green");
-    overlay->speedUpButton = &CaptionedButton("Speed Up", root, 0, -270, "btn_blue");
+    overlay->upgradeButton =
+        &CaptionedButton("Upgrade", root, 0, -270, "btn_green", ScriptLocalization::Upgrade());
+    overlay->speedUpButton =
+        &CaptionedButton("Speed Up", root, 0, -270, "btn_blue", ScriptLocalization::SpeedUp());
     Bind<UIUpgradeSuppliesOverlay, &UIUpgradeSuppliesOverlay::OnUpgradeClick>(*overlay->upgradeButton, *overlay);
     Bind<UIUpgradeSuppliesOverlay, &UIUpgradeSuppliesOverlay::OnSpeedUpClick>(*overlay->speedUpButton, *overlay);
     hub.uiScripts->uiUpgradeSuppliesOverlay = overlay;

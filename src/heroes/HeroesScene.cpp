@@ -12,11 +12,12 @@
 #include "heroes/UIHeroLevelUpModal.h"
 #include "heroes/UIKnightBuilding.h"
 #include "heroes/UIKnightSelectorTroopsMenu.h"
-#include "heroes/UIPresetsHolder.h"
 #include "heroes/UIKnightsSelectionOverlay.h"
+#include "heroes/UIPresetsHolder.h"
 #include "items/ItemsHooks.h"
 #include "marches/MarchHooks.h"
 #include "ui/SceneBuilding.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
@@ -105,6 +106,8 @@ void BuildKnightPanel(KnightUIComponents& panel, GameObject& parent, int index) 
     panel.duration = &LabelAt("Duration", root, 0, -120, 300);
     panel.cost = &LabelAt("Cost", root, 0, -160, 300);
     panel.hireButton = &ButtonAt("Hire", root, 0, -210, "btn_green");
+    LabelAt("Label", panel.hireButton->gameObject(), 0, 0, 150)
+        .SetText(ScriptLocalization::Translate("KnightHire"));
 }
 
 void BuildKnightsSelection(GameManager& hub, GameObject& mainUi) {
@@ -126,17 +129,20 @@ void BuildKnightsSelection(GameManager& hub, GameObject& mainUi) {
     knightsSelection = overlay;
 
     const auto windowButton = [panel](std::string name, GameObject& parent, float x, float y,
+                                      const char* sprite, int width, int height,
                                       UIWindowButton::Action action) {
         GameObject& o = Child(std::move(name), parent, x, y);
-        WidgetOn<Sprite>(o, 120, 60, 5).SetSpriteName("btn_blue");
+        WidgetOn<Sprite>(o, width, height, 5).SetSpriteName(sprite);
         o.AddComponent<engine::widgets::BoxCollider>();
         auto* button = o.AddComponent<UIWindowButton>();
         button->window = panel;
         button->action = action;
         button->hideLauncher = false;  // the city stays under the overlay
     };
-    windowButton("Close", window, 560, 300, UIWindowButton::Action::GoBack);
-    windowButton("Knights Button", mainUi, -380, -300, UIWindowButton::Action::Show);
+    // The overlay closes by its cross.
+    windowButton("Close", window, 560, 300, "btn_close", 56, 56, UIWindowButton::Action::GoBack);
+    windowButton("Knights Button", mainUi, -380, -300, "btn_blue", 120, 60,
+                 UIWindowButton::Action::Show);
 }
 
 }  // namespace

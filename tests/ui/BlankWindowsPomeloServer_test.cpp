@@ -55,18 +55,14 @@ const std::set<std::string, std::less<>> kNotYetClean = {"CityView",
                                                          "Conversation",
                                                          "Compose",
                                                          "MessageOverlay",
-                                                         "KnightsSelection",
-                                                         "Hero",
-                                                         "HeroEquipment",
-                                                         "UpgradeEquipmentOverlay",
-                                                         "HeroPresets",
-                                                         "HeroCategorySupplies",
-                                                         "HeroSupplies",
-                                                         "EquipSuppliesConfirmation",
-                                                         "UpgradeSuppliesOverlay",
                                                          "ReferAFriend",
                                                          "UserProfile",
                                                          "FAQOverlay"};
+
+// Windows walked where the player opens them, with the context that fills their titles.
+const std::set<std::string, std::less<>> kCheckedWhereOpened = {
+    "HeroEquipment", "UpgradeEquipmentOverlay", "HeroSupplies", "EquipSuppliesConfirmation",
+    "UpgradeSuppliesOverlay"};
 
 // Places empty by design until their data comes: an alliance gift's reward is known once it is
 // opened (and a gold prize names its amount in its title), and only a gift still to open counts
@@ -92,7 +88,7 @@ TEST_F(BlankWindowsPomeloServer, EveryWindowShowsItsTextsAndCaptions) {
     std::size_t checked = 0;
     for (engine::widgets::Panel* panel : windows) {
         const std::string& name = panel->gameObject().name();
-        if (kNotYetClean.contains(name)) continue;
+        if (kNotYetClean.contains(name) || kCheckedWhereOpened.contains(name)) continue;
         ++checked;
         UIWindow::Show(panel, true);
         // What a window fills on its first countdown tick or from the server's reply comes
