@@ -1,6 +1,6 @@
 // `Alliance`: the summary of one alliance as the server sends it, in the player's own alliance
 // profile and in the list of alliances open to joining. A plain value, replaced whole on every
-// fetch and never sent back. Built leniently, as every record (session/RecordField.h): a missing
+// fetch and never sent back. Built leniently, as every record (engine/RecordField.h): a missing
 // or null key keeps the field's default, a number outside its field's range is clamped with one
 // log line, and a "members_power" that is no whole number keeps 0 with one line. A text the
 // server left out reads as the empty text.

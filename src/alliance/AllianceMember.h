@@ -3,7 +3,7 @@
 // or the owner of a castle tile. A plain value; nothing keeps a list of them: each fetch builds a
 // fresh one and hands it to the windows with `GameManager.UpdateAllianceMembers`.
 //
-// The JSON constructor reads leniently, as every record (session/RecordField.h): a missing or
+// The JSON constructor reads leniently, as every record (engine/RecordField.h): a missing or
 // null key keeps the default, a number outside its field's range is clamped with one log line
 // ("power" is an unsigned 32-bit number, "rank" unsigned). It then places the castle on the world
 // grid (`Coordinates`) from its kingdom-local position and real kingdom; the value constructors
