@@ -76,6 +76,14 @@ w::Button& ButtonAt(std::string name, GameObject& parent, float x, float y, cons
     return *look.gameObject().AddComponent<w::Button>();
 }
 
+// A button with its caption.
+w::Button& CaptionedButtonAt(std::string name, GameObject& parent, float x, float y,
+                             const char* sprite, std::string caption) {
+    w::Button& button = ButtonAt(std::move(name), parent, x, y, sprite);
+    Make<w::Label>("Label", button.gameObject(), 0, 0, 140, 30).SetText(std::move(caption));
+    return button;
+}
+
 // A list under a scroll view: the view and its name-sorted grid.
 struct List {
     w::ScrollView* view;
@@ -321,9 +329,13 @@ QuestDisplay& QuestRow(GameObject& o, bool completed, bool withTitle, bool butto
     row->shortDescription = &Make<w::Label>("Short Description", o, -60, withTitle ? -20 : 0, 700, 30);
     if (!buttons) {
     } else if (completed)
-        row->collectButton = &ButtonAt("Collect", o, 400, 0, "btn_yellow").gameObject();
+        row->collectButton = &CaptionedButtonAt("Collect", o, 400, 0, "btn_yellow",
+                                                ScriptLocalization::Translate("Collect"))
+                                  .gameObject();
     else
-        row->dissmisButton = &ButtonAt("Dismiss", o, 400, 0, "btn_red").gameObject();
+        row->dissmisButton = &CaptionedButtonAt("Dismiss", o, 400, 0, "btn_red",
+                                                ScriptLocalization::Translate("QuestDismiss"))
+                                  .gameObject();
     engine::Ref<QuestDisplay> held(row);
     o.AddComponent<w::Button>()->onClick.Add([held] {
         if (held) held->OnClick();
@@ -388,7 +400,8 @@ UIEmpireQuests& BuildQuestsWindow(GameManager& hub, w::Panel& panel) {
     };
     float x = -480;
     for (const auto& [name, type] : pickers) {
-        w::Button& button = ButtonAt(name, root, x, 270, "btn_tab");
+        w::Button& button =
+            CaptionedButtonAt(name, root, x, 270, "btn_tab", UIEmpireQuests::KindName(type));
         auto* picker = button.gameObject().AddComponent<UIQuestsTypePicker>();
         picker->QuestType = type;
         engine::Ref<UIQuestsTypePicker> held(picker);
@@ -448,10 +461,12 @@ UIQuestDetails& BuildDetailsWindow(w::Panel& panel) {
     details->Wood = reward("6. Wood Reward", "wood_s", ScriptLocalization::WoodResource());
     details->Silver = reward("7. Silver Reward", "silver_s", ScriptLocalization::SilverResource());
     GameObject& collect = Node("Collect Button Holder", root, 0, -250);
-    ButtonAt("Collect Button", collect, 0, 0, "btn_yellow");
+    CaptionedButtonAt("Collect Button", collect, 0, 0, "btn_yellow",
+                      ScriptLocalization::Translate("Collect"));
     collect.SetActive(false);
     details->collectButton = &collect;
-    auto& guide = ButtonAt("Quest Guide Button", root, 0, -250, "btn_blue");
+    auto& guide = CaptionedButtonAt("Quest Guide Button", root, 0, -250, "btn_blue",
+                                    ScriptLocalization::Translate("QuestGuideButton"));
     details->helpQuestButton = &guide.gameObject();
     // The guide to the quest shown.
     engine::Ref<UIQuestDetails> held(details);
@@ -487,7 +502,7 @@ Entry MenuEntry(GameManager& hub, GameObject& parent, std::string name, float y,
         if (current && current->uiScripts && current->uiScripts->uiEmpireQuests)
             current->uiScripts->uiEmpireQuests->PickQuestsTypes(type);
     });
-    Make<w::Label>("Title", o, -200, 15, 500, 30);
+    Make<w::Label>("Title", o, -200, 15, 500, 30).SetText(UIEmpireQuests::KindName(type));
     auto& tick = SpriteAt("Check Icon", o, 420, 0, 50, "icon_check");
     auto& arrow = SpriteAt("Arrow", o, 420, 0, 50, "icon_arrow");
     tick.gameObject().SetActive(false);

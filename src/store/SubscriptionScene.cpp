@@ -21,12 +21,13 @@
 #include "store/UIAutoRenewableSubscriptionDetails.h"
 #include "store/UIAutoRenewableSubscriptionInfoModal.h"
 #include "store/UIAutoRenewableSubscriptionMoreDetailsBlock.h"
-#include "store/UIAutoRenewableSubscriptionUnsubscribeModal.h"
 #include "store/UIAutoRenewableSubscriptionPromoPack.h"
+#include "store/UIAutoRenewableSubscriptionUnsubscribeModal.h"
 #include "store/UIMonthlyChestDetails.h"
 #include "store/UIPromoDisplay.h"
 #include "store/UIStore.h"
 #include "ui/SceneBuilding.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
@@ -70,8 +71,11 @@ UIAutoRenewableSubscriptionDetails* BuildDetails(GameManager& hub, UIStore& stor
     details->priceLabel = LabelOn(details->buyButton->gameObject(), "Price");
     GameObject& buttons = window.AddChild("Subscribed Buttons");
     details->subscribedButtons = buttons.AddComponent<Table>();
-    details->subscribedCollectButton = Rows::CaptionedButton(buttons, "Collect");
-    details->unsubscribeButton = Rows::CaptionedButton(buttons, "Unsubscribe");
+    details->subscribedCollectButton =
+        Rows::CaptionedButton(buttons, "Collect", ScriptLocalization::Translate("Collect"));
+    details->unsubscribeButton = Rows::CaptionedButton(
+        buttons, "Unsubscribe",
+        ScriptLocalization::Translate("autoRenewableSubscriptionUnsubscribe"));
     const auto [view, table] = ItemsScene::BuildTableList(window);
     (void)view;
     table->gameObject().AddComponent<Widget>()->SetDimensions(900, 1200);
@@ -254,7 +258,7 @@ GameObject* SubscriptionScene::RunningSubscriptionRow(GameObject& parent) {
     GameObject& object = Rows::RowObject(parent, "Running Subscription", 120);
     auto* row = object.AddComponent<UIActiveAutoRenewableSubscription>();
     row->name = LabelOn(object, "Name");
-    row->showMoreButton = Rows::CaptionedButton(object, "More");
+    row->showMoreButton = Rows::CaptionedButton(object, "More", ScriptLocalization::More());
     return &object;
 }
 
