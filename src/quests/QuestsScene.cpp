@@ -133,8 +133,8 @@ GameObject* TimedQuestRow(GameObject& parent) {
     row->startQuestButton = &ButtonAt("Start", o, 400, 0, "btn_green");
     row->startQuestButtonLabel =
         &Make<w::Label>("Label", row->startQuestButton->gameObject(), 0, 0, 140, 30);
-    row->collectQuestButton = &ButtonAt("Collect", o, 400, 0, "btn_yellow");
-    Make<w::Label>("Label", row->collectQuestButton->gameObject(), 0, 0, 140, 30);
+    row->collectQuestButton = &CaptionedButtonAt("Collect", o, 400, 0, "btn_yellow",
+                                                 ScriptLocalization::Translate("Collect"));
     row->collectQuestButton->gameObject().SetActive(false);
     auto* rewards = Node("Rewards", o, 0, -60).AddComponent<w::Grid>();
     rewards->SetArrangement(w::Arrangement::Vertical);
@@ -183,12 +183,14 @@ Window& TimedQuestsPage(GameObject& page) {
     window->noQuestsLeftContainer = &none.gameObject();
     window->refreshInLabel = &Make<w::Label>("Refresh In", page, -300, -290, 500, 30);
     engine::Ref<Window> held(window);
-    auto& refresh = ButtonAt("Refresh Quests", page, 200, -290, "btn_blue");
+    auto& refresh = CaptionedButtonAt("Refresh Quests", page, 200, -290, "btn_blue",
+                                      ScriptLocalization::Translate("QuestsRefresh"));
     refresh.onClick.Add([held] {
         if (held) held->OnRefreshQuestPressed();
     });
     window->refreshButton = &refresh;
-    auto& all = ButtonAt("Collect All", page, 420, -290, "btn_green");
+    auto& all = CaptionedButtonAt("Collect All", page, 420, -290, "btn_green",
+                                  ScriptLocalization::Translate("QuestsCollectAll"));
     all.onClick.Add([held] {
         if (held) held->OnCollectAllPressed();
     });
@@ -232,6 +234,7 @@ GameObject* DailyTaskRow(GameObject& parent) {
     backdrop.SetHeight(56);
     row->collectRewardBackground = &backdrop;
     row->collectTaskButtonLabel = &Make<w::Label>("Label", button, 0, 0, 140, 30);
+    row->collectTaskButtonLabel->SetText(ScriptLocalization::Translate("Collect"));
     engine::Ref<UIDailyTaskItem> held(row);
     base.tap.onClick.Add([held] {
         if (held) held->OnRowTapped();

@@ -92,7 +92,9 @@ UIStoreTabButton& TabButton(GameObject& tabs, const char* name, UIStoreProducts:
     object.AddComponent<BoxCollider>();
     auto* toggle = object.AddComponent<Toggle>();
     toggle->SetGroup(StoreScene::kTabsGroup);
-    LabelOn(object, "Label");
+    // Captioned by its name's term ("StoreTabShop").
+    LabelOn(object, "Label")
+        ->SetText(ScriptLocalization::Translate(std::string("StoreTab") + name));
     GameObject& badge = object.AddChild("Badge");
     auto* button = object.AddComponent<UIStoreTabButton>();
     button->viewToOpen = view;
