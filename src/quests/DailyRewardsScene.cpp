@@ -59,7 +59,9 @@ GameObject* MakeTile(GameObject& parent) {
     auto& collected = SpriteAt("Collected", tile, "icon_check", 90, 90, 8);
     collected.gameObject().SetActive(false);
     reward->rewardCollected = &collected;
-    GameObject& twice = LabelAt("Double Reward Text", tile, 0, -30, kTileSize - 10, 9).gameObject();
+    w::Label& doubled = LabelAt("Double Reward Text", tile, 0, -30, kTileSize - 10, 9);
+    doubled.SetText(ScriptLocalization::Translate("DailyRewardDoubled"));
+    GameObject& twice = doubled.gameObject();
     twice.SetActive(false);
     reward->rewardCollectedDoubleText = &twice;
     GameObject& dark = SpriteAt("Dark Overlay", tile, "daily_reward_dark", kTileSize, kTileSize, 7)

@@ -106,9 +106,10 @@ Modal& InfoModal(GameObject& holder, const char* name) {
     GameObject& scroll = object.AddChild("Scroll View");
     scroll.AddComponent<Panel>();
     modal->scrollView = scroll.AddComponent<ScrollView>();
-    Rows::CaptionedButton(object, "Close")->onClick.Add([self = engine::Ref<Modal>(modal)] {
-        if (Modal* m = self.get()) m->Close();
-    });
+    Rows::CaptionedButton(object, "Close", ScriptLocalization::Close())
+        ->onClick.Add([self = engine::Ref<Modal>(modal)] {
+            if (Modal* m = self.get()) m->Close();
+        });
     return *modal;
 }
 
@@ -128,7 +129,8 @@ Chest& ChestModal(GameObject& holder, const char* name) {
     chest->scrollView->SetMovement(Movement::Vertical);
     chest->grid = Column(scroll, "Grid", SubscriptionScene::kChestRowHeight);
     chest->resourceItemGo = &SubscriptionScene::ChestRow;
-    chest->collectButton = Rows::CaptionedButton(object, "Collect");
+    chest->collectButton =
+        Rows::CaptionedButton(object, "Collect", ScriptLocalization::Translate("Collect"));
     chest->chestIcon = &object.AddChild("Chest");
     chest->specialChestIcon = Rows::Add<Sprite>(object, "Halloween Chest");
     return *chest;
@@ -152,7 +154,8 @@ void BuildModals(GameManager& hub) {
     renewing.subtitleTemplate = &SubscriptionScene::ChestSubtitleRow;
     GameObject& buttons = renewing.gameObject().AddChild("Buttons");
     renewing.buttonTable = buttons.AddComponent<Table>();
-    renewing.infoButton = Rows::CaptionedButton(buttons, "Info");
+    renewing.infoButton =
+        Rows::CaptionedButton(buttons, "Info", ScriptLocalization::Translate("StoreInfo"));
     modals.autoRenewableSubscriptionChestDetails = &renewing;
 
     SubscriptionChestHooks::ShowAutoRenewableChest = [held = engine::Ref<GameObject>(
@@ -205,9 +208,10 @@ UIAutoRenewableSubscriptionPromoPack& SubscriptionScene::PromoPackView(GameObjec
     view->buyPackButton = Rows::CaptionedButton(object, "Buy");
     view->purchaseLabelText = view->buyPackButton->gameObject().Find("Label")->GetComponent<Label>();
     view->priceText = LabelOn(view->buyPackButton->gameObject(), "Price");
-    view->showMoreButton = Rows::CaptionedButton(object, "More");
-    view->infoButton = Rows::CaptionedButton(object, "Info");
-    view->closeButton = Rows::CaptionedButton(object, "Close");
+    view->showMoreButton = Rows::CaptionedButton(object, "More", ScriptLocalization::More());
+    view->infoButton =
+        Rows::CaptionedButton(object, "Info", ScriptLocalization::Translate("StoreInfo"));
+    view->closeButton = Rows::CaptionedButton(object, "Close", ScriptLocalization::Close());
     view->closeButton->gameObject().SetActive(false);
     object.SetActive(true);
     return *view;

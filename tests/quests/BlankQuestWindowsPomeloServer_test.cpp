@@ -3,13 +3,17 @@
 // quest's details from its row, each kind's event window as the events list opens it with its
 // prizes, how-it-works and members windows, and a ranking from its board's button; none leaves a
 // label without text or a button without a caption or a picture (a ranked row's tap area is the
-// row itself, which its labels show).
+// row itself, which its labels show); last, the daily-reward calendar as it shows a watched
+// video's double reward.
 #include "core/support/GameServerFixture.h"
 #include "data/Utils.h"
+#include "engine/Preferences.h"
 #include "engine/widgets/Button.h"
 #include "quests/EventWindowHooks.h"
 #include "quests/QuestDisplay.h"
 #include "quests/UICityQuests.h"
+#include "quests/UIDailyReward.h"
+#include "quests/UIDailyRewardsModal.h"
 #include "quests/UIEmpireQuests.h"
 #include "quests/UIGameEventAllianceMembers.h"
 #include "quests/UIGameEventDescription.h"
@@ -46,6 +50,7 @@ protected:
         GameManager::UpdateLeaderboardDetails.RemoveAll();
         GameManager::UpdateLeaderboardsLeaders.RemoveAll();
         game.AllianceEventMembers = nullptr;
+        engine::Preferences::DeleteKey(UIDailyRewardsModal::kVideoKey);
     }
     UIWindows& Windows() { return *hub->uiWindows; }
     UIGameEventWindow& EventWindow() { return *hub->uiScripts->uiGameEvent; }
@@ -137,6 +142,18 @@ TEST_F(BlankQuestWindowsPomeloServer, EachWindowShowsItsTextsWhereThePlayerOpens
          },
          Windows().leaderboardDetails,
          [](std::string_view place) { return place.ends_with("/Member/Tap Area"); }},
+        {"the calendar's double reward",
+         [&] {
+             UIWindow::ShowClean(nullptr, true);
+             engine::Preferences::SetString(UIDailyRewardsModal::kVideoKey, "");
+             UIWindow::Show(Windows().dailyRewardsModal.get(), false);
+             UIDailyRewardsModal& calendar = *hub->uiScripts->uiDailyRewardsModal;
+             ASSERT_TRUE(Step([&] {
+                 return calendar.rewardToCollect &&
+                        calendar.rewardToCollect->rewardCollectedDoubleText->activeSelf();
+             }));
+         },
+         Windows().dailyRewardsModal},
     };
     for (const Opening& opening : openings) {
         SCOPED_TRACE(opening.what);

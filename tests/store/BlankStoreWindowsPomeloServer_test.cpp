@@ -1,7 +1,7 @@
 // The store's windows opened as the player opens them, against the real Pomelo test server with
 // the pushed packs on sale: the list on each tab, a pack's details from its row's more entry and
-// a running subscription's details from its row; none leaves a label without text or a button
-// without a caption or a picture.
+// a running subscription's details from its row, and the redeem-code window once a code gave its
+// rewards; none leaves a label without text or a button without a caption or a picture.
 #include "core/support/GameServerFixture.h"
 #include "engine/sdk/InAppStore.h"
 #include "engine/widgets/Button.h"
@@ -10,6 +10,7 @@
 #include "store/IAPStoreProduct.h"
 #include "store/UIActiveAutoRenewableSubscription.h"
 #include "store/UIAutoRenewableSubscriptionDetails.h"
+#include "store/UICoupon.h"
 #include "store/UIIAPDetails.h"
 #include "store/UIStore.h"
 #include "store/UIStoreIAPProduct.h"
@@ -103,6 +104,17 @@ TEST_F(BlankStoreWindowsPomeloServer, EachWindowShowsItsTextsWhereThePlayerOpens
          },
          [&] { return &Store().autoRenewableSubscriptionDetails->gameObject(); },
          {}},
+        {"the redeem-code window with a code's rewards",
+         [&] {
+             UICoupon::Open();
+             UICoupon& coupon = *UICoupon::instance;
+             coupon.SetCurrentCouponCode("WELCOME2027");
+             coupon.verifyButton->Click();
+             ASSERT_TRUE(Step(
+                 [&] { return !GameManager::isUIBlocked && coupon.CurrentCouponCode().empty(); }));
+         },
+         [] { return &UICoupon::instance->gameObject(); },
+         {}},
     };
     for (const Opening& opening : openings) {
         SCOPED_TRACE(opening.what);
@@ -113,7 +125,8 @@ TEST_F(BlankStoreWindowsPomeloServer, EachWindowShowsItsTextsWhereThePlayerOpens
         EXPECT_EQ(BlankWidgetsOnceFilled(app->app(), *window, opening.meantToBeEmpty),
                   std::vector<std::string>{});
         // Back to the list, as the details' close button leads.
-        if (window != &Store().gameObject()) {
+        if (window == &Store().productDetails->gameObject() ||
+            window == &Store().autoRenewableSubscriptionDetails->gameObject()) {
             UIWindow::GoBack();
             ASSERT_TRUE(Step([&] { return !window->activeInHierarchy(); }));
         }
