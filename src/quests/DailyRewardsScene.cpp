@@ -7,11 +7,14 @@
 #include "quests/UIDailyReward.h"
 #include "quests/UIDailyRewardsModal.h"
 #include "ui/SceneParts.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindowButton.h"
 #include "ui/UIWindows.h"
 
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace zolt {
 
@@ -56,7 +59,9 @@ GameObject* MakeTile(GameObject& parent) {
     auto& collected = SpriteAt("Collected", tile, "icon_check", 90, 90, 8);
     collected.gameObject().SetActive(false);
     reward->rewardCollected = &collected;
-    GameObject& twice = LabelAt("Double Reward Text", tile, 0, -30, kTileSize - 10, 9).gameObject();
+    w::Label& doubled = LabelAt("Double Reward Text", tile, 0, -30, kTileSize - 10, 9);
+    doubled.SetText(ScriptLocalization::Translate("DailyRewardDoubled"));
+    GameObject& twice = doubled.gameObject();
     twice.SetActive(false);
     reward->rewardCollectedDoubleText = &twice;
     GameObject& dark = SpriteAt("Dark Overlay", tile, "daily_reward_dark", kTileSize, kTileSize, 7)
@@ -81,13 +86,20 @@ GameObject& ButtonBar(const char* name, GameObject& root, UIDailyRewardsModal& m
     const float step = withLike ? 220 : 300;
     const float first = withLike ? -step : -step / 2;
     engine::Ref<UIDailyRewardsModal> held(&modal);
-    ButtonAt("Collect Button", bar, first, 0, "btn_yellow", 200)
-        .onClick.Add(Run(held, &UIDailyRewardsModal::CollectDailyReward));
-    ButtonAt("Video Ad Button", bar, first + step, 0, "btn_green", 200)
-        .onClick.Add(Run(held, &UIDailyRewardsModal::ShowVideoAd));
+    const auto button = [&](const char* name, float x, const char* sprite, std::string caption,
+                            ModalAction action) {
+        w::Button& b = ButtonAt(name, bar, x, 0, sprite, 200);
+        LabelAt("Label", b.gameObject(), 0, 0, 180).SetText(std::move(caption));
+        b.onClick.Add(Run(held, action));
+    };
+    button("Collect Button", first, "btn_yellow", ScriptLocalization::Translate("Collect"),
+           &UIDailyRewardsModal::CollectDailyReward);
+    button("Video Ad Button", first + step, "btn_green", ScriptLocalization::WatchAdButton(),
+           &UIDailyRewardsModal::ShowVideoAd);
     if (withLike)
-        ButtonAt("Like Button", bar, first + 2 * step, 0, "btn_blue", 200)
-            .onClick.Add(Run(held, &UIDailyRewardsModal::LikeDailyReward));
+        button("Like Button", first + 2 * step, "btn_blue",
+               ScriptLocalization::Translate("DailyRewardLike"),
+               &UIDailyRewardsModal::LikeDailyReward);
     bar.SetActive(false);
     return bar;
 }
@@ -115,6 +127,7 @@ void DailyRewardsScene::Build(GameManager& hub) {
     // Closing the calendar collects today's reward first.
     if (GameObject* close = root.Find("Close")) {
         if (auto* back = close->GetComponent<UIWindowButton>()) engine::Object::DestroyImmediate(back);
+        if (auto* cross = close->GetComponent<w::Sprite>()) cross->SetSpriteName("btn_close");
         close->AddComponent<w::Button>()->onClick.Add(
             Run(engine::Ref<UIDailyRewardsModal>(modal),
                 &UIDailyRewardsModal::CloseAndCollectDailyReward));

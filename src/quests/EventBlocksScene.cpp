@@ -15,6 +15,9 @@
 #include "quests/UIGameEventTimer.h"
 #include "ui/SceneBuilding.h"
 #include "ui/SceneParts.h"
+#include "ui/ScriptLocalization.h"
+#include <string>
+#include <utility>
 
 namespace zolt {
 
@@ -35,6 +38,33 @@ GameObject& Block(const char* name, GameObject& parent, int height) {
     return o;
 }
 
+using L = ScriptLocalization;
+
+w::Button& CaptionedButtonAt(const char* name, GameObject& parent, float y, const char* sprite,
+                             std::string caption) {
+    w::Button& button = ButtonAt(name, parent, 0, y, sprite, 240);
+    LabelAt("Label", button.gameObject(), 0, 0, 220).SetText(std::move(caption));
+    return button;
+}
+
+// The leaders block's parts; `texts` adds its own title, subtitle and footer, which the best
+// members' block does without (its list's title names it).
+UIGameEventEventLeaders& LeadersBlock(const char* name, GameObject& parent, bool texts,
+                                      std::string caption) {
+    GameObject& o = Block(name, parent, 417);
+    auto* block = o.AddComponent<UIGameEventEventLeaders>();
+    if (texts) {
+        block->titleLabel = &LabelAt("Title", o, 0, 180, 820);
+        block->subtitleLabel = &LabelAt("Subtitle", o, 0, 140, 820);
+    }
+    GameObject* list = EventPrizesScene::RankingPrizeList(o);
+    block->rewardDisplay = list->GetComponent<UIGameEventRewardDisplay>();
+    block->rowTemplate = &EventPrizesScene::RankingPrizeRow;
+    if (texts) block->footerLabel = &LabelAt("Footer", o, 0, -140, 820);
+    block->button = &CaptionedButtonAt("Button", o, -180, "btn_blue", std::move(caption));
+    return *block;
+}
+
 w::Grid* VerticalGrid(GameObject& parent, float y, int cellHeight) {
     auto* grid = Child("Grid", parent, 0, y).AddComponent<w::Grid>();
     grid->SetArrangement(w::Arrangement::Vertical);
@@ -47,10 +77,17 @@ w::Grid* VerticalGrid(GameObject& parent, float y, int cellHeight) {
 
 GameObject* EventBlocksScene::Description(GameObject& parent) {
     GameObject& o = Block("Description", parent, 160);
-    auto* block = o.AddComponent<UIGameEventDescription>();
-    block->textLabel = &LabelAt("Text", o, 0, 20, 820);
-    block->button = &ButtonAt("Button", o, 0, -50, "btn_blue", 220);
+    o.AddComponent<UIGameEventDescription>()->textLabel = &LabelAt("Text", o, 0, 20, 820);
     return &o;
+}
+
+GameObject* EventBlocksScene::HowItWorks(GameObject& parent) {
+    GameObject* o = Description(parent);
+    auto* block = o->GetComponent<UIGameEventDescription>();
+    block->textLabel->SetText(L::Translate("EventHowItWorksInfo"));
+    block->button =
+        &CaptionedButtonAt("Button", *o, -50, "btn_blue", L::Translate("EventHowItWorksTitle"));
+    return o;
 }
 
 GameObject* EventBlocksScene::Header(GameObject& parent) {
@@ -88,7 +125,7 @@ GameObject* EventBlocksScene::Points(GameObject& parent) {
     block->defaultParent = &normal;
     block->defaultDescriptionLabel = &LabelAt("Description", normal, 0, 0, 820);
     GameObject& titled = Child("Title", o, 0, 60);
-    LabelAt("Label", titled, 0, 0, 820);
+    LabelAt("Label", titled, 0, 0, 820).SetText(L::AlliancePointsText());
     titled.SetActive(false);
     block->titleParent = &titled;
     GameObject& bar = Child("Progress Bar", o, 0, -20);
@@ -105,7 +142,7 @@ GameObject* EventBlocksScene::Points(GameObject& parent) {
 GameObject* EventBlocksScene::ScorePoints(GameObject& parent) {
     GameObject& o = Block("Score Points", parent, 140);
     auto* block = o.AddComponent<UIGameEventScorePoints>();
-    LabelAt("Title", o, 0, 40, 820);
+    LabelAt("Title", o, 0, 40, 820).SetText(L::Translate("EventScorePointsTitle"));
     block->grid = VerticalGrid(o, -20, 60);
     block->rowTemplate = &EventPointsScene::PointRow;
     return &o;
@@ -130,34 +167,26 @@ GameObject* EventBlocksScene::TierPrize(GameObject& parent, float y) {
 GameObject* EventBlocksScene::Prizes(GameObject& parent) {
     GameObject& o = Block("Prizes", parent, 375);
     auto* block = o.AddComponent<UIGameEventPrizes>();
-    LabelAt("Title", o, 0, 160, 820);
+    LabelAt("Title", o, 0, 160, 820).SetText(L::Prizes());
     block->prize1 = TierPrize(o, 100)->GetComponent<UIGameEventPrizeDisplay>();
     block->prize2 = TierPrize(o, 0)->GetComponent<UIGameEventPrizeDisplay>();
     block->prize3 = TierPrize(o, -100)->GetComponent<UIGameEventPrizeDisplay>();
     block->detailsEndLabel = &LabelAt("Details End", o, 0, -160, 820);
+    block->detailsEndLabel->SetText(L::Translate("EventPrizesDetailsEnd"));
     return &o;
 }
 
 GameObject* EventBlocksScene::Leaders(GameObject& parent) {
-    GameObject& o = Block("Event Leaders", parent, 417);
-    auto* block = o.AddComponent<UIGameEventEventLeaders>();
-    block->titleLabel = &LabelAt("Title", o, 0, 180, 820);
-    block->subtitleLabel = &LabelAt("Subtitle", o, 0, 140, 820);
-    GameObject* list = EventPrizesScene::RankingPrizeList(o);
-    block->rewardDisplay = list->GetComponent<UIGameEventRewardDisplay>();
-    block->rowTemplate = &EventPrizesScene::RankingPrizeRow;
-    block->footerLabel = &LabelAt("Footer", o, 0, -140, 820);
-    block->button = &ButtonAt("Button", o, 0, -180, "btn_blue", 240);
-    return &o;
+    return &LeadersBlock("Event Leaders", parent, true, L::Translate("EventLeadersAllPrizes"))
+                .gameObject();
 }
 
 GameObject* EventBlocksScene::MembersParticipation(GameObject& parent) {
-    GameObject* o = Leaders(parent);
-    o->SetName("Members Participation");
-    auto* block = o->GetComponent<UIGameEventEventLeaders>();
-    block->rowTemplate = &EventPointsScene::MemberRow;
-    block->rewardDisplay->grid->SetCellHeight(70);
-    return o;
+    UIGameEventEventLeaders& block =
+        LeadersBlock("Members Participation", parent, false, L::Translate("EventMembersAll"));
+    block.rowTemplate = &EventPointsScene::MemberRow;
+    block.rewardDisplay->grid->SetCellHeight(70);
+    return &block.gameObject();
 }
 
 GameObject* EventBlocksScene::AllianceParticipation(GameObject& parent) {

@@ -12,7 +12,9 @@ class GameObject;
 
 class EventBlocksScene {
 public:
+    // A text (the title and difficulty blocks); the how-it-works block adds its button.
     static engine::GameObject* Description(engine::GameObject& parent);
+    static engine::GameObject* HowItWorks(engine::GameObject& parent);
     static engine::GameObject* Header(engine::GameObject& parent);
     static engine::GameObject* Timer(engine::GameObject& parent);
     static engine::GameObject* Points(engine::GameObject& parent);

@@ -47,22 +47,23 @@ GameObject* EventPointsScene::MemberRow(GameObject& parent) {
 
 namespace {
 
-// A titled window of one scroll list of rows `cellHeight` high, with its component.
+// A window titled `title` of one scroll list of rows `cellHeight` high, with its component.
 template <typename Window>
 std::pair<Window*, sceneparts::RowList> ListWindow(GameManager& hub, std::string name,
-                                                  int cellHeight) {
+                                                  std::string title, int cellHeight) {
     w::Panel* window = MainScene::AddWindow(hub, std::move(name));
     if (!window) return {nullptr, {nullptr, nullptr}};
     GameObject& root = window->gameObject();
     auto* component = root.AddComponent<Window>();
-    LabelAt("Title", root, 0, 320, 600);
+    LabelAt("Title", root, 0, 320, 600).SetText(std::move(title));
     return {component, sceneparts::RowListAt("Scroll View", root, -40, 230, cellHeight)};
 }
 
 }  // namespace
 
 UIGameEventHowItWorks* EventPointsScene::HowItWorksWindow(GameManager& hub) {
-    const auto [howItWorks, list] = ListWindow<UIGameEventHowItWorks>(hub, "EventHowItWorks", 60);
+    const auto [howItWorks, list] = ListWindow<UIGameEventHowItWorks>(
+        hub, "EventHowItWorks", ScriptLocalization::Translate("EventHowItWorksTitle"), 60);
     if (!howItWorks) return nullptr;
     howItWorks->scrollView = list.view;
     howItWorks->table = list.grid;
@@ -71,8 +72,8 @@ UIGameEventHowItWorks* EventPointsScene::HowItWorksWindow(GameManager& hub) {
 }
 
 UIGameEventAllianceMembers* EventPointsScene::AllianceMembersWindow(GameManager& hub) {
-    const auto [members, list] =
-        ListWindow<UIGameEventAllianceMembers>(hub, "EventAllianceMembers", 70);
+    const auto [members, list] = ListWindow<UIGameEventAllianceMembers>(
+        hub, "EventAllianceMembers", ScriptLocalization::Members(), 70);
     if (!members) return nullptr;
     members->scrollView = list.view;
     members->grid = list.grid;

@@ -77,7 +77,7 @@ void BuildCurrentEventTab(GameManager& hub, w::Panel& window) {
 
     events->titleTemplate = &EventBlocksScene::Description;
     events->difficultyTemplate = &EventBlocksScene::Description;
-    events->howItWorksTemplate = &EventBlocksScene::Description;
+    events->howItWorksTemplate = &EventBlocksScene::HowItWorks;
     events->headerTemplate = &EventBlocksScene::Header;
     events->pointsTemplate = &EventBlocksScene::Points;
     events->timerTemplate = &EventBlocksScene::Timer;

@@ -76,6 +76,14 @@ w::Button& ButtonAt(std::string name, GameObject& parent, float x, float y, cons
     return *look.gameObject().AddComponent<w::Button>();
 }
 
+// A button with its caption.
+w::Button& CaptionedButtonAt(std::string name, GameObject& parent, float x, float y,
+                             const char* sprite, std::string caption) {
+    w::Button& button = ButtonAt(std::move(name), parent, x, y, sprite);
+    Make<w::Label>("Label", button.gameObject(), 0, 0, 140, 30).SetText(std::move(caption));
+    return button;
+}
+
 // A list under a scroll view: the view and its name-sorted grid.
 struct List {
     w::ScrollView* view;
@@ -125,8 +133,8 @@ GameObject* TimedQuestRow(GameObject& parent) {
     row->startQuestButton = &ButtonAt("Start", o, 400, 0, "btn_green");
     row->startQuestButtonLabel =
         &Make<w::Label>("Label", row->startQuestButton->gameObject(), 0, 0, 140, 30);
-    row->collectQuestButton = &ButtonAt("Collect", o, 400, 0, "btn_yellow");
-    Make<w::Label>("Label", row->collectQuestButton->gameObject(), 0, 0, 140, 30);
+    row->collectQuestButton = &CaptionedButtonAt("Collect", o, 400, 0, "btn_yellow",
+                                                 ScriptLocalization::Translate("Collect"));
     row->collectQuestButton->gameObject().SetActive(false);
     auto* rewards = Node("Rewards", o, 0, -60).AddComponent<w::Grid>();
     rewards->SetArrangement(w::Arrangement::Vertical);
@@ -175,12 +183,14 @@ Window& TimedQuestsPage(GameObject& page) {
     window->noQuestsLeftContainer = &none.gameObject();
     window->refreshInLabel = &Make<w::Label>("Refresh In", page, -300, -290, 500, 30);
     engine::Ref<Window> held(window);
-    auto& refresh = ButtonAt("Refresh Quests", page, 200, -290, "btn_blue");
+    auto& refresh = CaptionedButtonAt("Refresh Quests", page, 200, -290, "btn_blue",
+                                      ScriptLocalization::Translate("QuestsRefresh"));
     refresh.onClick.Add([held] {
         if (held) held->OnRefreshQuestPressed();
     });
     window->refreshButton = &refresh;
-    auto& all = ButtonAt("Collect All", page, 420, -290, "btn_green");
+    auto& all = CaptionedButtonAt("Collect All", page, 420, -290, "btn_green",
+                                  ScriptLocalization::Translate("QuestsCollectAll"));
     all.onClick.Add([held] {
         if (held) held->OnCollectAllPressed();
     });
@@ -224,6 +234,7 @@ GameObject* DailyTaskRow(GameObject& parent) {
     backdrop.SetHeight(56);
     row->collectRewardBackground = &backdrop;
     row->collectTaskButtonLabel = &Make<w::Label>("Label", button, 0, 0, 140, 30);
+    row->collectTaskButtonLabel->SetText(ScriptLocalization::Translate("Collect"));
     engine::Ref<UIDailyTaskItem> held(row);
     base.tap.onClick.Add([held] {
         if (held) held->OnRowTapped();
@@ -321,9 +332,13 @@ QuestDisplay& QuestRow(GameObject& o, bool completed, bool withTitle, bool butto
     row->shortDescription = &Make<w::Label>("Short Description", o, -60, withTitle ? -20 : 0, 700, 30);
     if (!buttons) {
     } else if (completed)
-        row->collectButton = &ButtonAt("Collect", o, 400, 0, "btn_yellow").gameObject();
+        row->collectButton = &CaptionedButtonAt("Collect", o, 400, 0, "btn_yellow",
+                                                ScriptLocalization::Translate("Collect"))
+                                  .gameObject();
     else
-        row->dissmisButton = &ButtonAt("Dismiss", o, 400, 0, "btn_red").gameObject();
+        row->dissmisButton = &CaptionedButtonAt("Dismiss", o, 400, 0, "btn_red",
+                                                ScriptLocalization::Translate("QuestDismiss"))
+                                  .gameObject();
     engine::Ref<QuestDisplay> held(row);
     o.AddComponent<w::Button>()->onClick.Add([held] {
         if (held) held->OnClick();
@@ -388,7 +403,8 @@ UIEmpireQuests& BuildQuestsWindow(GameManager& hub, w::Panel& panel) {
     };
     float x = -480;
     for (const auto& [name, type] : pickers) {
-        w::Button& button = ButtonAt(name, root, x, 270, "btn_tab");
+        w::Button& button =
+            CaptionedButtonAt(name, root, x, 270, "btn_tab", UIEmpireQuests::KindName(type));
         auto* picker = button.gameObject().AddComponent<UIQuestsTypePicker>();
         picker->QuestType = type;
         engine::Ref<UIQuestsTypePicker> held(picker);
@@ -448,10 +464,12 @@ UIQuestDetails& BuildDetailsWindow(w::Panel& panel) {
     details->Wood = reward("6. Wood Reward", "wood_s", ScriptLocalization::WoodResource());
     details->Silver = reward("7. Silver Reward", "silver_s", ScriptLocalization::SilverResource());
     GameObject& collect = Node("Collect Button Holder", root, 0, -250);
-    ButtonAt("Collect Button", collect, 0, 0, "btn_yellow");
+    CaptionedButtonAt("Collect Button", collect, 0, 0, "btn_yellow",
+                      ScriptLocalization::Translate("Collect"));
     collect.SetActive(false);
     details->collectButton = &collect;
-    auto& guide = ButtonAt("Quest Guide Button", root, 0, -250, "btn_blue");
+    auto& guide = CaptionedButtonAt("Quest Guide Button", root, 0, -250, "btn_blue",
+                                    ScriptLocalization::Translate("QuestGuideButton"));
     details->helpQuestButton = &guide.gameObject();
     // The guide to the quest shown.
     engine::Ref<UIQuestDetails> held(details);
@@ -487,7 +505,7 @@ Entry MenuEntry(GameManager& hub, GameObject& parent, std::string name, float y,
         if (current && current->uiScripts && current->uiScripts->uiEmpireQuests)
             current->uiScripts->uiEmpireQuests->PickQuestsTypes(type);
     });
-    Make<w::Label>("Title", o, -200, 15, 500, 30);
+    Make<w::Label>("Title", o, -200, 15, 500, 30).SetText(UIEmpireQuests::KindName(type));
     auto& tick = SpriteAt("Check Icon", o, 420, 0, 50, "icon_check");
     auto& arrow = SpriteAt("Arrow", o, 420, 0, 50, "icon_arrow");
     tick.gameObject().SetActive(false);

@@ -8,27 +8,26 @@
 
 namespace zolt {
 
-void UIEmpireQuests::PickQuestsTypes(QuestsType type) {
-    std::string title;
+std::string UIEmpireQuests::KindName(QuestsType type) {
     switch (type) {
         case QuestsType::CityQuests:
-            title = ScriptLocalization::CityQuests();
-            break;
+            return ScriptLocalization::CityQuests();
         case QuestsType::DailyQuests:
-            title = ScriptLocalization::DailyQuests();
-            break;
+            return ScriptLocalization::DailyQuests();
         case QuestsType::AllianceQuests:
-            title = ScriptLocalization::AllianceQuests();
-            break;
+            return ScriptLocalization::AllianceQuests();
         case QuestsType::VipQuests:
-            title = ScriptLocalization::VipQuests();
-            break;
+            return ScriptLocalization::VipQuests();
         case QuestsType::DailyTasks:
-            title = ScriptLocalization::DailyTasksMenu();
-            break;
+            return ScriptLocalization::DailyTasksMenu();
         default:
-            return;
+            return {};
     }
+}
+
+void UIEmpireQuests::PickQuestsTypes(QuestsType type) {
+    if (type < QuestsType::CityQuests || type > QuestsType::DailyTasks) return;
+    const std::string title = KindName(type);
     const auto show = [](const engine::Ref<engine::GameObject>& page, bool shown) {
         if (page) page->SetActive(shown);
     };

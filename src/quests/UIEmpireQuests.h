@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 
 #include <cstdint>
+#include <string>
 
 namespace zolt {
 
@@ -38,6 +39,8 @@ public:
 
     // None, or a value outside the kinds, changes nothing.
     void PickQuestsTypes(QuestsType type);
+    // A kind's name, as its page's title, tab and quests-menu entry read it; empty for None.
+    static std::string KindName(QuestsType type);
 };
 
 }  // namespace zolt

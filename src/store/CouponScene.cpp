@@ -15,6 +15,7 @@
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/SceneParts.h"
+#include "ui/ScriptLocalization.h"
 
 namespace zolt {
 
@@ -32,14 +33,17 @@ UICoupon& BuildWindow(GameObject& root) {
     const bool wasActive = root.activeSelf();
     root.SetActive(false);
     auto* window = root.AddComponent<UICoupon>();
-    LabelAt("Title", root, 0, 320, 600);
+    LabelAt("Title", root, 0, 320, 600).SetText(ScriptLocalization::Translate("CouponTitle"));
     GameObject& field = Child("Coupon Input", root, -100, 200);
     SpriteOn(field, "input_bg", 600, 60, 4);
     field.AddComponent<w::BoxCollider>();
     auto* input = field.AddComponent<w::Input>();
     input->SetLabel(&LabelAt("Text", field, 0, 0, 580));
+    input->SetDefaultText(ScriptLocalization::Translate("CouponInputHint"));
     window->couponInput = input;
     window->verifyButton = &ButtonAt("Verify", root, 320, 200, "btn_green");
+    LabelAt("Label", window->verifyButton->gameObject(), 0, 0, 180, 6)
+        .SetText(ScriptLocalization::Translate("CouponRedeem"));
     GameObject& status = Child("Status", root, 0, 110);
     auto& statusLook = SpriteOn(status, "status_bg", 700, 60, 7);
     status.AddComponent<w::BoxCollider>();

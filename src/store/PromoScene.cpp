@@ -8,10 +8,10 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/BoxCollider.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Texture.h"
 #include "engine/widgets/Widget.h"
 #include "items/ItemRowTemplates.h"
@@ -29,6 +29,7 @@
 #include "store/UISubscriptionIndicator.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
 #include "ui/UIScripts.h"
@@ -214,13 +215,14 @@ UIPromoPack& PromoScene::PromoPackView(GameObject& parent, bool fullscreen) {
     view->limitInfo = LabelOn(o, "Limit Info");
     view->limitInfo->gameObject().SetActive(false);
     view->priceText = LabelOn(o, "Price");
-    view->showMoreButton = Rows::CaptionedButton(o, "More");
-    view->buyPackButton = Rows::CaptionedButton(o, "Buy");
+    view->showMoreButton = Rows::CaptionedButton(o, "More", ScriptLocalization::More());
+    view->buyPackButton =
+        Rows::CaptionedButton(o, "Buy", ScriptLocalization::Translate("StoreBuy"));
     view->buyPackButton->onClick.Add([held = engine::Ref<UIPromoPack>(view)] {
         if (UIPromoPack* v = held.get(); v && v->storeProduct)
             UIStoreIAPProduct::BuyPack(*v->storeProduct);
     });
-    view->closeButton = Rows::CaptionedButton(o, "Close");
+    view->closeButton = Rows::CaptionedButton(o, "Close", ScriptLocalization::Close());
     view->closeButton->gameObject().SetActive(false);
     return *view;
 }

@@ -27,6 +27,7 @@
 #include "store/UIStoreProducts.h"
 #include "store/UIStoreTabButton.h"
 #include "ui/MainScene.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UICustomGridList.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
@@ -50,7 +51,8 @@ Label* LabelOn(GameObject& parent, const char* name) {
 // A buy button on `parent` whose click buys the pack the owner's `pack` holds, when it holds one.
 template <typename Owner>
 Button* BuyButton(GameObject& parent, Owner& owner, std::shared_ptr<IAPStoreProduct> Owner::*pack) {
-    Button* button = Rows::CaptionedButton(parent, "Buy");
+    Button* button =
+        Rows::CaptionedButton(parent, "Buy", ScriptLocalization::Translate("StoreBuy"));
     button->onClick.Add([self = engine::Ref<Owner>(&owner), pack] {
         if (Owner* o = self.get(); o && o->*pack) UIStoreIAPProduct::BuyPack(*(o->*pack));
     });
@@ -90,7 +92,9 @@ UIStoreTabButton& TabButton(GameObject& tabs, const char* name, UIStoreProducts:
     object.AddComponent<BoxCollider>();
     auto* toggle = object.AddComponent<Toggle>();
     toggle->SetGroup(StoreScene::kTabsGroup);
-    LabelOn(object, "Label");
+    // Captioned by its name's term ("StoreTabShop").
+    LabelOn(object, "Label")
+        ->SetText(ScriptLocalization::Translate(std::string("StoreTab") + name));
     GameObject& badge = object.AddChild("Badge");
     auto* button = object.AddComponent<UIStoreTabButton>();
     button->viewToOpen = view;

@@ -21,12 +21,13 @@
 #include "store/UIAutoRenewableSubscriptionDetails.h"
 #include "store/UIAutoRenewableSubscriptionInfoModal.h"
 #include "store/UIAutoRenewableSubscriptionMoreDetailsBlock.h"
-#include "store/UIAutoRenewableSubscriptionUnsubscribeModal.h"
 #include "store/UIAutoRenewableSubscriptionPromoPack.h"
+#include "store/UIAutoRenewableSubscriptionUnsubscribeModal.h"
 #include "store/UIMonthlyChestDetails.h"
 #include "store/UIPromoDisplay.h"
 #include "store/UIStore.h"
 #include "ui/SceneBuilding.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIModal.h"
 #include "ui/UIModals.h"
@@ -70,8 +71,11 @@ UIAutoRenewableSubscriptionDetails* BuildDetails(GameManager& hub, UIStore& stor
     details->priceLabel = LabelOn(details->buyButton->gameObject(), "Price");
     GameObject& buttons = window.AddChild("Subscribed Buttons");
     details->subscribedButtons = buttons.AddComponent<Table>();
-    details->subscribedCollectButton = Rows::CaptionedButton(buttons, "Collect");
-    details->unsubscribeButton = Rows::CaptionedButton(buttons, "Unsubscribe");
+    details->subscribedCollectButton =
+        Rows::CaptionedButton(buttons, "Collect", ScriptLocalization::Translate("Collect"));
+    details->unsubscribeButton = Rows::CaptionedButton(
+        buttons, "Unsubscribe",
+        ScriptLocalization::Translate("autoRenewableSubscriptionUnsubscribe"));
     const auto [view, table] = ItemsScene::BuildTableList(window);
     (void)view;
     table->gameObject().AddComponent<Widget>()->SetDimensions(900, 1200);
@@ -102,9 +106,10 @@ Modal& InfoModal(GameObject& holder, const char* name) {
     GameObject& scroll = object.AddChild("Scroll View");
     scroll.AddComponent<Panel>();
     modal->scrollView = scroll.AddComponent<ScrollView>();
-    Rows::CaptionedButton(object, "Close")->onClick.Add([self = engine::Ref<Modal>(modal)] {
-        if (Modal* m = self.get()) m->Close();
-    });
+    Rows::CaptionedButton(object, "Close", ScriptLocalization::Close())
+        ->onClick.Add([self = engine::Ref<Modal>(modal)] {
+            if (Modal* m = self.get()) m->Close();
+        });
     return *modal;
 }
 
@@ -124,7 +129,8 @@ Chest& ChestModal(GameObject& holder, const char* name) {
     chest->scrollView->SetMovement(Movement::Vertical);
     chest->grid = Column(scroll, "Grid", SubscriptionScene::kChestRowHeight);
     chest->resourceItemGo = &SubscriptionScene::ChestRow;
-    chest->collectButton = Rows::CaptionedButton(object, "Collect");
+    chest->collectButton =
+        Rows::CaptionedButton(object, "Collect", ScriptLocalization::Translate("Collect"));
     chest->chestIcon = &object.AddChild("Chest");
     chest->specialChestIcon = Rows::Add<Sprite>(object, "Halloween Chest");
     return *chest;
@@ -148,7 +154,8 @@ void BuildModals(GameManager& hub) {
     renewing.subtitleTemplate = &SubscriptionScene::ChestSubtitleRow;
     GameObject& buttons = renewing.gameObject().AddChild("Buttons");
     renewing.buttonTable = buttons.AddComponent<Table>();
-    renewing.infoButton = Rows::CaptionedButton(buttons, "Info");
+    renewing.infoButton =
+        Rows::CaptionedButton(buttons, "Info", ScriptLocalization::Translate("StoreInfo"));
     modals.autoRenewableSubscriptionChestDetails = &renewing;
 
     SubscriptionChestHooks::ShowAutoRenewableChest = [held = engine::Ref<GameObject>(
@@ -201,9 +208,10 @@ UIAutoRenewableSubscriptionPromoPack& SubscriptionScene::PromoPackView(GameObjec
     view->buyPackButton = Rows::CaptionedButton(object, "Buy");
     view->purchaseLabelText = view->buyPackButton->gameObject().Find("Label")->GetComponent<Label>();
     view->priceText = LabelOn(view->buyPackButton->gameObject(), "Price");
-    view->showMoreButton = Rows::CaptionedButton(object, "More");
-    view->infoButton = Rows::CaptionedButton(object, "Info");
-    view->closeButton = Rows::CaptionedButton(object, "Close");
+    view->showMoreButton = Rows::CaptionedButton(object, "More", ScriptLocalization::More());
+    view->infoButton =
+        Rows::CaptionedButton(object, "Info", ScriptLocalization::Translate("StoreInfo"));
+    view->closeButton = Rows::CaptionedButton(object, "Close", ScriptLocalization::Close());
     view->closeButton->gameObject().SetActive(false);
     object.SetActive(true);
     return *view;
@@ -254,7 +262,7 @@ GameObject* SubscriptionScene::RunningSubscriptionRow(GameObject& parent) {
     GameObject& object = Rows::RowObject(parent, "Running Subscription", 120);
     auto* row = object.AddComponent<UIActiveAutoRenewableSubscription>();
     row->name = LabelOn(object, "Name");
-    row->showMoreButton = Rows::CaptionedButton(object, "More");
+    row->showMoreButton = Rows::CaptionedButton(object, "More", ScriptLocalization::More());
     return &object;
 }
 

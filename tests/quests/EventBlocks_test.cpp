@@ -128,7 +128,7 @@ TEST_F(EventBlocks, SetupShowsWhatIsGivenAndBindsExactlyTheClick) {
     EXPECT_FALSE(header.killHolder->activeSelf());
     EXPECT_TRUE(header.defaultHolder->activeSelf());
 
-    auto& description = Make<UIGameEventDescription>(&EventBlocksScene::Description);
+    auto& description = Make<UIGameEventDescription>(&EventBlocksScene::HowItWorks);
     description.SetupVisuals(std::string("How to win"));
     description.SetupVisuals([&] { clicks.push_back("description"); });
     description.button->onClick.Invoke();

@@ -4,12 +4,18 @@
 // label <path>" and "captionless button <path>", the path of object names from `root`.
 #pragma once
 
+#include "engine/App.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 
+#include "support/StepUntil.h"
+
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zolt::test {
@@ -49,6 +55,24 @@ inline std::vector<std::string> BlankWidgets(const engine::GameObject& root) {
     std::vector<std::string> found;
     blank::Walk(root, "", found);
     return found;
+}
+
+// What is still blank in `root` once what a window fills on its first countdown tick or from the
+// server's reply has come (frames stepped for up to `seconds`), but for the places `meantToBeEmpty`
+// names.
+inline std::vector<std::string> BlankWidgetsOnceFilled(
+    engine::App& app, const engine::GameObject& root,
+    const std::function<bool(std::string_view)>& meantToBeEmpty = {}, double seconds = 3) {
+    std::vector<std::string> blank;
+    StepUntil(
+        app,
+        [&] {
+            blank = BlankWidgets(root);
+            if (meantToBeEmpty) std::erase_if(blank, meantToBeEmpty);
+            return blank.empty();
+        },
+        seconds);
+    return blank;
 }
 
 }  // namespace zolt::test

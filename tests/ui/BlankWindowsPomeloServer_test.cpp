@@ -1,7 +1,8 @@
 // Every window of the logged-in game scene, shown one after another as the executable builds it
 // against the test server: no visible label is left without text and no visible button without a
 // caption or a picture, but for the few places meant to stay empty until data arrives. The
-// windows still listed in `kNotYetClean` are left out until their texts are filled.
+// windows still listed in `kNotYetClean` are left out until their texts are filled, and those in
+// `kCheckedWhereOpened` are walked by their folders' tests, opened as the player opens them.
 #include "core/support/GameServerFixture.h"
 #include "support/BlankWidgets.h"
 #include "ui/UIWindow.h"
@@ -21,9 +22,7 @@ namespace {
 // Windows whose blank places are still to be filled (or opened with the context the player's
 // action gives them).
 const std::set<std::string, std::less<>> kNotYetClean = {"CityView",
-                                                         "Store",
                                                          "MoreWindows",
-                                                         "DailyRewards",
                                                          "SelectPlayerSide",
                                                          "ConstructBuildingList",
                                                          "SpeedUpItems",
@@ -34,22 +33,11 @@ const std::set<std::string, std::less<>> kNotYetClean = {"CityView",
                                                          "ResourcesItems",
                                                          "ResourcesItemsAmountSpecific",
                                                          "ShowItems",
-                                                         "StoreDetails",
-                                                         "StoreSubscriptionDetails",
                                                          "Rally Window",
                                                          "SendResources",
-                                                         "EmpireQuests",
-                                                         "QuestDetails",
-                                                         "RecommendedQuests",
-                                                         "EventWindow",
-                                                         "EventPrizes",
-                                                         "EventHowItWorks",
-                                                         "EventAllianceMembers",
-                                                         "Coupon",
                                                          "AllianceStore",
                                                          "JoinAlliance",
                                                          "AllianceManagementWindows",
-                                                         "LeaderboardDetails",
                                                          "ReportDetails",
                                                          "UserMenuOverlay",
                                                          "Conversation",
@@ -61,15 +49,19 @@ const std::set<std::string, std::less<>> kNotYetClean = {"CityView",
 
 // Windows walked where the player opens them, with the context that fills their titles.
 const std::set<std::string, std::less<>> kCheckedWhereOpened = {
-    "HeroEquipment", "UpgradeEquipmentOverlay", "HeroSupplies", "EquipSuppliesConfirmation",
-    "UpgradeSuppliesOverlay"};
+    "HeroEquipment",      "UpgradeEquipmentOverlay",  "HeroSupplies", "EquipSuppliesConfirmation",
+    "UpgradeSuppliesOverlay", "StoreDetails",         "StoreSubscriptionDetails", "QuestDetails",
+    "EventWindow",        "EventPrizes",              "LeaderboardDetails"};
 
 // Places empty by design until their data comes: an alliance gift's reward is known once it is
 // opened (and a gold prize names its amount in its title), and only a gift still to open counts
 // down.
+// The store's note under its list speaks only on the Subscription tab, and the redeem-code
+// status stays transparent and silent until a code is checked.
 bool MeantToBeEmpty(std::string_view place) {
-    return place.find("ActiveAllianceGift_") != std::string_view::npos &&
-           (place.ends_with("/Reward") || place.ends_with("/Timer"));
+    return (place.find("ActiveAllianceGift_") != std::string_view::npos &&
+            (place.ends_with("/Reward") || place.ends_with("/Timer"))) ||
+           place == "empty label Store/Note" || place == "empty label Coupon/Status/Label";
 }
 
 class BlankWindowsPomeloServer : public GameServerTest {};
@@ -91,17 +83,8 @@ TEST_F(BlankWindowsPomeloServer, EveryWindowShowsItsTextsAndCaptions) {
         if (kNotYetClean.contains(name) || kCheckedWhereOpened.contains(name)) continue;
         ++checked;
         UIWindow::Show(panel, true);
-        // What a window fills on its first countdown tick or from the server's reply comes
-        // within a few seconds.
-        std::vector<std::string> blank;
-        StepUntil(
-            app->app(),
-            [&] {
-                blank = BlankWidgets(panel->gameObject());
-                std::erase_if(blank, MeantToBeEmpty);
-                return blank.empty();
-            },
-            3);
+        const std::vector<std::string> blank =
+            BlankWidgetsOnceFilled(app->app(), panel->gameObject(), MeantToBeEmpty);
         std::string lines;
         for (const std::string& place : blank) lines += "\n  " + place;
         EXPECT_TRUE(blank.empty()) << name << ":" << lines;
