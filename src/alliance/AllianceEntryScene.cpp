@@ -44,6 +44,8 @@ GameObject* JoinRow(GameObject& parent) {
         if (held) held->JoinAlliance();
     });
     item->applyButton = &ButtonAt("Apply", row, 360, 0, "btn_blue");
+    LabelAt("Label", item->applyButton->gameObject(), 0, 0, 150)
+        .SetText(ScriptLocalization::Translate("AllianceApply"));
     item->applyButton->onClick.Add([held] {
         if (held) held->ApplyToAlliance();
     });
@@ -65,7 +67,10 @@ UIJoinAllianceTab& BuildJoinTab(GameObject& root, UIWindows& windows) {
     windows.joinAllianceTab = o.AddComponent<w::Panel>();
     auto* search = Child("Search", o, 0, 250).AddComponent<UISearchAlliance>();
     search->searchInput = &Field("Search Field", search->gameObject(), -150, 0, 500);
+    search->searchInput->SetDefaultText(ScriptLocalization::Translate("AllianceSearchField"));
     search->searchButton = &ButtonAt("Search", search->gameObject(), 220, 0, "btn_blue");
+    LabelAt("Label", search->searchButton->gameObject(), 0, 0, 150)
+        .SetText(ScriptLocalization::Translate("AllianceSearch"));
     search->cancelButton = &ButtonAt("Cancel", search->gameObject(), 400, 0, "btn_close", 60);
 
     auto* tab = o.AddComponent<UIJoinAllianceTab>();
@@ -77,7 +82,7 @@ UIJoinAllianceTab& BuildJoinTab(GameObject& root, UIWindows& windows) {
     SpriteOn(loader, "loader", 80, 80, 8);
     tab->loader = &loader;
     GameObject& none = Child("No Results", o);
-    LabelAt("Label", none, 0, 0, 600);
+    LabelAt("Label", none, 0, 0, 600).SetText(ScriptLocalization::Translate("AllianceNoResults"));
     none.SetActive(false);
     tab->noResultsLabel = &none;
     search->joinAllianceTab = tab;
@@ -110,6 +115,8 @@ UICreateAlliance& BuildCreateForm(GameObject& root) {
          form->acronymFeedbackIcon, form->acronymFeedbackLabel,
          &UICreateAlliance::AllianceAcronymChanged);
     w::Button& create = ButtonAt("Create", o, 0, -200, "btn_green", 240);
+    LabelAt("Label", create.gameObject(), 0, 0, 220)
+        .SetText(ScriptLocalization::Translate("AllianceCreate"));
     create.onClick.Add([held] {
         if (held) held->Submit();
     });

@@ -3,7 +3,7 @@
 // caption or a picture, but for the few places meant to stay empty until data arrives. The
 // windows still listed in `kNotYetClean` are left out until their texts are filled.
 #include "core/support/GameServerFixture.h"
-#include "support/BlankWidgets.h"
+#include "support/BlankWhereOpened.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
 
@@ -36,8 +36,6 @@ const std::set<std::string, std::less<>> kNotYetClean = {"CityView",
                                                          "ShowItems",
                                                          "StoreDetails",
                                                          "StoreSubscriptionDetails",
-                                                         "Rally Window",
-                                                         "SendResources",
                                                          "EmpireQuests",
                                                          "QuestDetails",
                                                          "RecommendedQuests",
@@ -46,15 +44,7 @@ const std::set<std::string, std::less<>> kNotYetClean = {"CityView",
                                                          "EventHowItWorks",
                                                          "EventAllianceMembers",
                                                          "Coupon",
-                                                         "AllianceStore",
-                                                         "JoinAlliance",
-                                                         "AllianceManagementWindows",
                                                          "LeaderboardDetails",
-                                                         "ReportDetails",
-                                                         "UserMenuOverlay",
-                                                         "Conversation",
-                                                         "Compose",
-                                                         "MessageOverlay",
                                                          "KnightsSelection",
                                                          "Hero",
                                                          "HeroEquipment",
@@ -63,10 +53,14 @@ const std::set<std::string, std::less<>> kNotYetClean = {"CityView",
                                                          "HeroCategorySupplies",
                                                          "HeroSupplies",
                                                          "EquipSuppliesConfirmation",
-                                                         "UpgradeSuppliesOverlay",
-                                                         "ReferAFriend",
-                                                         "UserProfile",
-                                                         "FAQOverlay"};
+                                                         "UpgradeSuppliesOverlay"};
+
+// Windows walked where the player opens them, with the context that fills their titles
+const std::set<std::string, std::less<>> kCheckedWhereOpened = {
+    "Rally Window",  "SendResources",   "AllianceManagementWindows",
+    "ReportDetails", "UserMenuOverlay", "Conversation",
+    "Compose",       "MessageOverlay",  "FAQOverlay",
+};
 
 // Places empty by design until their data comes: an alliance gift's reward is known once it is
 // opened (and a gold prize names its amount in its title), and only a gift still to open counts
@@ -92,23 +86,11 @@ TEST_F(BlankWindowsPomeloServer, EveryWindowShowsItsTextsAndCaptions) {
     std::size_t checked = 0;
     for (engine::widgets::Panel* panel : windows) {
         const std::string& name = panel->gameObject().name();
-        if (kNotYetClean.contains(name)) continue;
+        if (kNotYetClean.contains(name) || kCheckedWhereOpened.contains(name)) continue;
         ++checked;
         UIWindow::Show(panel, true);
-        // What a window fills on its first countdown tick or from the server's reply comes
-        // within a few seconds.
-        std::vector<std::string> blank;
-        StepUntil(
-            app->app(),
-            [&] {
-                blank = BlankWidgets(panel->gameObject());
-                std::erase_if(blank, MeantToBeEmpty);
-                return blank.empty();
-            },
-            3);
-        std::string lines;
-        for (const std::string& place : blank) lines += "\n  " + place;
-        EXPECT_TRUE(blank.empty()) << name << ":" << lines;
+        EXPECT_EQ(BlankPlacesOnceFilled(app->app(), panel->gameObject(), MeantToBeEmpty), "")
+            << name;
         UIWindow::CloseAll();
         app->Step();
     }
