@@ -248,6 +248,7 @@ void BuildScoutPanel(UIReportDetails& details) {
     scout.heroNameLabel = &LabelAt("Name", lord, 0, -30, 600);
     scout.heroLevelLabel = &LabelAt("Level", lord, 0, -65, 600);
     scout.heroStatusLabel = &LabelAt("Status", lord, 0, -100, 600);
+    scout.heroStatusLabel->SetText(ScriptLocalization::Translate("ScoutReportLordPresent"));
     TroopModule(panel, "Reinforcing Troops", -440, scout.reinforcingTroopsWidget,
                 scout.reinforcingTroopsGrid, scout.reinforcingHeaderEstimatedLabel);
     TroopModule(panel, "Reinforcing Players", -540, scout.reinforcingPlayersWidget,

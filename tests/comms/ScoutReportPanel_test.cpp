@@ -126,7 +126,7 @@ TEST_F(ScoutReportPanel, TheScoutsPlayerSeesEverythingTheServerRevealed) {
     Avatar [sprite "2_avatar_3"]
     Name [label "{lord}"]
     Level [label "{level}: 9"]
-    Status [label ""]
+    Status [label "{lordPresent}"]
   Reinforcing Troops [widget]
     Count [label "300"]
     Grid [grid]
@@ -192,7 +192,8 @@ TEST_F(ScoutReportPanel, TheScoutsPlayerSeesEverythingTheServerRevealed) {
         fmt::arg("estimated", L::EstimatedTroopsScoutReport()),
         fmt::arg("lord", L::Replace(L::LordName(), "{NAME}", "Valkyrie")),
         fmt::arg("level", L::Level()),
-        fmt::arg("buildings", L::Translate("ScoutReportBuildings")));
+        fmt::arg("buildings", L::Translate("ScoutReportBuildings")),
+        fmt::arg("lordPresent", L::Translate("ScoutReportLordPresent")));
     EXPECT_EQ(Panel(), expected);
     // Urban before rural, then by type, the level 0 and the type that is no building left out;
     // the level past the named ones sorts as the last named one.
