@@ -94,10 +94,11 @@ UICreateAlliance& BuildCreateForm(GameObject& root) {
     o.SetActive(false);
     auto* form = o.AddComponent<UICreateAlliance>();
     const Ref<UICreateAlliance> held(form);
-    const auto part = [&](const char* name, float y, Ref<w::Input>& input, Ref<w::Label>& charsLeft,
-                          Ref<w::Sprite>& icon, Ref<w::Label>& feedback,
+    const auto part = [&](const char* name, float y, const char* placeholder, Ref<w::Input>& input,
+                          Ref<w::Label>& charsLeft, Ref<w::Sprite>& icon, Ref<w::Label>& feedback,
                           void (UICreateAlliance::*changed)()) {
         w::Input& field = Field(name, o, -100, y, 500);
+        field.SetDefaultText(ScriptLocalization::Translate(placeholder));
         field.onChange.Add([held, changed] {
             if (held) (held.get()->*changed)();
         });
@@ -109,10 +110,10 @@ UICreateAlliance& BuildCreateForm(GameObject& root) {
         feedback = &LabelAt("Feedback", field.gameObject(), 0, -70, 500);
         feedback->gameObject().SetActive(false);
     };
-    part("Alliance Name", 180, form->allianceName, form->nameCharsLeft, form->nameFeedbackIcon,
-         form->nameFeedbackLabel, &UICreateAlliance::AllianceNameChanged);
-    part("Alliance Acronym", 20, form->allianceAcronym, form->acronymCharsLeft,
-         form->acronymFeedbackIcon, form->acronymFeedbackLabel,
+    part("Alliance Name", 180, "AllianceNameField", form->allianceName, form->nameCharsLeft,
+         form->nameFeedbackIcon, form->nameFeedbackLabel, &UICreateAlliance::AllianceNameChanged);
+    part("Alliance Acronym", 20, "AllianceAcronymField", form->allianceAcronym,
+         form->acronymCharsLeft, form->acronymFeedbackIcon, form->acronymFeedbackLabel,
          &UICreateAlliance::AllianceAcronymChanged);
     w::Button& create = ButtonAt("Create", o, 0, -200, "btn_green", 240);
     LabelAt("Label", create.gameObject(), 0, 0, 220)

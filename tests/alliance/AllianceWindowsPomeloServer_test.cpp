@@ -1,6 +1,7 @@
-// The alliance management's sub-windows, whose title is the caption of the button that opens
-// them, opened the player's way against the real test server: each button of the management
-// window shows its sub-window with every text and caption.
+// Alliance windows opened the player's way against the real test server: each button of the
+// management window shows its sub-window, titled with the button's caption, and the join
+// window's Create tab shows its form; each with every text and caption.
+#include "alliance/UICreateAlliance.h"
 #include "alliance/UIManageAllianceWindow.h"
 #include "core/support/GameServerFixture.h"
 #include "engine/widgets/Button.h"
@@ -44,6 +45,24 @@ TEST_F(AllianceWindowsPomeloServer, EachManagementButtonOpensItsSubWindowTitledA
         UIWindow::CloseAll();
         app->Step();
     }
+}
+
+TEST_F(AllianceWindowsPomeloServer, TheJoinWindowsCreateTabShowsItsFormFilled) {
+    Connect();
+    ASSERT_FALSE(HasFatalFailure());
+    w::Panel* window = hub->uiWindows->joinAlliance.get();
+    ASSERT_NE(window, nullptr);
+    UIWindow::Show(window, true);
+    app->Step();
+    w::Button* tab = nullptr;
+    engine::GameObject& root = window->gameObject();
+    for (std::size_t i = 0; i < root.childCount(); ++i)
+        if (root.GetChild(i)->name() == "Create") tab = root.GetChild(i)->GetComponent<w::Button>();
+    ASSERT_NE(tab, nullptr);
+    tab->Click();
+    const auto& form = *window->gameObject().GetComponentInChildren<UICreateAlliance>();
+    ASSERT_TRUE(form.gameObject().activeInHierarchy());
+    EXPECT_EQ(BlankPlacesOnceFilled(app->app(), window->gameObject()), "");
 }
 
 }  // namespace
