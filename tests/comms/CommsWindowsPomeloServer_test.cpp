@@ -103,9 +103,12 @@ TEST_F(CommsWindowsPomeloServer, EachReportConversationAndMessageShowsItsTexts) 
     };
     const Report reports[] = {
         {101, {}},
+        {102, {}},
+        {103, {}},
         {104, {}},
         {105, {}},
         {106, {"/Troops/Grid/Row/Right", "/Reinforcing Players/Grid/Row/Right"}},
+        {107, {}},
         {108, {}},
         {109, {}},
         {110, {"ReportDetails/Subtitle"}},
@@ -117,6 +120,10 @@ TEST_F(CommsWindowsPomeloServer, EachReportConversationAndMessageShowsItsTexts) 
         {116, {"ReportDetails/Subtitle"}},
         {117, {}},
         {118, {"ReportDetails/Subtitle"}},
+        {124, {"/Reinforcing Players/Grid/Row/Right"}},
+        {125, {}},
+        {126, {}},
+        {127, {}},
     };
     const w::Panel* details = hub->uiWindows->reports->gameObject()
                                   .GetComponent<UIReports>()
