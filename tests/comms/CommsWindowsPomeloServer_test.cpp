@@ -11,7 +11,6 @@
 #include "comms/UIInbox.h"
 #include "comms/UIInboxMessage.h"
 #include "comms/UIReportDetails.h"
-#include "comms/UIReportMessage.h"
 #include "comms/UIReports.h"
 #include "comms/UISystemMessage.h"
 #include "core/support/GameServerFixture.h"
@@ -70,11 +69,10 @@ protected:
     // Taps the row of that report, conversation or system message.
     void TapRow(bool reports, std::int32_t id) {
         for (GameObject* row : Rows(reports)) {
-            const auto* report = row->GetComponent<UIReportMessage>();
+            // A report row is an inbox row too.
             const auto* conversation = row->GetComponent<UIInboxMessage>();
             const auto* message = row->GetComponent<UISystemMessage>();
-            if ((report && report->messageId == id) ||
-                (conversation && conversation->messageId == id) ||
+            if ((conversation && conversation->messageId == id) ||
                 (message && message->activeMessage && message->activeMessage->Id == id)) {
                 row->GetComponent<w::Button>()->Click();
                 return;
@@ -133,6 +131,7 @@ TEST_F(CommsWindowsPomeloServer, EachReportConversationAndMessageShowsItsTexts) 
         OpenMail(true, 27);
         ASSERT_FALSE(HasFatalFailure());
         TapRow(true, r.id);
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(BlankIn(details,
                           [&](std::string_view place) {
                               return std::any_of(
@@ -158,6 +157,7 @@ TEST_F(CommsWindowsPomeloServer, EachReportConversationAndMessageShowsItsTexts) 
         OpenMail(false, 12);
         ASSERT_FALSE(HasFatalFailure());
         TapRow(false, c.id);
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(BlankIn(c.window), "");
     }
 }
