@@ -311,7 +311,7 @@ GameObject* ReferralRow(GameObject& grid) {
     auto* listing = row.AddComponent<UIReferralListing>();
     listing->playerName = &LabelAt("Player Name", row, -200, 15, 400);
     listing->castleLevel = &LabelAt("Castle Level", row, -200, -20, 400);
-    listing->mailButton = &ButtonAt("Mail", row, 350, 0, "btn_mail", 80);
+    listing->mailButton = &ButtonAt("Mail", row, 350, 0, "mail_button", 80);
     return &row;
 }
 

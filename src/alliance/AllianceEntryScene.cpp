@@ -44,6 +44,8 @@ GameObject* JoinRow(GameObject& parent) {
         if (held) held->JoinAlliance();
     });
     item->applyButton = &ButtonAt("Apply", row, 360, 0, "btn_blue");
+    LabelAt("Label", item->applyButton->gameObject(), 0, 0, 150)
+        .SetText(ScriptLocalization::Translate("AllianceApply"));
     item->applyButton->onClick.Add([held] {
         if (held) held->ApplyToAlliance();
     });
@@ -65,7 +67,10 @@ UIJoinAllianceTab& BuildJoinTab(GameObject& root, UIWindows& windows) {
     windows.joinAllianceTab = o.AddComponent<w::Panel>();
     auto* search = Child("Search", o, 0, 250).AddComponent<UISearchAlliance>();
     search->searchInput = &Field("Search Field", search->gameObject(), -150, 0, 500);
+    search->searchInput->SetDefaultText(ScriptLocalization::Translate("AllianceSearchField"));
     search->searchButton = &ButtonAt("Search", search->gameObject(), 220, 0, "btn_blue");
+    LabelAt("Label", search->searchButton->gameObject(), 0, 0, 150)
+        .SetText(ScriptLocalization::Translate("AllianceSearch"));
     search->cancelButton = &ButtonAt("Cancel", search->gameObject(), 400, 0, "btn_close", 60);
 
     auto* tab = o.AddComponent<UIJoinAllianceTab>();
@@ -77,7 +82,7 @@ UIJoinAllianceTab& BuildJoinTab(GameObject& root, UIWindows& windows) {
     SpriteOn(loader, "loader", 80, 80, 8);
     tab->loader = &loader;
     GameObject& none = Child("No Results", o);
-    LabelAt("Label", none, 0, 0, 600);
+    LabelAt("Label", none, 0, 0, 600).SetText(ScriptLocalization::Translate("AllianceNoResults"));
     none.SetActive(false);
     tab->noResultsLabel = &none;
     search->joinAllianceTab = tab;
@@ -89,10 +94,11 @@ UICreateAlliance& BuildCreateForm(GameObject& root) {
     o.SetActive(false);
     auto* form = o.AddComponent<UICreateAlliance>();
     const Ref<UICreateAlliance> held(form);
-    const auto part = [&](const char* name, float y, Ref<w::Input>& input, Ref<w::Label>& charsLeft,
-                          Ref<w::Sprite>& icon, Ref<w::Label>& feedback,
+    const auto part = [&](const char* name, float y, const char* placeholder, Ref<w::Input>& input,
+                          Ref<w::Label>& charsLeft, Ref<w::Sprite>& icon, Ref<w::Label>& feedback,
                           void (UICreateAlliance::*changed)()) {
         w::Input& field = Field(name, o, -100, y, 500);
+        field.SetDefaultText(ScriptLocalization::Translate(placeholder));
         field.onChange.Add([held, changed] {
             if (held) (held.get()->*changed)();
         });
@@ -104,12 +110,14 @@ UICreateAlliance& BuildCreateForm(GameObject& root) {
         feedback = &LabelAt("Feedback", field.gameObject(), 0, -70, 500);
         feedback->gameObject().SetActive(false);
     };
-    part("Alliance Name", 180, form->allianceName, form->nameCharsLeft, form->nameFeedbackIcon,
-         form->nameFeedbackLabel, &UICreateAlliance::AllianceNameChanged);
-    part("Alliance Acronym", 20, form->allianceAcronym, form->acronymCharsLeft,
-         form->acronymFeedbackIcon, form->acronymFeedbackLabel,
+    part("Alliance Name", 180, "AllianceNameField", form->allianceName, form->nameCharsLeft,
+         form->nameFeedbackIcon, form->nameFeedbackLabel, &UICreateAlliance::AllianceNameChanged);
+    part("Alliance Acronym", 20, "AllianceAcronymField", form->allianceAcronym,
+         form->acronymCharsLeft, form->acronymFeedbackIcon, form->acronymFeedbackLabel,
          &UICreateAlliance::AllianceAcronymChanged);
     w::Button& create = ButtonAt("Create", o, 0, -200, "btn_green", 240);
+    LabelAt("Label", create.gameObject(), 0, 0, 220)
+        .SetText(ScriptLocalization::Translate("AllianceCreate"));
     create.onClick.Add([held] {
         if (held) held->Submit();
     });

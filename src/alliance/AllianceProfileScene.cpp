@@ -75,7 +75,7 @@ GameObject* InviteRow(GameObject& parent) {
     item->mainButtonLabel = &LabelAt("Label", item->mainButton->gameObject(), 0, 0, 140);
     item->secondButton = &ButtonAt("Second", row, 360, -35, "btn_red");
     LabelAt("Label", item->secondButton->gameObject(), 0, 0, 140).SetText("X");
-    item->seeOnMapButton = &ButtonAt("See On Map", row, 180, -55, "btn_map", 56);
+    item->seeOnMapButton = &ButtonAt("See On Map", row, 180, -55, "map_pin_icon", 56);
     return &row;
 }
 

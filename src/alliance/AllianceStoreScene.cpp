@@ -39,6 +39,8 @@ GameObject* StoreRow(GameObject& parent) {
     SpriteOn(time, "time_badge", 60, 36, 6);
     item->timeHolder = &time;
     item->timeLabel = &LabelAt("Time", time, 0, 0, 56, 7);
+    // Only a speed-up or a boost with a bonus shows its badge; a row left unchanged shows none.
+    time.SetActive(false);
     item->button = &ButtonAt("Buy", row, 300, -20, "btn_green", 200);
     SpriteOn(Child("Points Icon", item->button->gameObject(), -70, 0), "alliance_points", 36, 36, 6);
     item->priceLabel = &LabelAt("Price", item->button->gameObject(), 20, 0, 140, 7);

@@ -19,6 +19,7 @@
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/SceneParts.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
@@ -49,6 +50,14 @@ void OnClick(w::Button& button, T* target, Action action) {
     button.onClick.Add([held, action] {
         if (held) (held.get()->*action)();
     });
+}
+
+// A button with its caption.
+w::Button& CaptionedButton(std::string name, GameObject& parent, float x, float y,
+                           const char* sprite, int width, std::string caption) {
+    w::Button& button = ButtonAt(std::move(name), parent, x, y, sprite, width);
+    LabelAt("Label", button.gameObject(), 0, 0, width - 20).SetText(std::move(caption));
+    return button;
 }
 
 w::Input& InputAt(std::string name, GameObject& parent, float x, float y, int width) {
@@ -148,16 +157,19 @@ UIConversation* BuildConversation(GameManager& hub) {
     GameObject& reply = Child("Reply Area", root, 0, -300);
     view->replyArea = &reply;
     view->replyInput = &InputAt("Reply", reply, -80, 0, 760);
-    w::Button& send = ButtonAt("Send", reply, 400, 0, "button_green", 140);
+    w::Button& send = CaptionedButton("Send", reply, 400, 0, "button_green", 140,
+                                      ScriptLocalization::Translate("MailSend"));
     view->sendMessageButton = &send;
     OnClick(send, view, &UIConversation::SendReply);
 
     GameObject& invitation = Child("Invitation Buttons", root, 0, -300);
     view->invitationButtonsArea = &invitation;
-    OnClick(ButtonAt("Accept", invitation, -150, 0, "button_green", 200), view,
-            &UIConversation::AcceptAllianceInvite);
-    OnClick(ButtonAt("Reject", invitation, 150, 0, "button_red", 200), view,
-            &UIConversation::RejectAllianceInvite);
+    OnClick(CaptionedButton("Accept", invitation, -150, 0, "button_green", 200,
+                            ScriptLocalization::AllianceAcceptButton()),
+            view, &UIConversation::AcceptAllianceInvite);
+    OnClick(CaptionedButton("Reject", invitation, 150, 0, "button_red", 200,
+                            ScriptLocalization::Translate("MailRejectInvitation")),
+            view, &UIConversation::RejectAllianceInvite);
     invitation.SetActive(false);
     hub.uiScripts->uiConversation = view;
     return view;
@@ -171,7 +183,8 @@ UICompose* BuildCompose(GameManager& hub) {
     compose->playerNameInput = &InputAt("Recipient", root, 0, 250, 800);
     compose->subjectInput = &InputAt("Subject", root, 0, 170, 800);
     compose->messageInput = &InputAt("Message", root, 0, 0, 800);
-    w::Button& send = ButtonAt("Send", root, 0, -250, "button_green", 220);
+    w::Button& send = CaptionedButton("Send", root, 0, -250, "button_green", 220,
+                                      ScriptLocalization::Translate("MailSend"));
     compose->sendMessageButton = &send;
     OnClick(send, compose, &UICompose::StartConversation);
     hub.uiScripts->uiCompose = compose;

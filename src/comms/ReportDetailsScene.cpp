@@ -10,6 +10,7 @@
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/SceneParts.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIRowListing.h"
 
 #include <string>
@@ -47,14 +48,21 @@ void Bind(w::Button& button, UIReportDetails& details, Action action) {
 void BuildHeader(GameObject& root, UIReportDetails& details) {
     details.reportTitle = &LabelAt("Title", root, 0, 380, 800);
     details.reportDetails = &LabelAt("Subtitle", root, 0, 340, 800);
-    w::Button& map = ButtonAt("Go To Map", root, -380, 290, "button_blue");
-    Bind(map, details, &UIReportDetails::GoToMap);
-    details.goToMapButton = &map.gameObject();
-    w::Button& copy = ButtonAt("Copy Coordinates", root, -190, 290, "button_blue");
-    Bind(copy, details, &UIReportDetails::CopyCoordinates);
-    details.copyCoordinatesButton = &copy.gameObject();
-    w::Button& remove = ButtonAt("Delete", root, 380, 290, "button_red");
-    Bind(remove, details, &UIReportDetails::DeleteCurrentMessage);
+    const auto button = [&](const char* name, float x, const char* sprite, std::string caption,
+                            void (UIReportDetails::*action)()) -> GameObject& {
+        w::Button& b = ButtonAt(name, root, x, 290, sprite);
+        LabelAt("Label", b.gameObject(), 0, 0, 150).SetText(std::move(caption));
+        Bind(b, details, action);
+        return b.gameObject();
+    };
+    details.goToMapButton =
+        &button("Go To Map", -380, "button_blue", ScriptLocalization::Translate("ReportGoToMap"),
+                &UIReportDetails::GoToMap);
+    details.copyCoordinatesButton = &button("Copy Coordinates", -190, "button_blue",
+                                            ScriptLocalization::Translate("ReportCopyCoordinates"),
+                                            &UIReportDetails::CopyCoordinates);
+    button("Delete", 380, "button_red", ScriptLocalization::Delete(),
+           &UIReportDetails::DeleteCurrentMessage);
 }
 
 // A module of a panel: a widget held to the panel's sides and top, growing downward from its top.
@@ -240,6 +248,7 @@ void BuildScoutPanel(UIReportDetails& details) {
     scout.heroNameLabel = &LabelAt("Name", lord, 0, -30, 600);
     scout.heroLevelLabel = &LabelAt("Level", lord, 0, -65, 600);
     scout.heroStatusLabel = &LabelAt("Status", lord, 0, -100, 600);
+    scout.heroStatusLabel->SetText(ScriptLocalization::Translate("ScoutReportLordPresent"));
     TroopModule(panel, "Reinforcing Troops", -440, scout.reinforcingTroopsWidget,
                 scout.reinforcingTroopsGrid, scout.reinforcingHeaderEstimatedLabel);
     TroopModule(panel, "Reinforcing Players", -540, scout.reinforcingPlayersWidget,
@@ -253,6 +262,7 @@ void BuildScoutPanel(UIReportDetails& details) {
     scout.buildingsWidget = &Module("Buildings", panel, -940, 100);
     GameObject& buildings = scout.buildingsWidget->gameObject();
     scout.buildingsCountLabel = &LabelAt("Count", buildings, 300, -40, 300);
+    scout.buildingsCountLabel->SetText(ScriptLocalization::Translate("ScoutReportBuildings"));
     w::Grid& grid = RowGrid(buildings, -100);
     grid.SetSorting(w::Sorting::Alphabetic);
     scout.buildingsGrid = &grid;

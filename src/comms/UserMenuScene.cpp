@@ -11,6 +11,7 @@
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/SceneParts.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
 
@@ -28,11 +29,11 @@ namespace w = engine::widgets;
 
 namespace {
 
-// A button that calls the menu's action.
-w::Button& MenuButton(GameObject& parent, const char* name, float y, UIUserMenu& menu,
-                      void (UIUserMenu::*action)()) {
+// A captioned button that calls the menu's action.
+w::Button& MenuButton(GameObject& parent, const char* name, float y, std::string caption,
+                      UIUserMenu& menu, void (UIUserMenu::*action)()) {
     w::Button& button = ButtonAt(name, parent, 0, y, "button_blue", 300);
-    LabelAt("Label", button.gameObject(), 0, 0, 280);
+    LabelAt("Label", button.gameObject(), 0, 0, 280).SetText(std::move(caption));
     button.onClick.Add([ref = engine::Ref<UIUserMenu>(&menu), action] {
         if (ref) (ref.get()->*action)();
     });
@@ -51,15 +52,23 @@ UIUserMenu* BuildUserMenu(GameManager& hub) {
     GameObject& avatar = Child("Avatar", root, -200, 150);
     menu->avatar = &WidgetOn<w::Sprite>(avatar, 120, 120, 5);
     menu->nameLabel = &LabelAt("Name", root, 60, 150, 360);
-    menu->blockButton = &MenuButton(root, "Block", 60, *menu, &UIUserMenu::BlockUser);
-    menu->unblockButton = &MenuButton(root, "Unblock", 60, *menu, &UIUserMenu::UnblockUser);
-    MenuButton(root, "Mail", -10, *menu, &UIUserMenu::ComposeMessage);
-    menu->joinAllianceButton = &MenuButton(root, "Join", -80, *menu, &UIUserMenu::JoinAlliance);
+    menu->blockButton = &MenuButton(root, "Block", 60, ScriptLocalization::BlockUser(), *menu,
+                                    &UIUserMenu::BlockUser);
+    menu->unblockButton =
+        &MenuButton(root, "Unblock", 60, ScriptLocalization::UnblockUserPopUpTitle(), *menu,
+                    &UIUserMenu::UnblockUser);
+    MenuButton(root, "Mail", -10, ScriptLocalization::Translate("UserMenuMail"), *menu,
+               &UIUserMenu::ComposeMessage);
+    menu->joinAllianceButton = &MenuButton(root, "Join", -80, ScriptLocalization::Join(), *menu,
+                                           &UIUserMenu::JoinAlliance);
     menu->applyAllianceButton =
-        &MenuButton(root, "Apply", -80, *menu, &UIUserMenu::ApplyToAlliance);
+        &MenuButton(root, "Apply", -80, ScriptLocalization::Translate("AllianceApply"), *menu,
+                    &UIUserMenu::ApplyToAlliance);
     menu->inviteAllianceButton =
-        &MenuButton(root, "Invite", -80, *menu, &UIUserMenu::InviteInAlliance);
-    MenuButton(root, "Copy", -150, *menu, &UIUserMenu::CopyMessage);
+        &MenuButton(root, "Invite", -80, ScriptLocalization::Translate("UserMenuInvite"), *menu,
+                    &UIUserMenu::InviteInAlliance);
+    MenuButton(root, "Copy", -150, ScriptLocalization::Translate("UserMenuCopy"), *menu,
+               &UIUserMenu::CopyMessage);
     return menu;
 }
 

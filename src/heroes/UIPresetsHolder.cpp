@@ -59,7 +59,10 @@ void UIPresetButton::SetItem(std::int32_t index, PresetType type) {
     presetIndex = index;
     presetType = type;
     isLocked = false;
-    if (slotLabel) slotLabel->SetText(std::to_string(index));
+    if (slotLabel) {
+        slotLabel->SetText(std::to_string(index));
+        slotLabel->gameObject().SetActive(true);
+    }
     if (type == PresetType::March) {
         isPresetConfigured = UISelectMarchTroops::IsPresetSaved(index);
         isPresetSelected = false;
@@ -79,6 +82,8 @@ void UIPresetButton::SetLocked(PresetType type) {
     presetType = type;
     isLocked = true;
     isPresetConfigured = isPresetSelected = false;
+    // A locked slot shows its lock alone, no number.
+    if (slotLabel) slotLabel->gameObject().SetActive(false);
     ShowIf(lockedButton, true);
     ShowIf(activeButton, false);
     ShowIf(selectedButton, false);

@@ -12,6 +12,7 @@
 #include "marches/UISelectMarchTroops.h"
 #include "ui/QueueHooks.h"
 #include "ui/SceneBuilding.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
@@ -95,6 +96,8 @@ GameObject* SlotRow(GameObject& table) {
     slot->marchingProgressBar = &BarAt(marching, "March Bar", 0, 0, 200);
     slot->marchingProgressBarLabel = &LabelAt(marching, "March Bar Label", 0, 0, 200);
     slot->speedUpMarchButton = &ButtonAt(marching, "Speed Up", 150, 0, 60, 40);
+    slot->speedUpMarchButton->gameObject().GetComponent<w::Sprite>()->SetSpriteName(
+        "speedup_button");
     GameObject& free = states.AddChild("Free");
     slot->free = &free;
     slot->joinSlotButton = &ButtonAt(free, "Join Button", 0, 0, 200, 50);
@@ -167,6 +170,7 @@ void RallyScene::Build(GameManager& hub) {
     LabelAt(window->seeOnMapButton->gameObject(), "Label", 0, 0, 180).SetText("See On Map");
     auto& back = ButtonAt(o, "Back", 560, 330, 100, 50);
     back.onClick.Add([] { UIWindow::GoBack(); });
+    LabelAt(back.gameObject(), "Label", 0, 0, 90).SetText(ScriptLocalization::Translate("Back"));
     GameObject& scroll = At(o.AddChild("Scroll View"), 0, -150);
     auto* scrollPanel = scroll.AddComponent<w::Panel>();
     scrollPanel->SetDepth(2);

@@ -122,6 +122,8 @@ void UISendResources::OnEnable() {
                               ? fmt::format("[ff4e1a]{}%[-][fff4b8] :{}[-]", tax, term)
                               : fmt::format("[fff4b8]{}: [-][ff4e1a]{}%[-]", term, tax));
     SetText(loadLabel, fmt::format(" 0 /{}", game.MarketplaceCapacity));
+    // Nothing chosen yet: no tax.
+    SetText(taxValueLabel, "0");
     if (auto* button = startButton.get()) button->SetIsEnabled(false);
 
     const std::string name = engine::widgets::EscapeSymbols(member.Name);

@@ -251,6 +251,8 @@ TEST_F(AllianceEntryTest, JoinRowsOfferWhatTheStatusAllows) {
     GameManager::UpdateJoinAlliances.Raise(std::vector<std::shared_ptr<Alliance>>{});
     EXPECT_EQ(tab.grid->gameObject().childCount(), 0u);
     EXPECT_TRUE(tab.noResultsLabel->activeSelf());
+    EXPECT_EQ(tab.noResultsLabel->GetComponentInChildren<engine::widgets::Label>()->text(),
+              L::Translate("AllianceNoResults"));
     EXPECT_FALSE(tab.loader->activeSelf());
 }
 

@@ -154,7 +154,7 @@ TEST_F(AllianceInvitesTest, AnInvitationRowAndItsCountdown) {
     Label [label "{}"]
   Second [sprite "btn_red"] [collider] [button]
     Label [label "X"]
-  See On Map [sprite "btn_map"] [collider] [button]
+  See On Map [sprite "map_pin_icon"] [collider] [button]
 )",
                     L::LordOfPlayerName(), L::Power(), L::Kills(), L::Kingdom(), L::KingdomCoord(),
                     L::Replace(L::AllianceNameOfInviter(), "{PLAYER_NAME}", "Lead[[]i]"),

@@ -42,6 +42,7 @@ constexpr const char* kConfig = R"({
         "s120": {"category": "speedUp", "seconds": 7200},
         "s2d": {"category": "speedUp", "seconds": 172800},
         "boost": {"category": "constructionSpeedBooster", "seconds": 3600, "bonusValue": 25},
+        "boost0": {"category": "constructionSpeedBooster", "seconds": 3600},
         "recall": {"category": "marchRecall"},
         "tele": {"category": "teleport", "type": "advanced"},
         "gold": {"category": "gold", "amount": 10},
@@ -49,7 +50,8 @@ constexpr const char* kConfig = R"({
         "slots": {"category": "bookmarkSlots", "amount": 5},
         "stamina": {"category": "heroStamina", "amount": 500}
     },
-    "allianceStoreItems": {"s60": 1000, "s120": 1000, "s2d": 1000, "boost": 1000, "recall": 1000,
+    "allianceStoreItems": {"s60": 1000, "s120": 1000, "s2d": 1000, "boost": 1000, "boost0": 1000,
+                           "recall": 1000,
                            "tele": 1000, "gold": 1000, "food": 1000, "slots": 1000,
                            "stamina": 1000}
 })";
@@ -101,9 +103,10 @@ TEST_F(AllianceStoreTest, EachKindShowsItsTimeSchemeAndMaximum) {
         UIAllianceStoreItemColors::Scheme scheme;
     };
     const Case cases[] = {
-        {"s60", "60", c.blue},      {"s120", "2", c.green},     {"s2d", "2", c.orange},
-        {"boost", "25", c.blue},    {"recall", "", c.purple},   {"tele", "", c.purple},
-        {"gold", "", c.green},      {"food", "", c.green},      {"stamina", "", c.orange},
+        {"s60", "60", c.blue},     {"s120", "2", c.green}, {"s2d", "2", c.orange},
+        {"boost", "25", c.blue},   {"boost0", "", c.blue}, {"recall", "", c.purple},
+        {"tele", "", c.purple},    {"gold", "", c.green},  {"food", "", c.green},
+        {"stamina", "", c.orange},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.id);
@@ -142,7 +145,7 @@ TEST_F(AllianceStoreTest, WithoutPointsEveryPriceIsRedAndOnlyBookmarkSlotsHaveAM
         SCOPED_TRACE(points);
         game.AlliancePoints = points;
         Reopen();
-        ASSERT_EQ(Store().rows.size(), 10u);
+        ASSERT_EQ(Store().rows.size(), 11u);
         for (const auto& row : Store().rows) {
             SCOPED_TRACE(row->item->Id);
             EXPECT_EQ(row->priceLabel->color(), (Color{1, 0, 0, 1}));

@@ -126,7 +126,7 @@ TEST_F(ScoutReportPanel, TheScoutsPlayerSeesEverythingTheServerRevealed) {
     Avatar [sprite "2_avatar_3"]
     Name [label "{lord}"]
     Level [label "{level}: 9"]
-    Status [label ""]
+    Status [label "{lordPresent}"]
   Reinforcing Troops [widget]
     Count [label "300"]
     Grid [grid]
@@ -167,7 +167,7 @@ TEST_F(ScoutReportPanel, TheScoutsPlayerSeesEverythingTheServerRevealed) {
         Left [label "Longbowmen"]
         Right [label "5"]
   Buildings [widget]
-    Count [label ""]
+    Count [label "{buildings}"]
     Grid [grid]
       ACD [widget]
         Icon [sprite "construction_icon"]
@@ -191,7 +191,9 @@ TEST_F(ScoutReportPanel, TheScoutsPlayerSeesEverythingTheServerRevealed) {
                  L::Replace(L::ScoutReturnedInformation(), "{PLAYER_NAME}", "<RED>Valkyrie")),
         fmt::arg("estimated", L::EstimatedTroopsScoutReport()),
         fmt::arg("lord", L::Replace(L::LordName(), "{NAME}", "Valkyrie")),
-        fmt::arg("level", L::Level()));
+        fmt::arg("level", L::Level()),
+        fmt::arg("buildings", L::Translate("ScoutReportBuildings")),
+        fmt::arg("lordPresent", L::Translate("ScoutReportLordPresent")));
     EXPECT_EQ(Panel(), expected);
     // Urban before rural, then by type, the level 0 and the type that is no building left out;
     // the level past the named ones sorts as the last named one.

@@ -230,6 +230,10 @@ TEST_F(HeroPresetsTest, ThreeUnlockedPresetsShowThreeRowsALockedRowAndThreeUsabl
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(holder.presets[i]->isLocked, i >= 3);
+        // A usable slot shows its number; a locked one its lock alone.
+        const engine::widgets::Label& number = *holder.presets[i]->slotLabel;
+        EXPECT_EQ(number.gameObject().activeInHierarchy(), i < 3);
+        if (i < 3) EXPECT_EQ(number.text(), std::to_string(i + 1));
     }
     EXPECT_TRUE(holder.presets[1]->isPresetConfigured);
     EXPECT_TRUE(holder.presets[1]->selectedButton->activeSelf());

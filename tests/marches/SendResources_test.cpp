@@ -120,9 +120,11 @@ TEST_F(SendResourcesTest, TheOtherResourcesGiveWayWoodBeforeIron) {
     EXPECT_EQ(Window().loadLabel->text(), "10,000 / 10,000");
     EXPECT_EQ(Selector(Type::Wood).input->value(), "2,556");
 
-    // One resource alone up to its limit never overflows.
+    // One resource alone up to its limit never overflows. Opened anew, nothing is chosen and
+    // the last sending's tax is gone.
     Open(Member(2, "Ally", 2, 10));
     EXPECT_EQ(Window().loadLabel->text(), " 0 /10000");
+    EXPECT_EQ(Window().taxValueLabel->text(), "0");
     EXPECT_FALSE(Window().startButton->isEnabled());
     Selector(Type::Food).MoveSlider(1);
     EXPECT_EQ(Selector(Type::Food).amount, 11111);

@@ -75,4 +75,14 @@ inline std::vector<std::string> BlankWidgetsOnceFilled(
     return blank;
 }
 
+// The same as one "\n  " line a place, empty when nothing is blank: a test's failure message.
+inline std::string BlankPlacesOnceFilled(
+    engine::App& app, const engine::GameObject& root,
+    const std::function<bool(std::string_view)>& meantToBeEmpty = {}) {
+    std::string lines;
+    for (const std::string& place : BlankWidgetsOnceFilled(app, root, meantToBeEmpty))
+        lines += "\n  " + place;
+    return lines;
+}
+
 }  // namespace zolt::test

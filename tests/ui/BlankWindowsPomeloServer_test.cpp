@@ -32,26 +32,29 @@ const std::set<std::string, std::less<>> kNotYetClean = {"CityView",
                                                          "BuildingInformationOverlay",
                                                          "ResourcesItems",
                                                          "ResourcesItemsAmountSpecific",
-                                                         "ShowItems",
-                                                         "Rally Window",
-                                                         "SendResources",
-                                                         "AllianceStore",
-                                                         "JoinAlliance",
-                                                         "AllianceManagementWindows",
-                                                         "ReportDetails",
-                                                         "UserMenuOverlay",
-                                                         "Conversation",
-                                                         "Compose",
-                                                         "MessageOverlay",
-                                                         "ReferAFriend",
-                                                         "UserProfile",
-                                                         "FAQOverlay"};
+                                                         "ShowItems"};
 
 // Windows walked where the player opens them, with the context that fills their titles.
-const std::set<std::string, std::less<>> kCheckedWhereOpened = {
-    "HeroEquipment",      "UpgradeEquipmentOverlay",  "HeroSupplies", "EquipSuppliesConfirmation",
-    "UpgradeSuppliesOverlay", "StoreDetails",         "StoreSubscriptionDetails", "QuestDetails",
-    "EventWindow",        "EventPrizes",              "LeaderboardDetails"};
+const std::set<std::string, std::less<>> kCheckedWhereOpened = {"HeroEquipment",
+                                                                "UpgradeEquipmentOverlay",
+                                                                "HeroSupplies",
+                                                                "EquipSuppliesConfirmation",
+                                                                "UpgradeSuppliesOverlay",
+                                                                "StoreDetails",
+                                                                "StoreSubscriptionDetails",
+                                                                "QuestDetails",
+                                                                "EventWindow",
+                                                                "EventPrizes",
+                                                                "LeaderboardDetails",
+                                                                "Rally Window",
+                                                                "SendResources",
+                                                                "AllianceManagementWindows",
+                                                                "ReportDetails",
+                                                                "UserMenuOverlay",
+                                                                "Conversation",
+                                                                "Compose",
+                                                                "MessageOverlay",
+                                                                "FAQOverlay"};
 
 // Places empty by design until their data comes: an alliance gift's reward is known once it is
 // opened (and a gold prize names its amount in its title), and only a gift still to open counts
@@ -83,11 +86,8 @@ TEST_F(BlankWindowsPomeloServer, EveryWindowShowsItsTextsAndCaptions) {
         if (kNotYetClean.contains(name) || kCheckedWhereOpened.contains(name)) continue;
         ++checked;
         UIWindow::Show(panel, true);
-        const std::vector<std::string> blank =
-            BlankWidgetsOnceFilled(app->app(), panel->gameObject(), MeantToBeEmpty);
-        std::string lines;
-        for (const std::string& place : blank) lines += "\n  " + place;
-        EXPECT_TRUE(blank.empty()) << name << ":" << lines;
+        EXPECT_EQ(BlankPlacesOnceFilled(app->app(), panel->gameObject(), MeantToBeEmpty), "")
+            << name;
         UIWindow::CloseAll();
         app->Step();
     }
