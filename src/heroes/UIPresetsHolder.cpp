@@ -162,8 +162,6 @@ void UIPresetsHolder::AddHeroPresetButton(std::int32_t slot) {
     object->SetName("preset_" + std::to_string(slot));
     widget->SetDepth(kButtonDepth);
     button->holder = this;
-    // Every slot shows its number, a locked one over its lock.
-    if (button->slotLabel) button->slotLabel->SetText(std::to_string(slot));
     if (slot > noUnlockedPresets)
         button->SetLocked(presetType);
     else
