@@ -20,20 +20,8 @@ namespace {
 
 // Windows whose blank places are still to be filled (or opened with the context the player's
 // action gives them).
-const std::set<std::string, std::less<>> kNotYetClean = {"CityView",
-                                                         "Store",
-                                                         "MoreWindows",
+const std::set<std::string, std::less<>> kNotYetClean = {"Store",
                                                          "DailyRewards",
-                                                         "SelectPlayerSide",
-                                                         "ConstructBuildingList",
-                                                         "SpeedUpItems",
-                                                         "BuildingRequirements",
-                                                         "ResourcesItemsQuantity",
-                                                         "ResearchTrees",
-                                                         "BuildingInformationOverlay",
-                                                         "ResourcesItems",
-                                                         "ResourcesItemsAmountSpecific",
-                                                         "ShowItems",
                                                          "StoreDetails",
                                                          "StoreSubscriptionDetails",
                                                          "Rally Window",
@@ -68,6 +56,17 @@ const std::set<std::string, std::less<>> kNotYetClean = {"CityView",
                                                          "UserProfile",
                                                          "FAQOverlay"};
 
+// Windows walked where the player opens them, with the context that fills their titles
+const std::set<std::string, std::less<>> kCheckedWhereOpened = {"ConstructBuildingList",
+                                                                "BuildingRequirements",
+                                                                "BuildingInformationOverlay",
+                                                                "ResearchTrees",
+                                                                "SpeedUpItems",
+                                                                "ResourcesItemsQuantity",
+                                                                "ShowItems",
+                                                                "ResourcesItemsAmountSpecific",
+                                                                "MoreWindows"};
+
 // Places empty by design until their data comes: an alliance gift's reward is known once it is
 // opened (and a gold prize names its amount in its title), and only a gift still to open counts
 // down.
@@ -92,7 +91,7 @@ TEST_F(BlankWindowsPomeloServer, EveryWindowShowsItsTextsAndCaptions) {
     std::size_t checked = 0;
     for (engine::widgets::Panel* panel : windows) {
         const std::string& name = panel->gameObject().name();
-        if (kNotYetClean.contains(name)) continue;
+        if (kNotYetClean.contains(name) || kCheckedWhereOpened.contains(name)) continue;
         ++checked;
         UIWindow::Show(panel, true);
         // What a window fills on its first countdown tick or from the server's reply comes
