@@ -11,6 +11,7 @@
 #include "engine/widgets/Widgets.h"
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
 
@@ -69,7 +70,8 @@ GameObject* BlockedUserRow(GameObject& parent) {
     auto* user = row.AddComponent<UIBlockedUser>();
     user->nameLabel = &LabelAt("Name", row, -150, 0, 500);
     user->unblockButton = &ButtonAt("Unblock", row, 330, 0, "button_red", 180);
-    LabelAt("Label", user->unblockButton->gameObject(), 0, 0, 160);
+    LabelAt("Label", user->unblockButton->gameObject(), 0, 0, 160)
+        .SetText(ScriptLocalization::Translate("BlockedUsersUnblock"));
     return &row;
 }
 

@@ -1,18 +1,21 @@
 // For the suites that open windows the player's way, one after another, and walk each with
 // `BlankWidgets`: `Tap` taps an object as a player would (a failure says what took the tap
 // instead), `ShownNamed` finds a shown object by name, `BackToTheCity` leaves the city view the
-// only window (the closed ones faded out, a window left open under an overlay closed too, so the
-// next opening starts afresh), and `BlankPlaces` gives what is still blank in a shown window once
-// it has had a few seconds to fill itself (its first countdown tick, its first search, the server's
-// reply), one place a line.
+// only window once the UI is no longer blocked (the closed ones faded out, a window left open under
+// an overlay closed too, so the next opening starts afresh), and `BlankPlaces` gives what is still
+// blank in a shown window once it has had a few seconds to fill itself (its first countdown tick,
+// its first search, the server's reply), one place a line.
 #pragma once
 
+#include "core/GameManager.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/BoxCollider.h"
 #include "engine/widgets/Events.h"
 #include "engine/widgets/Panel.h"
 #include "support/BlankWidgets.h"
 #include "support/StepUntil.h"
+#include "ui/UIComponents.h"
 #include "ui/UIHooks.h"
 #include "ui/UIModal.h"
 #include "ui/UIWindow.h"
@@ -39,8 +42,15 @@ inline bool Tap(engine::GameObject* object) {
     namespace w = engine::widgets;
     if (!object) ADD_FAILURE() << "nothing to tap";
     const w::ClickResult result = object ? w::Click(*object) : w::ClickResult::NotFound;
-    if (object && result != w::ClickResult::Clicked)
-        ADD_FAILURE() << object->name() << ": tap result " << static_cast<int>(result);
+    if (object && result != w::ClickResult::Clicked) {
+        std::string by;
+        if (const auto* collider = object->GetComponent<w::BoxCollider>())
+            for (engine::GameObject* o = w::Events::HitTest(collider->worldCenter()); o;
+                 o = o->parent())
+                by = o->name() + (by.empty() ? "" : "/") + by;
+        ADD_FAILURE() << object->name() << ": tap result " << static_cast<int>(result)
+                      << (by.empty() ? "" : ", taken by ") << by;
+    }
     return result == w::ClickResult::Clicked;
 }
 
@@ -53,6 +63,14 @@ inline void BackToTheCity(engine::App& app) {
         UIWindow::Add(windows.cityView.get());
         city.SetActive(true);
     };
+    // A request that a window sent first has its answer (the blocker would take every tap).
+    engine::GameObject* blocker = UIHooks::Hub()->uiComponents->fullScreenPreloader.get();
+    StepUntil(
+        app,
+        [blocker] {
+            return !GameManager::isUIBlocked && !(blocker && blocker->activeInHierarchy());
+        },
+        3);
     cityOnly();
     StepUntil(
         app, [] { return UIWindow::fading().empty(); }, 3);
