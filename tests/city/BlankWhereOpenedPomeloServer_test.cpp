@@ -110,8 +110,10 @@ TEST_F(CityBlankWindowsPomeloServer, EachWindowOpenedThePlayersWayShowsItsTextsA
     ASSERT_GE(rural, 0);
     const auto details = [this](int tile) {
         if (tile < 0) ADD_FAILURE() << "no such building";
-        return tile >= 0 && TapTile(tile) &&
-               (app->Step(2), UIWindow::current() == Windows().buildingDetails.get());
+        if (tile < 0 || !TapTile(tile)) return false;
+        app->Step(2);
+        WaitUnblocked(app->app());
+        return UIWindow::current() == Windows().buildingDetails.get();
     };
     const auto detailsButton = [](std::string_view path) {
         return Windows().buildingDetails->gameObject().Find(std::string(path));
@@ -121,7 +123,7 @@ TEST_F(CityBlankWindowsPomeloServer, EachWindowOpenedThePlayersWayShowsItsTextsA
         std::function<bool()> open;  // false when a tap missed its button
         std::function<w::Panel*()> window;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"an empty urban tile", [&] { return TapTile(urban); },
          [] { return Windows().constructBuildingList.get(); }},
         {"an empty rural tile", [&] { return TapTile(rural); },
@@ -134,6 +136,12 @@ TEST_F(CityBlankWindowsPomeloServer, EachWindowOpenedThePlayersWayShowsItsTextsA
              StepUntil(
                  app->app(), [house] { return house->activeInHierarchy(); }, 1);
              return Tap(house);
+         },
+         [] { return Windows().buildingRequirements.get(); }},
+        {"the gold mine's upgrade, with its social link",
+         [&] {
+             return details(TileOf(BuildingsTypes::GOLD_MINE)) &&
+                    Tap(detailsButton("Header/Upgrade"));
          },
          [] { return Windows().buildingRequirements.get(); }},
         {"a house's upgrade, which asks for an item",
@@ -191,8 +199,21 @@ TEST_F(CityBlankWindowsPomeloServer, EachWindowOpenedThePlayersWayShowsItsTextsA
          },
          [] { return Windows().resourcesItemsQuantity.get(); }},
     };
+    // The other kinds' tables, from the more-information button of their building's window.
+    const auto moreInformation = [] {
+        return ShownNamed(Windows().buildingDetails->gameObject(), "More Info");
+    };
+    for (const int type :
+         {BuildingsTypes::WALLS, BuildingsTypes::STOREHOUSE, BuildingsTypes::HOUSE,
+          BuildingsTypes::FARM, BuildingsTypes::UNIVERSITY, BuildingsTypes::WATCHTOWER,
+          BuildingsTypes::MARKETPLACE, BuildingsTypes::EMBASSY, BuildingsTypes::HALL_OF_WAR})
+        if (TileOf(type) >= 0)
+            cases.push_back({"a building's more information",
+                             [&, type] { return details(TileOf(type)) && Tap(moreInformation()); },
+                             Overlay});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
+        SCOPED_TRACE(&c - cases.data());
         BackToTheCity(app->app());
         ASSERT_TRUE(c.open());
         w::Panel* window = c.window();

@@ -1,6 +1,7 @@
 // For the suites that open windows the player's way, one after another, and walk each with
 // `BlankWidgets`: `Tap` taps an object as a player would (a failure says what took the tap
-// instead), `ShownNamed` finds a shown object by name, `BackToTheCity` leaves the city view the
+// instead), `ShownNamed` finds a shown object by name, `WaitUnblocked` waits for the answer of a
+// request that blocks the UI, `BackToTheCity` leaves the city view the
 // only window once the UI is no longer blocked (the closed ones faded out, a window left open under
 // an overlay closed too, so the next opening starts afresh), and `BlankPlaces` gives what is still
 // blank in a shown window once it has had a few seconds to fill itself (its first countdown tick,
@@ -54,6 +55,17 @@ inline bool Tap(engine::GameObject* object) {
     return result == w::ClickResult::Clicked;
 }
 
+// Until a request that a window sent has its answer: the blocker would take every tap.
+inline void WaitUnblocked(engine::App& app) {
+    engine::GameObject* blocker = UIHooks::Hub()->uiComponents->fullScreenPreloader.get();
+    StepUntil(
+        app,
+        [blocker] {
+            return !GameManager::isUIBlocked && !(blocker && blocker->activeInHierarchy());
+        },
+        3);
+}
+
 inline void BackToTheCity(engine::App& app) {
     UIWindows& windows = *UIHooks::Hub()->uiWindows;
     engine::GameObject& city = windows.cityView->gameObject();
@@ -63,14 +75,7 @@ inline void BackToTheCity(engine::App& app) {
         UIWindow::Add(windows.cityView.get());
         city.SetActive(true);
     };
-    // A request that a window sent first has its answer (the blocker would take every tap).
-    engine::GameObject* blocker = UIHooks::Hub()->uiComponents->fullScreenPreloader.get();
-    StepUntil(
-        app,
-        [blocker] {
-            return !GameManager::isUIBlocked && !(blocker && blocker->activeInHierarchy());
-        },
-        3);
+    WaitUnblocked(app);
     cityOnly();
     StepUntil(
         app, [] { return UIWindow::fading().empty(); }, 3);

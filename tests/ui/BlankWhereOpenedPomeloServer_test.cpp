@@ -1,6 +1,8 @@
-// The more menu's host of sub-windows, titled by the sub-window that its entry opens, opened from
-// each entry of the menu in the logged-in game scene against the real Pomelo test server: no
-// visible label without text and no button without a caption or picture.
+// Windows of the logged-in game scene opened the player's way against the real Pomelo test
+// server: the more menu's host of sub-windows, titled by the sub-window that each entry of the
+// menu opens, and the side window's first offer to a player without a side. No visible label
+// without text and no button without a caption or picture.
+#include "core/User.h"
 #include "core/support/GameServerFixture.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Panel.h"
@@ -17,6 +19,8 @@
 
 namespace zolt::test {
 namespace {
+
+namespace w = engine::widgets;
 
 class MoreBlankWindowsPomeloServer : public GameServerTest {};
 
@@ -45,6 +49,22 @@ TEST_F(MoreBlankWindowsPomeloServer, EachEntryOfTheMoreMenuOpensItsTitledSubWind
         const std::string blank = BlankPlaces(app->app(), *windows.moreWindows, MeantToBeEmpty);
         EXPECT_TRUE(blank.empty()) << blank;
     }
+}
+
+class SideBlankWindowPomeloServer : public GameServerTest {};
+
+TEST_F(SideBlankWindowPomeloServer, TheFirstOfferToAPlayerWithoutASideShowsItsTextsAndCaptions) {
+    Connect();
+    ASSERT_FALSE(HasFatalFailure());
+    game.User->SetPlayerSide(PlayerSide::None);
+    BackToTheCity(app->app());
+    // As the hub offers it after the login's load.
+    w::Panel* window = UIHooks::Hub()->uiWindows->selectPlayerSide.get();
+    UIWindow::Show(window, false);
+    app->Step(2);
+    ASSERT_TRUE(window->gameObject().Find("Initial State/Skip")->activeInHierarchy());
+    const std::string blank = BlankPlaces(app->app(), *window);
+    EXPECT_TRUE(blank.empty()) << blank;
 }
 
 }  // namespace
