@@ -13,6 +13,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "items/ItemRowTemplates.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindows.h"
@@ -28,11 +29,15 @@ using engine::widgets::Button;
 using engine::widgets::Label;
 using engine::widgets::Sprite;
 
+enum class Link { Connect, Disconnect };
+
 // A block of the window: shown while linked or while not, with its one button.
-GameObject& Block(GameObject& parent, const char* name, const char* buttonName,
-                  std::function<void()> onClick) {
+GameObject& Block(GameObject& parent, const char* name, Link link, std::function<void()> onClick) {
     GameObject& block = parent.AddChild(name);
-    Button* button = ItemRowTemplates::CaptionedButton(block, buttonName);
+    const bool connect = link == Link::Connect;
+    Button* button = ItemRowTemplates::CaptionedButton(
+        block, connect ? "Connect" : "Disconnect",
+        ScriptLocalization::Translate(connect ? "ConnectivityConnect" : "ConnectivityDisconnect"));
     button->onClick.Add(std::move(onClick));
     return block;
 }
@@ -48,21 +53,21 @@ UIConnectivityOptions* BuildWindow(GameManager& hub) {
     auto* options = window.AddComponent<UIConnectivityOptions>();
 
     GameObject& facebook = window.AddChild("Facebook");
-    GameObject& fbIn = Block(facebook, "Logged In", "Disconnect",
+    GameObject& fbIn = Block(facebook, "Logged In", Link::Disconnect,
                              [] { WithHub(&GameManager::DisconnectFacebookAccount); });
     options->facebookOptions.loggedInState = &fbIn;
     options->facebookOptions.loggedInUserName = ItemRowTemplates::Add<Label>(fbIn, "User Name");
-    options->facebookOptions.loggedOutState = &Block(
-        facebook, "Logged Out", "Connect",
-        [] { ActionExtensions::Fire(AccountHooks::ShowFacebookLinkModal); });
+    options->facebookOptions.loggedOutState = &Block(facebook, "Logged Out", Link::Connect, [] {
+        ActionExtensions::Fire(AccountHooks::ShowFacebookLinkModal);
+    });
 
     GameObject& googlePlay = window.AddChild("Google Play");
     options->googlePlayOptions.loggedInState =
-        &Block(googlePlay, "Logged In", "Disconnect",
+        &Block(googlePlay, "Logged In", Link::Disconnect,
                [] { WithHub(&GameManager::DisconnectGooglePlayAccount); });
-    options->googlePlayOptions.loggedOutState = &Block(
-        googlePlay, "Logged Out", "Connect",
-        [] { ActionExtensions::Fire(AccountHooks::ShowGooglePlayLinkModal); });
+    options->googlePlayOptions.loggedOutState = &Block(googlePlay, "Logged Out", Link::Connect, [] {
+        ActionExtensions::Fire(AccountHooks::ShowGooglePlayLinkModal);
+    });
     UIConnectivityOptions::Register(options);
     return options;
 }

@@ -4,6 +4,7 @@
 #include "account/UISelectPlayerSideButton.h"
 #include "core/GameManager.h"
 #include "core/PushHooks.h"
+#include "core/User.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/BoxCollider.h"
 #include "engine/widgets/Button.h"
@@ -12,6 +13,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "ui/SceneBuilding.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindows.h"
@@ -32,8 +34,20 @@ w::Button& ButtonOn(GameObject& parent, std::string name, int width, int height)
     return *object.AddComponent<w::Button>();
 }
 
-UISelectPlayerSideButton& SideButton(GameObject& parent, std::string name) {
+w::Label& CaptionOn(w::Button& button, std::string text) {
+    auto& label =
+        WidgetOn<w::Label>(GameObject::Create("Label", &button.gameObject()), 220, 50, 11);
+    label.SetText(std::move(text));
+    return label;
+}
+
+// A side's button: its adviser's portrait, named under it.
+UISelectPlayerSideButton& SideButton(GameObject& parent, std::string name, PlayerSide playerSide,
+                                     std::string adviser) {
     w::Button& button = ButtonOn(parent, std::move(name), 400, 400);
+    WidgetOn<w::Sprite>(GameObject::Create("Adviser", &button.gameObject()), 360, 340, 11)
+        .SetSpriteName(std::to_string(static_cast<int>(playerSide)) + "_advisor");
+    CaptionOn(button, std::move(adviser)).gameObject().transform().SetLocalPosition({0, -180, 0});
     auto* side = button.gameObject().AddComponent<UISelectPlayerSideButton>();
     side->button = &button;
     return *side;
@@ -50,14 +64,20 @@ void PlayerSideScene::Build(GameManager& hub) {
     GameObject& change = GameObject::Create("Change State", &panel);
     GameObject& info = GameObject::Create("Use Item Info", &change);
     w::Button& buy = ButtonOn(change, "Buy Item", 240, 80);
+    CaptionOn(buy, ScriptLocalization::GetItem());
     w::Button& skip = ButtonOn(initial, "Skip", 240, 80);
+    CaptionOn(skip, ScriptLocalization::Translate("PlayerSideSkip"));
     w::Button& close = ButtonOn(panel, "Close", 80, 80);
+    WidgetOn<w::Sprite>(GameObject::Create("Icon", &close.gameObject()), 80, 80, 11)
+        .SetSpriteName("btn_close");
     close.onClick.Add([] { UIWindow::GoBack(); });
 
     auto* window = panel.AddComponent<UISelectPlayerSide>();
     window->buttonsTarget = &target;
-    window->chooseNorthSide = &SideButton(target, "North");
-    window->chooseSouthSide = &SideButton(target, "South");
+    window->chooseNorthSide =
+        &SideButton(target, "North", PlayerSide::North, ScriptLocalization::NorthSideAdviserName());
+    window->chooseSouthSide =
+        &SideButton(target, "South", PlayerSide::South, ScriptLocalization::SouthSideAdviserName());
     window->skipProcess = &skip;
     window->closeButton = &close.gameObject();
     window->changeStateHolder = &change;

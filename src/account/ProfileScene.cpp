@@ -36,6 +36,7 @@
 #include "ui/UIModals.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowButton.h"
 #include "ui/UIWindows.h"
 
 #include <iterator>
@@ -414,6 +415,8 @@ void BuildMyAccount(GameManager& hub, const std::string& avatarService) {
     if (!hub.uiWindows->moreWindows) return;
     GameObject& window = hub.uiWindows->moreWindows->gameObject().AddChild("My Account");
     window.SetActive(false);
+    // The more menu's host titles its sub-windows by this term.
+    window.AddComponent<GetWindowTitle>()->WindowLocalizationTitle = "MyAccountWindowTitle";
     auto* account = window.AddComponent<UIMyAccount>();
     account->avatarServiceUrl = avatarService;
     GameObject& in = Child("Logged In", window);

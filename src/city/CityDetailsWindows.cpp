@@ -228,6 +228,7 @@ void CityWindows::BuildResearchTrees(GameManager& hub) {
     window->windowTitleLabel = &LabelAt("Title", root, 0, 320, 700);
     GameObject& tip = Child("Tip Frame", root, 0, 285);
     window->windowTip = &LabelAt("Tip", tip, 0, 0, 900);
+    window->windowTip->SetText(ScriptLocalization::Translate("ResearchTreesTip"));
     GameObject& content = Child("Content", root, 0, -40);
     window->content = &content;
     using Category = ResearchTypes::Category;

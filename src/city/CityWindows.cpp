@@ -11,6 +11,7 @@
 #include "ui/MainScene.h"
 #include "ui/SceneBuilding.h"
 #include "ui/SceneParts.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIHooks.h"
 #include "ui/UIModalButton.h"
 #include "ui/UIScripts.h"
@@ -62,6 +63,9 @@ GameObject& PlainRow(std::string name, GameObject& parent) {
     GameObject& row = Child(std::move(name), parent);
     UIRequirementItem& parts = RowBase(row);
     parts.actionButton = &ButtonAt("Action", row, 200, 0, "btn_green");
+    // Shown on a missing item's row only: it offers the item.
+    LabelAt("Label", parts.actionButton->gameObject(), 0, 0, 150)
+        .SetText(ScriptLocalization::GetItem());
     parts.actionButton->gameObject().SetActive(false);
     return row;
 }
@@ -188,6 +192,8 @@ GameObject* CityWindows::MakeSocialLinkRow(GameObject& parent) {
     UIRequirementItem& parts = RowBase(row);
     parts.icon->SetSpriteName("facebook_icon");
     parts.actionButton = &ButtonAt("Connect", row, 200, 0, "btn_blue");
+    LabelAt("Label", parts.actionButton->gameObject(), 0, 0, 150)
+        .SetText(ScriptLocalization::Translate("ConnectivityConnect"));
     auto* modal = parts.actionButton->gameObject().AddComponent<UIModalButton>();
     modal->darkOverlay = true;
     modal->delayModal = 0;

@@ -65,6 +65,9 @@ void UICityTile::SetTileEmpty() {
     Show(animator.get(), false);
     Show(nameHolder.get(), false);
     Show(level.get(), false);
+    // No number left over for the next building raised here.
+    if (engine::widgets::Label* levelLabel = level ? LevelLabel(*level) : nullptr)
+        levelLabel->SetText("");
     if (indicatorSprite) Show(&indicatorSprite->gameObject(), false);
     Show(scaffoldFx.get(), false);
     if (uiButton) uiButton->onClick.Clear();
@@ -118,6 +121,11 @@ void UICityTile::DrawBuilding(const std::shared_ptr<Building>& building, bool is
     } else {
         Show(animator.get(), false);
         Show(scaffoldFx.get(), true);
+        // An upgrade keeps the standing level on its plate; a new building found under
+        // construction at login has none yet, and shows the level being built, as it does when
+        // the player starts it.
+        if (levelLabel && levelLabel->text().empty())
+            levelLabel->SetText(std::to_string(building->Level()));
     }
 
     const std::string sprite = SpriteName(*building);

@@ -78,7 +78,8 @@ GameObject* BlockedUserRow(GameObject& parent) {
     auto* user = row.AddComponent<UIBlockedUser>();
     user->nameLabel = &LabelAt("Name", row, -150, 0, 500);
     user->unblockButton = &ButtonAt("Unblock", row, 330, 0, "button_red", 180);
-    LabelAt("Label", user->unblockButton->gameObject(), 0, 0, 160);
+    LabelAt("Label", user->unblockButton->gameObject(), 0, 0, 160)
+        .SetText(ScriptLocalization::Translate("BlockedUsersUnblock"));
     return &row;
 }
 

@@ -89,18 +89,31 @@ GameObject* ItemRowTemplates::MyItemRow(GameObject& parent) {
     return &object;
 }
 
-GameObject* ItemRowTemplates::StoreItemRow(GameObject& parent) {
+namespace {
+
+UIItem& StoreRow(GameObject& parent, bool ownedCount) {
     UIItem& row = ItemRow(parent, "Store Item");
     GameObject& object = row.gameObject();
-    row.amount = Add<Label>(object, "Amount");
+    if (ownedCount) row.amount = Add<Label>(object, "Amount");
     // Its caption is the gold price.
-    row.purchaseButton = ButtonOn(object, "Purchase");
+    row.purchaseButton = ItemRowTemplates::ButtonOn(object, "Purchase");
     row.itemCost = Add<Label>(row.purchaseButton->gameObject(), "Cost");
-    row.useButton = CaptionedButton(object, "Use", ScriptLocalization::Use());
+    row.useButton = ItemRowTemplates::CaptionedButton(object, "Use", ScriptLocalization::Use());
     row.useButton->gameObject().SetActive(false);
-    row.goToStoreButton = CaptionedButton(object, "Go To Store");
+    row.goToStoreButton =
+        ItemRowTemplates::CaptionedButton(object, "Go To Store", ScriptLocalization::Store());
     row.goToStoreButton->gameObject().SetActive(false);
-    return &object;
+    return row;
+}
+
+}  // namespace
+
+GameObject* ItemRowTemplates::StoreItemRow(GameObject& parent) {
+    return &StoreRow(parent, true).gameObject();
+}
+
+GameObject* ItemRowTemplates::BuyAndUseRow(GameObject& parent) {
+    return &StoreRow(parent, false).gameObject();
 }
 
 GameObject* ItemRowTemplates::ResourcePackRow(GameObject& parent) {
@@ -114,10 +127,13 @@ GameObject* ItemRowTemplates::ResourcePackRow(GameObject& parent) {
 GameObject* ItemRowTemplates::FreeSpeedUpRow(GameObject& parent) {
     GameObject& object = RowObject(parent, "Free Speed Up", kRowHeight);
     auto* row = object.AddComponent<UIItem>();
+    // Its title and caption are fixed; the window writes its description.
     row->title = Add<Label>(object, "Title");
+    row->title->SetText(ScriptLocalization::FreeSpeedUp());
     row->description = Add<Label>(object, "Description");
     row->icon = Add<Sprite>(object, "Icon");
-    row->useButton = CaptionedButton(object, "Free");
+    row->icon->SetSpriteName("free_speedup_button");
+    row->useButton = CaptionedButton(object, "Free", ScriptLocalization::Free());
     return &object;
 }
 

@@ -25,7 +25,10 @@ public:
     static constexpr int kSubRowHeight = 55;
 
     static engine::GameObject* MyItemRow(engine::GameObject& parent);
+    // The items window's store row: the owned count beside the price.
     static engine::GameObject* StoreItemRow(engine::GameObject& parent);
+    // The store row of the lists that buy and use at once: no owned count.
+    static engine::GameObject* BuyAndUseRow(engine::GameObject& parent);
     static engine::GameObject* ResourcePackRow(engine::GameObject& parent);
     static engine::GameObject* FreeSpeedUpRow(engine::GameObject& parent);
     static engine::GameObject* VideoRow(engine::GameObject& parent);

@@ -43,7 +43,13 @@ Button* ButtonOn(GameObject& parent, const char* name) {
 UIBuyUseItemOverlay& ItemsScene::BuildOverlay(GameObject* parent) {
     GameObject& root = GameObject::Create("Buy Use Item Overlay", parent);
     auto* overlay = root.AddComponent<UIBuyUseItemOverlay>();
-    overlay->moreItemsSlider = &BuildSlider(root);
+    UIMoreItemsSlider& more = BuildSlider(root);
+    // The item layout: the overlay buys or uses one item; the amount choosers have their own.
+    GameObject& slider = more.gameObject();
+    more.iconA = Add<Sprite>(slider, "Icon");
+    more.itemNameA = Add<Label>(slider, "Item Name");
+    more.descriptionLabelA = Add<Label>(slider, "Description");
+    overlay->moreItemsSlider = &more;
     root.SetActive(false);
     return *overlay;
 }
@@ -70,16 +76,15 @@ UIMoreItemsSlider& ItemsScene::BuildSlider(GameObject& parent) {
     slider->SetForegroundWidget(thumbSprite);
     more->slider = slider;
     more->minusButton = ButtonOn(sliderObject, "Minus");
+    more->minusButton->gameObject().GetComponent<Sprite>()->SetSpriteName("slider_minus");
     more->plusButton = ButtonOn(sliderObject, "Plus");
+    more->plusButton->gameObject().GetComponent<Sprite>()->SetSpriteName("slider_plus");
     GameObject& inputObject = sliderObject.AddChild("Value Input");
     inputObject.AddComponent<BoxCollider>();
     auto* input = inputObject.AddComponent<Input>();
     input->SetLabel(Add<Label>(inputObject, "Label"));
     more->valueInput = input;
 
-    more->iconA = Add<Sprite>(sliderObject, "Icon");
-    more->itemNameA = Add<Label>(sliderObject, "Item Name");
-    more->descriptionLabelA = Add<Label>(sliderObject, "Description");
     GameObject& unitCost = sliderObject.AddChild("Unit Cost");
     more->costItemParent = &unitCost;
     more->costIcon = Add<Sprite>(unitCost, "Icon");
@@ -131,7 +136,7 @@ UISpeedUpItems& ItemsScene::BuildSpeedUpItems(GameObject& window) {
     list->grid = grid;
     list->scrollView = view;
     list->myItemPrefab = &ItemRowTemplates::MyItemRow;
-    list->storeItemPrefab = &ItemRowTemplates::StoreItemRow;
+    list->storeItemPrefab = &ItemRowTemplates::BuyAndUseRow;
     list->freeSpeedUpitemPrefab = &ItemRowTemplates::FreeSpeedUpRow;
     list->videoItemPrefab = &ItemRowTemplates::VideoRow;
     list->timeDisplayHolder = holderWidget;

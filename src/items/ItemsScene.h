@@ -28,7 +28,8 @@ public:
     static void Build(GameManager& hub);
     // The overlay and its slider under `parent`, hidden.
     static UIBuyUseItemOverlay& BuildOverlay(engine::GameObject* parent);
-    // A quantity slider with its controls on a new child of `parent`.
+    // A quantity slider with its controls on a new child of `parent`; the item layout of buying
+    // and using, and the amount layout, are its users' own.
     static UIMoreItemsSlider& BuildSlider(engine::GameObject& parent);
     // A vertical list of item rows: a scroll view on a new child of `parent` and its grid.
     static std::pair<engine::widgets::ScrollView*, engine::widgets::Grid*> BuildRowList(

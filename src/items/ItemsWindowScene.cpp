@@ -212,15 +212,15 @@ UIShowItems& ItemsWindowScene::BuildShowItems(GameObject& window) {
     show->grid = grid;
     show->scrollView = view;
     show->itemPrefabUse = &ItemRowTemplates::MyItemRow;
-    show->itemPrefabGetAndUse = &ItemRowTemplates::StoreItemRow;
-    show->itemPrefabGetLarge = &ItemRowTemplates::StoreItemRow;
+    show->itemPrefabGetAndUse = &ItemRowTemplates::BuyAndUseRow;
+    show->itemPrefabGetLarge = &ItemRowTemplates::BuyAndUseRow;
     show->myItemPrefab = show->itemPrefabUse;
     show->storeItemPrefab = show->itemPrefabGetAndUse;
     show->windowTitle = Add<Label>(window, "Title");
     show->totalItems = Add<Label>(window, "Total Items");
     GameObject& large = window.AddChild("Large Description");
     show->largeDescriptionParent = &large;
-    Add<Label>(large, "Label");
+    Add<Label>(large, "Label")->SetText(ScriptLocalization::Translate("ShowItemsDescription"));
     show->smallDescriptionLabel = Add<Label>(window, "Small Description");
     GameObject& bar = window.AddChild("Progress Bar");
     show->progressBarParent = &bar;

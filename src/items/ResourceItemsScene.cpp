@@ -20,6 +20,7 @@
 #include "items/UIResourcesItemsAmountSpecific.h"
 #include "map/MapHooks.h"
 #include "ui/MainScene.h"
+#include "ui/ScriptLocalization.h"
 #include "ui/UIHooks.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
@@ -82,6 +83,7 @@ UIMoreItemsSlider& BuildAmountSlider(GameObject& window) {
     GameObject& preset = slider.AddChild("Preset");
     more.previewPresetParent = &preset;
     more.presetLabelTitle = Add<Label>(preset, "Title");
+    more.presetLabelTitle->SetText(ScriptLocalization::Translate("ItemsResourcesPresetTitle"));
     more.presetLabelValue = Add<Label>(preset, "Value");
     return more;
 }
@@ -104,7 +106,7 @@ UIResourcesItems& ResourceItemsScene::BuildResourcesItems(GameObject& window) {
     auto* items = window.AddComponent<UIResourcesItems>();
     UIResourcesItems::instance = items;
     items->myItemPrefab = &ItemRowTemplates::MyItemRow;
-    items->storeItemPrefab = &ItemRowTemplates::StoreItemRow;
+    items->storeItemPrefab = &ItemRowTemplates::BuyAndUseRow;
     items->tabItems = BuildTabs(window, kResourceItemsTabsGroup);
     items->displayResources = BuildResourceLabels(window);
     GameObject& lists = window.AddChild("Lists");

@@ -63,6 +63,9 @@ void UIShowItems::Open(Mode mode, std::shared_ptr<UIShowItemsHandler> handler,
     ShowIf(largeDescriptionParent.get(), !bar);
     ShowIf(progressBarParent.get(), bar);
     if (smallDescriptionLabel) ShowIf(&smallDescriptionLabel->gameObject(), bar);
+    // The points' status goes under the bar: the line under the title would keep another
+    // mode's status, or nothing.
+    if (totalItems) ShowIf(&totalItems->gameObject(), !bar);
 
     SetHandler(std::move(handler));
     const std::shared_ptr<UIShowItemsHandler> current = showItemsHandler;

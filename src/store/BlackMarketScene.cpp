@@ -27,6 +27,8 @@ using namespace engine::widgets;
 UIBlackMarketBuilding& BuildEntry(GameObject& cityView) {
     GameObject& object = cityView.AddChild("Black Market");
     Button* button = ItemRowTemplates::ButtonOn(object, "Building");
+    // The building's picture is its button.
+    button->gameObject().GetComponent<Sprite>()->SetSpriteName("black_market");
     auto* entry = object.AddComponent<UIBlackMarketBuilding>();
     entry->lockedGO = &object.AddChild("Locked");
     entry->indicatorGO = &object.AddChild("Indicator");

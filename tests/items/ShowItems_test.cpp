@@ -139,12 +139,16 @@ TEST_F(ShowItemsTest, VipPointsShowTheBarFullAtTheHighestLevelVipTimeTheLargeDes
     Game::Instance().VipState->Points = 1500;
     Game::VIPLevels[3].PointsNedeed = 6000;
 
+    // After a boost list: its status line under the title is not left showing over the points.
+    Window().ShowBoostItems("troopAttackBooster");
+    Step(2);
     Window().ShowVipItems("vipPoints");
     RunFor(0.2);
     UIShowItems& window = Window();
     EXPECT_TRUE(window.progressBarParent->activeSelf());
     EXPECT_TRUE(window.smallDescriptionLabel->gameObject().activeSelf());
     EXPECT_FALSE(window.largeDescriptionParent->activeSelf());
+    EXPECT_FALSE(window.totalItems->gameObject().activeSelf());
     EXPECT_EQ(Rows(), (std::vector<std::string>{"71", "70*"}));  // by units
     EXPECT_FLOAT_EQ(window.progressBar->value(), 0.25f);
     EXPECT_EQ(window.rightLabel->text(), "1,500 / 6,000");
@@ -159,6 +163,7 @@ TEST_F(ShowItemsTest, VipPointsShowTheBarFullAtTheHighestLevelVipTimeTheLargeDes
     Step(2);
     EXPECT_FALSE(window.progressBarParent->activeSelf());
     EXPECT_TRUE(window.largeDescriptionParent->activeSelf());
+    EXPECT_TRUE(window.totalItems->gameObject().activeSelf());
     EXPECT_EQ(window.windowTitle->text(), ScriptLocalization::Translate("vipTimeDialogTitle"));
 }
 

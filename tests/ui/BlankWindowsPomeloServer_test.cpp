@@ -1,8 +1,8 @@
 // Every window of the logged-in game scene, shown one after another as the executable builds it
 // against the test server: no visible label is left without text and no visible button without a
 // caption or a picture, but for the few places meant to stay empty until data arrives. The
-// windows still listed in `kNotYetClean` are left out until their texts are filled, and those in
-// `kCheckedWhereOpened` are walked by their folders' tests, opened as the player opens them.
+// windows in `kCheckedWhereOpened` are walked by their folders' tests, opened as the player opens
+// them.
 #include "core/support/GameServerFixture.h"
 #include "support/BlankWidgets.h"
 #include "ui/UIWindow.h"
@@ -19,23 +19,17 @@
 namespace zolt::test {
 namespace {
 
-// Windows whose blank places are still to be filled (or opened with the context the player's
-// action gives them).
-const std::set<std::string, std::less<>> kNotYetClean = {"CityView",
-                                                         "MoreWindows",
-                                                         "SelectPlayerSide",
-                                                         "ConstructBuildingList",
-                                                         "SpeedUpItems",
-                                                         "BuildingRequirements",
-                                                         "ResourcesItemsQuantity",
-                                                         "ResearchTrees",
-                                                         "BuildingInformationOverlay",
-                                                         "ResourcesItems",
-                                                         "ResourcesItemsAmountSpecific",
-                                                         "ShowItems"};
-
 // Windows walked where the player opens them, with the context that fills their titles.
-const std::set<std::string, std::less<>> kCheckedWhereOpened = {"HeroEquipment",
+const std::set<std::string, std::less<>> kCheckedWhereOpened = {"ConstructBuildingList",
+                                                                "BuildingRequirements",
+                                                                "BuildingInformationOverlay",
+                                                                "ResearchTrees",
+                                                                "SpeedUpItems",
+                                                                "ResourcesItemsQuantity",
+                                                                "ShowItems",
+                                                                "ResourcesItemsAmountSpecific",
+                                                                "MoreWindows",
+                                                                "HeroEquipment",
                                                                 "UpgradeEquipmentOverlay",
                                                                 "HeroSupplies",
                                                                 "EquipSuppliesConfirmation",
@@ -58,8 +52,7 @@ const std::set<std::string, std::less<>> kCheckedWhereOpened = {"HeroEquipment",
 
 // Places empty by design until their data comes: an alliance gift's reward is known once it is
 // opened (and a gold prize names its amount in its title), and only a gift still to open counts
-// down.
-// The store's note under its list speaks only on the Subscription tab, and the redeem-code
+// down. The store's note under its list speaks only on the Subscription tab, and the redeem-code
 // status stays transparent and silent until a code is checked.
 bool MeantToBeEmpty(std::string_view place) {
     return (place.find("ActiveAllianceGift_") != std::string_view::npos &&
@@ -83,7 +76,7 @@ TEST_F(BlankWindowsPomeloServer, EveryWindowShowsItsTextsAndCaptions) {
     std::size_t checked = 0;
     for (engine::widgets::Panel* panel : windows) {
         const std::string& name = panel->gameObject().name();
-        if (kNotYetClean.contains(name) || kCheckedWhereOpened.contains(name)) continue;
+        if (kCheckedWhereOpened.contains(name)) continue;
         ++checked;
         UIWindow::Show(panel, true);
         EXPECT_EQ(BlankPlacesOnceFilled(app->app(), panel->gameObject(), MeantToBeEmpty), "")
