@@ -238,6 +238,12 @@ void App::RunSystems(void (FrameSystem::*hook)()) {
 }
 
 void App::RunComponents(StepList& list, Component::Step step) {
+    // Whether the pass would run the step of `c` now.
+    const auto due = [step](const Component& c) {
+        if (!c.onEnabled_) return false;
+        if (step == Component::Step::Start) return !c.started_;
+        return c.started_ && !(step == Component::Step::Update ? c.updateIdle_ : c.lateUpdateIdle_);
+    };
     // As one walk over every component in creation order would run them: a component woken for
     // a place still ahead runs in this pass, one woken for a place already passed (or made during
     // the pass) waits for the next frame.
@@ -279,12 +285,7 @@ void App::RunComponents(StepList& list, Component::Step step) {
         visited = true;
         Component* c = components_[at];
         if (!c) continue;
-        const bool due = c->onEnabled_ && (step == Component::Step::Start
-                                               ? !c->started_
-                                               : c->started_ && !(step == Component::Step::Update
-                                                                      ? c->updateIdle_
-                                                                      : c->lateUpdateIdle_));
-        if (!due) {
+        if (!due(*c)) {
             c->listed_ &= static_cast<std::uint8_t>(~list.bit);
             continue;
         }
@@ -296,7 +297,12 @@ void App::RunComponents(StepList& list, Component::Step step) {
             continue;
         }
         c->Call(step);
-        if (components_[at]) list.due.push_back(at);
+        // Gone idle (the first call of a step it does not override): off the list at once.
+        if (!components_[at]) continue;
+        if (due(*c))
+            list.due.push_back(at);
+        else
+            c->listed_ &= static_cast<std::uint8_t>(~list.bit);
     }
     // What could not run in this pass stays listed for the next.
     if (waiting.empty()) return;
