@@ -11,7 +11,7 @@ Object::Object() : life_(std::make_shared<detail::Life>()) {
 
 namespace detail {
 
-std::uint64_t objectsFreed = 0;
+thread_local std::uint64_t objectsFreed = 0;
 
 namespace {
 thread_local Watch* innermost = nullptr;

@@ -10,8 +10,9 @@ class Object;
 
 namespace detail {
 
-// How many objects have been freed so far: plain pointers to objects stay good while it holds.
-extern std::uint64_t objectsFreed;
+// How many objects this thread has freed so far: plain pointers to objects stay good while it
+// holds.
+extern thread_local std::uint64_t objectsFreed;
 
 // Whether one object outlives the code run in this scope (watches nest in stack order).
 class Watch {
