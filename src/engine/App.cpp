@@ -6,10 +6,13 @@
 #include "engine/Scheduler.h"
 #include "engine/WebRequest.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <mutex>
 
 namespace zolt::engine {
@@ -145,7 +148,32 @@ void App::SetFrameDelta(double seconds) {
 }
 
 void App::RegisterComponent(Component* component) {
-    components_.emplace_back(component);
+    component->slot_ = static_cast<std::uint32_t>(components_.size());
+    components_.push_back(component);
+}
+
+void App::UnregisterComponent(Component* component) {
+    const std::uint32_t slot = component->slot_;
+    if (slot < components_.size() && components_[slot] == component) {
+        components_[slot] = nullptr;
+        ++holes_;
+    }
+}
+
+void App::Enlist(StepList& list, Component* component) {
+    if (component->listed_ & list.bit) return;
+    component->listed_ |= list.bit;
+    list.woken.push_back(component->slot_);
+}
+
+void App::WakeComponent(Component* c) {
+    if (c->slot_ >= components_.size() || components_[c->slot_] != c || !c->onEnabled_) return;
+    if (!c->started_) {
+        Enlist(starts_, c);
+        return;
+    }
+    if (!c->updateIdle_) Enlist(updates_, c);
+    if (!c->lateUpdateIdle_) Enlist(lateUpdates_, c);
 }
 
 void App::QueueDestroy(Object* object) {
@@ -153,8 +181,7 @@ void App::QueueDestroy(Object* object) {
 }
 
 void* App::FindObjectOfType(detail::ComponentCast cast) const {
-    for (const auto& ref : components_) {
-        Component* c = ref.get();
+    for (Component* c : components_) {
         if (!c || c->destroying_ || !c->gameObject().activeInHierarchy()) continue;
         if (void* found = cast(c)) return found;
     }
@@ -162,13 +189,13 @@ void* App::FindObjectOfType(detail::ComponentCast cast) const {
 }
 
 void App::SendApplicationPause(bool paused) {
-    std::vector<Ref<Component>> snapshot = components_;
+    std::vector<Ref<Component>> snapshot(components_.begin(), components_.end());
     for (const auto& ref : snapshot)
         if (Component* c = ref.get(); c && c->onEnabled_) c->OnApplicationPause(paused);
 }
 
 void App::SendApplicationQuit() {
-    std::vector<Ref<Component>> snapshot = components_;
+    std::vector<Ref<Component>> snapshot(components_.begin(), components_.end());
     for (const auto& ref : snapshot)
         if (Component* c = ref.get(); c && c->onEnabled_) c->OnApplicationQuit();
 }
@@ -183,17 +210,17 @@ void App::Frame() {
     inbox_.Drain();
     scenes_->Advance();
     RunSystems(&FrameSystem::BeforeUpdate);
-    RunComponents(Component::Step::Start);
-    RunComponents(Component::Step::Update);
+    RunComponents(starts_, Component::Step::Start);
+    RunComponents(updates_, Component::Step::Update);
     RunSystems(&FrameSystem::AfterUpdate);
     routines_->RunFramePhase();
     invokes_->RunDue();
-    RunComponents(Component::Step::LateUpdate);
+    RunComponents(lateUpdates_, Component::Step::LateUpdate);
     routines_->RunEndOfFramePhase();
     ProcessDestroys();
     routines_->Compact();
     invokes_->Compact();
-    std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
+    CompactComponents();
     RunSystems(&FrameSystem::EndOfFrame);
     inFrame_ = false;
 }
@@ -210,21 +237,106 @@ void App::RunSystems(void (FrameSystem::*hook)()) {
     for (std::size_t i = 0; i < n; ++i) (systems_[i].second.get()->*hook)();
 }
 
-void App::RunComponents(Component::Step step) {
-    // Components added during the pass wait for the next frame.
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i].get();
-        if (!c || !c->onEnabled_) continue;
-        if (step == Component::Step::Start) {
-            if (c->started_) continue;
-            c->started_ = true;
-            c->Call(step);
-        } else if (c->started_) {
-            if (step == Component::Step::Update ? c->updateIdle_ : c->lateUpdateIdle_) continue;
-            c->Call(step);
+void App::RunComponents(StepList& list, Component::Step step) {
+    // Whether the pass would run the step of `c` now.
+    const auto due = [step](const Component& c) {
+        if (!c.onEnabled_) return false;
+        if (step == Component::Step::Start) return !c.started_;
+        return c.started_ && !(step == Component::Step::Update ? c.updateIdle_ : c.lateUpdateIdle_);
+    };
+    // As one walk over every component in creation order would run them: a component woken for
+    // a place still ahead runs in this pass, one woken for a place already passed (or made during
+    // the pass) waits for the next frame.
+    const auto limit = static_cast<std::uint32_t>(components_.size());
+    std::vector<std::uint32_t>& woken = list.woken;
+    if (!std::is_sorted(woken.begin(), woken.end())) std::sort(woken.begin(), woken.end());
+    std::vector<std::uint32_t> order;
+    order.reserve(list.due.size() + woken.size());
+    std::merge(list.due.begin(), list.due.end(), woken.begin(), woken.end(),
+               std::back_inserter(order));
+    woken.clear();  // from here on, what the pass wakes: a min-heap
+    const auto later = std::greater<std::uint32_t>();
+    std::size_t heaped = 0;
+    std::vector<std::uint32_t> waiting;
+    list.due.clear();
+    std::size_t next = 0;
+    bool visited = false;
+    std::uint32_t at = 0;
+    for (;;) {
+        for (; heaped < woken.size(); ++heaped)
+            std::push_heap(woken.begin(), woken.begin() + heaped + 1, later);
+        while (!woken.empty() && visited && woken.front() <= at) {
+            std::pop_heap(woken.begin(), woken.end(), later);
+            waiting.push_back(woken.back());
+            woken.pop_back();
+            heaped = woken.size();
         }
+        const bool fromOrder = next < order.size();
+        const bool fromWoken = !woken.empty() && woken.front() < limit;
+        if (!fromOrder && !fromWoken) break;
+        if (fromOrder && (!fromWoken || order[next] < woken.front())) {
+            at = order[next++];
+        } else {
+            std::pop_heap(woken.begin(), woken.end(), later);
+            at = woken.back();
+            woken.pop_back();
+            heaped = woken.size();
+        }
+        visited = true;
+        Component* c = components_[at];
+        if (!c) continue;
+        if (!due(*c)) {
+            c->listed_ &= static_cast<std::uint8_t>(~list.bit);
+            continue;
+        }
+        if (step == Component::Step::Start) {
+            c->started_ = true;
+            c->listed_ &= static_cast<std::uint8_t>(~list.bit);
+            WakeComponent(c);
+            c->Call(step);
+            continue;
+        }
+        c->Call(step);
+        // Gone idle (the first call of a step it does not override): off the list at once.
+        if (!components_[at]) continue;
+        if (due(*c))
+            list.due.push_back(at);
+        else
+            c->listed_ &= static_cast<std::uint8_t>(~list.bit);
     }
+    // What could not run in this pass stays listed for the next.
+    if (waiting.empty()) return;
+    std::sort(waiting.begin(), waiting.end());
+    const auto middle = static_cast<std::ptrdiff_t>(list.due.size());
+    list.due.insert(list.due.end(), waiting.begin(), waiting.end());
+    std::inplace_merge(list.due.begin(), list.due.begin() + middle, list.due.end());
+}
+
+void App::CompactComponents() {
+    // A few holes cost little to pass over; closing them moves every component after them.
+    if (holes_ == 0 || holes_ * 16 < components_.size()) return;
+    constexpr std::uint32_t gone = UINT32_MAX;
+    std::vector<std::uint32_t> moved(components_.size(), gone);
+    std::uint32_t out = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c) continue;
+        moved[i] = out;
+        if (out != i) {
+            c->slot_ = out;
+            components_[out] = c;
+        }
+        ++out;
+    }
+    components_.resize(out);
+    holes_ = 0;
+    for (StepList* list : {&starts_, &updates_, &lateUpdates_})
+        for (auto* slots : {&list->due, &list->woken}) {
+            std::size_t kept = 0;
+            for (std::uint32_t slot : *slots)
+                if (moved[slot] != gone) (*slots)[kept++] = moved[slot];
+            slots->resize(kept);
+        }
 }
 
 void App::ProcessDestroys() {

@@ -120,8 +120,12 @@ public:
         return system;
     }
 
-    // For the object tree.
+    // For the object tree. A component is listed from its Attach to its destructor; a component
+    // that may have become due for a step (enabled, started, its Update busy again) is woken, so
+    // the frame loop visits only the components that step.
     void RegisterComponent(Component* component);
+    void UnregisterComponent(Component* component);
+    void WakeComponent(Component* component);
     void QueueDestroy(Object* object);
     bool activationDeferred() const { return scenes_->building(); }
     // The first component in creation order on an object active in the hierarchy that `cast`
@@ -130,7 +134,17 @@ public:
 
 private:
     void Frame();
-    void RunComponents(Component::Step step);
+    // The components due for one step, by place in `components_` (ascending): those on `due`
+    // since an earlier pass, and those woken since (`woken`, merged in at the next pass).
+    struct StepList {
+        std::uint8_t bit = 0;
+        std::vector<std::uint32_t> due;
+        std::vector<std::uint32_t> woken;
+    };
+    void RunComponents(StepList& list, Component::Step step);
+    void Enlist(StepList& list, Component* component);
+    // Closes the holes the destroyed components left (when enough have gathered).
+    void CompactComponents();
     void ProcessDestroys();
     FrameSystem* FindSystem(const std::type_info& type) const;
     void RunSystems(void (FrameSystem::*hook)());
@@ -148,7 +162,13 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<InvokeScheduler> invokes_;
     std::unique_ptr<SceneSystem> scenes_;
-    std::vector<Ref<Component>> components_;  // creation order: the order of every step
+    // Creation order, the order of every step; a destroyed component leaves a null until the
+    // end-of-frame compaction.
+    std::vector<Component*> components_;
+    std::size_t holes_ = 0;
+    StepList starts_{1, {}, {}};
+    StepList updates_{2, {}, {}};
+    StepList lateUpdates_{4, {}, {}};
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::pair<std::type_index, std::unique_ptr<FrameSystem>>> systems_;
 };

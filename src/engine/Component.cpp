@@ -3,6 +3,7 @@
 #include "engine/App.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ObjectWatch.h"
 
 #include <exception>
 
@@ -17,17 +18,25 @@ const char* StepName(int step) {
 }  // namespace
 
 Component::~Component() {
+    App* app = App::TryCurrent();
+    if (!app) return;
+    app->UnregisterComponent(this);
     // A component freed without its teardown (its object went at shutdown, or was made below an
     // object already being destroyed) must still leave no routine or invoke behind.
     if (destroying_) return;
-    if (App* app = App::TryCurrent()) {
-        app->routines().StopAll(this);
-        app->invokes().Cancel(this);
-    }
+    app->routines().StopAll(this);
+    app->invokes().Cancel(this);
 }
 
 const std::string& Component::name() const {
     return gameObject_->name();
+}
+
+void Component::SetUpdateIdle(bool idle) {
+    if (updateIdle_ == idle) return;
+    updateIdle_ = idle;
+    if (!idle)
+        if (App* app = App::TryCurrent()) app->WakeComponent(this);
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -38,7 +47,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Call(Step step) {
-    Ref<Component> self(this);
+    const detail::Watch self(this);
     try {
         switch (step) {
             case Step::Awake:
@@ -65,31 +74,32 @@ void Component::Call(Step step) {
         }
     } catch (const std::exception& e) {
         Log::Error("[Exception] in {} of '{}': {}", StepName(static_cast<int>(step)),
-                   self ? name() : std::string("a destroyed object"), e.what());
+                   self.alive() ? name() : std::string("a destroyed object"), e.what());
     } catch (...) {
         Log::Error("[Exception] in {} of '{}': unknown error", StepName(static_cast<int>(step)),
-                   self ? name() : std::string("a destroyed object"));
+                   self.alive() ? name() : std::string("a destroyed object"));
     }
 }
 
 void Component::Reconcile() {
-    Ref<Component> self(this);
+    const detail::Watch self(this);
     const bool deferred = App::Current().activationDeferred();
     if (!awake_ && !destroying_ && !deferred && gameObject_->activeInHierarchy_) {
         awake_ = true;
         Call(Step::Awake);
-        if (!self) return;
+        if (!self.alive()) return;
     }
     const bool want = awake_ && enabled_ && !destroying_ && gameObject_->activeInHierarchy_;
     // The flag flips before the call, so a step that changes the state again nests cleanly.
     if (want && !onEnabled_ && !deferred) {
         onEnabled_ = true;
+        App::Current().WakeComponent(this);
         Call(Step::OnEnable);
     } else if (!want && onEnabled_) {
         onEnabled_ = false;
         Call(Step::OnDisable);
     }
-    if (!self) return;
+    if (!self.alive()) return;
     if (destroying_ || !gameObject_->activeInHierarchy_) App::Current().routines().StopAll(this);
 }
 

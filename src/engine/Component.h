@@ -16,6 +16,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -97,7 +98,7 @@ protected:
     virtual void LateUpdate() { lateUpdateIdle_ = true; }
     // For an Update that has nothing to do until something changes: idle, the frame loop skips it
     // until it is set busy again.
-    void SetUpdateIdle(bool idle) { updateIdle_ = idle; }
+    void SetUpdateIdle(bool idle);
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The application goes to the background (true) or comes back (false), and its quit; sent by
@@ -132,6 +133,10 @@ private:
     bool destroying_ = false;
     bool updateIdle_ = false;
     bool lateUpdateIdle_ = false;
+    // The App's bookkeeping: the place in its creation-order list, and the step lists (one bit
+    // each) the component is on.
+    std::uint32_t slot_ = UINT32_MAX;
+    std::uint8_t listed_ = 0;
 };
 
 }  // namespace zolt::engine

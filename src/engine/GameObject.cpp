@@ -2,13 +2,44 @@
 
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "engine/ObjectWatch.h"
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace zolt::engine {
 
 namespace {
+
+// Visits each of `owned` as they are at the call, while `self` lives: by plain pointer while no
+// object is freed (most activations free none), and from the first free on by weak ref, only
+// those still among `owned`.
+template <typename T, typename Visit>
+void VisitAsNow(const std::vector<std::unique_ptr<T>>& owned, const detail::Watch& self,
+                Visit visit) {
+    const std::size_t n = owned.size();
+    std::vector<T*> seen(n);
+    for (std::size_t i = 0; i < n; ++i) seen[i] = owned[i].get();
+    const std::uint64_t freed = detail::objectsFreed;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (detail::objectsFreed == freed) {
+            visit(*seen[i]);
+            continue;
+        }
+        if (!self.alive()) return;
+        std::unordered_set<const T*> here;
+        for (const auto& o : owned) here.insert(o.get());
+        std::vector<Ref<T>> rest;
+        for (; i < n; ++i) rest.emplace_back(here.contains(seen[i]) ? seen[i] : nullptr);
+        for (auto& item : rest) {
+            if (!self.alive()) return;
+            if (item) visit(*item);
+        }
+        return;
+    }
+}
+
 // One clock for every object's content stamp, so a stamp is never reused.
 std::uint64_t NextContentStamp() {
     static std::uint64_t clock = 0;
@@ -172,27 +203,25 @@ void GameObject::UpdateActiveState() {
     if (desired == activeInHierarchy_) return;
     activeInHierarchy_ = desired;
     contentStamp_ = NextContentStamp();  // the ancestors were marked where the change began
-    Ref<GameObject> self(this);
+    const detail::Watch self(this);
     ReconcileComponents();
-    if (!self) return;
+    if (!self.alive()) return;
     // Each child recomputes from the current state, so steps that change it again stay consistent.
-    std::vector<Ref<GameObject>> kids(children_.size());
-    for (std::size_t i = 0; i < children_.size(); ++i) kids[i] = children_[i].get();
-    for (auto& kid : kids) {
-        if (!self) return;
-        if (kid && kid->parent_ == this) kid->UpdateActiveState();
-    }
+    if (children_.empty()) return;
+    VisitAsNow(children_, self, [this](GameObject& kid) {
+        if (kid.parent_ == this) kid.UpdateActiveState();
+    });
 }
 
 void GameObject::ReconcileComponents() {
     if (App::Current().activationDeferred()) return;
-    Ref<GameObject> self(this);
-    std::vector<Ref<Component>> comps(components_.size());
-    for (std::size_t i = 0; i < components_.size(); ++i) comps[i] = components_[i].get();
-    for (auto& c : comps) {
-        if (!self) return;
-        if (c) c->Reconcile();
+    if (components_.empty()) return;
+    if (components_.size() == 1) {
+        components_.front()->Reconcile();
+        return;
     }
+    const detail::Watch self(this);
+    VisitAsNow(components_, self, [](Component& c) { c.Reconcile(); });
 }
 
 void GameObject::CollectTree(std::vector<Ref<GameObject>>& out) {

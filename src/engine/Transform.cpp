@@ -15,9 +15,9 @@ bool Unturned(Vector3 euler) {
     return euler.x == 0 && euler.y == 0 && euler.z == 0;
 }
 
-// Rotation by Euler angles in the engine's order: z, then x, then y.
-Vector3 Rotate(Vector3 v, Vector3 euler) {
-    if (Unturned(euler)) return v;  // most UI objects: no trigonometry, no branches below
+// Rotation by Euler angles in the engine's order: z, then x, then y; out of line, as most UI
+// objects are unturned and take the check in `Rotate` alone.
+[[gnu::noinline]] Vector3 RotateTurned(Vector3 v, Vector3 euler) {
     if (euler.z != 0) {
         float c = std::cos(euler.z * kDegToRad), s = std::sin(euler.z * kDegToRad);
         v = {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
@@ -33,7 +33,11 @@ Vector3 Rotate(Vector3 v, Vector3 euler) {
     return v;
 }
 
-Vector3 Unrotate(Vector3 v, Vector3 euler) {
+inline Vector3 Rotate(Vector3 v, Vector3 euler) {
+    return Unturned(euler) ? v : RotateTurned(v, euler);
+}
+
+inline Vector3 Unrotate(Vector3 v, Vector3 euler) {
     if (Unturned(euler)) return v;
     return Rotate(Rotate(Rotate(v, {0, -euler.y, 0}), {-euler.x, 0, 0}), {0, 0, -euler.z});
 }
@@ -66,13 +70,22 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    // Undo each transform from the root down to this one (position, rotation, scale); recursive,
-    // so that hit tests over many objects allocate nothing.
-    const Transform* p = parent();
-    Vector3 v = p ? p->InverseTransformPoint(world) : world;
-    v = Unrotate(v - localPosition_, localEulerAngles_);
-    return {v.x * SafeInverse(localScale_.x), v.y * SafeInverse(localScale_.y),
-            v.z * SafeInverse(localScale_.z)};
+    // Undo each transform from the root down to this one (position, rotation, scale). The chain
+    // is gathered on the stack, so hit tests over many objects allocate nothing; a chain deeper
+    // than the stack's share goes on from its parent's answer.
+    constexpr int kChain = 64;
+    const Transform* chain[kChain];
+    int n = 0;
+    const Transform* t = this;
+    for (; t && n < kChain; t = t->parent()) chain[n++] = t;
+    Vector3 v = t ? t->InverseTransformPoint(world) : world;
+    while (n > 0) {
+        const Transform& at = *chain[--n];
+        v = Unrotate(v - at.localPosition_, at.localEulerAngles_);
+        v = {v.x * SafeInverse(at.localScale_.x), v.y * SafeInverse(at.localScale_.y),
+             v.z * SafeInverse(at.localScale_.z)};
+    }
+    return v;
 }
 
 Vector3 Transform::TransformDirection(Vector3 local) const {

@@ -20,7 +20,12 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,15 +64,32 @@ protected:
         app->Step(2);
         ASSERT_TRUE(DetailsShown());
     }
-    // The server pushes `message` on `route` through its test route `handler`; waits until
-    // `arrived` holds.
+    // The server pushes `message` on `route` through its test route `handler`; frames run until
+    // `arrived` holds, and no more: the test route's reply comes on the I/O thread, so the push is
+    // read in the frame it arrived in, whether the reply came before it or after.
     void PushUntil(std::string_view handler, std::string_view route, std::string_view message,
                    const std::function<bool()>& arrived) {
-        const engine::Json reply =
-            Ask(fmt::format("city.testHandler.{}", handler),
-                fmt::format(R"({{"route": "{}", "message": {}}})", route, message));
-        ASSERT_EQ(GetField<int>(reply, "code"), 200) << reply.Write();
+        struct Reply {
+            std::mutex mutex;
+            std::condition_variable came;
+            std::optional<engine::Json> body;
+        };
+        auto reply = std::make_shared<Reply>();
+        client->request(
+            fmt::format("city.testHandler.{}", handler),
+            ParseJson(fmt::format(R"({{"route": "{}", "message": {}}})", route, message)),
+            [reply](engine::Json r) {
+                std::lock_guard lock(reply->mutex);
+                reply->body = std::move(r);
+                reply->came.notify_all();
+            },
+            Dispatch::IoThread);
         ASSERT_TRUE(Until(arrived)) << route << " " << message;
+        std::unique_lock lock(reply->mutex);
+        ASSERT_TRUE(reply->came.wait_for(lock, std::chrono::seconds(15),
+                                         [&] { return reply->body.has_value(); }))
+            << route;
+        ASSERT_EQ(GetField<int>(*reply->body, "code"), 200) << reply->body->Write();
     }
     // The frames in which the push's window work runs: the hub's tasks, one a frame, then two
     // more; a fraction of a second, well inside the second the timer has left.

@@ -45,6 +45,19 @@ private:
 
 class Other final : public Component {};
 
+// An Update that goes idle after each call until it is made busy again.
+class Dozer final : public Probe {
+public:
+    using Probe::Probe;
+    void Wake() { SetUpdateIdle(false); }
+
+protected:
+    void Update() override {
+        Probe::Update();
+        SetUpdateIdle(true);
+    }
+};
+
 Events Take(Events& e) {
     return std::exchange(e, {});
 }
@@ -254,4 +267,82 @@ TEST_F(EngineTest, AComponentAddedDuringUpdateStartsInTheNextFrame) {
     Step();
     EXPECT_EQ(Take(e),
               (Events{"New.Start", "A.Update", "New.Update", "A.LateUpdate", "New.LateUpdate"}));
+}
+
+TEST_F(EngineTest, AComponentEnabledDuringAPassRunsInItOnlyWhenItsTurnIsStillAhead) {
+    Events e;
+    auto* a = MakeObject("A").AddComponent<Probe>(&e);
+    auto* b = MakeObject("B").AddComponent<Probe>(&e);
+    auto* c = MakeObject("C").AddComponent<Probe>(&e);
+    Step();
+    a->SetEnabled(false);
+    c->SetEnabled(false);
+    Take(e);
+    b->onUpdate = [&](Probe& self) {
+        self.onUpdate = nullptr;
+        a->SetEnabled(true);  // its turn is past: Update waits, LateUpdate is still ahead
+        c->SetEnabled(true);
+    };
+    Step();
+    EXPECT_EQ(Take(e), (Events{"B.Update", "A.OnEnable", "C.OnEnable", "C.Update", "A.LateUpdate",
+                               "B.LateUpdate", "C.LateUpdate"}));
+    Step();
+    EXPECT_EQ(Take(e), (Events{"A.Update", "B.Update", "C.Update", "A.LateUpdate", "B.LateUpdate",
+                               "C.LateUpdate"}));
+}
+
+TEST_F(EngineTest, AnIdleUpdateMadeBusyRejoinsInCreationOrder) {
+    Events e;
+    auto* dozer = MakeObject("D").AddComponent<Dozer>(&e);
+    MakeObject("P").AddComponent<Probe>(&e);
+    Step();
+    Take(e);
+    Step();
+    EXPECT_EQ(Take(e), (Events{"P.Update", "D.LateUpdate", "P.LateUpdate"}));
+    dozer->Wake();
+    Step();
+    EXPECT_EQ(Take(e), (Events{"D.Update", "P.Update", "D.LateUpdate", "P.LateUpdate"}));
+}
+
+TEST_F(EngineTest, AfterManyDestroysTheRestStillStepInCreationOrder) {
+    Events e;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 20; ++i) {
+        objects.push_back(&MakeObject("O" + std::to_string(i)));
+        objects.back()->AddComponent<Probe>(&e);
+    }
+    Step();
+    for (int i = 0; i < 20; i += 2) Object::Destroy(objects[i]);
+    for (int i = 0; i < 20; i += 4) Object::Destroy(objects[i + 1]->GetComponent<Probe>());
+    MakeObject("New").AddComponent<Probe>(&e);
+    Step();
+    Take(e);
+    Step();
+    EXPECT_EQ(Take(e), (Events{"O3.Update", "O7.Update", "O11.Update", "O15.Update", "O19.Update",
+                               "New.Update", "O3.LateUpdate", "O7.LateUpdate", "O11.LateUpdate",
+                               "O15.LateUpdate", "O19.LateUpdate", "New.LateUpdate"}));
+}
+
+TEST_F(EngineTest, AnActivationGoesOnPastWhatItsStepsDestroy) {
+    Events e;
+    auto& parent = MakeObject("P");
+    parent.SetActive(false);
+    auto* a = parent.AddChild("A").AddComponent<Probe>(&e);
+    GameObject& b = parent.AddChild("B");
+    b.AddComponent<Probe>(&e);
+    parent.AddChild("C").AddComponent<Probe>(&e);
+    GameObject& d = parent.AddChild("D");
+    auto* first = d.AddComponent<Probe>(&e);
+    auto* second = d.AddComponent<Probe>(&e);
+    d.AddComponent<Probe>(&e);
+    a->onAwake = [&b](Probe&) { Object::DestroyImmediate(&b); };
+    first->onAwake = [second](Probe&) { Object::DestroyImmediate(second); };
+    parent.SetActive(true);
+    EXPECT_EQ(Take(e), (Events{"A.Awake", "A.OnEnable", "C.Awake", "C.OnEnable", "D.Awake",
+                               "D.OnEnable", "D.Awake", "D.OnEnable"}));
+    EXPECT_EQ(parent.childCount(), 3u);
+    Step();
+    EXPECT_EQ(Take(e), (Events{"A.Start", "C.Start", "D.Start", "D.Start", "A.Update", "C.Update",
+                               "D.Update", "D.Update", "A.LateUpdate", "C.LateUpdate",
+                               "D.LateUpdate", "D.LateUpdate"}));
 }

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <numbers>
+#include <string>
+#include <vector>
 
 using namespace zolt::engine;
 using widgets::BoxCollider;
@@ -178,4 +180,21 @@ TEST_F(PhysicsTest, ATorqueInAccelerationModeActsOnEveryStep) {
     EXPECT_LT(body->angularVelocity().z, 0.2f);
     body->AddTorque({0, 0, 1}, ForceMode::VelocityChange);
     EXPECT_GT(body->angularVelocity().z, 1);
+}
+
+TEST_F(PhysicsTest, TheCollidersLeftAfterRemovalsKeepTheirCreationOrder) {
+    const auto names = [] {
+        std::vector<std::string> out;
+        for (BoxCollider* c : BoxCollider::All()) out.push_back(c->name());
+        return out;
+    };
+    std::vector<BoxCollider*> boxes;
+    for (const char* name : {"A", "B", "C", "D", "E"}) boxes.push_back(&Box(name, {}, {1, 1, 1}));
+    Object::DestroyImmediate(boxes[0]);  // the first, a middle one and the last go
+    Object::DestroyImmediate(&boxes[2]->gameObject());
+    Object::DestroyImmediate(boxes[4]);
+    Box("F", {}, {1, 1, 1});
+    EXPECT_EQ(names(), (std::vector<std::string>{"B", "D", "F"}));
+    Object::DestroyImmediate(boxes[1]);
+    EXPECT_EQ(names(), (std::vector<std::string>{"D", "F"}));
 }
