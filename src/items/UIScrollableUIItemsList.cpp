@@ -11,6 +11,10 @@
 #include "ui/ContainerLoadOptimizer.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace zolt {
 
@@ -23,12 +27,34 @@ bool Owned(const Item& item) {
     return item.ItemKind == zolt::ItemKind::MyItem;
 }
 
-// The first row keyed `id`; null for none.
+// The first live row keyed `id`; null for none.
 UIItem* RowOf(const UIScrollableUIItemsList::AddedObjects& rows, const std::string& id) {
     for (const auto& [key, row] : rows)
         if (key == id && row) return row.get();
     return nullptr;
 }
+
+// The rows by key, the first live row of each, so that refilling a long list finds each entry's
+// row at once instead of searching all rows for every entry.
+class RowIndex {
+public:
+    explicit RowIndex(const UIScrollableUIItemsList::AddedObjects& rows) : rows_(rows) {
+        first_.reserve(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].second) first_.try_emplace(rows[i].first, i);
+    }
+    UIItem* operator()(const std::string& id) const {
+        const auto it = first_.find(id);
+        if (it == first_.end()) return nullptr;
+        // A row gone since: the next live one of that key, as a search of the rows finds it.
+        UIItem* row = rows_[it->second].second.get();
+        return row ? row : RowOf(rows_, id);
+    }
+
+private:
+    const UIScrollableUIItemsList::AddedObjects& rows_;
+    std::unordered_map<std::string_view, std::size_t> first_;
+};
 
 }  // namespace
 
@@ -114,13 +140,12 @@ void UIScrollableUIItemsList::DisplayContent(
         if (item && !(Owned(*item) && item->Amount <= 0)) entries.push_back(item);
 
     AddedObjects rows = GetAddedObjects();
-    const auto listed = [&entries](const std::string& id) {
-        return std::any_of(entries.begin(), entries.end(),
-                           [&id](const auto& entry) { return entry->Id == id; });
-    };
-
     bool usedUpRowRemoved = false;
     if (!foundNewItemKind && rows.size() == entries.size() + 1) {
+        std::unordered_set<std::string_view> ids;
+        ids.reserve(entries.size());
+        for (const auto& entry : entries) ids.insert(entry->Id);
+        const auto listed = [&ids](const std::string& id) { return ids.contains(id); };
         const auto gone = std::find_if(rows.begin(), rows.end(),
                                        [&listed](const auto& row) { return !listed(row.first); });
         // The row still shows the last unit, which has just been used.
@@ -166,8 +191,9 @@ void UIScrollableUIItemsList::DisplayContent(
         return;
     }
 
+    const RowIndex rowOf(rows);
     for (const auto& entry : entries) {
-        UIItem* row = RowOf(rows, entry->Id);
+        UIItem* row = rowOf(entry->Id);
         if (!row || !row->Item || row->Item->ItemKind != entry->ItemKind) {
             DisplayContent(receivedItemsList, /*foundNewItemKind=*/true);
             return;

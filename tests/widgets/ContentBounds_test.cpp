@@ -1,6 +1,9 @@
 // What a scroll view keeps between two measures of its content: the kept bounds follow every
 // change that moves or sizes a row (and not the view's own scrolling), a list laid out row by row
 // ends where the same list laid out at once does, and the UI root is found as the first active one.
+// A measure taken below the measuring object is the one taken through the world, the kept boxes of
+// a table's cells and of the objects above them follow every change below them, and grids and
+// tables that sat idle still lay out when asked.
 #include "support/WidgetFixture.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +128,146 @@ TEST_F(ContentBoundsTest, AListLaidOutRowByRowEndsWhereTheSameListLaidOutAtOnceD
     atOnce.grid->Reposition();
     Step();
     EXPECT_FLOAT_EQ(atOnce.bar->barSize(), 300.0f / 8000.0f);
+}
+
+// The measure as the world sees it: every corner to the world, and back into `relativeTo`'s space.
+Bounds ThroughTheWorld(const GameObject& relativeTo, const GameObject& content, Content which) {
+    Bounds b;
+    for (const Widget* w : content.GetComponentsInChildren<Widget>(
+             which == Content::IncludeInactive ? Inactive::Include : Inactive::Exclude)) {
+        if (!w->enabled()) continue;
+        for (const Vector3& c : w->worldCorners()) {
+            const Vector3 l = relativeTo.transform().InverseTransformPoint(c);
+            b.Encapsulate(Vector2{l.x, l.y});
+        }
+    }
+    return b;
+}
+
+TEST_F(ContentBoundsTest, AMeasureBelowTheMeasuringObjectIsTheWorldsMeasure) {
+    GameObject& screen = At("Screen", nullptr, 13, -7);
+    screen.transform().SetLocalScale({0.5f, 0.25f, 1});
+    GameObject& content = At("Content", &screen, 3.5f, 2);
+    content.transform().SetLocalScale({2, -1, 1});
+    Widget& card = WidgetAt("Card", &content, 10.25f, 4, 120, 60);
+    card.SetRawPivot(Pivot::TopLeft);
+    Widget& badge = WidgetAt<Sprite>("Badge", &card.gameObject(), -30, 8, 16, 16);
+    badge.gameObject().transform().SetLocalScale({0.5f, 3, 1});
+    WidgetAt<Label>("Caption", &badge.gameObject(), 5, -2, 40, 10);
+    Widget& turned = WidgetAt("Turned", &content, -80, 20, 30, 10);
+    turned.gameObject().transform().SetLocalEulerAngles({0, 0, 30});
+    WidgetAt("Below Turned", &turned.gameObject(), 12, 0, 10, 40);
+    WidgetAt("Hidden", &content, 500, 500, 10, 10).gameObject().SetActive(false);
+    WidgetAt("Off", &content, -500, -500, 10, 10).SetEnabled(false);
+    GameObject& beside = At("Beside", &screen, -40, 9);
+    beside.transform().SetLocalScale({1.5f, 1.5f, 1});
+
+    const struct {
+        const char* what;
+        const GameObject& relativeTo;
+        const GameObject& content;
+    } cases[] = {
+        {"in its own space", content, content},
+        {"in an ancestor's space", screen, content},
+        {"a row in the list's space", content, card.gameObject()},
+        {"in a sibling's space", beside, content},
+        {"in a descendant's space", badge.gameObject(), content},
+    };
+    for (const auto& c : cases)
+        for (Content which : {Content::ActiveOnly, Content::IncludeInactive}) {
+            const Bounds fast = CalculateRelativeBounds(c.relativeTo, c.content, which);
+            const Bounds world = ThroughTheWorld(c.relativeTo, c.content, which);
+            ASSERT_TRUE(fast.valid) << c.what;
+            EXPECT_NEAR(fast.min.x, world.min.x, 1e-3) << c.what;
+            EXPECT_NEAR(fast.min.y, world.min.y, 1e-3) << c.what;
+            EXPECT_NEAR(fast.max.x, world.max.x, 1e-3) << c.what;
+            EXPECT_NEAR(fast.max.y, world.max.y, 1e-3) << c.what;
+        }
+}
+
+TEST_F(ContentBoundsTest, KeptContentBoxesFollowEveryChangeBelowThem) {
+    // A table of cards in a window, each card in a holder; one holder flipped, one cell with a
+    // turned widget.
+    GameObject& window = At("Window", nullptr);
+    GameObject& object = At("Table", &window, 5, 5);
+    auto* table = object.AddComponent<Table>();
+    table->SetColumns(2);
+    table->SetPadding({3, 2});
+    std::vector<Widget*> cards;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& cell = At(std::to_string(i), &object);
+        GameObject& holder = At("Holder", &cell, 4, -2);
+        Widget& card = WidgetAt("Card", &holder, 0, 0, 60 + 10 * i, 40);
+        WidgetAt<Label>("Text", &card.gameObject(), 20, -5, 50, 20);
+        cards.push_back(&card);
+    }
+    GameObject& flipped = *object.GetChild(1)->GetChild(0);
+    flipped.transform().SetLocalScale({-1, 2, 1});
+    Widget& turned = WidgetAt("Turned", object.GetChild(2), 30, 0, 20, 10);
+    turned.gameObject().transform().SetLocalEulerAngles({0, 0, 45});
+    const auto label = [&](std::size_t i) {
+        return cards[i]->gameObject().GetChild(0)->GetComponent<Label>();
+    };
+    const auto expectFresh = [&](const char* after) {
+        std::vector<const GameObject*> measured{&window, &object};
+        for (std::size_t i = 0; i < object.childCount(); ++i) measured.push_back(object.GetChild(i));
+        for (const GameObject* o : measured)
+            for (Content which : {Content::ActiveOnly, Content::IncludeInactive}) {
+                const Bounds kept = ContentBox(*o, which);
+                const Bounds fresh = CalculateRelativeBounds(*o, *o, which);
+                ASSERT_EQ(kept.valid, fresh.valid) << after << ": " << o->name();
+                if (!fresh.valid) continue;
+                EXPECT_NEAR(kept.min.x, fresh.min.x, 1e-3) << after << ": " << o->name();
+                EXPECT_NEAR(kept.min.y, fresh.min.y, 1e-3) << after << ": " << o->name();
+                EXPECT_NEAR(kept.max.x, fresh.max.x, 1e-3) << after << ": " << o->name();
+                EXPECT_NEAR(kept.max.y, fresh.max.y, 1e-3) << after << ": " << o->name();
+            }
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"the table laid out", [&] { table->Reposition(); }},
+        {"a card's text widened", [&] { label(1)->SetWidth(300); }},
+        {"a card's text moved", [&] { label(2)->gameObject().transform().SetLocalPosition({-90, 40, 0}); }},
+        {"a holder moved", [&] { cards[3]->gameObject().parent()->transform().SetLocalPosition({-7, 9, 0}); }},
+        {"a card's text hidden", [&] { label(3)->gameObject().SetActive(false); }},
+        {"a card switched off", [&] { cards[0]->SetEnabled(false); }},
+        {"a cell scaled", [&] { object.GetChild(0)->transform().SetLocalScale({2, 0.5f, 1}); }},
+        {"the window hidden", [&] { window.SetActive(false); }},
+        {"the window shown", [&] { window.SetActive(true); }},
+        {"a cell taken out and another put in", [&] {
+             object.GetChild(3)->SetParent(nullptr);
+             WidgetAt("4", &object, 0, 0, 200, 90);
+         }},
+        {"a cell destroyed", [&] {
+             Object::Destroy(object.GetChild(0));
+             Step();
+         }},
+        {"the table laid out again", [&] { table->Reposition(); }},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t i = 0; i < object.childCount(); ++i) (void)ContentBox(*object.GetChild(i));
+        (void)ContentBox(window);  // kept before the change
+        c.change();
+        expectFresh(c.what);
+    }
+}
+
+TEST_F(ContentBoundsTest, GridsAndTablesThatSatIdleLayOutWhenAsked) {
+    List l = MakeList("List", 3, false);
+    GameObject& cells = At("Cells", nullptr);
+    auto* table = cells.AddComponent<Table>();
+    WidgetAt("A", &cells, 0, 0, 50, 20);
+    Step(5);
+    Widget& row = WidgetAt("3", &l.grid->gameObject(), 0, 0, 200, 100);
+    Widget& cell = WidgetAt("B", &cells, 0, 0, 50, 20);
+    l.grid->SetRepositionNow(true);
+    table->SetRepositionNow(true);
+    Step();
+    EXPECT_EQ(row.gameObject().transform().localPosition(), (Vector3{0, -300, 0}));
+    EXPECT_EQ(cell.gameObject().transform().localPosition(), (Vector3{75, -10, 0}));
+    EXPECT_FLOAT_EQ(l.bar->barSize(), 300.0f / 400.0f);
 }
 
 TEST_F(ContentBoundsTest, TheRootIsTheFirstActiveOneMade) {

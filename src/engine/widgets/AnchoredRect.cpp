@@ -2,8 +2,10 @@
 
 #include "engine/App.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/Widget.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace zolt::engine::widgets {
 
@@ -61,9 +63,69 @@ AnchoredRect* AnchoredRect::parentRect() const {
     return nullptr;
 }
 
+namespace {
+
+bool Unturned(const Transform& t) {
+    const Vector3 e = t.localEulerAngles();
+    return e.x == 0 && e.y == 0 && e.z == 0;
+}
+
+// `local` (a rectangle in `from`'s own space) as seen from `space` (null: the world), when no
+// object on the way is turned: up from `from` to the nearest ancestor the two share, then down to
+// `space`, as TransformPoint and InverseTransformPoint take each step, without the round trip
+// through the world above that ancestor. False when an object on the way is turned.
+bool SidesBelowCommonAncestor(const Transform& from, Rect local, const Transform* space,
+                              Rect& sides) {
+    constexpr std::size_t kMaxDepth = 64;
+    std::array<const Transform*, kMaxDepth> up, down;
+    std::size_t nUp = 0, nDown = 0;
+    for (const Transform* t = &from; t; t = t->parent()) {
+        if (nUp == kMaxDepth) return false;
+        up[nUp++] = t;
+    }
+    for (const Transform* t = space; t; t = t->parent()) {
+        if (nDown == kMaxDepth) return false;
+        down[nDown++] = t;
+    }
+    // Drop the shared ancestors, from the root down.
+    while (nUp > 0 && nDown > 0 && up[nUp - 1] == down[nDown - 1]) {
+        --nUp;
+        --nDown;
+    }
+    for (std::size_t i = 0; i < nUp; ++i)
+        if (!Unturned(*up[i])) return false;
+    for (std::size_t i = 0; i < nDown; ++i)
+        if (!Unturned(*down[i])) return false;
+    float x0 = local.xMin, x1 = local.xMax, y0 = local.yMin, y1 = local.yMax;
+    for (std::size_t i = 0; i < nUp; ++i) {
+        const Vector3 s = up[i]->localScale(), p = up[i]->localPosition();
+        x0 = x0 * s.x + p.x;
+        x1 = x1 * s.x + p.x;
+        y0 = y0 * s.y + p.y;
+        y1 = y1 * s.y + p.y;
+    }
+    const auto inverse = [](float s) { return s == 0 ? 0.0f : 1 / s; };
+    for (std::size_t i = nDown; i-- > 0;) {
+        const Vector3 s = down[i]->localScale(), p = down[i]->localPosition();
+        const float ix = inverse(s.x), iy = inverse(s.y);
+        x0 = (x0 - p.x) * ix;
+        x1 = (x1 - p.x) * ix;
+        y0 = (y0 - p.y) * iy;
+        y1 = (y1 - p.y) * iy;
+    }
+    sides = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+    return true;
+}
+
+}  // namespace
+
 bool AnchoredRect::TargetSides(const GameObject& target, const Transform* space, Rect& sides) {
     std::array<Vector3, 4> corners;
-    if (const AnchoredRect* r = On(target)) {
+    const AnchoredRect* rect = On(target);
+    if (const auto* w = dynamic_cast<const Widget*>(rect);
+        w && SidesBelowCommonAncestor(target.transform(), w->localRect(), space, sides))
+        return true;
+    if (const AnchoredRect* r = rect) {
         corners = r->worldCorners();
     } else {
         const Vector3 p = target.transform().position();

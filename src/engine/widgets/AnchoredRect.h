@@ -87,6 +87,28 @@ public:
     // `space` (the space of the rectangle's parent; null for world space). Always true.
     static bool TargetSides(const GameObject& target, const Transform* space, Rect& sides);
 
+    // Reads the sides of anchor targets from one `space`; sides tied to one target (a row
+    // stretched to its list) measure it once.
+    class TargetReader {
+    public:
+        explicit TargetReader(const Transform* space) : space_(space) {}
+        // The sides of the anchor's target, or null when it has no live target.
+        const Rect* operator()(const AnchorPoint& anchor) {
+            const GameObject* target = anchor.target.get();
+            if (!target) return nullptr;
+            if (target != measured_) {
+                TargetSides(*target, space_, sides_);
+                measured_ = target;
+            }
+            return &sides_;
+        }
+
+    private:
+        const Transform* space_;
+        const GameObject* measured_ = nullptr;
+        Rect sides_;
+    };
+
 protected:
     void OnEnable() override;
     void Start() override;

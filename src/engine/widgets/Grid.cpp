@@ -61,6 +61,14 @@ void Grid::Start() {
 
 void Grid::Update() {
     if (repositionNow_) Reposition();
+    // Nothing to do until a layout is asked for again: a list of rows with grids of their own
+    // costs no step per row and frame.
+    SetUpdateIdle(!repositionNow_);
+}
+
+void Grid::SetRepositionNow(bool now) {
+    repositionNow_ = now;
+    if (now) SetUpdateIdle(false);
 }
 
 void NotifyScrollViewOfLayout(GameObject& content) {

@@ -56,7 +56,7 @@ public:
     std::vector<GameObject*> GetChildList() const;
     void Reposition();
     bool repositionNow() const { return repositionNow_; }
-    void SetRepositionNow(bool now) { repositionNow_ = now; }
+    void SetRepositionNow(bool now);
 
     void Describe(std::string& line) const override { line += " [grid]"; }
 

@@ -81,15 +81,15 @@ void Panel::OnAnchor() {
     // Sides in the panel's own space, so the region can be set directly.
     const Transform* space = &gameObject().transform();
     Rect r = finalClipRegion();
-    Rect sides;
-    if (GameObject* g = leftAnchor.target.get(); g && TargetSides(*g, space, sides))
-        r.xMin = Lerp(sides.xMin, sides.xMax, leftAnchor.relative) + leftAnchor.absolute;
-    if (GameObject* g = rightAnchor.target.get(); g && TargetSides(*g, space, sides))
-        r.xMax = Lerp(sides.xMin, sides.xMax, rightAnchor.relative) + rightAnchor.absolute;
-    if (GameObject* g = bottomAnchor.target.get(); g && TargetSides(*g, space, sides))
-        r.yMin = Lerp(sides.yMin, sides.yMax, bottomAnchor.relative) + bottomAnchor.absolute;
-    if (GameObject* g = topAnchor.target.get(); g && TargetSides(*g, space, sides))
-        r.yMax = Lerp(sides.yMin, sides.yMax, topAnchor.relative) + topAnchor.absolute;
+    TargetReader sidesOf(space);
+    if (const Rect* s = sidesOf(leftAnchor))
+        r.xMin = Lerp(s->xMin, s->xMax, leftAnchor.relative) + leftAnchor.absolute;
+    if (const Rect* s = sidesOf(rightAnchor))
+        r.xMax = Lerp(s->xMin, s->xMax, rightAnchor.relative) + rightAnchor.absolute;
+    if (const Rect* s = sidesOf(bottomAnchor))
+        r.yMin = Lerp(s->yMin, s->yMax, bottomAnchor.relative) + bottomAnchor.absolute;
+    if (const Rect* s = sidesOf(topAnchor))
+        r.yMax = Lerp(s->yMin, s->yMax, topAnchor.relative) + topAnchor.absolute;
     SetBaseClipRegion(
         {(r.xMin + r.xMax) * 0.5f - clipOffset_.x, (r.yMin + r.yMax) * 0.5f - clipOffset_.y},
         {r.xMax - r.xMin, r.yMax - r.yMin});

@@ -29,13 +29,7 @@ Panel* ScrollView::panel() const {
 }
 
 Bounds ScrollView::bounds() const {
-    const std::uint64_t stamp = gameObject().contentStamp();
-    if (!boundsKept_ || stamp != boundsStamp_) {
-        bounds_ = CalculateRelativeBounds(gameObject(), gameObject());
-        boundsStamp_ = stamp;
-        boundsKept_ = true;
-    }
-    return bounds_;
+    return ContentBox(gameObject());
 }
 
 void ScrollView::LateUpdate() {

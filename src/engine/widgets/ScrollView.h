@@ -16,10 +16,10 @@
 // off (`SetEnabled(false)`) ignores drags. Scroll bars, when set, show the drag amount and bar size
 // after every move, and moving a bar scrolls the view.
 //
-// The content's bounds are measured once and kept until something in the content changes (the
-// object's content stamp), so drags and bar updates cost nothing per row. A layout of the content
-// (`LayoutChanged`, what grids and tables call after they place their rows) updates the bars once,
-// at the end of the frame, however many layouts ran in it.
+// The content's bounds are the kept box of the view's object (ContentBox, Widget.h), measured
+// again only when something in the content changes, so drags and bar updates cost nothing per
+// row. A layout of the content (`LayoutChanged`, what grids and tables call after they place their
+// rows) updates the bars once, at the end of the frame, however many layouts ran in it.
 #pragma once
 
 #include "engine/Component.h"
@@ -29,7 +29,6 @@
 #include "engine/widgets/Dump.h"
 #include "engine/widgets/Geometry.h"
 
-#include <cstdint>
 #include <string>
 
 namespace zolt::engine::widgets {
@@ -109,9 +108,6 @@ private:
     bool dragging_ = false;
     bool ignoreBars_ = false;
     bool barsPending_ = false;
-    mutable bool boundsKept_ = false;
-    mutable std::uint64_t boundsStamp_ = 0;
-    mutable Bounds bounds_;
     Vector3 lastPoint_{};
     Ref<ProgressBar> horizontalBar_, verticalBar_;
     CallbackId horizontalHook_ = 0, verticalHook_ = 0;

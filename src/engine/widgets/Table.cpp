@@ -24,6 +24,16 @@ std::vector<GameObject*> Table::GetChildList() const {
     return list;
 }
 
+void Table::Update() {
+    if (repositionNow_) Reposition();
+    SetUpdateIdle(!repositionNow_);  // until a layout is asked for again
+}
+
+void Table::SetRepositionNow(bool now) {
+    repositionNow_ = now;
+    if (now) SetUpdateIdle(false);
+}
+
 void Table::Reposition() {
     repositionNow_ = false;
     const std::vector<GameObject*> list = GetChildList();
@@ -46,7 +56,7 @@ void LayoutTableCells(const std::vector<GameObject*>& children, int columns,
 
     for (std::size_t i = 0; i < n; ++i) {
         GameObject& child = *children[i];
-        Bounds b = CalculateRelativeBounds(child, child, which);
+        Bounds b = ContentBox(child, which);
         if (!b.valid) b.Encapsulate(Vector2{0, 0});
         const Vector3 s = child.transform().localScale();
         b.min = {b.min.x * s.x, b.min.y * s.y};

@@ -7,7 +7,8 @@
 // the same x, which puts the column's left edge at the running offset plus `padding.x`; rows go
 // down from the table's origin (up with the Up direction), each child centred vertically in its
 // row, and cells are `padding` apart on each side. Layout timing and the after-layout steps are
-// those of Grid.
+// those of Grid. The content boxes are the kept ones (ContentBox, Widget.h): laying a table out
+// again over a long list that did not change measures nothing.
 #pragma once
 
 #include "engine/Component.h"
@@ -44,15 +45,13 @@ public:
     std::vector<GameObject*> GetChildList() const;
     void Reposition();
     bool repositionNow() const { return repositionNow_; }
-    void SetRepositionNow(bool now) { repositionNow_ = now; }
+    void SetRepositionNow(bool now);
 
     void Describe(std::string& line) const override { line += " [table]"; }
 
 protected:
     void Start() override { Reposition(); }
-    void Update() override {
-        if (repositionNow_) Reposition();
-    }
+    void Update() override;
 
 private:
     int columns_ = 0;

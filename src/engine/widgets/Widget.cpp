@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 
 namespace zolt::engine::widgets {
 
@@ -103,15 +106,15 @@ void Widget::OnAnchor() {
     float bottom = pos.y - po.y * static_cast<float>(height_) * sy;
     float top = bottom + static_cast<float>(height_) * sy;
 
-    Rect sides;
-    if (GameObject* g = leftAnchor.target.get(); g && TargetSides(*g, space, sides))
-        left = Lerp(sides.xMin, sides.xMax, leftAnchor.relative) + leftAnchor.absolute;
-    if (GameObject* g = rightAnchor.target.get(); g && TargetSides(*g, space, sides))
-        right = Lerp(sides.xMin, sides.xMax, rightAnchor.relative) + rightAnchor.absolute;
-    if (GameObject* g = bottomAnchor.target.get(); g && TargetSides(*g, space, sides))
-        bottom = Lerp(sides.yMin, sides.yMax, bottomAnchor.relative) + bottomAnchor.absolute;
-    if (GameObject* g = topAnchor.target.get(); g && TargetSides(*g, space, sides))
-        top = Lerp(sides.yMin, sides.yMax, topAnchor.relative) + topAnchor.absolute;
+    TargetReader sidesOf(space);
+    if (const Rect* s = sidesOf(leftAnchor))
+        left = Lerp(s->xMin, s->xMax, leftAnchor.relative) + leftAnchor.absolute;
+    if (const Rect* s = sidesOf(rightAnchor))
+        right = Lerp(s->xMin, s->xMax, rightAnchor.relative) + rightAnchor.absolute;
+    if (const Rect* s = sidesOf(bottomAnchor))
+        bottom = Lerp(s->yMin, s->yMax, bottomAnchor.relative) + bottomAnchor.absolute;
+    if (const Rect* s = sidesOf(topAnchor))
+        top = Lerp(s->yMin, s->yMax, topAnchor.relative) + topAnchor.absolute;
 
     t.SetLocalPosition({Lerp(left, right, po.x), Lerp(bottom, top, po.y), pos.z});
     SetDimensions(static_cast<int>(std::lround((right - left) / sx)),
@@ -127,6 +130,39 @@ void Widget::Describe(std::string& line) const {
     line += ']';
 }
 
+namespace {
+
+// Sets `box` to `w`'s rectangle in the space of `relativeTo`, when that is the widget's object or
+// an ancestor of it with no turned object in between: each side goes up one parent at a time, as
+// TransformPoint takes it, but stops at `relativeTo` instead of going to the world and back. The
+// cost is the widget's depth below `relativeTo`, not its depth in the scene. False otherwise.
+bool RectBelow(const Widget& w, const GameObject& relativeTo, Rect& box) {
+    constexpr std::size_t kMaxDepth = 32;
+    std::array<const Transform*, kMaxDepth> chain;
+    std::size_t depth = 0;
+    for (const GameObject* o = &w.gameObject(); o != &relativeTo; o = o->parent()) {
+        if (!o || depth == kMaxDepth) return false;
+        const Transform& t = o->transform();
+        const Vector3 e = t.localEulerAngles();
+        if (e.x != 0 || e.y != 0 || e.z != 0) return false;
+        chain[depth++] = &t;
+    }
+    const Rect r = w.localRect();
+    float x0 = r.xMin, x1 = r.xMax, y0 = r.yMin, y1 = r.yMax;
+    for (std::size_t i = 0; i < depth; ++i) {
+        const Vector3 s = chain[i]->localScale();
+        const Vector3 p = chain[i]->localPosition();
+        x0 = x0 * s.x + p.x;
+        x1 = x1 * s.x + p.x;
+        y0 = y0 * s.y + p.y;
+        y1 = y1 * s.y + p.y;
+    }
+    box = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+    return true;
+}
+
+}  // namespace
+
 Bounds CalculateRelativeBounds(const GameObject& relativeTo, const GameObject& content,
                                Content which) {
     Bounds b;
@@ -135,12 +171,58 @@ Bounds CalculateRelativeBounds(const GameObject& relativeTo, const GameObject& c
     const Transform& space = relativeTo.transform();
     for (const Widget* w : widgets) {
         if (!w->enabled()) continue;
+        if (Rect r; RectBelow(*w, relativeTo, r)) {
+            b.Encapsulate(Vector2{r.xMin, r.yMin});
+            b.Encapsulate(Vector2{r.xMax, r.yMax});
+            continue;
+        }
         for (const Vector3& c : w->worldCorners()) {
             const Vector3 l = space.InverseTransformPoint(c);
             b.Encapsulate(Vector2{l.x, l.y});
         }
     }
     return b;
+}
+
+namespace {
+
+// A kept box is good while its object's stamp and shown state are those it was measured at.
+// Stamps are never handed out twice and an object that never changed has neither widgets nor
+// children, so an object made where a gone one lived cannot take that one's box for its own.
+struct KeptBox {
+    std::uint64_t stamp = 0;
+    bool active = false;
+    bool kept = false;
+    Bounds box;
+};
+
+// Kept boxes by object, one slot per kind of content; dropped all at once when they grow past a
+// bound (objects gone leave theirs behind). Lists, tables and scroll views keep a few each.
+class KeptBoxes {
+public:
+    KeptBox& For(const GameObject& o, Content which) {
+        if (kept_.size() >= kMaxKept) kept_.clear();
+        return kept_[&o][which == Content::ActiveOnly ? 0 : 1];
+    }
+
+private:
+    static constexpr std::size_t kMaxKept = 1 << 14;
+    std::unordered_map<const GameObject*, std::array<KeptBox, 2>> kept_;
+};
+
+KeptBoxes& Kept() {
+    static KeptBoxes kept;
+    return kept;
+}
+
+}  // namespace
+
+Bounds ContentBox(const GameObject& content, Content which) {
+    KeptBox& k = Kept().For(content, which);
+    const bool active = content.activeInHierarchy();
+    if (k.kept && k.stamp == content.contentStamp() && k.active == active) return k.box;
+    k = {content.contentStamp(), active, true, CalculateRelativeBounds(content, content, which)};
+    return k.box;
 }
 
 }  // namespace zolt::engine::widgets

@@ -86,4 +86,9 @@ private:
 Bounds CalculateRelativeBounds(const GameObject& relativeTo, const GameObject& content,
                                Content which = Content::ActiveOnly);
 
+// The same box of `content`'s subtree in its own space, kept until something under it changes
+// (its content stamp) or it is shown or hidden: a scroll view asked for its bounds on every drag
+// event, or a table laid out again over a long list that did not change, measures nothing.
+Bounds ContentBox(const GameObject& content, Content which = Content::ActiveOnly);
+
 }  // namespace zolt::engine::widgets
