@@ -220,7 +220,8 @@ TEST_F(CityBlankWindowsPomeloServer, EachWindowOpenedThePlayersWayShowsItsTextsA
         StepUntil(
             app->app(), [&] { return UIWindow::current() == window; }, 3);
         ASSERT_EQ(UIWindow::current(), window);
-        const std::string blank = BlankPlaces(app->app(), *window, MeantToBeEmpty);
+        const std::string blank =
+            BlankPlacesOnceFilled(app->app(), window->gameObject(), MeantToBeEmpty);
         EXPECT_TRUE(blank.empty()) << blank;
     }
 }

@@ -7,7 +7,6 @@
 #include "data/ResearchRequirements.h"
 #include "engine/widgets/Button.h"
 #include "support/BlankWidgets.h"
-#include "support/StepUntil.h"
 #include "ui/UIComponents.h"
 #include "ui/UIScripts.h"
 #include "ui/UIWindow.h"
@@ -85,18 +84,8 @@ TEST_F(HeroWindowsPomeloServer, EachWindowOpenedFromItsButtonShowsItsTextsAndCap
         }
         engine::GameObject* window = windows.Find(c.window);
         ASSERT_NE(window, nullptr);
-        std::vector<std::string> blank;
-        StepUntil(
-            app->app(),
-            [&] {
-                blank = BlankWidgets(*window);
-                return window->activeInHierarchy() && blank.empty();
-            },
-            3);
-        ASSERT_TRUE(window->activeInHierarchy());
-        std::string lines;
-        for (const std::string& place : blank) lines += "\n  " + place;
-        EXPECT_TRUE(blank.empty()) << c.window << ":" << lines;
+        ASSERT_TRUE(Step([&] { return window->activeInHierarchy(); }));
+        EXPECT_EQ(BlankPlacesOnceFilled(app->app(), *window), "") << c.window;
     }
     UIWindow::CloseAll();
     app->Step();

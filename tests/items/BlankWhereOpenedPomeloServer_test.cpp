@@ -69,7 +69,7 @@ TEST_F(ItemsBlankWindowsPomeloServer, EachModeShowsItsTextsAndCaptions) {
         StepUntil(
             app->app(), [&] { return UIWindow::current() == c.window; }, 3);
         ASSERT_EQ(UIWindow::current(), c.window);
-        const std::string blank = BlankPlaces(app->app(), *c.window);
+        const std::string blank = BlankPlacesOnceFilled(app->app(), c.window->gameObject());
         EXPECT_TRUE(blank.empty()) << blank;
     }
 }

@@ -3,9 +3,8 @@
 // instead), `ShownNamed` finds a shown object by name, `WaitUnblocked` waits for the answer of a
 // request that blocks the UI, `BackToTheCity` leaves the city view the
 // only window once the UI is no longer blocked (the closed ones faded out, a window left open under
-// an overlay closed too, so the next opening starts afresh), and `BlankPlaces` gives what is still
-// blank in a shown window once it has had a few seconds to fill itself (its first countdown tick,
-// its first search, the server's reply), one place a line.
+// an overlay closed too, so the next opening starts afresh); `BlankPlacesOnceFilled`
+// (BlankWidgets.h) then gives what a shown window still leaves blank.
 #pragma once
 
 #include "core/GameManager.h"
@@ -84,11 +83,6 @@ inline void BackToTheCity(engine::App& app) {
         if (engine::GameObject* other = holder.GetChild(i); other != &city) other->SetActive(false);
     cityOnly();
     app.Step(2);
-}
-
-inline std::string BlankPlaces(engine::App& app, engine::widgets::Panel& window,
-                               bool (*meantToBeEmpty)(std::string_view) = nullptr) {
-    return BlankPlacesOnceFilled(app, window.gameObject(), meantToBeEmpty);
 }
 
 }  // namespace zolt::test

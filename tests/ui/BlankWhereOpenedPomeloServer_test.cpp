@@ -46,7 +46,8 @@ TEST_F(MoreBlankWindowsPomeloServer, EachEntryOfTheMoreMenuOpensItsTitledSubWind
         StepUntil(
             app->app(), [&] { return UIWindow::current() == windows.moreWindows.get(); }, 3);
         ASSERT_EQ(UIWindow::current(), windows.moreWindows.get());
-        const std::string blank = BlankPlaces(app->app(), *windows.moreWindows, MeantToBeEmpty);
+        const std::string blank =
+            BlankPlacesOnceFilled(app->app(), windows.moreWindows->gameObject(), MeantToBeEmpty);
         EXPECT_TRUE(blank.empty()) << blank;
     }
 }
@@ -63,7 +64,7 @@ TEST_F(SideBlankWindowPomeloServer, TheFirstOfferToAPlayerWithoutASideShowsItsTe
     UIWindow::Show(window, false);
     app->Step(2);
     ASSERT_TRUE(window->gameObject().Find("Initial State/Skip")->activeInHierarchy());
-    const std::string blank = BlankPlaces(app->app(), *window);
+    const std::string blank = BlankPlacesOnceFilled(app->app(), window->gameObject());
     EXPECT_TRUE(blank.empty()) << blank;
 }
 
