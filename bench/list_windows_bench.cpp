@@ -1,8 +1,8 @@
 // Long lists on the game scene as a player meets them: opening a ranking, an event's winners and
 // an item tab of 100, 1,000 and 10,000 rows (the rows built and their first frame run), dragging
 // each list (one drag event and its frame), a live chat message in an open room, and the idle
-// city and map frames. Time per open or per frame; the fitted growth over the row counts is the
-// "_BigO" line of each open and drag.
+// city and map frames. Time per open or per frame; after the table, each open's and drag's growth
+// over the row counts: the exponent k of N^k fitted to all counts, and from one count to the next.
 #include "alliance/AllianceMember.h"
 #include "comms/ChatMessage.h"
 #include "comms/UIChat.h"
@@ -34,9 +34,13 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "ServerScene.h"
 
@@ -274,3 +278,59 @@ BENCHMARK(IdleCity)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IdleMap)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The console table, then the growth of each benchmark run over several row counts.
+class GrowthReporter : public benchmark::ConsoleReporter {
+public:
+    GrowthReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.complexity_n > 0 && !r.error_occurred)
+                times_[r.run_name.function_name][static_cast<double>(r.complexity_n)] =
+                    r.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        std::ostream& out = GetOutputStream();
+        for (const auto& [name, byRows] : times_) {
+            if (byRows.size() < 2) continue;
+            // Least squares on log time against log rows.
+            double sx = 0, sy = 0, sxx = 0, sxy = 0;
+            const double n = static_cast<double>(byRows.size());
+            std::string steps;
+            const std::pair<const double, double>* last = nullptr;
+            for (const auto& point : byRows) {
+                const double x = std::log(point.first), y = std::log(point.second);
+                sx += x;
+                sy += y;
+                sxx += x * x;
+                sxy += x * y;
+                if (last)
+                    steps += fmt::format("{}{:g} to {:g}: N^{:.2f}", steps.empty() ? "" : ", ",
+                                         last->first, point.first,
+                                         std::log(point.second / last->second) /
+                                             std::log(point.first / last->first));
+                last = &point;
+            }
+            const double k = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+            out << fmt::format("growth {:<16} N^{:.2f} ({})\n", name, k, steps);
+        }
+        ConsoleReporter::Finalize();
+    }
+
+private:
+    std::map<std::string, std::map<double, double>> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    GrowthReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

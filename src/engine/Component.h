@@ -16,10 +16,12 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace zolt::engine {
@@ -38,9 +40,7 @@ void FindComponentsInChildren(const GameObject& on, ComponentCast cast, Inactive
                               std::vector<void*>& out);
 void* FindObjectOfType(ComponentCast cast);
 template <typename T>
-void* CastTo(Component* c) {
-    return dynamic_cast<T*>(c);
-}
+void* CastTo(Component* c);
 }  // namespace detail
 
 class Component : public Object {
@@ -138,5 +138,30 @@ private:
     std::uint32_t slot_ = UINT32_MAX;
     std::uint8_t listed_ = 0;
 };
+
+namespace detail {
+
+// Lookups cast every component they pass, and a failed dynamic_cast walks the class tree each
+// time. Where T lies in a component depends only on the component's class, so each thread keeps,
+// per T, a few classes with T's offset (or "not a T") and casts only a class it has not seen.
+struct CastMemo {
+    static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+    static constexpr std::size_t kSlots = 16;
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = kNotA;
+};
+template <typename T>
+void* CastTo(Component* c) {
+    static thread_local constinit CastMemo memo[CastMemo::kSlots]{};
+    const std::type_info* type = &typeid(*c);
+    CastMemo& slot = memo[(reinterpret_cast<std::uintptr_t>(type) >> 4) % CastMemo::kSlots];
+    char* at = reinterpret_cast<char*>(c);
+    if (slot.type == type) return slot.offset == CastMemo::kNotA ? nullptr : at + slot.offset;
+    T* cast = dynamic_cast<T*>(c);
+    slot = {type, cast ? reinterpret_cast<char*>(cast) - at : CastMemo::kNotA};
+    return cast;
+}
+
+}  // namespace detail
 
 }  // namespace zolt::engine

@@ -202,7 +202,6 @@ void GameObject::UpdateActiveState() {
         activeSelf_ && !destroying_ && (parent_ ? parent_->activeInHierarchy_ : true);
     if (desired == activeInHierarchy_) return;
     activeInHierarchy_ = desired;
-    contentStamp_ = NextContentStamp();  // the ancestors were marked where the change began
     const detail::Watch self(this);
     ReconcileComponents();
     if (!self.alive()) return;

@@ -51,11 +51,26 @@ public:
     void SetActive(bool active);
 
     // Changes whenever something that places or sizes a widget in this subtree, as seen from this
-    // object, may have changed: a transform below it, a widget's size or pivot, an activation, an
-    // enabled flag, a component or child added or taken away. Measures of the subtree (a scroll
-    // view's content bounds) cache against it. Marking walks the ancestors: O(depth).
+    // object, may have changed: a transform below it, a widget's size or pivot, SetActive here or
+    // below, an enabled flag, a component or child added or taken away. Showing or hiding an
+    // ancestor leaves it: measures of the subtree (a scroll view's content bounds) cache against
+    // it together with whether the object is shown. Marking walks the ancestors: O(depth).
     std::uint64_t contentStamp() const { return contentStamp_; }
     void MarkContentChanged();
+
+    // What the widgets' content measure keeps of this subtree (ContentBox): the box of its shown
+    // widgets in this object's own space, taken at `stamp`. Kept on the object, so that a long
+    // list's unchanged rows keep theirs and the list's box is put together from them.
+    struct KeptContent {
+        std::uint64_t stamp = 0;
+        float min[2]{};
+        float max[2]{};
+        bool kept = false;
+        bool valid = false;
+        // No turned object below: the box carries up to the parent by scale and position.
+        bool composable = false;
+    };
+    KeptContent& keptContent() const { return keptContent_; }
 
     GameObject* parent() const { return parent_; }
     // Moves the object to the end of `parent`'s children, or makes it a root of its scene (null).
@@ -88,6 +103,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         return static_cast<T*>(detail::FindComponent(*this, &detail::CastTo<T>));
+    }
+    // Calls `f` with each of this object's own components of type T, in creation order (those
+    // being destroyed passed over). `f` must not add or remove components.
+    template <typename T, typename F>
+    void ForEachComponent(F&& f) const {
+        for (const auto& c : components_)
+            if (!c->isBeingDestroyed())
+                if (void* found = detail::CastTo<T>(c.get())) f(*static_cast<T*>(found));
     }
     // This object first, then descendants depth first; by default only active objects.
     template <typename T>
@@ -136,6 +159,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
     std::uint64_t contentStamp_ = 0;
+    mutable KeptContent keptContent_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
     std::vector<std::unique_ptr<GameObject>> children_;

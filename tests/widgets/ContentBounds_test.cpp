@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,118 @@ TEST_F(ContentBoundsTest, KeptContentBoxesFollowEveryChangeBelowThem) {
         (void)ContentBox(window);  // kept before the change
         c.change();
         expectFresh(c.what);
+    }
+}
+
+TEST_F(ContentBoundsTest, KeptBoxesAreExactlyTheFreshMeasureThroughAThousandRandomChanges) {
+    // Every object of a small scene keeps its box; after each change (moves, mirrored and turned
+    // objects, sizes, pivots, shows and hides, switched-off widgets, objects moved, made and
+    // destroyed) each kept box must be, to the bit, the one measured afresh widget by widget.
+    std::mt19937 random(20261229);
+    const auto pick = [&random](int n) {
+        return static_cast<int>(random() % static_cast<unsigned>(n));
+    };
+    const auto any = [&](const std::vector<GameObject*>& from) {
+        return from[pick(static_cast<int>(from.size()))];
+    };
+    GameObject& top = At("Top", nullptr, 3, -2);
+    std::vector<GameObject*> objects{&top};
+    int made = 0;
+    const auto make = [&](GameObject* parent) {
+        const std::string name = std::to_string(made++);
+        GameObject& o = pick(4) == 0 ? At(name, parent, pick(41) - 20.5f, pick(31) - 15.25f)
+                                     : WidgetAt(name, parent, pick(41) - 20.5f, pick(31) - 15.25f,
+                                                pick(60), pick(60))
+                                           .gameObject();
+        objects.push_back(&o);
+    };
+    for (int i = 0; i < 40; ++i) make(any(objects));
+    const auto below = [](const GameObject* o, const GameObject* of) {
+        for (const GameObject* at = o->parent(); at; at = at->parent())
+            if (at == of) return true;
+        return false;
+    };
+    const std::function<bool(const GameObject&)> turnedBelow = [&](const GameObject& o) {
+        for (std::size_t i = 0; i < o.childCount(); ++i) {
+            const GameObject& c = *o.GetChild(i);
+            if (c.transform().localEulerAngles() != Vector3{} || turnedBelow(c)) return true;
+        }
+        return false;
+    };
+    const Pivot pivots[] = {Pivot::TopLeft, Pivot::Center, Pivot::BottomRight, Pivot::Left};
+    const float scales[] = {1, 2, 0.5f, -1, 0.75f, -3};
+    const std::function<void()> changes[] = {
+        [&] {
+            any(objects)->transform().SetLocalPosition({pick(81) - 40.5f, pick(81) - 40.25f, 0});
+        },
+        [&] {
+            any(objects)->transform().SetLocalScale({scales[pick(6)], scales[pick(6)], 1});
+        },
+        [&] {
+            any(objects)->transform().SetLocalEulerAngles({0, 0, pick(3) == 0 ? 30.0f : 0.0f});
+        },
+        [&] {
+            GameObject* o = any(objects);
+            if (o != &top) o->SetActive(!o->activeSelf());
+        },
+        [&] {
+            if (auto* w = any(objects)->GetComponent<Widget>()) w->SetEnabled(!w->enabled());
+        },
+        [&] {
+            if (auto* w = any(objects)->GetComponent<Widget>())
+                w->SetDimensions(pick(90), pick(90));
+        },
+        [&] {
+            if (auto* w = any(objects)->GetComponent<Widget>()) w->SetRawPivot(pivots[pick(4)]);
+        },
+        [&] {
+            if (auto* w = any(objects)->GetComponent<Widget>()) w->SetPivot(pivots[pick(4)]);
+        },
+        [&] {
+            GameObject* o = any(objects);
+            GameObject* to = any(objects);
+            if (o != &top && to != o && !below(to, o)) o->SetParent(to);
+        },
+        [&] { make(any(objects)); },
+        [&] {
+            GameObject* o = any(objects);
+            if (o == &top) return;
+            std::erase_if(objects, [&](GameObject* x) { return x == o || below(x, o); });
+            pick(2) ? Object::DestroyImmediate(o) : (Object::Destroy(o), Step());
+        },
+        [&] {
+            GameObject* o = any(objects);
+            if (auto* w = o->GetComponent<Widget>())
+                Object::DestroyImmediate(w);
+            else
+                o->AddComponent<Label>()->SetDimensions(pick(50), pick(50));
+        },
+    };
+    for (int step = 0; step < 1000; ++step) {
+        const int change = pick(static_cast<int>(std::size(changes)));
+        changes[change]();
+        for (int look = 0; look < 6; ++look) {
+            const GameObject& o = *any(objects);
+            for (Content which : {Content::ActiveOnly, Content::IncludeInactive}) {
+                const Bounds kept = ContentBox(o, which);
+                const Bounds fresh = CalculateRelativeBounds(o, o, which);
+                ASSERT_EQ(kept.valid, fresh.valid) << "step " << step << ", change " << change;
+                if (!fresh.valid) continue;
+                const std::string at = "step " + std::to_string(step) + ", change " +
+                                       std::to_string(change) + ", at " + o.name();
+                if (turnedBelow(o)) {
+                    // Measured through the world, the box moves by a rounding as the objects
+                    // above move; kept, it does not.
+                    EXPECT_NEAR(kept.min.x, fresh.min.x, 1e-3) << at;
+                    EXPECT_NEAR(kept.min.y, fresh.min.y, 1e-3) << at;
+                    EXPECT_NEAR(kept.max.x, fresh.max.x, 1e-3) << at;
+                    EXPECT_NEAR(kept.max.y, fresh.max.y, 1e-3) << at;
+                    continue;
+                }
+                ASSERT_EQ(kept.min, fresh.min) << at;
+                ASSERT_EQ(kept.max, fresh.max) << at;
+            }
+        }
     }
 }
 

@@ -196,18 +196,18 @@ struct KeptBox {
     Bounds box;
 };
 
-// Kept boxes by object, one slot per kind of content; dropped all at once when they grow past a
-// bound (objects gone leave theirs behind). Lists, tables and scroll views keep a few each.
+// Kept boxes of whole subtrees with their inactive objects, by object; dropped all at once when
+// they grow past a bound (objects gone leave theirs behind). Tables of all cells keep a few each.
 class KeptBoxes {
 public:
-    KeptBox& For(const GameObject& o, Content which) {
+    KeptBox& For(const GameObject& o) {
         if (kept_.size() >= kMaxKept) kept_.clear();
-        return kept_[&o][which == Content::ActiveOnly ? 0 : 1];
+        return kept_[&o];
     }
 
 private:
     static constexpr std::size_t kMaxKept = 1 << 14;
-    std::unordered_map<const GameObject*, std::array<KeptBox, 2>> kept_;
+    std::unordered_map<const GameObject*, KeptBox> kept_;
 };
 
 KeptBoxes& Kept() {
@@ -215,14 +215,90 @@ KeptBoxes& Kept() {
     return kept;
 }
 
+bool Turned(const Transform& t) {
+    const Vector3 e = t.localEulerAngles();
+    return e.x != 0 || e.y != 0 || e.z != 0;
+}
+
+void Enclose(Bounds& b, float x0, float y0, float x1, float y1) {
+    b.Encapsulate(Vector2{std::min(x0, x1), std::min(y0, y1)});
+    b.Encapsulate(Vector2{std::max(x0, x1), std::max(y0, y1)});
+}
+
+// Adds the enabled widgets of `o` itself, in its own space.
+void EncloseOwnWidgets(Bounds& b, const GameObject& o) {
+    o.ForEachComponent<Widget>([&b](const Widget& w) {
+        if (!w.enabled()) return;
+        const Rect r = w.localRect();
+        Enclose(b, r.xMin, r.yMin, r.xMax, r.yMax);
+    });
+}
+
+// Adds a child's box, kept in the child's space, in its parent's: each side steps up by the
+// child's scale and position exactly as RectBelow steps a widget's sides, and stepping a side is
+// monotonic, so the result is the box of the child's widgets each measured on its own.
+void EncloseChild(Bounds& b, const GameObject::KeptContent& k, const Transform& child) {
+    if (!k.valid) return;
+    const Vector3 s = child.localScale();
+    const Vector3 p = child.localPosition();
+    Enclose(b, k.min[0] * s.x + p.x, k.min[1] * s.y + p.y, k.max[0] * s.x + p.x,
+            k.max[1] * s.y + p.y);
+}
+
+// The box of the enabled widgets of `o` and its active descendants in `o`'s own space, as if `o`
+// were shown; kept on `o` until its content stamp changes. Not composable when an object below
+// `o` is turned: then the box leaves out the children holding one.
+const GameObject::KeptContent& ShownBox(const GameObject& o) {
+    GameObject::KeptContent& k = o.keptContent();
+    if (k.kept && k.stamp == o.contentStamp()) return k;
+    Bounds b;
+    EncloseOwnWidgets(b, o);
+    bool composable = true;
+    for (std::size_t i = 0, n = o.childCount(); i < n; ++i) {
+        const GameObject& child = *o.GetChild(i);
+        if (!child.activeInHierarchy()) continue;
+        const GameObject::KeptContent& c = ShownBox(child);
+        if (!c.composable || Turned(child.transform())) {
+            composable = false;
+            continue;
+        }
+        EncloseChild(b, c, child.transform());
+    }
+    k = {o.contentStamp(), {b.min.x, b.min.y}, {b.max.x, b.max.y}, true, b.valid, composable};
+    return k;
+}
+
 }  // namespace
 
 Bounds ContentBox(const GameObject& content, Content which) {
-    KeptBox& k = Kept().For(content, which);
-    const bool active = content.activeInHierarchy();
-    if (k.kept && k.stamp == content.contentStamp() && k.active == active) return k.box;
-    k = {content.contentStamp(), active, true, CalculateRelativeBounds(content, content, which)};
-    return k.box;
+    if (which == Content::IncludeInactive) {
+        KeptBox& k = Kept().For(content);
+        const bool active = content.activeInHierarchy();
+        if (k.kept && k.stamp == content.contentStamp() && k.active == active) return k.box;
+        k = {content.contentStamp(), active, true,
+             CalculateRelativeBounds(content, content, which)};
+        return k.box;
+    }
+    Bounds b;
+    if (!content.activeInHierarchy()) return b;
+    const GameObject::KeptContent& k = ShownBox(content);
+    if (k.composable) {
+        if (k.valid) Enclose(b, k.min[0], k.min[1], k.max[0], k.max[1]);
+        return b;
+    }
+    // A turned object below: the children holding one are measured widget by widget, in this
+    // object's space, the rest from their kept boxes.
+    EncloseOwnWidgets(b, content);
+    for (std::size_t i = 0, n = content.childCount(); i < n; ++i) {
+        const GameObject& child = *content.GetChild(i);
+        if (!child.activeInHierarchy()) continue;
+        const GameObject::KeptContent& c = ShownBox(child);
+        if (c.composable && !Turned(child.transform()))
+            EncloseChild(b, c, child.transform());
+        else
+            b.Encapsulate(CalculateRelativeBounds(content, child, which));
+    }
+    return b;
 }
 
 }  // namespace zolt::engine::widgets
