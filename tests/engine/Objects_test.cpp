@@ -395,9 +395,8 @@ TEST_F(EngineTest, ClearingAListShowsEveryStepTheOrderOfItsMoment) {
         Object::Destroy(row);
     }
     EXPECT_EQ(Take(e), (Events{"R0.OnDisable", "  list R0,R1,R2 roots Before,List,After at 0",
-                               "Label.OnDisable",
-                               "R1.OnDisable", "  list R1,R2 roots Before,List,After,R0 at 0",
-                               "Label.OnDisable",
+                               "Label.OnDisable", "R1.OnDisable",
+                               "  list R1,R2 roots Before,List,After,R0 at 0", "Label.OnDisable",
                                "R2.OnDisable", "  list R2 roots Before,List,After,R0,R1 at 0",
                                "Label.OnDisable"}));
     const auto roots = SceneManager::GetActiveScene().rootObjects();
@@ -406,13 +405,11 @@ TEST_F(EngineTest, ClearingAListShowsEveryStepTheOrderOfItsMoment) {
     EXPECT_EQ(list.childCount(), 0u);
 
     Step();
-    EXPECT_EQ(Take(e),
-              (Events{"R0.OnDestroy", "  list  roots Before,List,After,R0,R1,R2 at 3",
-                      "Label.OnDestroy",
-                      "R1.OnDestroy", "  list  roots Before,List,After,R1,R2 at 3",
-                      "Label.OnDestroy",
-                      "R2.OnDestroy", "  list  roots Before,List,After,R2 at 3",
-                      "Label.OnDestroy"}));
+    EXPECT_EQ(
+        Take(e),
+        (Events{"R0.OnDestroy", "  list  roots Before,List,After,R0,R1,R2 at 3", "Label.OnDestroy",
+                "R1.OnDestroy", "  list  roots Before,List,After,R1,R2 at 3", "Label.OnDestroy",
+                "R2.OnDestroy", "  list  roots Before,List,After,R2 at 3", "Label.OnDestroy"}));
     EXPECT_EQ(Names(SceneManager::GetActiveScene().rootObjects()), "Before,List,After");
 }
 
@@ -431,10 +428,10 @@ TEST_F(EngineTest, ChildrenKeepTheirOrderAndIndexesThroughAnyTakingOutAndMoving)
         std::size_t at, to;
     };
     const std::vector<Move> moves{
-        {'a', 8, 0}, {'t', 0, 0}, {'t', 0, 0}, {'t', 5, 0}, {'t', 2, 0}, {'m', 0, 3},
-        {'t', 0, 0}, {'a', 3, 0}, {'m', 4, 1}, {'t', 1, 0}, {'t', 0, 0}, {'t', 0, 0},
+        {'a', 8, 0},  {'t', 0, 0}, {'t', 0, 0}, {'t', 5, 0}, {'t', 2, 0}, {'m', 0, 3},
+        {'t', 0, 0},  {'a', 3, 0}, {'m', 4, 1}, {'t', 1, 0}, {'t', 0, 0}, {'t', 0, 0},
         {'m', 2, 99}, {'a', 5, 0}, {'t', 3, 0}, {'t', 0, 0}, {'t', 0, 0}, {'t', 0, 0},
-        {'m', 3, 0}, {'t', 3, 0}, {'t', 0, 0}, {'t', 0, 0}, {'a', 2, 0}, {'t', 1, 0},
+        {'m', 3, 0},  {'t', 3, 0}, {'t', 0, 0}, {'t', 0, 0}, {'a', 2, 0}, {'t', 1, 0},
     };
     for (std::size_t step = 0; step < moves.size(); ++step) {
         const Move& m = moves[step];
