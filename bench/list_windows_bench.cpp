@@ -1,8 +1,9 @@
 // Long lists on the game scene as a player meets them: opening a ranking, an event's winners and
 // an item tab of 100, 1,000 and 10,000 rows (the rows built and their first frame run), dragging
-// each list (one drag event and its frame), a live chat message in an open room, and the idle
-// city and map frames. Time per open or per frame; after the table, each open's and drag's growth
-// over the row counts: the exponent k of N^k fitted to all counts, and from one count to the next.
+// each list (one drag event and its frame), closing each (its rows cleared and destroyed), a live
+// chat message in an open room, and the idle city and map frames. Time per open, close or frame;
+// after the table, the growth of each open, drag and close over the row counts: the exponent k of
+// N^k fitted to all counts, and from one count to the next.
 #include "alliance/AllianceMember.h"
 #include "comms/ChatMessage.h"
 #include "comms/UIChat.h"
@@ -207,6 +208,20 @@ void Open(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The list's clearing and its frame (the rows leave and are destroyed); the opening between two
+// clears is not timed.
+template <typename List>
+void Close(benchmark::State& state) {
+    List list(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.Open();
+        state.ResumeTiming();
+        list.Clear();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 template <typename List>
 void Drag(benchmark::State& state) {
     List list(static_cast<int>(state.range(0)));
@@ -269,10 +284,13 @@ void IdleMap(benchmark::State& state) {
 #define ROWS Arg(100)->Arg(1000)->Arg(10000)->Complexity()
 BENCHMARK_TEMPLATE(Open, Ranking)->ROWS->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Drag, Ranking)->ROWS->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(Close, Ranking)->ROWS->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Open, History)->ROWS->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Drag, History)->ROWS->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(Close, History)->ROWS->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Open, Items)->ROWS->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Drag, Items)->ROWS->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(Close, Items)->ROWS->Unit(benchmark::kMillisecond);
 BENCHMARK(LiveChatMessage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IdleCity)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IdleMap)->Unit(benchmark::kMicrosecond);

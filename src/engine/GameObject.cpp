@@ -15,9 +15,9 @@ namespace {
 // Visits each of `owned` as they are at the call, while `self` lives: by plain pointer while no
 // object is freed (most activations free none), and from the first free on by weak ref, only
 // those still among `owned`.
-template <typename T, typename Visit>
-void VisitAsNow(const std::vector<std::unique_ptr<T>>& owned, const detail::Watch& self,
-                Visit visit) {
+template <typename List, typename Visit>
+void VisitAsNow(const List& owned, const detail::Watch& self, Visit visit) {
+    using T = std::remove_cvref_t<decltype(*owned[0])>;
     const std::size_t n = owned.size();
     std::vector<T*> seen(n);
     for (std::size_t i = 0; i < n; ++i) seen[i] = owned[i].get();
@@ -133,9 +133,8 @@ GameObject* GameObject::GetChild(std::size_t index) const {
 
 std::size_t GameObject::GetSiblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return i;
-    return 0;
+    const std::size_t at = list.IndexOf(*this);
+    return at < list.size() ? at : 0;
 }
 
 void GameObject::SetSiblingIndex(std::size_t index) {
@@ -143,9 +142,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     const std::size_t from = GetSiblingIndex();
     const std::size_t to = std::min(index, list.size() - 1);
     if (from == to) return;
-    auto owned = std::move(list[from]);
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
+    list.Move(from, to);
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -223,7 +220,7 @@ void GameObject::ReconcileComponents() {
     VisitAsNow(components_, self, [](Component& c) { c.Reconcile(); });
 }
 
-void GameObject::CollectTree(std::vector<Ref<GameObject>>& out) {
+void GameObject::CollectTree(std::vector<GameObject*>& out) {
     destroying_ = true;
     out.emplace_back(this);
     for (auto& child : children_)
@@ -233,35 +230,48 @@ void GameObject::CollectTree(std::vector<Ref<GameObject>>& out) {
 
 void GameObject::DestroyNow() {
     if (destroying_) return;
-    Ref<GameObject> self(this);
-    std::vector<Ref<GameObject>> tree;
-    CollectTree(tree);
-    std::vector<Ref<Component>> began;
-    for (auto& object : tree) {
-        if (!object) continue;
-        object->activeInHierarchy_ = false;
-        std::vector<Ref<Component>> comps(object->components_.size());
-        for (std::size_t i = 0; i < object->components_.size(); ++i)
-            comps[i] = object->components_[i].get();
-        for (auto& c : comps) {
-            if (!c || c->destroying_) continue;
-            c->BeginDestroy();
-            began.push_back(c);
+    {
+        // Once marked, no object of the tree can leave it or be destroyed on its own, so all of
+        // them live while this one does. A component not yet begun can still be destroyed at once
+        // by a step; one begun cannot.
+        const detail::Watch self(this);
+        std::vector<GameObject*> tree;
+        CollectTree(tree);
+        std::vector<Component*> began;
+        std::vector<Component*> comps;
+        for (GameObject* object : tree) {
+            if (!self.alive()) return;
+            object->activeInHierarchy_ = false;
+            comps.clear();
+            for (const auto& c : object->components_) comps.push_back(c.get());
+            const std::uint64_t freed = detail::objectsFreed;
+            for (Component* c : comps) {
+                if (!self.alive()) return;
+                // After a free, only what the object still holds is alive (one added since is
+                // marked as being destroyed, so an address reused by it is passed over too).
+                if (detail::objectsFreed != freed &&
+                    std::none_of(object->components_.begin(), object->components_.end(),
+                                 [c](const auto& held) { return held.get() == c; }))
+                    continue;
+                if (c->destroying_) continue;
+                c->BeginDestroy();
+                began.push_back(c);
+            }
         }
+        for (Component* c : began) {
+            if (!self.alive()) return;
+            c->FinishDestroy();
+        }
+        if (!self.alive()) return;
     }
-    for (auto& c : began)
-        if (c) c->FinishDestroy();
-    if (!self) return;
     std::unique_ptr<GameObject> owned = Detach();  // frees the tree at the end of this scope
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    auto it =
-        std::find_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == this; });
-    if (it == list.end()) return nullptr;
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    list.erase(it);
+    const std::size_t at = list.IndexOf(*this);
+    if (at == list.size()) return nullptr;
+    std::unique_ptr<GameObject> owned = list.Take(at);
     if (parent_) parent_->MarkContentChanged();
     parent_ = nullptr;
     scene_ = nullptr;
@@ -272,6 +282,62 @@ bool GameObject::IsDescendantOf(const GameObject* other) const {
     for (const GameObject* at = parent_; at; at = at->parent_)
         if (at == other) return true;
     return false;
+}
+
+ObjectList::~ObjectList() = default;
+
+void ObjectList::Place(std::size_t at) {
+    items_[at]->ticket_ = shift_ + at;
+}
+
+void ObjectList::push_back(Item object) {
+    items_.push_back(std::move(object));
+    Place(items_.size() - 1);
+}
+
+std::size_t ObjectList::IndexOf(const GameObject& object) const {
+    const std::size_t at = object.ticket_ - shift_;  // wraps past the end for another list's
+    if (at < head_ || at >= items_.size() || items_[at].get() != &object) return size();
+    return at - head_;
+}
+
+ObjectList::Item ObjectList::Take(std::size_t index) {
+    const std::size_t at = head_ + index;
+    Item out = std::move(items_[at]);
+    if (index < size() - 1 - index) {
+        // Nearer the front: the ones before it move back one, into its slot.
+        for (std::size_t s = at; s > head_; --s) {
+            items_[s] = std::move(items_[s - 1]);
+            Place(s);
+        }
+        ++head_;
+    } else {
+        for (std::size_t s = at; s + 1 < items_.size(); ++s) {
+            items_[s] = std::move(items_[s + 1]);
+            Place(s);
+        }
+        items_.pop_back();
+    }
+    if (head_ == items_.size()) {
+        items_.clear();
+        head_ = 0;
+    } else if (head_ > size()) {
+        // More empty slots than objects: drop them, each ticket still names its slot.
+        items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+        shift_ += head_;
+        head_ = 0;
+    }
+    return out;
+}
+
+void ObjectList::Move(std::size_t from, std::size_t to) {
+    const auto first = items_.begin() + static_cast<std::ptrdiff_t>(head_ + std::min(from, to));
+    const auto last = items_.begin() + static_cast<std::ptrdiff_t>(head_ + std::max(from, to) + 1);
+    if (from < to)
+        std::rotate(first, first + 1, last);
+    else
+        std::rotate(first, last - 1, last);
+    for (auto it = first; it != last; ++it) Place(static_cast<std::size_t>(it - items_.begin()));
 }
 
 std::vector<GameObject*> Scene::rootObjects() const {

@@ -2,13 +2,15 @@
 // components. Main thread only. A root object belongs to its scene, every other object to its
 // parent; an object owns its components and children, and destroying it destroys them all.
 // Active in hierarchy = active itself and every ancestor active; components follow it (see
-// Component.h). Lookups walk the tree (linear in what they visit); nothing is indexed. Each object
+// Component.h). Lookups walk the tree (linear in what they visit); nothing is indexed, but an
+// object's own place among its siblings is found at once (see ObjectList.h). Each object
 // has a layer that camera masks and ray casts read: a root starts on 0, a child on its parent's
 // layer at the time it is made (a later move or change of the parent leaves it).
 #pragma once
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ObjectList.h"
 #include "engine/Transform.h"
 
 #include <cstddef>
@@ -130,6 +132,7 @@ public:
 
 private:
     friend class Component;
+    friend class ObjectList;
     friend class SceneSystem;
     friend class Scene;
     friend void* detail::FindComponent(const GameObject&, detail::ComponentCast);
@@ -148,7 +151,7 @@ private:
     void DestroyNow() override;
     // Takes this object out of its parent or scene, handing back its ownership.
     std::unique_ptr<GameObject> Detach();
-    void CollectTree(std::vector<Ref<GameObject>>& out);
+    void CollectTree(std::vector<GameObject*>& out);
     bool IsDescendantOf(const GameObject* other) const;
 
     std::string name_;
@@ -162,7 +165,8 @@ private:
     mutable KeptContent keptContent_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
-    std::vector<std::unique_ptr<GameObject>> children_;
+    std::size_t ticket_ = 0;  // its place in the list that holds it
+    ObjectList children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -5,7 +5,6 @@
 
 #include "engine/GameObject.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ private:
     friend class SceneSystem;
 
     std::string name_;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    ObjectList roots_;
 };
 
 }  // namespace zolt::engine

@@ -130,7 +130,8 @@ void SceneSystem::Activate(const std::string& name) {
         if (ref) Object::DestroyImmediate(ref.get());
     }
     std::unique_ptr<Scene> old = std::exchange(active_, std::make_unique<Scene>(name));
-    for (auto& straggler : old->roots_) {  // made by an OnDestroy while the old scene went
+    while (!old->roots_.empty()) {  // made by an OnDestroy while the old scene went
+        std::unique_ptr<GameObject> straggler = old->roots_.Take(0);
         straggler->scene_ = active_.get();
         active_->roots_.push_back(std::move(straggler));
     }

@@ -21,7 +21,7 @@ using Events = std::vector<std::string>;
 class Probe : public Component {
 public:
     explicit Probe(Events* events) : events_(events) {}
-    std::function<void(Probe&)> onAwake, onUpdate;
+    std::function<void(Probe&)> onAwake, onUpdate, onDisable, onDestroy;
 
 protected:
     void Awake() override {
@@ -35,8 +35,14 @@ protected:
         if (onUpdate) onUpdate(*this);
     }
     void LateUpdate() override { Add("LateUpdate"); }
-    void OnDisable() override { Add("OnDisable"); }
-    void OnDestroy() override { Add("OnDestroy"); }
+    void OnDisable() override {
+        Add("OnDisable");
+        if (onDisable) onDisable(*this);
+    }
+    void OnDestroy() override {
+        Add("OnDestroy");
+        if (onDestroy) onDestroy(*this);
+    }
 
 private:
     void Add(const char* step) { events_->push_back(name() + "." + step); }
@@ -345,4 +351,125 @@ TEST_F(EngineTest, AnActivationGoesOnPastWhatItsStepsDestroy) {
     EXPECT_EQ(Take(e), (Events{"A.Start", "C.Start", "D.Start", "D.Start", "A.Update", "C.Update",
                                "D.Update", "D.Update", "A.LateUpdate", "C.LateUpdate",
                                "D.LateUpdate", "D.LateUpdate"}));
+}
+
+namespace {
+
+// "A,B,C": the names of `objects` in order.
+std::string Names(const std::vector<GameObject*>& objects) {
+    std::string out;
+    for (GameObject* o : objects) out += (out.empty() ? "" : ",") + o->name();
+    return out;
+}
+
+std::vector<GameObject*> Children(const GameObject& parent) {
+    std::vector<GameObject*> out;
+    for (std::size_t i = 0; i < parent.childCount(); ++i) out.push_back(parent.GetChild(i));
+    return out;
+}
+
+}  // namespace
+
+TEST_F(EngineTest, ClearingAListShowsEveryStepTheOrderOfItsMoment) {
+    Events e;
+    MakeObject("Before");
+    auto& list = MakeObject("List");
+    MakeObject("After");
+    for (const char* name : {"R0", "R1", "R2"}) {
+        auto& row = list.AddChild(name);
+        auto* probe = row.AddComponent<Probe>(&e);
+        row.AddChild("Label").AddComponent<Probe>(&e);
+        const auto seen = [&list, &e](Probe& p) {
+            e.push_back("  list " + Names(Children(list)) + " roots " +
+                        Names(SceneManager::GetActiveScene().rootObjects()) + " at " +
+                        std::to_string(p.gameObject().GetSiblingIndex()));
+        };
+        probe->onDisable = seen;
+        probe->onDestroy = seen;
+    }
+    Take(e);
+    // As a window clears its rows: each hidden, made a root, then destroyed at the frame's end.
+    for (GameObject* row : Children(list)) {
+        row->SetActive(false);
+        row->SetParent(nullptr);
+        Object::Destroy(row);
+    }
+    EXPECT_EQ(Take(e), (Events{"R0.OnDisable", "  list R0,R1,R2 roots Before,List,After at 0",
+                               "Label.OnDisable", "R1.OnDisable",
+                               "  list R1,R2 roots Before,List,After,R0 at 0", "Label.OnDisable",
+                               "R2.OnDisable", "  list R2 roots Before,List,After,R0,R1 at 0",
+                               "Label.OnDisable"}));
+    const auto roots = SceneManager::GetActiveScene().rootObjects();
+    EXPECT_EQ(Names(roots), "Before,List,After,R0,R1,R2");
+    for (std::size_t i = 0; i < roots.size(); ++i) EXPECT_EQ(roots[i]->GetSiblingIndex(), i);
+    EXPECT_EQ(list.childCount(), 0u);
+
+    Step();
+    EXPECT_EQ(
+        Take(e),
+        (Events{"R0.OnDestroy", "  list  roots Before,List,After,R0,R1,R2 at 3", "Label.OnDestroy",
+                "R1.OnDestroy", "  list  roots Before,List,After,R1,R2 at 3", "Label.OnDestroy",
+                "R2.OnDestroy", "  list  roots Before,List,After,R2 at 3", "Label.OnDestroy"}));
+    EXPECT_EQ(Names(SceneManager::GetActiveScene().rootObjects()), "Before,List,After");
+}
+
+TEST_F(EngineTest, ChildrenKeepTheirOrderAndIndexesThroughAnyTakingOutAndMoving) {
+    auto& parent = MakeObject("P");
+    auto& elsewhere = MakeObject("Elsewhere");
+    std::vector<GameObject*> model;
+    int made = 0;
+    const auto add = [&](int n) {
+        for (int i = 0; i < n; ++i) model.push_back(&parent.AddChild("C" + std::to_string(made++)));
+    };
+    // Taking out at the front, the back and between, moving, adding, again and again (the front
+    // taken out more than half the list leaves slots behind that are dropped later).
+    struct Move {
+        char op;  // 't' take out at, 'm' move from `at` to `to`, 'a' add `at` new ones
+        std::size_t at, to;
+    };
+    const std::vector<Move> moves{
+        {'a', 8, 0},  {'t', 0, 0}, {'t', 0, 0}, {'t', 5, 0}, {'t', 2, 0}, {'m', 0, 3},
+        {'t', 0, 0},  {'a', 3, 0}, {'m', 4, 1}, {'t', 1, 0}, {'t', 0, 0}, {'t', 0, 0},
+        {'m', 2, 99}, {'a', 5, 0}, {'t', 3, 0}, {'t', 0, 0}, {'t', 0, 0}, {'t', 0, 0},
+        {'m', 3, 0},  {'t', 3, 0}, {'t', 0, 0}, {'t', 0, 0}, {'a', 2, 0}, {'t', 1, 0},
+    };
+    for (std::size_t step = 0; step < moves.size(); ++step) {
+        const Move& m = moves[step];
+        if (m.op == 'a') {
+            add(static_cast<int>(m.at));
+        } else if (m.op == 't') {
+            model[m.at]->SetParent(&elsewhere);
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(m.at));
+        } else {
+            GameObject* o = model[m.at];
+            const std::size_t to = std::min(m.to, model.size() - 1);
+            o->SetSiblingIndex(m.to);
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(m.at));
+            model.insert(model.begin() + static_cast<std::ptrdiff_t>(to), o);
+        }
+        ASSERT_EQ(Names(Children(parent)), Names(model)) << "after step " << step;
+        for (std::size_t i = 0; i < model.size(); ++i)
+            ASSERT_EQ(model[i]->GetSiblingIndex(), i) << "after step " << step;
+    }
+    const auto moved = Children(elsewhere);
+    for (std::size_t i = 0; i < moved.size(); ++i) EXPECT_EQ(moved[i]->GetSiblingIndex(), i);
+}
+
+TEST_F(EngineTest, DestroyingAnObjectPassesOverTheComponentsItsStepsDestroyOrAdd) {
+    Events e;
+    auto& x = MakeObject("X");
+    auto* first = x.AddComponent<Probe>(&e);
+    x.AddComponent<Probe>(&e);
+    auto* third = x.AddComponent<Probe>(&e);
+    auto& kid = x.AddChild("K");
+    kid.AddComponent<Probe>(&e);
+    first->onDisable = [third, &e](Probe& p) {
+        Object::DestroyImmediate(third);
+        p.gameObject().AddComponent<Probe>(&e);  // made while being destroyed: never awakes
+    };
+    Take(e);
+    Object::DestroyImmediate(&x);
+    EXPECT_EQ(Take(e), (Events{"X.OnDisable", "X.OnDisable", "X.OnDestroy", "X.OnDisable",
+                               "K.OnDisable", "X.OnDestroy", "X.OnDestroy", "K.OnDestroy"}));
+    EXPECT_EQ(Names(SceneManager::GetActiveScene().rootObjects()), "");
 }
