@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ObjectWatch.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/WebRequest.h"
@@ -260,6 +261,11 @@ void App::RunComponents(StepList& list, Component::Step step) {
     std::vector<std::uint32_t> waiting;
     list.due.clear();
     std::size_t next = 0;
+    // The components of a long list lie apart on the heap: the pass loads those it visits next
+    // while it runs the steps of this one.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < order.size() && i < kAhead; ++i)
+        if (const Component* ahead = components_[order[i]]) detail::Prefetch(ahead, detail::kComponentReach);
     bool visited = false;
     std::uint32_t at = 0;
     for (;;) {
@@ -275,6 +281,9 @@ void App::RunComponents(StepList& list, Component::Step step) {
         const bool fromWoken = !woken.empty() && woken.front() < limit;
         if (!fromOrder && !fromWoken) break;
         if (fromOrder && (!fromWoken || order[next] < woken.front())) {
+            if (next + kAhead < order.size())
+                if (const Component* ahead = components_[order[next + kAhead]])
+                    detail::Prefetch(ahead, detail::kComponentReach);
             at = order[next++];
         } else {
             std::pop_heap(woken.begin(), woken.end(), later);
