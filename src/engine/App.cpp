@@ -301,8 +301,11 @@ void App::RunComponents(StepList& list, Component::Step step) {
         if (step == Component::Step::Start) {
             c->started_ = true;
             c->listed_ &= static_cast<std::uint8_t>(~list.bit);
+            // A base Update or LateUpdate would only go idle at its first call: idle at once.
+            if (!c->Overrides(Component::Step::Update)) c->updateIdle_ = true;
+            if (!c->Overrides(Component::Step::LateUpdate)) c->lateUpdateIdle_ = true;
             WakeComponent(c);
-            c->Call(step);
+            if (c->Overrides(step)) c->Call(step);
             continue;
         }
         c->Call(step);
