@@ -265,7 +265,8 @@ void App::RunComponents(StepList& list, Component::Step step) {
     // while it runs the steps of this one.
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < order.size() && i < kAhead; ++i)
-        if (const Component* ahead = components_[order[i]]) detail::Prefetch(ahead, detail::kComponentReach);
+        if (const Component* ahead = components_[order[i]])
+            detail::Prefetch(ahead, detail::kComponentReach);
     bool visited = false;
     std::uint32_t at = 0;
     for (;;) {

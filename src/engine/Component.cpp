@@ -47,10 +47,9 @@ bool Component::Overrides(Step step) const {
         };
         using Pointer = void (Component::*)();
         static_assert(sizeof(Pointer) == sizeof(MemberPointer));
-        const Pointer steps[kSteps] = {&Component::Awake,      &Component::OnEnable,
-                                       &Component::Start,      &Component::Update,
-                                       &Component::LateUpdate, &Component::OnDisable,
-                                       &Component::OnDestroy};
+        const Pointer steps[kSteps] = {
+            &Component::Awake,      &Component::OnEnable,  &Component::Start,    &Component::Update,
+            &Component::LateUpdate, &Component::OnDisable, &Component::OnDestroy};
         struct Plain final : Component {};
         Plain plain;
         e.readable = true;

@@ -220,9 +220,9 @@ void GameObject::UpdateActiveState() {
     const auto prefetchKid = [](const GameObject& kid) {
         // The flags, then the parent and the lists.
         detail::Prefetch(&kid.activeSelf_, sizeof(kid.activeSelf_));
-        detail::Prefetch(&kid.parent_,
-                         static_cast<std::size_t>(reinterpret_cast<const char*>(&kid.components_ + 1) -
-                                                  reinterpret_cast<const char*>(&kid.parent_)));
+        detail::Prefetch(&kid.parent_, static_cast<std::size_t>(
+                                           reinterpret_cast<const char*>(&kid.components_ + 1) -
+                                           reinterpret_cast<const char*>(&kid.parent_)));
     };
     // What comes next loads side by side: both lists, then the first children and components,
     // the children while the components take their steps.
@@ -250,7 +250,8 @@ void GameObject::ReconcileComponents() {
     }
     const detail::Watch self(this);
     VisitAsNow(
-        components_, self, [](const Component& c) { detail::Prefetch(&c, detail::kComponentReach); },
+        components_, self,
+        [](const Component& c) { detail::Prefetch(&c, detail::kComponentReach); },
         [](Component& c) { c.Reconcile(); });
 }
 
