@@ -262,11 +262,12 @@ void App::RunComponents(StepList& list, Component::Step step) {
     list.due.clear();
     std::size_t next = 0;
     // The components of a long list lie apart on the heap: the pass loads those it visits next
-    // while it runs the steps of this one.
+    // while it runs the steps of this one (a short list stays in the cache from frame to frame).
     constexpr std::size_t kAhead = 8;
-    for (std::size_t i = 0; i < order.size() && i < kAhead; ++i)
-        if (const Component* ahead = components_[order[i]])
-            detail::Prefetch(ahead, detail::kComponentReach);
+    const std::size_t ahead = order.size() > 256 ? kAhead : 0;
+    for (std::size_t i = 0; i < order.size() && i < ahead; ++i)
+        if (const Component* soon = components_[order[i]])
+            detail::Prefetch(soon, detail::kComponentReach);
     bool visited = false;
     std::uint32_t at = 0;
     for (;;) {
@@ -282,9 +283,9 @@ void App::RunComponents(StepList& list, Component::Step step) {
         const bool fromWoken = !woken.empty() && woken.front() < limit;
         if (!fromOrder && !fromWoken) break;
         if (fromOrder && (!fromWoken || order[next] < woken.front())) {
-            if (next + kAhead < order.size())
-                if (const Component* ahead = components_[order[next + kAhead]])
-                    detail::Prefetch(ahead, detail::kComponentReach);
+            if (ahead && next + ahead < order.size())
+                if (const Component* soon = components_[order[next + ahead]])
+                    detail::Prefetch(soon, detail::kComponentReach);
             at = order[next++];
         } else {
             std::pop_heap(woken.begin(), woken.end(), later);
