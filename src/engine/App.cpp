@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ObjectWatch.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/WebRequest.h"
@@ -260,6 +261,13 @@ void App::RunComponents(StepList& list, Component::Step step) {
     std::vector<std::uint32_t> waiting;
     list.due.clear();
     std::size_t next = 0;
+    // The components of a long list lie apart on the heap: the pass loads those it visits next
+    // while it runs the steps of this one (a short list stays in the cache from frame to frame).
+    constexpr std::size_t kAhead = 8;
+    const std::size_t ahead = order.size() > 256 ? kAhead : 0;
+    for (std::size_t i = 0; i < order.size() && i < ahead; ++i)
+        if (const Component* soon = components_[order[i]])
+            detail::Prefetch(soon, detail::kComponentReach);
     bool visited = false;
     std::uint32_t at = 0;
     for (;;) {
@@ -275,6 +283,9 @@ void App::RunComponents(StepList& list, Component::Step step) {
         const bool fromWoken = !woken.empty() && woken.front() < limit;
         if (!fromOrder && !fromWoken) break;
         if (fromOrder && (!fromWoken || order[next] < woken.front())) {
+            if (ahead && next + ahead < order.size())
+                if (const Component* soon = components_[order[next + ahead]])
+                    detail::Prefetch(soon, detail::kComponentReach);
             at = order[next++];
         } else {
             std::pop_heap(woken.begin(), woken.end(), later);
@@ -292,8 +303,11 @@ void App::RunComponents(StepList& list, Component::Step step) {
         if (step == Component::Step::Start) {
             c->started_ = true;
             c->listed_ &= static_cast<std::uint8_t>(~list.bit);
+            // A base Update or LateUpdate would only go idle at its first call: idle at once.
+            if (!c->Overrides(Component::Step::Update)) c->updateIdle_ = true;
+            if (!c->Overrides(Component::Step::LateUpdate)) c->lateUpdateIdle_ = true;
             WakeComponent(c);
-            c->Call(step);
+            if (c->Overrides(step)) c->Call(step);
             continue;
         }
         c->Call(step);

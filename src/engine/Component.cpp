@@ -5,6 +5,9 @@
 #include "engine/Log.h"
 #include "engine/ObjectWatch.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 
 namespace zolt::engine {
@@ -15,7 +18,54 @@ const char* StepName(int step) {
                                         "LateUpdate", "OnDisable", "OnDestroy"};
     return names[step];
 }
+
+constexpr int kSteps = 7;
+
+// Where each step sits in the virtual tables and the base body found there by a class that
+// replaces none; not readable where the ABI is not known (every step then counts as replaced).
+struct StepEntries {
+    std::size_t index[kSteps]{};
+    const void* base[kSteps]{};
+    bool readable = false;
+};
+
+// An object of a polymorphic class starts with a pointer to its class's virtual table.
+const void* TableEntry(const void* object, std::size_t index) {
+    return (*static_cast<const void* const* const*>(object))[index];
+}
 }  // namespace
+
+bool Component::Overrides(Step step) const {
+    static const StepEntries entries = [] {
+        StepEntries e;
+#if defined(__GXX_ABI_VERSION)
+        // Under the Itanium C++ ABI (GCC, Clang) a pointer to a virtual member function holds
+        // one plus the byte offset of the function's entry in the virtual table.
+        struct MemberPointer {
+            std::uintptr_t ptr;
+            std::ptrdiff_t adjust;
+        };
+        using Pointer = void (Component::*)();
+        static_assert(sizeof(Pointer) == sizeof(MemberPointer));
+        const Pointer steps[kSteps] = {
+            &Component::Awake,      &Component::OnEnable,  &Component::Start,    &Component::Update,
+            &Component::LateUpdate, &Component::OnDisable, &Component::OnDestroy};
+        struct Plain final : Component {};
+        Plain plain;
+        e.readable = true;
+        for (int i = 0; i < kSteps; ++i) {
+            MemberPointer m;
+            std::memcpy(&m, &steps[i], sizeof m);
+            if ((m.ptr & 1) == 0 || m.adjust != 0) e.readable = false;
+            e.index[i] = (m.ptr - 1) / sizeof(void*);
+            e.base[i] = TableEntry(static_cast<const Component*>(&plain), e.index[i]);
+        }
+#endif
+        return e;
+    }();
+    const auto i = static_cast<std::size_t>(step);
+    return !entries.readable || TableEntry(this, entries.index[i]) != entries.base[i];
+}
 
 Component::~Component() {
     App* app = App::TryCurrent();
@@ -86,18 +136,20 @@ void Component::Reconcile() {
     const bool deferred = App::Current().activationDeferred();
     if (!awake_ && !destroying_ && !deferred && gameObject_->activeInHierarchy_) {
         awake_ = true;
-        Call(Step::Awake);
-        if (!self.alive()) return;
+        if (Overrides(Step::Awake)) {
+            Call(Step::Awake);
+            if (!self.alive()) return;
+        }
     }
     const bool want = awake_ && enabled_ && !destroying_ && gameObject_->activeInHierarchy_;
     // The flag flips before the call, so a step that changes the state again nests cleanly.
     if (want && !onEnabled_ && !deferred) {
         onEnabled_ = true;
         App::Current().WakeComponent(this);
-        Call(Step::OnEnable);
+        if (Overrides(Step::OnEnable)) Call(Step::OnEnable);
     } else if (!want && onEnabled_) {
         onEnabled_ = false;
-        Call(Step::OnDisable);
+        if (Overrides(Step::OnDisable)) Call(Step::OnDisable);
     }
     if (!self.alive()) return;
     if (destroying_ || !gameObject_->activeInHierarchy_) App::Current().routines().StopAll(this);
@@ -111,7 +163,7 @@ void Component::BeginDestroy() {
 
 void Component::FinishDestroy() {
     Ref<Component> self(this);
-    if (awake_) Call(Step::OnDestroy);
+    if (awake_ && Overrides(Step::OnDestroy)) Call(Step::OnDestroy);
     if (!self) return;
     App::Current().routines().StopAll(this);
     App::Current().invokes().Cancel(this);

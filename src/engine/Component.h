@@ -118,6 +118,10 @@ private:
 
     // Runs one step, logging an exception that escapes it.
     void Call(Step step);
+    // Whether the component's class replaces the base body of a step. False only where that is
+    // certain, so a step the class may have is never passed over; the base bodies of Awake,
+    // OnEnable, Start and OnDisable do nothing, and those of Update and LateUpdate go idle.
+    bool Overrides(Step step) const;
     // Brings Awake / OnEnable / OnDisable in line with the current state.
     void Reconcile();
     // Destruction in two halves, so that a tree gets every OnDisable before any OnDestroy.

@@ -14,16 +14,30 @@ namespace {
 
 // Visits each of `owned` as they are at the call, while `self` lives: by plain pointer while no
 // object is freed (most activations free none), and from the first free on by weak ref, only
-// those still among `owned`.
-template <typename List, typename Visit>
-void VisitAsNow(const List& owned, const detail::Watch& self, Visit visit) {
+// those still among `owned`. A short list is taken on the stack, so a row costs no allocation.
+// `prefetch` starts loading what `visit` reads of an item a few items ahead, so that the items of
+// a long list arrive from memory side by side instead of one after the other.
+template <typename List, typename Prefetch, typename Visit>
+void VisitAsNow(const List& owned, const detail::Watch& self, Prefetch prefetch, Visit visit) {
     using T = std::remove_cvref_t<decltype(*owned[0])>;
+    // Far enough ahead that an item is in the cache when its turn comes, near enough that it
+    // is still there.
+    constexpr std::size_t kAhead = 4;
+    constexpr std::size_t kOnStack = 32;
     const std::size_t n = owned.size();
-    std::vector<T*> seen(n);
+    T* onStack[kOnStack];
+    std::vector<T*> onHeap;
+    T** seen = onStack;
+    if (n > kOnStack) {
+        onHeap.resize(n);
+        seen = onHeap.data();
+    }
     for (std::size_t i = 0; i < n; ++i) seen[i] = owned[i].get();
+    for (std::size_t i = 0; i < n && i < kAhead; ++i) prefetch(*seen[i]);
     const std::uint64_t freed = detail::objectsFreed;
     for (std::size_t i = 0; i < n; ++i) {
         if (detail::objectsFreed == freed) {
+            if (i + kAhead < n) prefetch(*seen[i + kAhead]);
             visit(*seen[i]);
             continue;
         }
@@ -199,12 +213,26 @@ void GameObject::UpdateActiveState() {
         activeSelf_ && !destroying_ && (parent_ ? parent_->activeInHierarchy_ : true);
     if (desired == activeInHierarchy_) return;
     activeInHierarchy_ = desired;
+    const auto prefetchKid = [](const GameObject& kid) {
+        // The flags, then the parent and the lists.
+        detail::Prefetch(&kid.activeSelf_, sizeof(kid.activeSelf_));
+        detail::Prefetch(&kid.parent_, static_cast<std::size_t>(
+                                           reinterpret_cast<const char*>(&kid.components_ + 1) -
+                                           reinterpret_cast<const char*>(&kid.parent_)));
+    };
+    // What comes next loads side by side: both lists, then the first children and components,
+    // the children while the components take their steps.
+    __builtin_prefetch(components_.data());
+    if (!children_.empty()) __builtin_prefetch(&children_[0]);
+    for (std::size_t i = 0; i < children_.size() && i < 4; ++i) prefetchKid(*children_[i]);
+    for (std::size_t i = 0; i < components_.size() && i < 4; ++i)
+        detail::Prefetch(components_[i].get(), detail::kComponentReach);
     const detail::Watch self(this);
     ReconcileComponents();
     if (!self.alive()) return;
     // Each child recomputes from the current state, so steps that change it again stay consistent.
     if (children_.empty()) return;
-    VisitAsNow(children_, self, [this](GameObject& kid) {
+    VisitAsNow(children_, self, prefetchKid, [this](GameObject& kid) {
         if (kid.parent_ == this) kid.UpdateActiveState();
     });
 }
@@ -217,7 +245,10 @@ void GameObject::ReconcileComponents() {
         return;
     }
     const detail::Watch self(this);
-    VisitAsNow(components_, self, [](Component& c) { c.Reconcile(); });
+    VisitAsNow(
+        components_, self,
+        [](const Component& c) { detail::Prefetch(&c, detail::kComponentReach); },
+        [](Component& c) { c.Reconcile(); });
 }
 
 void GameObject::CollectTree(std::vector<GameObject*>& out) {

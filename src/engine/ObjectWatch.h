@@ -2,6 +2,7 @@
 // steps), where a `Ref` per object would cost a shared count each. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace zolt::engine {
@@ -29,6 +30,21 @@ private:
     bool alive_ = true;
     Watch* outer_;
 };
+
+// Starts loading the cache lines of `size` bytes at `at`, for a walk over objects spread over the
+// heap that knows which it visits next: their loads overlap instead of waiting one by one. Only a
+// hint: nothing is read, so an object freed meanwhile costs nothing.
+inline void Prefetch(const void* at, std::size_t size) {
+    constexpr std::uintptr_t kLine = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(at) & ~(kLine - 1);
+    const auto last = reinterpret_cast<std::uintptr_t>(at) + size - 1;
+    for (std::uintptr_t line = first; line <= last; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+// What the steps read of a component: its flags and, for the widgets, the first fields of their
+// own.
+inline constexpr std::size_t kComponentReach = 192;
 
 }  // namespace detail
 }  // namespace zolt::engine

@@ -64,6 +64,40 @@ protected:
     }
 };
 
+// Components that replace only some steps: one whose Component part is not its first base, and
+// one that replaces a step in an intermediate class and another in its own.
+struct Tagged {
+    virtual ~Tagged() = default;
+    virtual const char* tag() const { return "late"; }
+};
+class LateOnly final : public Tagged, public Component {
+public:
+    explicit LateOnly(Events* events) : events_(events) {}
+
+protected:
+    void LateUpdate() override { events_->push_back(std::string(tag()) + ".LateUpdate"); }
+    void OnDisable() override { events_->push_back(std::string(tag()) + ".OnDisable"); }
+
+private:
+    Events* events_;
+};
+class EnableOnly : public Component {
+public:
+    explicit EnableOnly(Events* events) : events_(events) {}
+
+protected:
+    void OnEnable() override { events_->push_back("below.OnEnable"); }
+    Events* events_;
+};
+class StartBelow final : public EnableOnly {
+public:
+    using EnableOnly::EnableOnly;
+
+protected:
+    void Start() override { events_->push_back("below.Start"); }
+    void OnDestroy() override { events_->push_back("below.OnDestroy"); }
+};
+
 Events Take(Events& e) {
     return std::exchange(e, {});
 }
@@ -96,6 +130,22 @@ TEST_F(EngineTest, ComponentStepsFollowTheLifecycleOrder) {
     EXPECT_EQ(Take(e), (Events{"A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
     EXPECT_FALSE(ref);
     EXPECT_FALSE(probe);
+}
+
+TEST_F(EngineTest, AComponentGetsExactlyTheStepsItsClassesReplace) {
+    Events e;
+    auto& object = MakeObject("A");
+    object.AddComponent<LateOnly>(&e);
+    object.AddComponent<StartBelow>(&e);
+    object.AddComponent<Other>();
+    EXPECT_EQ(Take(e), (Events{"below.OnEnable"}));
+    Step(2);
+    EXPECT_EQ(Take(e), (Events{"below.Start", "late.LateUpdate", "late.LateUpdate"}));
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_EQ(Take(e), (Events{"late.OnDisable", "below.OnEnable"}));
+    Object::DestroyImmediate(&object);
+    EXPECT_EQ(Take(e), (Events{"late.OnDisable", "below.OnDestroy"}));
 }
 
 TEST_F(EngineTest, AwakeWaitsForTheFirstActivationAndStartForTheFirstEnabledFrame) {

@@ -35,9 +35,11 @@ void AnchoredRect::UpdateAnchors() {
     if (anchoring_ || !isAnchored()) return;
     anchoring_ = true;
     const std::int64_t frame = CurrentFrame();
+    const GameObject* seen = nullptr;  // sides tied to one target look it up once
     for (const AnchorPoint* a : {&leftAnchor, &rightAnchor, &bottomAnchor, &topAnchor}) {
         GameObject* t = a->target.get();
-        if (!t) continue;
+        if (!t || t == seen) continue;
+        seen = t;
         AnchoredRect* r = On(*t);
         if (r && r != this && r->updateAnchors_ == AnchorUpdate::OnUpdate &&
             r->anchoredFrame_ != frame)
