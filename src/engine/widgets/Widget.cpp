@@ -132,6 +132,17 @@ void Widget::Describe(std::string& line) const {
 
 namespace {
 
+bool Turned(const Transform& t) {
+    const Vector3 e = t.localEulerAngles();
+    return e.x != 0 || e.y != 0 || e.z != 0;
+}
+
+// One side of a box taken from an object's space to its parent's. Monotonic in `side`, so a box
+// stepped up whole is the box of its parts each stepped up.
+float StepUp(float side, float scale, float position) {
+    return side * scale + position;
+}
+
 // Sets `box` to `w`'s rectangle in the space of `relativeTo`, when that is the widget's object or
 // an ancestor of it with no turned object in between: each side goes up one parent at a time, as
 // TransformPoint takes it, but stops at `relativeTo` instead of going to the world and back. The
@@ -143,8 +154,7 @@ bool RectBelow(const Widget& w, const GameObject& relativeTo, Rect& box) {
     for (const GameObject* o = &w.gameObject(); o != &relativeTo; o = o->parent()) {
         if (!o || depth == kMaxDepth) return false;
         const Transform& t = o->transform();
-        const Vector3 e = t.localEulerAngles();
-        if (e.x != 0 || e.y != 0 || e.z != 0) return false;
+        if (Turned(t)) return false;
         chain[depth++] = &t;
     }
     const Rect r = w.localRect();
@@ -152,10 +162,10 @@ bool RectBelow(const Widget& w, const GameObject& relativeTo, Rect& box) {
     for (std::size_t i = 0; i < depth; ++i) {
         const Vector3 s = chain[i]->localScale();
         const Vector3 p = chain[i]->localPosition();
-        x0 = x0 * s.x + p.x;
-        x1 = x1 * s.x + p.x;
-        y0 = y0 * s.y + p.y;
-        y1 = y1 * s.y + p.y;
+        x0 = StepUp(x0, s.x, p.x);
+        x1 = StepUp(x1, s.x, p.x);
+        y0 = StepUp(y0, s.y, p.y);
+        y1 = StepUp(y1, s.y, p.y);
     }
     box = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
     return true;
@@ -215,11 +225,6 @@ KeptBoxes& Kept() {
     return kept;
 }
 
-bool Turned(const Transform& t) {
-    const Vector3 e = t.localEulerAngles();
-    return e.x != 0 || e.y != 0 || e.z != 0;
-}
-
 void Enclose(Bounds& b, float x0, float y0, float x1, float y1) {
     b.Encapsulate(Vector2{std::min(x0, x1), std::min(y0, y1)});
     b.Encapsulate(Vector2{std::max(x0, x1), std::max(y0, y1)});
@@ -235,14 +240,14 @@ void EncloseOwnWidgets(Bounds& b, const GameObject& o) {
 }
 
 // Adds a child's box, kept in the child's space, in its parent's: each side steps up by the
-// child's scale and position exactly as RectBelow steps a widget's sides, and stepping a side is
-// monotonic, so the result is the box of the child's widgets each measured on its own.
+// child's scale and position as RectBelow steps a widget's sides, so the result is the box of the
+// child's widgets each measured on its own.
 void EncloseChild(Bounds& b, const GameObject::KeptContent& k, const Transform& child) {
     if (!k.valid) return;
     const Vector3 s = child.localScale();
     const Vector3 p = child.localPosition();
-    Enclose(b, k.min[0] * s.x + p.x, k.min[1] * s.y + p.y, k.max[0] * s.x + p.x,
-            k.max[1] * s.y + p.y);
+    Enclose(b, StepUp(k.min[0], s.x, p.x), StepUp(k.min[1], s.y, p.y), StepUp(k.max[0], s.x, p.x),
+            StepUp(k.max[1], s.y, p.y));
 }
 
 // The box of the enabled widgets of `o` and its active descendants in `o`'s own space, as if `o`
