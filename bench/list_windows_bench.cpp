@@ -195,31 +195,30 @@ struct Items {
 
 // --- the same measures for each list ---
 
+// Rounds of one untimed step that sets the list up, then the timed one.
+template <typename List>
+void Rounds(benchmark::State& state, void (List::*setUp)(), void (List::*timed)()) {
+    List list(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        (list.*setUp)();
+        state.ResumeTiming();
+        (list.*timed)();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 // Building the rows and their first frame; the clearing between two opens is not timed.
 template <typename List>
 void Open(benchmark::State& state) {
-    List list(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        list.Open();
-        state.PauseTiming();
-        list.Clear();
-        state.ResumeTiming();
-    }
-    state.SetComplexityN(state.range(0));
+    Rounds<List>(state, &List::Clear, &List::Open);
 }
 
 // The list's clearing and its frame (the rows leave and are destroyed); the opening between two
 // clears is not timed.
 template <typename List>
 void Close(benchmark::State& state) {
-    List list(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        list.Open();
-        state.ResumeTiming();
-        list.Clear();
-    }
-    state.SetComplexityN(state.range(0));
+    Rounds<List>(state, &List::Open, &List::Clear);
 }
 
 template <typename List>
