@@ -117,7 +117,7 @@ void UIMail::UpdateUnreadMessagesLabels() {
     const Game& game = Game::Instance();
     if (mailTabLabel)
         mailTabLabel->SetText(
-            Counted(L::MailMenu(), game.UnreadConversations + game.UnreadSystemMessages));
+            Counted(L::MailMenu(), AddCounts(game.UnreadConversations, game.UnreadSystemMessages)));
     if (reportsTabLabel) reportsTabLabel->SetText(Counted(L::ReportsTab(), game.UnreadReports));
 }
 

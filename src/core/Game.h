@@ -36,7 +36,9 @@
 
 #include <array>
 #include <atomic>
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -111,6 +113,14 @@ class Subscription;
 // services
 class AppsFlyerEvent;
 class PushSettingsItem;
+
+// Unread counts are the server's and may be anything: summed and moved within 32 bits, never
+// wrapped.
+constexpr std::int32_t AddCounts(std::int64_t a, std::int64_t b, std::int64_t c = 0) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        a + b + c, std::numeric_limits<std::int32_t>::min(),
+        std::numeric_limits<std::int32_t>::max()));
+}
 
 class Game {
 public:

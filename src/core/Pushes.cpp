@@ -318,8 +318,8 @@ void GameManager::PushesFrameStep() {
 void GameManager::UpdateUnreadMessagesDelegates() {
     if (!UpdateUnreadMessages.HasSubscribers()) return;
     const Game& game = Game::Instance();
-    UpdateUnreadMessages.Raise(game.UnreadConversations + game.UnreadReports +
-                               game.UnreadSystemMessages);
+    UpdateUnreadMessages.Raise(
+        AddCounts(game.UnreadConversations, game.UnreadReports, game.UnreadSystemMessages));
 }
 
 }  // namespace zolt

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zolt::test {
 namespace {
 
@@ -191,6 +193,30 @@ TEST_F(SocialPushes, MailReportsAndUnreadCounters) {
         EXPECT_EQ(sums, dropped ? std::vector<int>{}
                                 : std::vector<int>{c.conversations + c.reports + c.system});
     }
+}
+
+// The server's counts may be anything: the sum and a new message or report stop at the 32-bit
+// edge rather than wrap.
+TEST_F(SocialPushes, UnreadCountersAtTheEdgeNeverWrap) {
+    GiveUser(1);
+    std::vector<int> sums;
+    GameManager::UpdateUnreadMessages.Add(
+        Delegate<int>::From([&](int sum) { sums.push_back(sum); }));
+    Game& game = Game::Instance();
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    Push("onRefreshUnreadMessages", R"({"unreadConversations": 2147483647,
+        "unreadReports": 2147483647, "systemMessages": 1})");
+    Drain();
+    EXPECT_EQ(sums, std::vector<int>{kMax});
+    Push("onNewReport", "{}");
+    Push("onNewMessage", R"({"sender": {"id": 42}})");
+    Drain();
+    EXPECT_EQ(game.UnreadReports, kMax);
+    EXPECT_EQ(game.UnreadConversations, kMax);
+    Push("onRefreshUnreadMessages", R"({"unreadConversations": -2147483648,
+        "unreadReports": -2147483648, "systemMessages": -1})");
+    Drain();
+    EXPECT_EQ(sums.back(), std::numeric_limits<std::int32_t>::min());
 }
 
 TEST_F(SocialPushes, ChatMessageIsRaisedOnlyToListeners) {
