@@ -3,13 +3,67 @@
 #include "engine/App.h"
 #include "engine/ObjectWatch.h"
 
+#include <mutex>
+#include <vector>
+
 namespace zolt::engine {
 
-Object::Object() : life_(std::make_shared<detail::Life>()) {
-    life_->object = this;
-}
+Object::Object() : life_(detail::TakeLife()) {}
 
 namespace detail {
+
+std::atomic<std::uint32_t>* livesPages[1u << 16] = {};
+
+namespace {
+
+// The slots no object holds. Each thread keeps a few of its own, so that making and destroying
+// objects takes the lock only once per batch. The thread's own ones are plain storage, good until
+// the process ends whatever runs at a thread's or the program's end; a thread that ends hands
+// them back.
+constexpr std::uint32_t kBatch = 256;
+constinit std::mutex livesLock;
+constinit std::vector<std::uint32_t>* freeLives = nullptr;  // under the lock; kept for good
+constinit std::uint32_t nextLife = 1;                        // under the lock
+thread_local constinit std::uint32_t ownLives[2 * kBatch] = {};
+thread_local constinit std::uint32_t ownCount = 0;
+
+void Refill() {
+    const std::lock_guard lock(livesLock);
+    if (!freeLives) freeLives = new std::vector<std::uint32_t>;
+    for (; ownCount < kBatch && !freeLives->empty(); freeLives->pop_back())
+        ownLives[ownCount++] = freeLives->back();
+    for (; ownCount < kBatch; ++nextLife) {
+        std::atomic<std::uint32_t>*& page = livesPages[nextLife / kLivesPerPage];
+        if (!page) page = new std::atomic<std::uint32_t>[kLivesPerPage]();
+        ownLives[ownCount++] = nextLife;
+    }
+}
+
+void HandBack(std::uint32_t keep) {
+    const std::lock_guard lock(livesLock);
+    if (!freeLives) freeLives = new std::vector<std::uint32_t>;
+    while (ownCount > keep) freeLives->push_back(ownLives[--ownCount]);
+}
+
+struct ThreadEnd {
+    ~ThreadEnd() { HandBack(0); }
+};
+thread_local ThreadEnd threadEnd;
+
+}  // namespace
+
+std::uint32_t TakeLife() {
+    (void)&threadEnd;  // made with the thread's first object, so that its end hands back
+    if (ownCount == 0) Refill();
+    return ownLives[--ownCount];
+}
+
+void EndLife(std::uint32_t slot) {
+    std::atomic<std::uint32_t>& generation = livesPages[slot / kLivesPerPage][slot % kLivesPerPage];
+    generation.store(generation.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    if (ownCount == 2 * kBatch) HandBack(kBatch);
+    ownLives[ownCount++] = slot;
+}
 
 thread_local std::uint64_t objectsFreed = 0;
 
@@ -28,7 +82,7 @@ Watch::~Watch() {
 }  // namespace detail
 
 Object::~Object() {
-    life_->object = nullptr;
+    detail::EndLife(life_);
     ++detail::objectsFreed;
     for (detail::Watch* w = detail::innermost; w; w = w->outer_)
         if (w->object_ == this) w->alive_ = false;

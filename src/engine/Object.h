@@ -3,11 +3,14 @@
 // tree (a scene owns its root objects, an object its children and components); code elsewhere
 // keeps a `Ref` when the object may die before it is used again (callbacks, routines, tasks
 // from the inbox). Main thread only: neither objects nor refs may be touched from other threads.
-// A ref costs one shared control block per object and a pointer compare to read.
+// Each object holds a slot in one table of generations; a ref keeps the slot and the generation
+// it saw, and the slot's generation moves on when the object goes. A ref is a plain copy and
+// costs one table read to check.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <type_traits>
 
 namespace zolt::engine {
@@ -16,9 +19,18 @@ class GameObject;
 class Object;
 
 namespace detail {
-struct Life {
-    Object* object = nullptr;  // null once the object is destroyed
-};
+// The table: pages of generations made as the slots are first handed out and kept for the
+// process's life, so a slot's generation can always be read. Slot 0 is never handed out. A slot
+// goes from one thread's objects to another's, so its word is read and written as an atomic
+// (plain loads and stores: only the object's own thread moves it on).
+inline constexpr std::uint32_t kLivesPerPage = 1u << 16;
+extern std::atomic<std::uint32_t>* livesPages[1u << 16];
+inline std::uint32_t GenerationOf(std::uint32_t slot) {
+    return livesPages[slot / kLivesPerPage][slot % kLivesPerPage].load(std::memory_order_relaxed);
+}
+std::uint32_t TakeLife();
+// Moves the slot's generation on (its refs read null from then on) and hands it back.
+void EndLife(std::uint32_t slot);
 }  // namespace detail
 
 class Object {
@@ -52,7 +64,7 @@ private:
     // Destroys this object now (its OnDisable / OnDestroy included).
     virtual void DestroyNow() = 0;
 
-    std::shared_ptr<detail::Life> life_;
+    std::uint32_t life_;
 };
 
 template <typename T>
@@ -61,27 +73,30 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr_(object) {
-        if (object) life_ = static_cast<const Object*>(object)->life_;
+        if (object) {
+            life_ = static_cast<const Object*>(object)->life_;
+            generation_ = detail::GenerationOf(life_);
+        }
     }
     Ref(T& object) : Ref(&object) {}
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : life_(other.life_), ptr_(other.ptr_) {}
+    Ref(const Ref<U>& other)
+        : ptr_(other.ptr_), life_(other.life_), generation_(other.generation_) {}
 
     // The object, or null once it has been destroyed.
-    T* get() const { return life_ && life_->object ? ptr_ : nullptr; }
+    T* get() const {
+        return ptr_ && detail::GenerationOf(life_) == generation_ ? ptr_ : nullptr;
+    }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
 
-    void reset() {
-        life_.reset();
-        ptr_ = nullptr;
-    }
+    void reset() { *this = Ref(); }
 
     // Same object (two refs to destroyed objects compare by the object they once named).
     template <typename U>
     bool operator==(const Ref<U>& other) const {
-        return life_ == other.life_;
+        return life_ == other.life_ && generation_ == other.generation_;
     }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
@@ -89,8 +104,9 @@ private:
     template <typename U>
     friend class Ref;
 
-    std::shared_ptr<detail::Life> life_;
     T* ptr_ = nullptr;
+    std::uint32_t life_ = 0;
+    std::uint32_t generation_ = 0;
 };
 
 }  // namespace zolt::engine

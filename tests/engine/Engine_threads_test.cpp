@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -80,6 +81,35 @@ TEST_F(EngineTest, AReplayValueSetOnAnotherThreadReachesEachSubscriberWhereItAsk
     Subscription third =
         value.Subscribe(Scheduler::Pool, [&late](const int& v) { late.set_value(v); });
     EXPECT_EQ(late.get_future().get(), kValues - 1);
+}
+
+// Threads that make and destroy objects of their own at once hand their objects' places to each
+// other; each thread's refs still read null exactly for its gone objects.
+TEST(EngineObjects, RefsHoldOnThreadsThatMakeAndDestroyObjectsAtOnce) {
+    struct Part final : Component {};
+    constexpr int kThreads = 4, kRounds = 20, kObjects = 700;
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&wrong] {
+            std::vector<Ref<Part>> gone;
+            for (int round = 0; round < kRounds; ++round) {
+                std::vector<std::unique_ptr<Part>> parts;
+                std::vector<Ref<Part>> live;
+                for (int i = 0; i < kObjects; ++i) {
+                    parts.push_back(std::make_unique<Part>());
+                    live.emplace_back(parts.back().get());
+                }
+                for (const auto& ref : gone) wrong += ref ? 1 : 0;
+                for (std::size_t i = 0; i < live.size(); ++i)
+                    wrong += live[i].get() == parts[i].get() ? 0 : 1;
+                parts.clear();
+                for (const auto& ref : live) wrong += ref ? 1 : 0;
+                gone = std::move(live);
+            }
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(EngineShutdown, ShutdownWaitsForRunningPoolWorkAndLaterPostsAreRefused) {

@@ -215,6 +215,42 @@ TEST_F(EngineTest, ADestroyedObjectIsUsableUntilTheEndOfTheFrameAndGoneAfter) {
     EXPECT_NE(killer.GetComponent<Probe>(), nullptr);
 }
 
+// Destroyed objects' places go to new objects: a ref to a gone object stays null and names only
+// it, whatever object comes next, and refs of two types to one object are one ref.
+TEST_F(EngineTest, RefsToGoneObjectsStayNullWhenNewObjectsTakeTheirPlaces) {
+    constexpr int kRounds = 3, kObjects = 1500;  // more than a thread keeps for itself
+    std::vector<Ref<GameObject>> gone;
+    std::vector<Ref<Component>> goneParts;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<GameObject*> made;
+        std::vector<Ref<GameObject>> live;
+        for (int i = 0; i < kObjects; ++i) {
+            GameObject& o = MakeObject("O");
+            Other* part = o.AddComponent<Other>();
+            const Ref<Other> typed(part);
+            const Ref<Component> base(typed);
+            EXPECT_TRUE(base == typed);
+            EXPECT_EQ(base.get(), part);
+            made.push_back(&o);
+            live.emplace_back(o);
+            goneParts.push_back(base);
+        }
+        for (const auto& ref : gone) EXPECT_FALSE(ref);
+        for (const auto& ref : live) EXPECT_TRUE(ref);
+        for (std::size_t i = 0; i < gone.size() && i < live.size(); ++i)
+            EXPECT_FALSE(gone[i] == live[i]);
+        for (GameObject* o : made) Object::Destroy(o);
+        Step();
+        for (const auto& ref : live) EXPECT_FALSE(ref);
+        gone.insert(gone.end(), live.begin(), live.end());
+    }
+    for (const auto& ref : goneParts) EXPECT_FALSE(ref);
+    EXPECT_TRUE(gone[0] == gone[0]);
+    EXPECT_FALSE(gone[0] == gone[1]);
+    EXPECT_FALSE(gone[0] == Ref<GameObject>());
+    EXPECT_TRUE(Ref<GameObject>() == Ref<GameObject>(nullptr));
+}
+
 TEST_F(EngineTest, AComponentThatDestroysItsObjectInAwakeComesBackNull) {
     Events e;
     auto& object = MakeObject("Dup");
