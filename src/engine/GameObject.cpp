@@ -189,6 +189,8 @@ GameObject* GameObject::FindDescendant(std::string_view name) const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->gameObject_ = this;
+    // Most objects hold a few: one allocation for them rather than one per growth.
+    if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(component));
     MarkContentChanged();
     App::Current().RegisterComponent(added);
@@ -249,6 +251,33 @@ void GameObject::ReconcileComponents() {
         components_, self,
         [](const Component& c) { detail::Prefetch(&c, detail::kComponentReach); },
         [](Component& c) { c.Reconcile(); });
+}
+
+void GameObject::PrefetchFields() const {
+    // From the transform on: the place, the flags, the kept box and the lists.
+    detail::Prefetch(&transform_, static_cast<std::size_t>(
+                                      reinterpret_cast<const char*>(&components_ + 1) -
+                                      reinterpret_cast<const char*>(&transform_)));
+}
+
+void GameObject::PrefetchLists() const {
+    if (!components_.empty()) __builtin_prefetch(components_.data());
+    if (!children_.empty()) __builtin_prefetch(&children_[0]);
+}
+
+void GameObject::PrefetchChildrenAhead(std::size_t at) const {
+    constexpr std::size_t kFields = 8, kLists = 4;
+    const std::size_t n = children_.size();
+    if (at == 0) {
+        for (std::size_t i = 0; i < n && i < kFields; ++i) children_[i]->PrefetchFields();
+        for (std::size_t i = 0; i < n && i < kLists; ++i) children_[i]->PrefetchLists();
+    }
+    if (at + kFields < n) children_[at + kFields]->PrefetchFields();
+    if (at + kLists < n) children_[at + kLists]->PrefetchLists();
+}
+
+void GameObject::PrefetchComponents() const {
+    for (const auto& c : components_) detail::Prefetch(c.get(), detail::kComponentReach);
 }
 
 void GameObject::CollectTree(std::vector<GameObject*>& out) {
@@ -322,6 +351,7 @@ void ObjectList::Place(std::size_t at) {
 }
 
 void ObjectList::push_back(Item object) {
+    if (items_.empty()) items_.reserve(4);
     items_.push_back(std::move(object));
     Place(items_.size() - 1);
 }
@@ -398,10 +428,14 @@ void* FindComponentInChildren(const GameObject& on, ComponentCast cast, Inactive
 void FindComponentsInChildren(const GameObject& on, ComponentCast cast, Inactive inactive,
                               std::vector<void*>& out) {
     if (inactive == Inactive::Exclude && !on.activeInHierarchy_) return;
+    on.PrefetchComponents();
     for (const auto& c : on.components_)
         if (!c->destroying_)
             if (void* found = cast(c.get())) out.push_back(found);
-    for (const auto& child : on.children_) FindComponentsInChildren(*child, cast, inactive, out);
+    for (std::size_t i = 0, n = on.children_.size(); i < n; ++i) {
+        on.PrefetchChildrenAhead(i);
+        FindComponentsInChildren(*on.children_[i], cast, inactive, out);
+    }
 }
 
 }  // namespace detail

@@ -74,6 +74,12 @@ public:
     };
     KeptContent& keptContent() const { return keptContent_; }
 
+    // Hints for walks over long lists, so that the objects they visit next arrive from memory
+    // side by side: about to visit child `at`, start loading the fields of the children a few
+    // places ahead and the lists of those nearer; start loading this object's components.
+    void PrefetchChildrenAhead(std::size_t at) const;
+    void PrefetchComponents() const;
+
     GameObject* parent() const { return parent_; }
     // Moves the object to the end of `parent`'s children, or makes it a root of its scene (null).
     // Refused (logged) when it would make a cycle or either object is being destroyed.
@@ -152,6 +158,8 @@ private:
     // Takes this object out of its parent or scene, handing back its ownership.
     std::unique_ptr<GameObject> Detach();
     void CollectTree(std::vector<GameObject*>& out);
+    void PrefetchFields() const;
+    void PrefetchLists() const;
     bool IsDescendantOf(const GameObject* other) const;
 
     std::string name_;

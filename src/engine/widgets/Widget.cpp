@@ -256,10 +256,12 @@ void EncloseChild(Bounds& b, const GameObject::KeptContent& k, const Transform& 
 const GameObject::KeptContent& ShownBox(const GameObject& o) {
     GameObject::KeptContent& k = o.keptContent();
     if (k.kept && k.stamp == o.contentStamp()) return k;
+    o.PrefetchComponents();
     Bounds b;
     EncloseOwnWidgets(b, o);
     bool composable = true;
     for (std::size_t i = 0, n = o.childCount(); i < n; ++i) {
+        o.PrefetchChildrenAhead(i);
         const GameObject& child = *o.GetChild(i);
         if (!child.activeInHierarchy()) continue;
         const GameObject::KeptContent& c = ShownBox(child);
