@@ -180,7 +180,27 @@ struct CultureCache {
     std::unique_ptr<icu::SimpleDateFormat> dayMonthTime;
     std::optional<CultureFormat::NumberSymbols> symbols;
     std::unique_ptr<DateParsers> dateParsers;
+    // The last whole numbers grouped, by value: a long list shows the same amounts over and over,
+    // and each costs the formatter a few microseconds.
+    struct GroupedText {
+        bool kept = false;
+        int kind = 0;  // from an unsigned, a signed at or above zero, a signed below
+        std::uint64_t magnitude = 0;
+        std::string text;
+    };
+    std::array<GroupedText, 64> grouped;
 };
+
+// The kept text of a whole number, made by `make` when not kept.
+template <typename Make>
+const std::string& KeptGrouped(CultureCache& c, int kind, std::uint64_t magnitude, Make make) {
+    CultureCache::GroupedText& slot =
+        c.grouped[((magnitude + static_cast<std::uint64_t>(kind)) * 0x9E3779B97F4A7C15ull) >>
+                  (64 - 6)];
+    if (!slot.kept || slot.kind != kind || slot.magnitude != magnitude)
+        slot = {true, kind, magnitude, make()};
+    return slot.text;
+}
 
 CultureCache& Culture() {
     thread_local CultureCache cache;
@@ -279,14 +299,22 @@ CultureFormat::NumberSymbols CultureFormat::Symbols() {
 
 std::string CultureFormat::Grouped(std::int64_t value) {
     CultureCache& c = Culture();
-    UErrorCode status = U_ZERO_ERROR;
-    num::FormattedNumber out = IntegerFormatter(c).formatInt(value, status);
-    icu::UnicodeString text = out.toString(status);
-    return U_FAILURE(status) ? fmt::format("{}", value) : Utf8(text);
+    const bool negative = value < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    return KeptGrouped(c, negative ? 2 : 1, magnitude, [&c, value] {
+        UErrorCode status = U_ZERO_ERROR;
+        num::FormattedNumber out = IntegerFormatter(c).formatInt(value, status);
+        icu::UnicodeString text = out.toString(status);
+        return U_FAILURE(status) ? fmt::format("{}", value) : Utf8(text);
+    });
 }
 
 std::string CultureFormat::Grouped(std::uint64_t value) {
-    return FormatText(IntegerFormatter(Culture()), fmt::format("{}", value));
+    CultureCache& c = Culture();
+    return KeptGrouped(c, 0, value, [&c, value] {
+        return FormatText(IntegerFormatter(c), fmt::format("{}", value));
+    });
 }
 
 std::string CultureFormat::Grouped(double value, int decimals) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/Device.h"
 #include "engine/LocalizationManager.h"
@@ -130,6 +132,28 @@ TEST(UtilsNumbers, FormatNumberTakesEveryIntegerWidth) {
     EXPECT_EQ(Utils::FormatNumber(1234u), "1,234");
     EXPECT_EQ(Utils::FormatNumber(INT64_MIN), "-9,223,372,036,854,775,808");
     EXPECT_EQ(Utils::FormatNumber(UINT64_MAX), "18,446,744,073,709,551,615");
+}
+
+// Numbers shown again and again (a long list's amounts) read the same each time, in the culture
+// of the moment, whatever was shown in between.
+TEST(UtilsNumbers, GroupedNumbersShownAgainKeepTheirTextAndTheCulture) {
+    std::vector<std::string> first;
+    {
+        ScopedCulture culture("en-US");
+        for (std::int64_t v = -300; v < 300; ++v) first.push_back(Utils::FormatNumber(v * 1001));
+        for (std::int64_t v = -300; v < 300; ++v)
+            EXPECT_EQ(Utils::FormatNumber(v * 1001), first[static_cast<std::size_t>(v + 300)]);
+        EXPECT_EQ(Utils::FormatNumber(std::uint64_t{5005}), "5,005");
+        EXPECT_EQ(Utils::FormatNumber(std::int64_t{-5005}), "-5,005");
+        EXPECT_EQ(Utils::FormatNumber(std::int64_t{5005}), "5,005");
+    }
+    {
+        ScopedCulture culture("de-DE");
+        EXPECT_EQ(Utils::FormatNumber(std::int64_t{1'234'567}), "1.234.567");
+        EXPECT_EQ(Utils::FormatNumber(std::int64_t{5005}), "5.005");
+    }
+    ScopedCulture culture("en-US");
+    EXPECT_EQ(Utils::FormatNumber(std::int64_t{5005}), "5,005");
 }
 
 TEST(UtilsNumbers, DecimalsRoundMidpointsAwayFromZero) {
