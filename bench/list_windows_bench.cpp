@@ -184,6 +184,11 @@ struct Items {
     void Clear() {
         Press(window->myItems->specialItemsButton.get());
         app.Step(3);
+        // The rows go too, so that every open builds them as the tab's first showing does.
+        if (auto* tab = window->TabLists(window->myItems.get())[1]; tab && tab->grid) {
+            Utils::ClearChildren(&tab->grid->gameObject());
+            app.Step();
+        }
     }
     w::ScrollView* View() {
         auto* tab = window->TabLists(window->myItems.get())[1];
