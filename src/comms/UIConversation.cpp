@@ -383,8 +383,7 @@ engine::Routine UIConversation::IReadConversation() {
     Response response;
     co_await RequestManager::Instance().ReadConversation(conversation->Id, response);
     if (response.Code == Response::OK) {
-        std::int32_t& unread = Game::Instance().UnreadConversations;
-        unread = AddCounts(unread, -1);
+        MoveCount(Game::Instance().UnreadConversations, -1);
         GameManager::UpdateUnreadMessagesDelegates();
         AppsFlyerManager::TrackEvent(AppsFlyerEvent::EventName::readConversation);
     }

@@ -237,8 +237,7 @@ engine::Routine UIMessageOverlay::IReadSystemMessage() {
     Response response;
     co_await RequestManager::Instance().ReadSystemMessage(id, response);
     if (response.Code == Response::OK) {
-        std::int32_t& unread = Game::Instance().UnreadSystemMessages;
-        unread = AddCounts(unread, -1);
+        MoveCount(Game::Instance().UnreadSystemMessages, -1);
         GameManager::UpdateUnreadMessagesDelegates();
         if (activeMessage && activeMessage->Id == id) activeMessage->IsRead = true;
         // The inbox's copy too, so that opening the row again sends nothing.

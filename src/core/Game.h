@@ -34,9 +34,9 @@
 #include "engine/Object.h"
 #include "map/Landmark.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -120,6 +120,10 @@ constexpr std::int32_t AddCounts(std::int64_t a, std::int64_t b, std::int64_t c 
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         a + b + c, std::numeric_limits<std::int32_t>::min(),
         std::numeric_limits<std::int32_t>::max()));
+}
+// One count moved by `by` (a message arrived or was read), likewise.
+constexpr void MoveCount(std::int32_t& count, std::int64_t by) {
+    count = AddCounts(count, by);
 }
 
 class Game {

@@ -189,16 +189,13 @@ void GameManager::OnNewMessage(const Json& message) {
     }
     // The player's own message, sent from another device, is not unread.
     const auto& user = Game::Instance().User;
-    if (id && (!user || GetValue<std::int32_t>(id, "onNewMessage.sender.id") != user->Id())) {
-        std::int32_t& unread = Game::Instance().UnreadConversations;
-        unread = AddCounts(unread, 1);
-    }
+    if (id && (!user || GetValue<std::int32_t>(id, "onNewMessage.sender.id") != user->Id()))
+        MoveCount(Game::Instance().UnreadConversations, 1);
     ScheduleRefresh(PushRefresh::UnreadMessages, [] { RaiseUnreadWithMailSound(); });
 }
 
 void GameManager::OnNewReport(const Json& /*message*/) {
-    std::int32_t& unread = Game::Instance().UnreadReports;
-    unread = AddCounts(unread, 1);
+    MoveCount(Game::Instance().UnreadReports, 1);
     ScheduleTask([] { PlayMailSound(); });
     ScheduleRefresh(PushRefresh::UnreadMessages, [] { UpdateUnreadMessagesDelegates(); });
 }
