@@ -16,22 +16,26 @@ std::atomic<std::uint32_t>* livesPages[1u << 16] = {};
 
 namespace {
 
-// The slots no object holds. Each thread keeps a few of its own, so that making and destroying
-// objects takes the lock only once per batch. The thread's own ones are plain storage, good until
-// the process ends whatever runs at a thread's or the program's end; a thread that ends hands
-// them back.
+// The slots no object holds. Each thread keeps up to two batches of its own, so that making and
+// destroying objects takes the lock only once per batch. They are plain thread storage, so an
+// object destroyed at a thread's or the program's end still finds them; a thread that ends hands
+// its slots back.
 constexpr std::uint32_t kBatch = 256;
 constinit std::mutex livesLock;
-constinit std::vector<std::uint32_t>* freeLives = nullptr;  // under the lock; kept for good
-constinit std::uint32_t nextLife = 1;                        // under the lock
+constinit std::uint32_t nextLife = 1;  // under the lock
 thread_local constinit std::uint32_t ownLives[2 * kBatch] = {};
 thread_local constinit std::uint32_t ownCount = 0;
 
+// Under the lock; never freed, as objects may go after every static is gone.
+std::vector<std::uint32_t>& FreeLives() {
+    static auto* free = new std::vector<std::uint32_t>;
+    return *free;
+}
+
 void Refill() {
     const std::lock_guard lock(livesLock);
-    if (!freeLives) freeLives = new std::vector<std::uint32_t>;
-    for (; ownCount < kBatch && !freeLives->empty(); freeLives->pop_back())
-        ownLives[ownCount++] = freeLives->back();
+    std::vector<std::uint32_t>& free = FreeLives();
+    for (; ownCount < kBatch && !free.empty(); free.pop_back()) ownLives[ownCount++] = free.back();
     for (; ownCount < kBatch; ++nextLife) {
         std::atomic<std::uint32_t>*& page = livesPages[nextLife / kLivesPerPage];
         if (!page) page = new std::atomic<std::uint32_t>[kLivesPerPage]();
@@ -41,8 +45,8 @@ void Refill() {
 
 void HandBack(std::uint32_t keep) {
     const std::lock_guard lock(livesLock);
-    if (!freeLives) freeLives = new std::vector<std::uint32_t>;
-    while (ownCount > keep) freeLives->push_back(ownLives[--ownCount]);
+    std::vector<std::uint32_t>& free = FreeLives();
+    while (ownCount > keep) free.push_back(ownLives[--ownCount]);
 }
 
 struct ThreadEnd {
@@ -59,7 +63,7 @@ std::uint32_t TakeLife() {
 }
 
 void EndLife(std::uint32_t slot) {
-    std::atomic<std::uint32_t>& generation = livesPages[slot / kLivesPerPage][slot % kLivesPerPage];
+    std::atomic<std::uint32_t>& generation = GenerationWord(slot);
     generation.store(generation.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     if (ownCount == 2 * kBatch) HandBack(kBatch);
     ownLives[ownCount++] = slot;

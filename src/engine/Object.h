@@ -25,8 +25,11 @@ namespace detail {
 // (plain loads and stores: only the object's own thread moves it on).
 inline constexpr std::uint32_t kLivesPerPage = 1u << 16;
 extern std::atomic<std::uint32_t>* livesPages[1u << 16];
+inline std::atomic<std::uint32_t>& GenerationWord(std::uint32_t slot) {
+    return livesPages[slot / kLivesPerPage][slot % kLivesPerPage];
+}
 inline std::uint32_t GenerationOf(std::uint32_t slot) {
-    return livesPages[slot / kLivesPerPage][slot % kLivesPerPage].load(std::memory_order_relaxed);
+    return GenerationWord(slot).load(std::memory_order_relaxed);
 }
 std::uint32_t TakeLife();
 // Moves the slot's generation on (its refs read null from then on) and hands it back.

@@ -1,5 +1,5 @@
 // Plain checks on objects for the walks that run over every object (activations, the frame's
-// steps), where a `Ref` per object would cost a shared count each. Main thread only.
+// steps), where even a `Ref` per object would cost a copy and a table read each. Main thread only.
 #pragma once
 
 #include <cstddef>
