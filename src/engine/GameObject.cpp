@@ -215,20 +215,12 @@ void GameObject::UpdateActiveState() {
         activeSelf_ && !destroying_ && (parent_ ? parent_->activeInHierarchy_ : true);
     if (desired == activeInHierarchy_) return;
     activeInHierarchy_ = desired;
-    const auto prefetchKid = [](const GameObject& kid) {
-        // The flags, then the parent and the lists.
-        detail::Prefetch(&kid.activeSelf_, sizeof(kid.activeSelf_));
-        detail::Prefetch(&kid.parent_, static_cast<std::size_t>(
-                                           reinterpret_cast<const char*>(&kid.components_ + 1) -
-                                           reinterpret_cast<const char*>(&kid.parent_)));
-    };
+    const auto prefetchKid = [](const GameObject& kid) { kid.PrefetchFields(); };
     // What comes next loads side by side: both lists, then the first children and components,
     // the children while the components take their steps.
-    __builtin_prefetch(components_.data());
-    if (!children_.empty()) __builtin_prefetch(&children_[0]);
+    PrefetchLists();
     for (std::size_t i = 0; i < children_.size() && i < 4; ++i) prefetchKid(*children_[i]);
-    for (std::size_t i = 0; i < components_.size() && i < 4; ++i)
-        detail::Prefetch(components_[i].get(), detail::kComponentReach);
+    PrefetchComponents();
     const detail::Watch self(this);
     ReconcileComponents();
     if (!self.alive()) return;
